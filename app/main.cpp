@@ -1,0 +1,3 @@
+#include "game/game_info.h"
+
+int main() { return 0; }
