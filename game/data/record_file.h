@@ -1,0 +1,57 @@
+#pragma once
+// Turns one content file into one record. A file that does not parse, is not a JSON object or has
+// no id gives no record; every problem found on the way is handed back, naming the field, so the
+// loader can log it against the file.
+
+#include "game/data/record_reader.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace game {
+
+/// The JSON object of a text, or nothing (with a note) when it is not one.
+std::optional<nlohmann::json> parse_json_object(std::string_view text,
+                                                std::vector<std::string>& problems);
+
+/// The whole text of a file, or nothing (with a note) when it cannot be read.
+std::optional<std::string> read_text_file(const std::filesystem::path& path,
+                                          std::vector<std::string>& problems);
+
+template <class Record>
+std::shared_ptr<Record> parse_record(std::string_view text, std::vector<std::string>& problems) {
+    auto object = parse_json_object(text, problems);
+    if (!object) return nullptr;
+    auto record = std::make_shared<Record>();
+    RecordReader reader(*object);
+    record->read(reader);
+    reader.note_unknown_fields();
+    problems.insert(problems.end(), reader.problems().begin(), reader.problems().end());
+    if constexpr (requires { record->id; }) {
+        if (record->id.empty()) {
+            problems.emplace_back("field \"id\" is missing or empty; the record is skipped");
+            return nullptr;
+        }
+    }
+    return record;
+}
+
+template <class Record>
+std::shared_ptr<Record> load_record(const std::filesystem::path& path,
+                                    std::vector<std::string>& problems) {
+    auto text = read_text_file(path, problems);
+    if (!text) return nullptr;
+    auto record = parse_record<Record>(*text, problems);
+    if constexpr (requires { record->resource_path; }) {
+        if (record) record->resource_path = path.generic_string();
+    }
+    return record;
+}
+
+}  // namespace game

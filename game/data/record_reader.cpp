@@ -1,0 +1,123 @@
+#include "game/data/record_reader.h"
+
+#include <fmt/format.h>
+
+namespace game {
+
+RecordReader::RecordReader(const nlohmann::json& object) : _object(object) {}
+
+const nlohmann::json* RecordReader::_find(std::string_view field) {
+    _read_fields.emplace(field);
+    if (!_object.is_object()) return nullptr;
+    auto it = _object.find(std::string(field));
+    if (it == _object.end() || it->is_null()) return nullptr;
+    return &*it;
+}
+
+void RecordReader::_wrong_type(std::string_view field, std::string_view expected) {
+    _problems.push_back(
+        fmt::format("field \"{}\" should be {}; the default is kept", field, expected));
+}
+
+void RecordReader::read(std::string_view field, std::string& out) {
+    if (const auto* v = _find(field)) {
+        if (v->is_string())
+            out = v->get<std::string>();
+        else
+            _wrong_type(field, "a text");
+    }
+}
+
+void RecordReader::read(std::string_view field, bool& out) {
+    if (const auto* v = _find(field)) {
+        if (v->is_boolean())
+            out = v->get<bool>();
+        else
+            _wrong_type(field, "true or false");
+    }
+}
+
+void RecordReader::read(std::string_view field, int64_t& out) {
+    if (const auto* v = _find(field)) {
+        if (v->is_number_integer())
+            out = v->get<int64_t>();
+        else
+            _wrong_type(field, "a whole number");
+    }
+}
+
+void RecordReader::read(std::string_view field, int& out) {
+    int64_t wide = out;
+    read(field, wide);
+    if (wide < INT32_MIN || wide > INT32_MAX) {
+        _wrong_type(field, "a whole number of 32 bits");
+        return;
+    }
+    out = static_cast<int>(wide);
+}
+
+void RecordReader::read(std::string_view field, double& out) {
+    if (const auto* v = _find(field)) {
+        if (v->is_number())
+            out = v->get<double>();
+        else
+            _wrong_type(field, "a number");
+    }
+}
+
+void RecordReader::read(std::string_view field, engine::Color& out) {
+    if (const auto* v = _find(field)) {
+        auto color = v->is_string() ? engine::Color::from_hex(v->get<std::string>()) : std::nullopt;
+        if (color)
+            out = *color;
+        else
+            _wrong_type(field, "a colour \"#rrggbb\" or \"#rrggbbaa\"");
+    }
+}
+
+void RecordReader::read(std::string_view field, std::vector<std::string>& out) {
+    const auto* v = _find(field);
+    if (!v) return;
+    if (!v->is_array()) {
+        _wrong_type(field, "a list of texts");
+        return;
+    }
+    std::vector<std::string> items;
+    for (const auto& item : *v) {
+        if (!item.is_string()) {
+            _wrong_type(field, "a list of texts");
+            return;
+        }
+        items.push_back(item.get<std::string>());
+    }
+    out = std::move(items);
+}
+
+std::optional<int> RecordReader::_enum_index(std::string_view field,
+                                             std::span<const char* const> names) {
+    const auto* v = _find(field);
+    if (!v) return std::nullopt;
+    if (v->is_string()) {
+        std::string name = v->get<std::string>();
+        for (size_t i = 0; i < names.size(); ++i)
+            if (name == names[i]) return static_cast<int>(i);
+    } else if (v->is_number_integer()) {
+        int64_t index = v->get<int64_t>();
+        if (index >= 0 && index < static_cast<int64_t>(names.size()))
+            return static_cast<int>(index);
+    }
+    std::string choices;
+    for (const char* name : names)
+        choices += fmt::format("{}\"{}\"", choices.empty() ? "" : ", ", name);
+    _wrong_type(field, "one of " + choices);
+    return std::nullopt;
+}
+
+void RecordReader::note_unknown_fields() {
+    if (!_object.is_object()) return;
+    for (const auto& [key, value] : _object.items())
+        if (!_read_fields.contains(key))
+            _problems.push_back(fmt::format("unknown field \"{}\" is ignored", key));
+}
+
+}  // namespace game

@@ -1,0 +1,55 @@
+#pragma once
+// Reads the fields of one content record from its JSON object. Loading is strict and loud: a field
+// of the wrong type keeps its default and is noted, and so is a field no record class knows (most
+// often a typo in a content file). The caller decides how to report the notes; they always name
+// the field.
+
+#include "engine/core/math.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace game {
+
+class RecordReader {
+public:
+    explicit RecordReader(const nlohmann::json& object);
+
+    void read(std::string_view field, std::string& out);
+    void read(std::string_view field, bool& out);
+    void read(std::string_view field, int& out);
+    void read(std::string_view field, int64_t& out);
+    void read(std::string_view field, double& out);
+    void read(std::string_view field, engine::Color& out);
+    void read(std::string_view field, std::vector<std::string>& out);
+
+    /// An enumeration stored by member name ("COMMON") or by its number (0).
+    template <class Enum>
+    void read_enum(std::string_view field, Enum& out, std::span<const char* const> names) {
+        if (auto index = _enum_index(field, names)) out = static_cast<Enum>(*index);
+    }
+
+    /// Notes every field of the object that no `read` asked for.
+    void note_unknown_fields();
+
+    const std::vector<std::string>& problems() const { return _problems; }
+    void note(std::string problem) { _problems.push_back(std::move(problem)); }
+
+private:
+    const nlohmann::json* _find(std::string_view field);
+    void _wrong_type(std::string_view field, std::string_view expected);
+    std::optional<int> _enum_index(std::string_view field, std::span<const char* const> names);
+
+    const nlohmann::json& _object;
+    std::set<std::string, std::less<>> _read_fields;
+    std::vector<std::string> _problems;
+};
+
+}  // namespace game
