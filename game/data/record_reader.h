@@ -36,6 +36,24 @@ public:
         if (auto index = _enum_index(field, names)) out = static_cast<Enum>(*index);
     }
 
+    /// A record nested in a field: `read_into` is handed a reader of the inner object, and its
+    /// notes come back prefixed with the field. Returns whether the field held an object.
+    template <class ReadInto>
+    bool read_object(std::string_view field, ReadInto&& read_into) {
+        const auto* v = _find(field);
+        if (!v) return false;
+        if (!v->is_object()) {
+            _wrong_type(field, "an object");
+            return false;
+        }
+        RecordReader inner(*v);
+        read_into(inner);
+        inner.note_unknown_fields();
+        for (const auto& problem : inner.problems())
+            _problems.push_back("in \"" + std::string(field) + "\": " + problem);
+        return true;
+    }
+
     /// Notes every field of the object that no `read` asked for.
     void note_unknown_fields();
 

@@ -1,0 +1,37 @@
+#pragma once
+// A table cosmetic: a floor, walls, table cloth, palette or bar look. A cosmetic won by clearing a
+// difficulty with a deck names both; the ball database turns that into its win achievement at
+// start. Stored as content/data/cosmetics/<ID>.json.
+
+#include "game/data/custom_resource.h"
+#include "game/data/table_color.h"
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace game {
+
+class Cosmetic : public CustomResource {
+public:
+    /// The number is the key of the equipped cosmetic in the profile.
+    enum class COSMETIC_TYPE { SHOP_FLOOR, TABLE_WALLS, TABLE_MAIN, GRADIENT, BAR };
+    static constexpr std::array<const char*, 5> TYPE_NAMES = {"SHOP_FLOOR", "TABLE_WALLS",
+                                                              "TABLE_MAIN", "GRADIENT", "BAR"};
+
+    void read(RecordReader& reader) override;
+
+    std::string requires_achievement;
+    std::string required_difficulty_id;
+    std::string title;
+    COSMETIC_TYPE type = COSMETIC_TYPE::SHOP_FLOOR;
+    std::string texture;
+    /// The palette of a GRADIENT cosmetic.
+    std::optional<TableColor> extra_resource;
+    std::string deck_id;
+};
+
+using CosmeticPtr = std::shared_ptr<const Cosmetic>;
+
+}  // namespace game

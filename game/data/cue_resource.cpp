@@ -1,0 +1,18 @@
+#include "game/data/cue_resource.h"
+
+#include "game/data/record_reader.h"
+
+namespace game {
+
+void CueResource::read(RecordReader& reader) {
+    CustomResource::read(reader);
+    reader.read("name", name);
+    reader.read("description", description);
+    reader.read("texture", texture);
+    reader.read("show_description", show_description);
+    reader.read("can_be_chosen", can_be_chosen);
+    reader.read("shots_modifier", shots_modifier);
+    reader.read("score_requirement_modifier", score_requirement_modifier);
+}
+
+}  // namespace game

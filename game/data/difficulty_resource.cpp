@@ -1,0 +1,25 @@
+#include "game/data/difficulty_resource.h"
+
+#include "game/data/record_reader.h"
+
+namespace game {
+
+void DifficultyResource::read(RecordReader& reader) {
+    CustomResource::read(reader);
+    reader.read("name", name);
+    reader.read("numRounds", numRounds);
+    reader.read("scoreRequirementModifier", scoreRequirementModifier);
+    reader.read("shotsModifier", shotsModifier);
+    reader.read("maxHp", maxHp);
+    reader.read("onlySetBalls", onlySetBalls);
+    reader.read("hasCocktailBar", hasCocktailBar);
+    reader.read("has_tapas_bar", has_tapas_bar);
+    reader.read("cursedBallAmount", cursedBallAmount);
+    reader.read("difficultyImage", difficultyImage);
+    reader.read("difficultyIcon", difficultyIcon);
+    reader.read("can_be_chosen", can_be_chosen);
+    reader.read("description", description);
+    reader.read("requires_achievement", requires_achievement);
+}
+
+}  // namespace game
