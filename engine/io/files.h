@@ -1,0 +1,53 @@
+#pragma once
+// File operations for saves, settings and developer files. Every call reports failure by its
+// return value and never throws; folder listings are sorted so content loads in one order.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/io/bytes.h"
+
+namespace engine {
+
+class Files {
+public:
+    using Path = std::filesystem::path;
+
+    /// Which entries `list` returns.
+    enum class Listing { ALL, FILES, FOLDERS };
+
+    /// The steps of an atomic write, for failure injection in tests.
+    enum class WriteStep { OPEN, WRITE, SYNC, RENAME };
+
+    /// The whole file, or nothing when it is missing or unreadable.
+    static std::optional<Bytes> read(const Path& path);
+    static std::optional<std::string> read_text(const Path& path);
+
+    /// Replaces the file so that a reader sees either the old content or the new one, never a mix:
+    /// the bytes go to a temporary file in the same folder, are flushed to the disk, then renamed
+    /// over the target. On any failure the old file stays whole and the temporary is removed.
+    static bool write_atomic(const Path& path, ByteView data);
+    static bool write_atomic(const Path& path, std::string_view text);
+
+    /// Copies a file over `to` (atomically, as `write_atomic`).
+    static bool copy(const Path& from, const Path& to);
+    /// Deletes a file or an empty folder; false when nothing was deleted.
+    static bool remove(const Path& path);
+    /// The names (not paths) in a folder, sorted by bytes; empty when it cannot be read.
+    static std::vector<std::string> list(const Path& folder, Listing which = Listing::ALL);
+    /// The size in bytes of a regular file, or nothing.
+    static std::optional<std::uintmax_t> size(const Path& path);
+    /// Creates the folder and every missing parent; true when it exists afterwards.
+    static bool make_folder(const Path& path);
+    static bool exists(const Path& path);
+    static bool is_folder(const Path& path);
+
+    /// Makes every following atomic write fail at `step`; nothing restores normal writing.
+    static void fail_writes_at_for_tests(std::optional<WriteStep> step);
+};
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#include "engine/io/user_folder.h"
+
+#include <SDL.h>
+
+#include "engine/io/files.h"
+
+namespace engine {
+
+namespace {
+
+std::filesystem::path g_override;
+std::filesystem::path g_platform_folder;
+
+}  // namespace
+
+std::filesystem::path UserFolder::path() {
+    if (!g_override.empty()) {
+        Files::make_folder(g_override);
+        return g_override;
+    }
+    if (g_platform_folder.empty()) {
+        // SDL creates the folder itself; it needs no subsystem to be initialised.
+        if (char* pref = SDL_GetPrefPath(ORGANISATION, APPLICATION)) {
+            g_platform_folder = pref;
+            SDL_free(pref);
+        }
+    }
+    return g_platform_folder;
+}
+
+std::filesystem::path UserFolder::file(std::string_view relative) {
+    return path() / std::filesystem::path(relative);
+}
+
+void UserFolder::set_override(std::filesystem::path folder) {
+    g_override = std::move(folder);
+}
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+#include "engine/io/files.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/io/user_folder.h"
+
+using engine::Files;
+namespace fs = std::filesystem;
+
+namespace {
+
+class FilesTest : public ::testing::Test {
+protected:
+    fs::path dir;
+    void SetUp() override {
+        dir =
+            fs::temp_directory_path() /
+            ("cuebound_files_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        ASSERT_TRUE(Files::make_folder(dir));
+    }
+    void TearDown() override {
+        Files::fail_writes_at_for_tests(std::nullopt);
+        fs::remove_all(dir);
+    }
+};
+
+}  // namespace
+
+TEST_F(FilesTest, FailedAtomicWriteKeepsOldFileWholeAndLeavesNoTemporary) {
+    fs::path save = dir / "profile.json";
+    ASSERT_TRUE(Files::write_atomic(save, std::string_view("old profile")));
+    for (auto step : {Files::WriteStep::OPEN, Files::WriteStep::WRITE, Files::WriteStep::SYNC,
+                      Files::WriteStep::RENAME}) {
+        Files::fail_writes_at_for_tests(step);
+        EXPECT_FALSE(Files::write_atomic(save, std::string_view("new profile, longer")))
+            << static_cast<int>(step);
+        EXPECT_EQ(Files::read_text(save), "old profile") << static_cast<int>(step);
+        EXPECT_EQ(Files::list(dir), std::vector<std::string>{"profile.json"})
+            << static_cast<int>(step);
+    }
+    Files::fail_writes_at_for_tests(std::nullopt);
+    EXPECT_TRUE(Files::write_atomic(save, std::string_view("new profile")));
+    EXPECT_EQ(Files::read_text(save), "new profile");
+}
+
+TEST_F(FilesTest, AtomicWriteIntoMissingFolderFails) {
+    EXPECT_FALSE(Files::write_atomic(dir / "missing" / "a.txt", std::string_view("x")));
+    EXPECT_FALSE(Files::exists(dir / "missing"));
+}
+
+TEST_F(FilesTest, FolderOperations) {
+    ASSERT_TRUE(Files::make_folder(dir / "a" / "b" / "c"));
+    EXPECT_TRUE(Files::make_folder(dir / "a"));  // already there
+    ASSERT_TRUE(Files::write_atomic(dir / "zeta.bin", std::string_view("12345")));
+    ASSERT_TRUE(Files::write_atomic(dir / "Alpha.txt", std::string_view("")));
+
+    EXPECT_EQ(Files::list(dir), (std::vector<std::string>{"Alpha.txt", "a", "zeta.bin"}));
+    EXPECT_EQ(Files::list(dir, Files::Listing::FILES),
+              (std::vector<std::string>{"Alpha.txt", "zeta.bin"}));
+    EXPECT_EQ(Files::list(dir, Files::Listing::FOLDERS), std::vector<std::string>{"a"});
+    EXPECT_TRUE(Files::list(dir / "nope").empty());
+
+    EXPECT_EQ(Files::size(dir / "zeta.bin"), 5u);
+    EXPECT_EQ(Files::size(dir / "Alpha.txt"), 0u);
+    EXPECT_EQ(Files::size(dir / "a"), std::nullopt);
+    EXPECT_EQ(Files::size(dir / "nope"), std::nullopt);
+
+    ASSERT_TRUE(Files::copy(dir / "zeta.bin", dir / "a" / "copy.bin"));
+    EXPECT_EQ(Files::read_text(dir / "a" / "copy.bin"), "12345");
+    EXPECT_FALSE(Files::copy(dir / "nope", dir / "a" / "copy.bin"));
+    EXPECT_EQ(Files::read_text(dir / "a" / "copy.bin"), "12345");
+
+    EXPECT_TRUE(Files::remove(dir / "zeta.bin"));
+    EXPECT_FALSE(Files::remove(dir / "zeta.bin"));
+    EXPECT_FALSE(Files::exists(dir / "zeta.bin"));
+    EXPECT_FALSE(Files::read(dir / "zeta.bin").has_value());
+    EXPECT_FALSE(Files::remove(dir / "a"));  // not empty
+    EXPECT_TRUE(Files::is_folder(dir / "a"));
+}
+
+TEST_F(FilesTest, UserFolderFollowsOverride) {
+    fs::path custom = dir / "user";
+    engine::UserFolder::set_override(custom);
+    EXPECT_EQ(engine::UserFolder::path(), custom);
+    EXPECT_TRUE(Files::is_folder(custom));
+    EXPECT_EQ(engine::UserFolder::file("saves/run.json"), custom / "saves" / "run.json");
+    engine::UserFolder::set_override({});
+}

@@ -1,0 +1,58 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "engine/io/clipboard.h"
+#include "engine/io/links.h"
+#include "engine/io/os.h"
+
+using engine::Clipboard;
+using engine::Links;
+using engine::Os;
+
+TEST(Links, OnlyWebAddressesAreOpened) {
+    struct Case {
+        const char* url;
+        bool ok;
+    };
+    for (auto [url, ok] : std::vector<Case>{{"https://example.org/privacy", true},
+                                            {"HTTP://example.org", true},
+                                            {"https://example.org?q=1#top", true},
+                                            {"https://", false},
+                                            {"https:///path", false},
+                                            {"file:///etc/passwd", false},
+                                            {"javascript:alert(1)", false},
+                                            {"steam://run/1", false},
+                                            {"example.org", false},
+                                            {"https://exa mple.org", false},
+                                            {"https://example.org/\n--flag", false},
+                                            {"", false}}) {
+        EXPECT_EQ(Links::is_web_address(url), ok) << url;
+        if (!ok) {
+            EXPECT_FALSE(Links::open(url)) << url;
+        }
+    }
+}
+
+TEST(Os, DesktopFactsWithoutVideo) {
+    EXPECT_EQ(Os::platform_name(), "Linux");
+    EXPECT_FALSE(Os::is_mobile());
+    EXPECT_EQ(Os::safe_area_insets(), engine::Insets{});
+    EXPECT_FALSE(Os::screen_size().has_value());
+    EXPECT_FALSE(Os::usable_screen_area().has_value());
+    EXPECT_EQ(Clipboard::get_text(), "");
+    EXPECT_FALSE(Clipboard::set_text("lost"));
+}
+
+TEST(Os, DisplayFactsUnderOffscreenVideo) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    auto size = Os::screen_size();
+    ASSERT_TRUE(size.has_value());
+    EXPECT_GT(size->x, 0);
+    EXPECT_GT(size->y, 0);
+    auto area = Os::usable_screen_area();
+    ASSERT_TRUE(area.has_value());
+    EXPECT_LE(area->size.x, size->x);
+    EXPECT_FALSE(Os::screen_size(99).has_value());
+    EXPECT_FALSE(Os::has_touch_screen());
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
