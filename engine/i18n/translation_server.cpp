@@ -1,0 +1,102 @@
+#include "engine/i18n/translation_server.h"
+
+#include "engine/i18n/po_parser.h"
+#include "engine/io/files.h"
+
+namespace engine {
+
+namespace {
+
+// "zh" for "zh_TW" (and "pt-BR"); empty when the locale names no region.
+std::string_view _language_of(std::string_view locale) {
+    std::size_t cut = locale.find_first_of("_-");
+    return cut == std::string_view::npos ? std::string_view{} : locale.substr(0, cut);
+}
+
+}  // namespace
+
+TranslationServer& TranslationServer::get() {
+    static TranslationServer server;
+    return server;
+}
+
+bool TranslationServer::load_folder(const std::filesystem::path& folder) {
+    translations_.clear();
+    problems_.clear();
+    if (!Files::is_folder(folder)) return false;
+    for (const std::string& locale : Files::list(folder, Files::Listing::FOLDERS)) {
+        for (const std::string& name : Files::list(folder / locale, Files::Listing::FILES)) {
+            if (std::filesystem::path(name).extension() != ".po") continue;
+            std::filesystem::path file = folder / locale / name;
+            auto text = Files::read_text(file);
+            if (!text) {
+                _problem(file.string(), 0, "cannot be read");
+                continue;
+            }
+            load_po(locale, *text, file.string());
+        }
+    }
+    return true;
+}
+
+void TranslationServer::load_po(std::string_view locale, std::string_view po_text,
+                                std::string_view file_name) {
+    PoParser::Result parsed = PoParser::parse(po_text);
+    for (const PoProblem& p : parsed.problems) _problem(file_name, p.line, p.message);
+    auto it = translations_.find(locale);
+    if (it == translations_.end()) {
+        it = translations_.emplace(std::string(locale), Translation(std::string(locale))).first;
+    }
+    for (PoEntry& entry : parsed.entries) {
+        std::string key = entry.key;
+        if (!it->second.set(std::move(entry.key), std::move(entry.text))) {
+            _problem(file_name, entry.line, "key " + key + " given again; the later text is used");
+        }
+    }
+}
+
+void TranslationServer::set_locale(std::string locale) {
+    if (locale == locale_) return;
+    locale_ = std::move(locale);
+    locale_changed.emit(locale_);
+}
+
+std::string TranslationServer::translate(std::string_view key) const {
+    for (std::string_view locale :
+         {std::string_view(locale_), _language_of(locale_), FALLBACK_LOCALE}) {
+        if (const std::string* text = _find_in(locale, key)) return *text;
+    }
+    return std::string(key);
+}
+
+std::string TranslationServer::translate_in(std::string_view locale, std::string_view key) const {
+    for (std::string_view l : {locale, _language_of(locale)}) {
+        if (const std::string* text = _find_in(l, key)) return *text;
+    }
+    return std::string(key);
+}
+
+std::vector<std::string> TranslationServer::loaded_locales() const {
+    std::vector<std::string> locales;
+    for (const auto& [locale, texts] : translations_) locales.push_back(locale);
+    return locales;
+}
+
+const Translation* TranslationServer::translation(std::string_view locale) const {
+    auto it = translations_.find(locale);
+    return it == translations_.end() ? nullptr : &it->second;
+}
+
+const std::string* TranslationServer::_find_in(std::string_view locale,
+                                               std::string_view key) const {
+    if (locale.empty()) return nullptr;
+    const Translation* texts = translation(locale);
+    return texts ? texts->find(key) : nullptr;
+}
+
+void TranslationServer::_problem(std::string_view file, int line, std::string_view message) {
+    problems_.push_back(std::string(file) + ":" + std::to_string(line) + ": " +
+                        std::string(message));
+}
+
+}  // namespace engine
