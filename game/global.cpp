@@ -1,0 +1,12 @@
+#include "game/global.h"
+
+namespace game {
+
+BallResourcePtr Global::get_upgraded_number_ball(int64_t value) const {
+    if (number_balls.empty()) return nullptr;
+    size_t overflow = number_balls.size() - 1;
+    if (value <= 0 || value > static_cast<int64_t>(overflow)) return number_balls[overflow];
+    return number_balls[static_cast<size_t>(value - 1)];
+}
+
+}  // namespace game

@@ -1,0 +1,106 @@
+#pragma once
+// The run state that outlives a scene (the run being set up or played, the seed, the build and
+// season flags) and the fixed rules every screen asks: shots, tickets, cubes, required scores, the
+// daily challenge's numbers, plural forms and compact numbers.
+
+#include "game/data/ball_resource.h"
+#include "game/data/cue_resource.h"
+#include "game/data/deck_resource.h"
+#include "game/data/difficulty_resource.h"
+#include "game/data/rarity.h"
+#include "game/service.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace game {
+
+enum class RunMode { NORMAL, DAILY, DAILY_REPLAY };
+enum class UIAlign { None, TopLeft, BottomLeft, BottomCenter, TopCenter, TopRight };
+
+class Global : public Service<Global> {
+public:
+    // Rule tables. Levels count from 0: level L is round L + 1 as the player sees it.
+    static constexpr std::array<int, 10> SHOTS_PER_ROUND = {5, 5, 6, 6, 7, 7, 8, 8, 9, 9};
+    static constexpr int MAX_SHOTS_POSSIBLE = 20;
+    /// The seed text that fixes deck, difficulty and cubes of a run.
+    static constexpr const char* SPECIAL_SEED_TEXT = "zorvel";
+    static constexpr const char* DAILY_DIFFICULTY_ID = "diff_3";
+    static constexpr const char* SEASONAL_SET_CHRISTMAS = "CHRISTMAS";
+
+    /// The shots a round of that level starts with, before difficulty and cue modifiers.
+    static int get_shots_for_level(int level);
+    /// The neighbours of a rack spot (0..14) in table order; none outside the rack.
+    static const std::vector<int>& get_adjacent_indices(int spot);
+    /// The previous and the next pocket on the ring of six.
+    static std::array<int, 2> get_adjacent_indices_pockets(int pocket);
+    static bool does_level_give_snack_ticket(int level);
+    static bool does_level_unlock_cocktail(int level);
+    static int get_rounds_left_for_cocktail(int level);
+
+    /// The round the required score is computed from: L + 1, growing fast past level 20.
+    static double effective_round(int level);
+    /// floor(r^2 * multiplier), saturating at the score cap.
+    static int64_t req_score_mult(double round, double multiplier);
+    /// The requirement multiplier of a difficulty's and an optional cue's whole percents.
+    static double score_multiplier(int difficulty_percent, const CueResource* cue);
+    static int64_t get_required_score(int level, int difficulty_percent, const CueResource* cue);
+    static int get_target_round_from_diff(const DifficultyResource& difficulty);
+    static bool is_cocktail_available_for_diff(const DifficultyResource* difficulty);
+    static bool is_tapas_available_for_diff(const DifficultyResource* difficulty);
+
+    static const char* get_daily_diff_id() { return DAILY_DIFFICULTY_ID; }
+    /// The daily's level by weekday, 0 = Sunday .. 6 = Saturday: Monday 5 up to Sunday 11.
+    static int get_daily_level(int weekday);
+    static int64_t get_daily_money(int level);
+    static int get_daily_snacks(int level);
+    static int get_daily_cocktails(int level);
+    /// Bronze, silver, gold and diamond scores for a round requiring `required`.
+    static std::array<int64_t, 4> get_daily_thresholds(int64_t required);
+    /// 0 (none) to 4 (diamond): how many thresholds the score reaches.
+    static int get_medal_from_score_and_thresholds(int64_t score,
+                                                   const std::array<int64_t, 4>& thresholds);
+
+    // Texts.
+    /// The plural form index (0, 1 or 2) for a number in a locale ("en", "ru_RU", "ja", ...).
+    static int get_plural_index(double value, std::string_view locale);
+    /// Fills "{}" and "{2}" with the values and resolves "{p:a/b}" and "{p2:a/b}" choices.
+    static std::string apply_plural_forms(std::string_view text, std::string_view value1,
+                                          std::string_view value2, std::string_view locale);
+    /// Compact text of a number: plain below 10000, else "12.3k", "1.23M", "999k", ...
+    static std::string format_number(int64_t value, int max_chars = 4, int max_decimals = 2);
+    /// The number a value text starts with (0 when none).
+    static double leading_number(std::string_view text);
+
+    // Run selection.
+    DeckResourcePtr chosen_deck;
+    DifficultyResourcePtr chosen_difficulty;
+    CueResourcePtr chosen_cue;
+    RunMode run_mode = RunMode::NORMAL;
+    std::string current_daily_date;
+    int64_t seed = 0;
+    std::string seed_text = "idk";
+    bool seeded_run = false;
+    bool creative_run = false;
+    bool in_run = false;
+
+    // Start-up data.
+    /// "1-BALL" to "8-BALL", then "OVERFLOW-BALL".
+    std::vector<BallResourcePtr> number_balls;
+    /// The number-ball definition that shows a score: 1 to 8 that ball, anything else overflow.
+    BallResourcePtr get_upgraded_number_ball(int64_t value) const;
+
+    bool is_playing_daily() const { return run_mode != RunMode::NORMAL; }
+    bool is_daily_replay() const { return run_mode == RunMode::DAILY_REPLAY; }
+    bool is_special_seed() const { return seed_text == SPECIAL_SEED_TEXT; }
+
+    /// Cube levels added at a level: with the special seed one at level 0 only.
+    int get_cursed_ball_gain_for_level(int level, const DifficultyResource* difficulty) const;
+    /// Cube levels a run must hold at a level.
+    int get_cursed_ball_amount_for_level(int level, const DifficultyResource* difficulty) const;
+};
+
+}  // namespace game
