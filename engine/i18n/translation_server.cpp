@@ -1,5 +1,6 @@
 #include "engine/i18n/translation_server.h"
 
+#include "engine/core/log.h"
 #include "engine/i18n/po_parser.h"
 #include "engine/io/files.h"
 
@@ -95,6 +96,7 @@ const std::string* TranslationServer::_find_in(std::string_view locale,
 }
 
 void TranslationServer::_problem(std::string_view file, int line, std::string_view message) {
+    Log::warn("%s:%d: %s", file, line, message);
     problems_.push_back(std::string(file) + ":" + std::to_string(line) + ": " +
                         std::string(message));
 }

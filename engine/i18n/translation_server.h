@@ -47,7 +47,7 @@ public:
     /// The texts of one loaded locale, or null.
     const Translation* translation(std::string_view locale) const;
 
-    /// "file:line: what" for each line that was skipped while loading.
+    /// "file:line: what" for each line that was skipped while loading (each also logged).
     const std::vector<std::string>& problems() const { return problems_; }
 
     /// The new locale, after it changed.

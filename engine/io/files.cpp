@@ -7,8 +7,11 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <system_error>
+
+#include "engine/core/log.h"
 
 namespace engine {
 
@@ -20,7 +23,9 @@ std::optional<Files::WriteStep> g_fail_at;
 std::atomic<unsigned> g_temp_counter{0};
 
 bool _should_fail(Files::WriteStep step) {
-    return g_fail_at && *g_fail_at == step;
+    if (!g_fail_at || *g_fail_at != step) return false;
+    errno = EIO;
+    return true;
 }
 
 // A temporary name beside the target that no other writer in this or another process picks.
@@ -80,14 +85,21 @@ bool Files::write_atomic(const Path& path, ByteView data) {
     int fd = _should_fail(WriteStep::OPEN)
                  ? -1
                  : ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
+    if (fd < 0) {
+        Log::error("Cannot create [%s] to save [%s]: %s", temp.string(), path.string(),
+                   std::strerror(errno));
+        return false;
+    }
 
     bool ok = !_should_fail(WriteStep::WRITE) && _write_all(fd, data);
     ok = ok && !_should_fail(WriteStep::SYNC) && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     ok = ok && !_should_fail(WriteStep::RENAME) && std::rename(temp.c_str(), path.c_str()) == 0;
     if (!ok) {
+        int error = errno;
         ::unlink(temp.c_str());
+        Log::error("Saving [%s] failed, the old file is kept: %s", path.string(),
+                   std::strerror(error));
         return false;
     }
     _sync_folder(path.parent_path());
@@ -135,7 +147,9 @@ std::optional<std::uintmax_t> Files::size(const Path& path) {
 bool Files::make_folder(const Path& path) {
     std::error_code ec;
     fs::create_directories(path, ec);
-    return fs::is_directory(path, ec);
+    if (fs::is_directory(path, ec)) return true;
+    Log::error("Cannot create the folder [%s]", path.string());
+    return false;
 }
 
 bool Files::exists(const Path& path) {

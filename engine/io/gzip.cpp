@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
+
 namespace engine {
 
 namespace {
@@ -56,7 +58,14 @@ std::optional<Bytes> Gzip::decompress(ByteView data, std::size_t max_output) {
     }
     bool whole = result == Z_STREAM_END && stream.avail_in == 0;
     inflateEnd(&stream);
-    if (!whole) return std::nullopt;
+    if (out.size() > max_output) {
+        Log::warn("gzip data expands past its limit of %d bytes; refused", max_output);
+        return std::nullopt;
+    }
+    if (!whole) {
+        Log::warn("gzip data is damaged or incomplete; refused");
+        return std::nullopt;
+    }
     return out;
 }
 

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "engine/core/log.h"
+
 namespace engine {
 
 namespace {
@@ -39,8 +41,13 @@ bool Links::is_web_address(std::string_view url) {
 }
 
 bool Links::open(std::string_view url) {
-    if (!is_web_address(url)) return false;
-    return SDL_OpenURL(std::string(url).c_str()) == 0;
+    if (!is_web_address(url)) {
+        Log::warn("Refused to open [%s]: not a web address", url);
+        return false;
+    }
+    if (SDL_OpenURL(std::string(url).c_str()) == 0) return true;
+    Log::warn("Could not open [%s]: %s", url, SDL_GetError());
+    return false;
 }
 
 }  // namespace engine

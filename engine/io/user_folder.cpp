@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/core/log.h"
 #include "engine/io/files.h"
 
 namespace engine {
@@ -23,6 +24,8 @@ std::filesystem::path UserFolder::path() {
         if (char* pref = SDL_GetPrefPath(ORGANISATION, APPLICATION)) {
             g_platform_folder = pref;
             SDL_free(pref);
+        } else {
+            Log::error("No user data folder: %s", SDL_GetError());
         }
     }
     return g_platform_folder;
