@@ -16,7 +16,9 @@ int hex_digit(char c) {
     return -1;
 }
 
-uint8_t to_byte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+uint8_t to_byte(float v) {
+    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 
 }  // namespace
 
@@ -38,12 +40,18 @@ Color Color::from_hsv(float h, float s, float v, float a) {
     float f = h * 6.0f - i;
     float p = v * (1 - s), q = v * (1 - f * s), t = v * (1 - (1 - f) * s);
     switch (static_cast<int>(i) % 6) {
-        case 0: return {v, t, p, a};
-        case 1: return {q, v, p, a};
-        case 2: return {p, v, t, a};
-        case 3: return {p, q, v, a};
-        case 4: return {t, p, v, a};
-        default: return {v, p, q, a};
+        case 0:
+            return {v, t, p, a};
+        case 1:
+            return {q, v, p, a};
+        case 2:
+            return {p, v, t, a};
+        case 3:
+            return {p, q, v, a};
+        case 4:
+            return {t, p, v, a};
+        default:
+            return {v, p, q, a};
     }
 }
 
@@ -56,7 +64,8 @@ Color Color::darkened(float amount) const {
 }
 
 std::string Color::to_hex() const {
-    if (to_byte(a) == 255) return fmt::format("#{:02x}{:02x}{:02x}", to_byte(r), to_byte(g), to_byte(b));
+    if (to_byte(a) == 255)
+        return fmt::format("#{:02x}{:02x}{:02x}", to_byte(r), to_byte(g), to_byte(b));
     return fmt::format("#{:02x}{:02x}{:02x}{:02x}", to_byte(r), to_byte(g), to_byte(b), to_byte(a));
 }
 

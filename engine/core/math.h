@@ -64,7 +64,9 @@ struct Vec2 {
     Vec2 bounce(Vec2 normal) const { return -reflect(normal); }
 };
 
-constexpr Vec2 operator*(float s, Vec2 v) { return v * s; }
+constexpr Vec2 operator*(float s, Vec2 v) {
+    return v * s;
+}
 
 struct Color {
     float r = 1.0f;
@@ -154,7 +156,9 @@ struct Transform2D {
     Vec2 scale() const { return {x.length(), y.length()}; }
 };
 
-inline float lerpf(float a, float b, float t) { return a + (b - a) * t; }
+inline float lerpf(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 
 /// Frame-rate independent easing toward a target: the fraction clamp(k * delta * 60, 0, 1).
 inline float ease_factor(float k, double delta) {

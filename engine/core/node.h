@@ -1,0 +1,128 @@
+#pragma once
+// The scene tree's node: owns its children, receives the frame callbacks, belongs to groups and
+// owns the tasks and tweens started on it.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/core/task.h"
+
+namespace engine {
+
+class SceneTree;
+class InputEvent;
+class Tween;
+
+/// When a node runs its callbacks, relative to the tree's pause.
+enum class ProcessMode {
+    INHERIT,      ///< as the parent (the root counts as PAUSABLE)
+    PAUSABLE,     ///< only while the tree is not paused
+    WHEN_PAUSED,  ///< only while the tree is paused
+    ALWAYS,       ///< whatever the pause
+    DISABLED,     ///< never
+};
+
+class Node : public Object, public TaskScope {
+public:
+    Node();
+    explicit Node(std::string name);
+    ~Node() override;
+
+    // --- callbacks, overridden by subclasses -------------------------------------------------
+    /// Once, the first time the node enters a tree, after all its children are ready.
+    virtual void ready() {}
+    virtual void enter_tree() {}
+    virtual void exit_tree() {}
+    /// Every rendered frame, with the frame time in seconds.
+    virtual void process(double /*delta*/) {}
+    /// Every fixed physics step, with the step time in seconds.
+    virtual void physics_process(double /*delta*/) {}
+    /// First input phase: every node sees the event unless an earlier one handled it.
+    virtual void input(InputEvent& /*event*/) {}
+    /// Last input phase, after the interface: events nothing else used.
+    virtual void unhandled_input(InputEvent& /*event*/) {}
+
+    // --- children ----------------------------------------------------------------------------
+    template <class T, class... A>
+    T& add_child(A&&... args) {
+        return add_child(std::make_unique<T>(std::forward<A>(args)...));
+    }
+    template <class T>
+    T& add_child(std::unique_ptr<T> child) {
+        T& ref = *child;
+        _add_child(std::unique_ptr<Node>(std::move(child)));
+        return ref;
+    }
+    /// Detaches `child` and hands it back; the caller may re-parent or drop it.
+    std::unique_ptr<Node> remove_child(Node& child);
+    /// Moves this node under `new_parent`, keeping it alive.
+    void reparent(Node& new_parent);
+    void move_child(Node& child, size_t index);
+
+    Node* parent() const { return parent_; }
+    const std::vector<std::unique_ptr<Node>>& children() const { return children_; }
+    size_t child_count() const { return children_.size(); }
+    Node* child(size_t index) const {
+        return index < children_.size() ? children_[index].get() : nullptr;
+    }
+    size_t index_in_parent() const;
+    Node* find_child(std::string_view name, bool recursive = true) const;
+    bool is_ancestor_of(const Node& other) const;
+
+    const std::string& name() const { return name_; }
+    void set_name(std::string name) { name_ = std::move(name); }
+
+    // --- tree membership -----------------------------------------------------------------------
+    SceneTree* tree() const { return tree_; }
+    bool is_inside_tree() const { return tree_ != nullptr; }
+    bool is_ready() const { return ready_done_; }
+
+    /// Frees the node (and its children) at the end of the frame.
+    void queue_free();
+    bool is_queued_for_deletion() const { return queued_free_; }
+
+    /// Runs `fn` at the tree's deferred-call step, unless this node is gone by then.
+    void call_deferred(std::function<void()> fn);
+
+    // --- groups --------------------------------------------------------------------------------
+    void add_to_group(const std::string& group);
+    void remove_from_group(const std::string& group);
+    bool is_in_group(std::string_view group) const;
+    const std::vector<std::string>& groups() const { return groups_; }
+
+    // --- pause ---------------------------------------------------------------------------------
+    ProcessMode process_mode() const { return process_mode_; }
+    void set_process_mode(ProcessMode mode) { process_mode_ = mode; }
+    /// Whether the callbacks run now, given the tree's pause and the inherited mode.
+    bool can_process() const;
+
+    /// A tween bound to this node: it stops with the node's pause and dies with the node.
+    Tween& create_tween();
+
+    template <class T = Node>
+    Handle<T> handle() {
+        return Handle<T>(dynamic_cast<T*>(this));
+    }
+
+private:
+    friend class SceneTree;
+    void _add_child(std::unique_ptr<Node> child);
+    void _propagate_enter(SceneTree* tree);
+    void _propagate_ready();
+    void _propagate_exit();
+
+    std::string name_;
+    Node* parent_ = nullptr;
+    std::vector<std::unique_ptr<Node>> children_;
+    SceneTree* tree_ = nullptr;
+    std::vector<std::string> groups_;
+    ProcessMode process_mode_ = ProcessMode::INHERIT;
+    bool ready_done_ = false;
+    bool queued_free_ = false;
+};
+
+}  // namespace engine

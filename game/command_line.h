@@ -1,0 +1,32 @@
+#pragma once
+// The game's command line: how a developer, a test or CI starts it.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace game {
+
+struct CommandLine {
+    bool headless = false;
+    int width = 1280;
+    int height = 720;
+    std::optional<long long> frames;  ///< quit after this many frames
+    std::string screenshot;           ///< write the last frame here on quit
+    std::string user_dir;             ///< overrides the user data folder
+    // A run started straight away.
+    std::optional<std::string> seed;
+    std::string deck;
+    std::string difficulty;
+    std::string cue;
+    bool autoplay = false;
+    std::optional<int> rounds;
+    bool report = false;
+
+    /// Parses argv; on a bad argument returns nothing and sets `error` to a message for the user.
+    static std::optional<CommandLine> parse(const std::vector<std::string>& args,
+                                            std::string& error);
+    static const char* usage();
+};
+
+}  // namespace game
