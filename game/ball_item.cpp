@@ -144,6 +144,19 @@ bool BallItem::has_tag(const std::string& tag) const {
     return (data && data->has_tag(tag)) || (mixed_data && mixed_data->has_tag(tag));
 }
 
+std::string BallItem::get_formatted_name() const {
+    std::string text = data ? data->get_formatted_name() : "";
+    if (mixed_data) text += " + " + mixed_data->get_formatted_name();
+    return text;
+}
+
+std::string BallItem::get_formatted_description(bool override_level, int at_level) const {
+    int shown = override_level ? at_level : get_effect_level();
+    std::string text = data ? data->get_formatted_description(shown) : "";
+    if (mixed_data) text += "\n·····\n" + mixed_data->get_formatted_description(shown);
+    return text;
+}
+
 engine::Color BallItem::get_color() const {
     engine::Color main = data ? data->main_color : engine::Color::white();
     return mixed_data ? main.lerp(mixed_data->main_color, 0.5f) : main;

@@ -69,6 +69,11 @@ public:
     bool has_tag(const std::string& tag) const;
 
     // Display.
+    /// The main name, and " + " and the second name for a mixed item.
+    std::string get_formatted_name() const;
+    /// The description at the effect level (or at `at_level` when overridden); a mixed item
+    /// adds a line of five middle dots and the second description.
+    std::string get_formatted_description(bool override_level = false, int at_level = 0) const;
     engine::Color get_color() const;
     int get_display_level() const;
     int get_effect_level() const;

@@ -70,6 +70,14 @@ public:
     /// Fills "{}" and "{2}" with the values and resolves "{p:a/b}" and "{p2:a/b}" choices.
     static std::string apply_plural_forms(std::string_view text, std::string_view value1,
                                           std::string_view value2, std::string_view locale);
+    /// The same in the current locale.
+    static int get_plural_index(double value);
+    static std::string apply_plural_forms(std::string_view text, std::string_view value1 = "",
+                                          std::string_view value2 = "");
+    /// Every "[br]" of a translated text as a line break.
+    static std::string replace_line_breaks(std::string text);
+    /// The translated name of a rarity ("RARITY_COMMON", ...).
+    static std::string get_rarity_name(RARITY rarity);
     /// Compact text of a number: plain below 10000, else "12.3k", "1.23M", "999k", ...
     static std::string format_number(int64_t value, int max_chars = 4, int max_decimals = 2);
     /// The number a value text starts with (0 when none).

@@ -2,6 +2,8 @@
 
 #include "game/global.h"
 
+#include "engine/i18n/translation_server.h"
+
 #include <fmt/format.h>
 
 #include <array>
@@ -95,6 +97,24 @@ std::string Global::apply_plural_forms(std::string_view text, std::string_view v
     resolve_choices(result, "p", get_plural_index(first, locale));
     resolve_choices(result, "p2", get_plural_index(second, locale));
     return result;
+}
+
+int Global::get_plural_index(double value) {
+    return get_plural_index(value, engine::TranslationServer::get().get_locale());
+}
+
+std::string Global::apply_plural_forms(std::string_view text, std::string_view value1,
+                                       std::string_view value2) {
+    return apply_plural_forms(text, value1, value2, engine::TranslationServer::get().get_locale());
+}
+
+std::string Global::replace_line_breaks(std::string text) {
+    replace_all(text, "[br]", "\n");
+    return text;
+}
+
+std::string Global::get_rarity_name(RARITY rarity) {
+    return engine::TranslationServer::get().translate(std::string("RARITY_") + rarity_name(rarity));
 }
 
 std::string Global::format_number(int64_t value, int max_chars, int max_decimals) {

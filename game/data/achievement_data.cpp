@@ -1,6 +1,11 @@
 #include "game/data/achievement_data.h"
 
 #include "game/data/record_reader.h"
+#include "game/global.h"
+
+#include "engine/i18n/translation_server.h"
+
+#include <fmt/format.h>
 
 namespace game {
 
@@ -20,6 +25,29 @@ void AchievementData::read(RecordReader& reader) {
     reader.read("is_single_time", is_single_time);
     reader.read("within_group_order", within_group_order);
     reader.read("extra_localization_tokens", extra_localization_tokens);
+}
+
+std::string AchievementData::get_formatted_title() const {
+    return engine::TranslationServer::get().translate(title);
+}
+
+std::string AchievementData::format_extra_description() const {
+    const auto& translations = engine::TranslationServer::get();
+    std::string text = translations.translate(description);
+    for (size_t i = 0; i < extra_localization_tokens.size(); ++i) {
+        std::string marker = fmt::format("[{}]", i + 1);
+        std::string token = translations.translate(extra_localization_tokens[i]);
+        for (size_t at = text.find(marker); at != std::string::npos;
+             at = text.find(marker, at + token.size()))
+            text.replace(at, marker.size(), token);
+    }
+    return text;
+}
+
+std::string AchievementData::get_formatted_description() const {
+    std::string text = format_extra_description();
+    if (amount > 0) text = Global::apply_plural_forms(text, std::to_string(amount));
+    return text;
 }
 
 }  // namespace game

@@ -40,6 +40,13 @@ public:
 
     void read(RecordReader& reader);
 
+    /// The translated title.
+    std::string get_formatted_title() const;
+    /// The translated description with "[1]", "[2]", ... filled with the translated tokens.
+    std::string format_extra_description() const;
+    /// The same, and when there is an amount its plural forms resolved for it.
+    std::string get_formatted_description() const;
+
     std::string id;
     std::string title;
     std::string description;

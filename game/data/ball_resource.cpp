@@ -1,6 +1,9 @@
 #include "game/data/ball_resource.h"
 
 #include "game/data/record_reader.h"
+#include "game/global.h"
+
+#include "engine/i18n/translation_server.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -27,6 +30,17 @@ void BallResource::read(RecordReader& reader) {
     reader.read("passive_requires_extra_sets", passive_requires_extra_sets);
     reader.read_enum("passive_special_section", passive_special_section,
                      std::span(SPECIAL_SECTION_NAMES));
+}
+
+std::string BallResource::get_formatted_name() const {
+    return engine::TranslationServer::get().translate(name);
+}
+
+std::string BallResource::get_formatted_description(int level) const {
+    std::string text = engine::TranslationServer::get().translate(description);
+    text = Global::apply_plural_forms(text, level_value(level_modifiers, level),
+                                      level_value(level_modifiers2, level));
+    return Global::replace_line_breaks(std::move(text));
 }
 
 bool BallResource::has_tag(const std::string& tag) const {

@@ -25,6 +25,11 @@ class BallResource : public CustomResource {
 public:
     void read(RecordReader& reader) override;
 
+    /// The translated name.
+    std::string get_formatted_name() const;
+    /// The translated description at a level (1 to 5) with the level's values and plural forms
+    /// filled in and "[br]" turned into line breaks.
+    std::string get_formatted_description(int level) const;
     /// The value of a slash-separated level list for a level counted from 1, trimmed; "" when
     /// the list is empty or too short.
     static std::string level_value(const std::string& modifiers, int level);

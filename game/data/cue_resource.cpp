@@ -1,6 +1,9 @@
 #include "game/data/cue_resource.h"
 
 #include "game/data/record_reader.h"
+#include "game/global.h"
+
+#include "engine/i18n/translation_server.h"
 
 namespace game {
 
@@ -13,6 +16,14 @@ void CueResource::read(RecordReader& reader) {
     reader.read("can_be_chosen", can_be_chosen);
     reader.read("shots_modifier", shots_modifier);
     reader.read("score_requirement_modifier", score_requirement_modifier);
+}
+
+std::string CueResource::get_formatted_name() const {
+    return engine::TranslationServer::get().translate(name);
+}
+
+std::string CueResource::get_formatted_description() const {
+    return Global::replace_line_breaks(engine::TranslationServer::get().translate(description));
 }
 
 }  // namespace game

@@ -18,6 +18,11 @@ public:
     static constexpr const char* END_ROUND_CUE = "cue_end_round";
     static constexpr const char* GAMBLER_CUE = "gambler_cue";
 
+    /// The translated name.
+    std::string get_formatted_name() const;
+    /// The translated description with "[br]" turned into line breaks.
+    std::string get_formatted_description() const;
+
     std::string name;
     std::string description;
     std::string texture;

@@ -2,6 +2,8 @@
 
 #include "game/data/record_reader.h"
 
+#include "engine/i18n/translation_server.h"
+
 namespace game {
 
 void DifficultyResource::read(RecordReader& reader) {
@@ -20,6 +22,10 @@ void DifficultyResource::read(RecordReader& reader) {
     reader.read("can_be_chosen", can_be_chosen);
     reader.read("description", description);
     reader.read("requires_achievement", requires_achievement);
+}
+
+std::string DifficultyResource::get_formatted_name() const {
+    return engine::TranslationServer::get().translate(name);
 }
 
 }  // namespace game

@@ -14,6 +14,9 @@ class DifficultyResource : public CustomResource {
 public:
     void read(RecordReader& reader) override;
 
+    /// The translated name.
+    std::string get_formatted_name() const;
+
     std::string name;
     int numRounds = 10;
     int scoreRequirementModifier = 0;
