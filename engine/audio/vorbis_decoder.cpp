@@ -1,0 +1,54 @@
+#include "engine/audio/vorbis_decoder.h"
+
+namespace engine {
+
+VorbisDecoder::~VorbisDecoder() {
+    if (_open) ov_clear(&_file);
+}
+
+std::unique_ptr<VorbisDecoder> VorbisDecoder::open(const std::string& path, std::string& error) {
+    std::unique_ptr<VorbisDecoder> d(new VorbisDecoder());
+    int status = ov_fopen(path.c_str(), &d->_file);
+    if (status != 0) {
+        error = "it is not a readable OGG Vorbis file (" + std::to_string(status) + ")";
+        return nullptr;
+    }
+    d->_open = true;
+    const vorbis_info* info = ov_info(&d->_file, -1);
+    ogg_int64_t total = ov_pcm_total(&d->_file, -1);
+    if (!info || total < 0 || ov_seekable(&d->_file) == 0) {
+        error = "its length cannot be read";
+        return nullptr;
+    }
+    if (info->channels != 1 && info->channels != 2) {
+        error = "it has " + std::to_string(info->channels) + " channels, not 1 or 2";
+        return nullptr;
+    }
+    d->_channels = info->channels;
+    d->_sample_rate = int(info->rate);
+    d->_frames = std::size_t(total);
+    return d;
+}
+
+std::size_t VorbisDecoder::read(int16_t* out, std::size_t frames) {
+    const std::size_t frame_bytes = std::size_t(_channels) * 2;
+    char* bytes = reinterpret_cast<char*>(out);
+    std::size_t want = frames * frame_bytes;
+    std::size_t got = 0;
+    while (got < want) {
+        int section = 0;
+        long n = ov_read(&_file, bytes + got, int(std::min<std::size_t>(want - got, 1 << 16)),
+                         /*bigendianp=*/0, /*word=*/2, /*sgned=*/1, &section);
+        if (n == OV_HOLE) continue;  // a gap in the stream; the next read goes on after it
+        if (n <= 0) break;
+        got += std::size_t(n);
+    }
+    return got / frame_bytes;
+}
+
+bool VorbisDecoder::seek(std::size_t frame) {
+    if (frame > _frames) return false;
+    return ov_pcm_seek(&_file, ogg_int64_t(frame)) == 0;
+}
+
+}  // namespace engine
