@@ -1,7 +1,7 @@
 #include "engine/audio/audio_clip.h"
 
 #include "engine/audio/audio_decoder.h"
-#include "engine/audio/audio_log.h"
+#include "engine/core/log.h"
 
 namespace engine {
 
@@ -12,13 +12,13 @@ std::shared_ptr<const AudioClip> AudioClip::load(const std::string& path) {
     std::string error;
     std::unique_ptr<AudioDecoder> decoder = AudioDecoder::open(path, error);
     if (!decoder) {
-        audio_log_error("Cannot load sound [%s]: %s", path, error);
+        Log::error("Cannot load sound [%s]: %s", path, error);
         return nullptr;
     }
     std::vector<int16_t> samples(decoder->total_frames() * decoder->channels());
     std::size_t got = decoder->read(samples.data(), decoder->total_frames());
     if (got < decoder->total_frames()) {
-        audio_log_error("Cannot load sound [%s]: it ends early", path);
+        Log::error("Cannot load sound [%s]: it ends early", path);
         return nullptr;
     }
     return std::make_shared<const AudioClip>(decoder->channels(), decoder->sample_rate(),

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-#include "engine/audio/audio_log.h"
 #include "engine/audio/audio_player.h"
+#include "engine/core/log.h"
 
 namespace engine {
 
@@ -18,18 +18,18 @@ AudioDevice::~AudioDevice() {
 bool AudioDevice::open(bool use_output) {
     close();
     if (!use_output) {
-        audio_log_info("Audio output off: sounds play silently");
+        Log::info("Audio output off: sounds play silently");
         return false;
     }
     _device = alcOpenDevice(nullptr);
     if (_device) _context = alcCreateContext(_device, nullptr);
     if (!_context || !alcMakeContextCurrent(_context)) {
-        audio_log_info("No audio output could be opened: sounds play silently");
+        Log::warn("No audio output could be opened: sounds play silently");
         close();
         return false;
     }
     const ALCchar* name = alcGetString(_device, ALC_DEVICE_SPECIFIER);
-    audio_log_info("Audio output: %s", name ? name : "(unnamed)");
+    Log::info("Audio output: %s", name ? name : "(unnamed)");
     for (AudioPlayer* player : _players) player->_acquire_output();
     return true;
 }

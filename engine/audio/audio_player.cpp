@@ -6,9 +6,9 @@
 #include <cmath>
 
 #include "engine/audio/audio_device.h"
-#include "engine/audio/audio_log.h"
 #include "engine/audio/clip_decoder.h"
 #include "engine/audio/decibels.h"
+#include "engine/core/log.h"
 
 namespace engine {
 
@@ -37,7 +37,7 @@ void AudioPlayer::set_clip(std::shared_ptr<const AudioClip> clip) {
 bool AudioPlayer::open_stream(const std::string& path) {
     std::string error;
     std::unique_ptr<AudioDecoder> decoder = AudioDecoder::open(path, error);
-    if (!decoder) audio_log_error("Cannot stream sound [%s]: %s", path, error);
+    if (!decoder) Log::error("Cannot stream sound [%s]: %s", path, error);
     _set_decoder(std::move(decoder));
     return has_sound();
 }
@@ -145,14 +145,14 @@ void AudioPlayer::_acquire_output() {
     alGetError();
     alGenSources(1, &_source);
     if (alGetError() != AL_NO_ERROR) {
-        audio_log_error("Cannot make an audio source: this player stays silent");
+        Log::error("Cannot make an audio source: this player stays silent");
         _source = 0;
         return;
     }
     _buffers.assign(BUFFER_COUNT, 0);
     alGenBuffers(BUFFER_COUNT, _buffers.data());
     if (alGetError() != AL_NO_ERROR) {
-        audio_log_error("Cannot make audio buffers: this player stays silent");
+        Log::error("Cannot make audio buffers: this player stays silent");
         alDeleteSources(1, &_source);
         _source = 0;
         _buffers.clear();

@@ -8,6 +8,7 @@
 #include "engine/audio/audio_device.h"
 #include "engine/audio/decibels.h"
 #include "engine/audio/wav_file.h"
+#include "tests/engine/audio/log_lines.h"
 
 using engine::AudioClip;
 using engine::AudioDevice;
@@ -25,20 +26,20 @@ std::shared_ptr<const AudioClip> clip_of(double seconds) {
 
 struct SilentDevice : testing::Test {
     void SetUp() override {
-        testing::internal::CaptureStderr();
+        LogLines log;
         EXPECT_FALSE(device.open(/*use_output=*/false));
-        log = testing::internal::GetCapturedStderr();
+        opening_log = log.lines;
     }
     AudioDevice device;
-    std::string log;
+    std::vector<std::string> opening_log;
 };
 
 }  // namespace
 
 TEST_F(SilentDevice, SaysOnceThatItIsSilent) {
     EXPECT_FALSE(device.has_output());
-    EXPECT_NE(log.find("silently"), std::string::npos) << log;
-    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+    ASSERT_EQ(opening_log.size(), 1u);
+    EXPECT_NE(opening_log[0].find("silently"), std::string::npos) << opening_log[0];
 }
 
 TEST_F(SilentDevice, OneShotKeepsItsClockThenStops) {
@@ -146,10 +147,9 @@ TEST_F(SilentDevice, StreamsAWavFileAndRefusesAMissingOne) {
     device.update(1.0);
     EXPECT_NEAR(p.position(), 0.5, 1e-9);
 
-    testing::internal::CaptureStderr();
+    LogLines log;
     EXPECT_FALSE(p.open_stream(path.string() + ".missing"));
-    std::string log = testing::internal::GetCapturedStderr();
-    EXPECT_NE(log.find(".missing"), std::string::npos) << log;
+    EXPECT_TRUE(log.any_contains(".missing"));
     EXPECT_FALSE(p.has_sound());
     EXPECT_EQ(p.state(), AudioState::STOPPED);
     std::filesystem::remove(path);
@@ -167,9 +167,7 @@ TEST_F(SilentDevice, PlayersOutliveTheirDevice) {
 // Under the tests' null output driver an output opens; the same calls then drive OpenAL.
 TEST(AudioOutput, PlaysStopsAndSeeksThroughOpenAL) {
     AudioDevice device;
-    testing::internal::CaptureStderr();
     bool opened = device.open();
-    testing::internal::GetCapturedStderr();
     if (!opened) GTEST_SKIP() << "no audio output on this machine";
 
     AudioPlayer music(device), sound(device);

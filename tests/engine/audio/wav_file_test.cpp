@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "engine/audio/audio_clip.h"
+#include "tests/engine/audio/log_lines.h"
 
 using engine::AudioClip;
 using engine::WavFile;
@@ -86,12 +87,12 @@ TEST(AudioClip, LoadingATruncatedFileFailsWithALogLine) {
     bytes.resize(bytes.size() - 7);
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    testing::internal::CaptureStderr();
+    LogLines log;
     EXPECT_EQ(AudioClip::load(path.string()), nullptr);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("audio_truncated.wav"), std::string::npos) << log.lines[0];
+    EXPECT_NE(log.lines[0].find("truncated"), std::string::npos) << log.lines[0];
     EXPECT_EQ(AudioClip::load((path.string() + ".missing")), nullptr);
-    std::string log = testing::internal::GetCapturedStderr();
-    EXPECT_NE(log.find("audio_truncated.wav"), std::string::npos) << log;
-    EXPECT_NE(log.find("truncated"), std::string::npos) << log;
-    EXPECT_NE(log.find(".missing"), std::string::npos) << log;
+    EXPECT_TRUE(log.any_contains(".missing"));
     std::filesystem::remove(path);
 }
