@@ -1,0 +1,110 @@
+#pragma once
+// Fonts with a fallback chain. A Font is the chain at one pixel size: each character is drawn by
+// the first face that has it (the interface font, then CJK, then colour emoji). The primary face
+// can be swapped at run time (the locale chooses a Latin, Cyrillic or CJK interface font).
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/signal.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+/// A glyph rasterized to straight RGBA pixels. Ordinary glyphs are white with coverage in alpha
+/// (so they take any tint); colour glyphs (emoji) keep their colours.
+struct GlyphBitmap {
+    int width = 0;
+    int height = 0;
+    std::vector<uint32_t> rgba;  ///< 0xAABBGGRR, row by row
+    float offset_x = 0.0f;       ///< from the pen position to the bitmap's left edge
+    float offset_y = 0.0f;       ///< from the line's top to the bitmap's top edge
+    float advance = 0.0f;
+    bool colored = false;
+};
+
+/// One font file at one pixel size.
+class FontFace {
+public:
+    FontFace(std::string path, int face_index, int pixel_size);
+    ~FontFace();
+    FontFace(const FontFace&) = delete;
+    FontFace& operator=(const FontFace&) = delete;
+
+    bool is_valid() const { return font_ != nullptr; }
+    bool has_glyph(char32_t cp) const;
+    GlyphBitmap render(char32_t cp) const;
+    float advance(char32_t cp) const;
+    float kerning(char32_t left, char32_t right) const;
+    float ascent() const;
+    float line_height() const;
+    int pixel_size() const { return pixel_size_; }
+    const std::string& path() const { return path_; }
+    uint32_t id() const { return id_; }
+
+private:
+    std::string path_;
+    int pixel_size_;
+    TTF_Font* font_ = nullptr;
+    float scale_ = 1.0f;  // bitmap-only faces (emoji) render at their strike size and scale down
+    bool color_ = false;
+    uint32_t id_;
+};
+
+/// A fallback chain at one pixel size.
+class Font {
+public:
+    explicit Font(std::vector<FontFace*> faces, int pixel_size)
+        : faces_(std::move(faces)), pixel_size_(pixel_size) {}
+
+    /// The face that draws `cp`; the primary face when none has it (it shows its missing box).
+    FontFace* face_for(char32_t cp) const;
+    float ascent() const;
+    float line_height() const;
+    int pixel_size() const { return pixel_size_; }
+    bool is_valid() const { return !faces_.empty() && faces_.front()->is_valid(); }
+
+private:
+    std::vector<FontFace*> faces_;
+    int pixel_size_;
+};
+
+/// Opens and caches faces and chains. One per program; tests may make their own.
+class FontLibrary {
+public:
+    FontLibrary();
+    ~FontLibrary();
+
+    static FontLibrary& get();
+
+    /// The interface font: the primary face of every chain, then the fallbacks.
+    Font& font(int pixel_size, bool bold = false);
+    /// Swaps the primary font file (for example on a change of locale). Empty restores the
+    /// default. Emits `fonts_changed`.
+    void set_primary_font(const std::string& path, int face_index = 0);
+    const std::string& primary_font() const { return primary_path_; }
+    Signal<> fonts_changed;
+
+    /// Renders a short text of emoji (or any characters) into one RGBA image of `pixel_size`
+    /// height, centred; used to bake item faces.
+    GlyphBitmap render_text_image(std::string_view utf8, int pixel_size);
+
+    static std::string default_font_path(bool bold = false);
+    static std::string cjk_font_path();
+    static std::string emoji_font_path();
+
+private:
+    FontFace& _face(const std::string& path, int index, int size);
+
+    std::string primary_path_;
+    int primary_index_ = 0;
+    std::map<std::string, std::unique_ptr<FontFace>> faces_;
+    std::map<std::pair<int, bool>, std::unique_ptr<Font>> fonts_;
+};
+
+}  // namespace engine
