@@ -1,0 +1,439 @@
+// The item records as shipped: every id the abilities and rules name has a record, every record
+// loads cleanly, and every description uses only markup the game understands.
+
+#include "game/data/ball_resource.h"
+#include "game/data/record_file.h"
+#include "game/global.h"
+
+#include "engine/i18n/translation_server.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+using namespace game;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Ids that listen to each broadcast event, and the gates of "BUFF", "POCKET" and "SPAWN".
+const std::map<std::string, std::vector<std::string>> EVENT_LISTENERS = {
+    {"ROUND-START",
+     {"WITCH",
+      "MIMIC",
+      "SMALL-NACHO",
+      "FIREBALL",
+      "CEO",
+      "WEIGHTS",
+      "BOUNCER",
+      "PATCHWORK",
+      "CRISP-SANDWITCH",
+      "STRAWBERRY",
+      "BLACKBERRY",
+      "HAM-SANDWITCH",
+      "AFTER-EIGHT",
+      "DEMON",
+      "GLITCH",
+      "THORNS",
+      "OLIVE",
+      "BLACK-OLIVE",
+      "WINGS",
+      "JASMINE-TEA",
+      "CHOCOLATE",
+      "CROISSANT",
+      "BLUE-CHEESE",
+      "CUBERT",
+      "ESPRESSO",
+      "LOLLIPOP",
+      "ICECUBE",
+      "PRINTER",
+      "YELLOW-CANDY",
+      "CANDIED-APPLE",
+      "CHOCCY-BAR",
+      "ROASTED-CHESTNUT",
+      "BAKED-YAM",
+      "SUGAR-SKULL",
+      "GREEN-CANDY",
+      "CANDY-CORN",
+      "CANDY-PIG",
+      "BAUBLE"}},
+    {"POCKET-ANOTHER",
+     {"LADYBUG",
+      "COOLGUY",
+      "DICE",
+      "PLUSHIE",
+      "DONUT",
+      "CHEF-HAT",
+      "ROBOT",
+      "DOG",
+      "PEACOCK",
+      "UFO",
+      "ROULETTE",
+      "ROBOCOOK",
+      "BEANS",
+      "RED_DWARF",
+      "ROCKET",
+      "VAMPIRE",
+      "SUNFLOWER-CUPCAKE",
+      "TOAST",
+      "CEREAL",
+      "SAUSAGE_ROLL",
+      "QUAIL_EGG",
+      "EDAMAME",
+      "FISH_FINGER",
+      "STAR_COOKIE",
+      "DAISY-CUPCAKE",
+      "POKER-CHIP",
+      "SCRAMBLED-EGGS",
+      "PAPERWORK",
+      "THORNS",
+      "WEIGHTS",
+      "CUBERT",
+      "DEMON",
+      "PATCHWORK",
+      "BOUNCER",
+      "GLITCH",
+      "TIME_MACHINE",
+      "PANELLET",
+      "OVEN",
+      "OBSERVATORY",
+      "PARROT",
+      "NUTS",
+      "CLASSIC_TACO",
+      "VEGGIE_TACO",
+      "SOUR-BRICK",
+      "CRUNCHY_TACO",
+      "MOONCAKE",
+      "PUZZLEBALL",
+      "FRIDGE",
+      "KEY-LIME",
+      "FRUIT-SALAD",
+      "RECYCLER",
+      "AFTER-EIGHT",
+      "SNAKE",
+      "NEST",
+      "TURBINE",
+      "TESLA-BALL",
+      "CLOCKTOWER",
+      "POT",
+      "8-BAGEL",
+      "SPIRIT",
+      "COFFIN",
+      "RAT-KING",
+      "JELLYFISH",
+      "CATERPILLAR",
+      "BRAVAS",
+      "SOYSAUCE",
+      "CRISPS",
+      "GUMMYBEAR",
+      "GUMMYWORM",
+      "RAINBOW_TACO",
+      "PUMPKIN_PIE"}},
+    {"SPAWN-ANOTHER", {"GRAVESTONE", "TYRANT", "CALCULATOR", "ROCKET", "GRAVESTONE-COOKIE"}},
+    {"SCORE", {"BASKETBALL", "TENNIS", "FOOTBALL"}},
+    {"REACH-SCORE", {"GAMEBALL"}},
+    {"ROUND-END", {"BUNNY", "MUFFIN", "MINI-MUFFIN", "TIGER-ROLL", "EGG-TIMER", "SNOWMAN"}},
+    {"MAX-ROLL", {"FORTUNE-COOKIE"}},
+    {"TRANSFORM-ANOTHER", {"SHARK_PLUSH"}},
+    {"SCORE-CHANGE", {"SAND"}},
+    {"SHOOT",
+     {"HIT-BALL", "LUNA", "CLASSIC_TACO", "VEGGIE_TACO", "CRUNCHY_TACO", "PARROT", "CHERRY",
+      "RAINBOW_TACO"}},
+    {"PICK-CANDY",
+     {"YELLOW-CANDY", "CANDIED-APPLE", "CHOCCY-BAR", "GREEN-CANDY", "CANDY-CORN", "CANDY-PIG"}},
+    {"ENTER-SHOP", {"TV-DINNER", "BATTERY", "AMBER", "ZORVEL", "TV", "INCUBATOR"}},
+    {"UPGRADE-BALL", {"BATTERY", "SCRAP"}},
+    {"SELL-ANOTHER", {"CAULDRON"}},
+    {"REROLL-SHOP", {"CAULDRON"}},
+    {"BUY-ANOTHER", {"SHRIMP", "FRIED-SHRIMP"}},
+    {"BUFF",
+     {"BEE", "BUSH", "MOSS", "EGG", "CATERPILLAR", "GINGERBREAD", "ROBOCOOK", "BEANS",
+      "ANTIMATTER"}},
+    {"POCKET",
+     {"APPLE",        "ASTEROID",    "BACON",         "BANANA",       "BEACH-BALL", "BLACK-HOLE",
+      "BOTTLE",       "CAT",         "CHEESE",        "CHICKEN",      "CONVEYOR",   "EARTH",
+      "EYEBALL",      "FLOWER-BUSH", "FRIDGE",        "FRIENDSPHERE", "FROG",       "GALAXY",
+      "GIFT",         "GOLDEN-BALL", "JUPITER",       "LETTUCE",      "MACHINE",    "MARS",
+      "MEATBALL",     "MERCURY",     "MUSHROOM",      "NEPTUNE",      "ORANGE",     "PANTS",
+      "PIPING",       "PLUTO",       "REAPER",        "RED-APPLE",    "SATURN",     "SKULL",
+      "SMILEY",       "STAR",        "STAR_SYSTEM",   "SUNFLOWER",    "SUPERNOVA",  "TIGER",
+      "TORNADO",      "TRACKS",      "URANUS",        "VENUS",        "WHEEL",      "WINDOW",
+      "WORMHOLE",     "LIGHTBULB",   "ROSE",          "YINYANG",      "DRILL",      "AI-BRAIN",
+      "NESTING-DOLL", "SLOT",        "JUGGLING-BALL", "KEYRING",      "TRASH",      "PRINTER",
+      "DANDELION",    "LOG",         "BEAR",          "OCTOPUS",      "CANDLE",     "LICH",
+      "RAT-KING",     "ANT",         "JELLYFISH",     "BUTTERFLY",    "REPLICATOR", "COMET",
+      "ONIGIRI",      "TOOLBOX",     "TOMATO",        "RAINBOW",      "EGG-TIMER",  "STOVE",
+      "ALIEN",        "ANTENNA",     "OOZE",          "SNOWBALL",     "SANTA"}},
+    {"SPAWN",
+     {"blank-stare", "BURGER",     "CHICKEN", "COMPASS", "CONSTELLATION", "FLOWER-BUSH", "GACHA",
+      "GHOST",       "OOZE",       "PIPING",  "RAINBOW", "RAT",           "SCREW",       "SUN",
+      "TAKOYAKI",    "CLOCKTOWER", "STOVE",   "LANTERN", "STARMAP",       "BUTTERFLY",   "MIRROR"}},
+};
+
+// Ids with abilities on events delivered only directly (contacts, droplets, transforms, buying
+// and selling), and ids the rules, spawns and transforms name.
+const std::vector<std::string> NAMED_IDS = {
+    // "HIT" and "HIT-WALL"
+    "BOMB", "CLOUD", "SEAL", "WEREWOLF", "WEREWOLF_HUMAN", "ZOMBIE", "PINBALL", "FISHBOWL",
+    "PUMPKIN", "GOAT", "CAGA_TIO", "COOTS", "SHEEP", "RACOON", "ASTRONAUT", "BLUEPRINT", "MARBLE",
+    "BRICKS",
+    // "TRANSFORM", "PICKUP-DROPLET", "BUY", "SELL-SELF"
+    "INCUBATOR", "VACUUM", "PET_FOOD", "ASTROLABE", "PIGGYBANK", "STONKS", "POTION", "LOVE-CAKE",
+    "VITAMINS", "HALO-HALO", "HALLOWEEN-MUNCH",
+    // placed, spawned, transformed into, obtained
+    "IMP", "TUNGSTEN-BALL", "FISH", "BREAD", "ORANGE-JUICE", "JACK-O-LANTERN", "ENERGY-BALL",
+    "UPGRADE-BALL", "CREATIVE-UPGRADE-BALL", "SATELLITE", "BOXING-GLOVE", "GAIA",
+    // snacks the rules name
+    "BIG-NACHO", "GUMMY-BRAIN", "LOTUS-ROOT",
+    // records of the core: number balls, the cue ball and the locked placeholders
+    "1-BALL", "2-BALL", "3-BALL", "4-BALL", "5-BALL", "6-BALL", "7-BALL", "8-BALL", "OVERFLOW-BALL",
+    "PLAYER", "LOCKED", "LOCKED-CUBE", "LOCKED-PASSIVE"};
+
+// Records whose English texts ship with the core's translations rather than the items' own.
+const std::set<std::string> CORE_IDS = {
+    "1-BALL", "2-BALL",        "3-BALL", "4-BALL", "5-BALL",      "6-BALL",        "7-BALL",
+    "8-BALL", "OVERFLOW-BALL", "PLAYER", "LOCKED", "LOCKED-CUBE", "LOCKED-PASSIVE"};
+
+// Balls only an ability or a rule brings into play: never offered by the shop.
+const std::vector<std::string> CREATED_ONLY = {"IMP",
+                                               "TUNGSTEN-BALL",
+                                               "FISH",
+                                               "BREAD",
+                                               "ORANGE-JUICE",
+                                               "SCRAP",
+                                               "STAR",
+                                               "EGG",
+                                               "CHICKEN",
+                                               "BUTTERFLY",
+                                               "RAT-KING",
+                                               "JACK-O-LANTERN",
+                                               "SPIRIT",
+                                               "BLUEPRINT",
+                                               "SCREW",
+                                               "WEREWOLF_HUMAN",
+                                               "GIFT",
+                                               "LOG",
+                                               "ALIEN",
+                                               "STAR_SYSTEM",
+                                               "RAT",
+                                               "PUMPKIN",
+                                               "ENERGY-BALL",
+                                               "UPGRADE-BALL",
+                                               "CREATIVE-UPGRADE-BALL"};
+
+// The markup the game's text formatter knows: keyword tokens and colour tags.
+const std::set<std::string> KEYWORDS = {
+    "#BURN",     "#UPGRADE", "#POCKET",    "#TECH",  "#LVL",    "#STAR",  "#ISSTAR",
+    "#SCRAP",    "#HEAVY",   "#LIGHT",     "#LOCK",  "#SHIELD", "#HOLE",  "#FLOWER",
+    "#EGG",      "#OIL",     "#TRANSFORM", "#CANDY", "#FOOD",   "#FLOOD", "#FRIEND",
+    "#FLEETING", "#SPACE",   "#GROW",      "#DRAG",  "#CLICK",  "#RITUAL"};
+const std::set<std::string> COLOUR_TAGS = {
+    "k",         "tech",     "star",      "money",     "energy", "burn",   "level", "flower",
+    "egg",       "fish",     "oj",        "transform", "candy",  "ritual", "flood", "food",
+    "friend",    "fleeting", "space",     "shield",    "tgood",  "tbad",   "twave", "rare",
+    "legendary", "mixed",    "tcocktail", "tvoucher",  "tsnack", "tmix"};
+
+const std::set<std::string> TAGS = {"TAG_NUMBER", "TAG_PLANET", "TAG_PLANET?", "TAG_FRIEND",
+                                    "TAG_FOOD",   "TAG_STAR",   "TAG_BREAD",   "TAG_TECH"};
+const std::set<std::string> BALL_SETS = {"1_CLASSIC", "2_NATURE", "3_TECH",  "4_SPOOKY",
+                                         "5_FRIENDS", "6_FOOD",   "7_SPACE", "CHRISTMAS"};
+// The creative picker and the gallery lay a set out as a triangle of 21.
+constexpr size_t SET_SIZE = 21;
+
+struct Record {
+    std::string file;
+    bool snack = false;
+    BallResourcePtr data;
+};
+
+class ItemRecords : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        const fs::path data = fs::path(CUEBOUND_CONTENT_DIR) / "data";
+        _load(data / "balls_data", false);
+        _load(data / "passives_data", true);
+        auto& server = engine::TranslationServer::get();
+        server.load_folder(fs::path(CUEBOUND_CONTENT_DIR) / "translations");
+        server.set_locale("en");
+    }
+
+    static void _load(const fs::path& folder, bool snack) {
+        std::vector<fs::path> files;
+        for (const auto& entry : fs::directory_iterator(folder))
+            if (entry.path().extension() == ".json") files.push_back(entry.path());
+        std::sort(files.begin(), files.end());
+        for (const auto& path : files) {
+            std::vector<std::string> problems;
+            auto record = load_record<BallResource>(path, problems);
+            for (const auto& p : problems)
+                load_problems.push_back(path.filename().string() + ": " + p);
+            if (record) records[record->id] = {path.filename().string(), snack, record};
+        }
+    }
+
+    static inline std::map<std::string, Record> records;
+    static inline std::vector<std::string> load_problems;
+};
+
+std::vector<std::string> all_named_ids() {
+    std::vector<std::string> ids = NAMED_IDS;
+    for (const auto& [event, listeners] : EVENT_LISTENERS)
+        ids.insert(ids.end(), listeners.begin(), listeners.end());
+    return ids;
+}
+
+// Problems of one description's markup, for its record's value lists.
+std::vector<std::string> markup_problems(const std::string& text, const BallResource& ball) {
+    std::vector<std::string> found;
+    static const std::regex keyword(R"(#[A-Z]+)");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), keyword);
+         it != std::sregex_iterator(); ++it)
+        if (!KEYWORDS.count(it->str())) found.push_back("unknown keyword " + it->str());
+
+    // Tags: line breaks, or a known colour tag opened and closed on the same line.
+    static const std::regex tag(R"(\[(/?)([a-z]+)\])");
+    std::string open;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), tag);
+         it != std::sregex_iterator(); ++it) {
+        const std::string name = (*it)[2];
+        const bool closing = (*it)[1].length() > 0;
+        if (name == "br" && !closing) {
+            if (!open.empty()) found.push_back("[" + open + "] spans a line break");
+            continue;
+        }
+        if (!COLOUR_TAGS.count(name)) {
+            found.push_back("unknown tag " + it->str());
+        } else if (closing != !open.empty() || (closing && name != open)) {
+            found.push_back("unbalanced tag " + it->str());
+        }
+        open = closing ? "" : name;
+    }
+    if (!open.empty()) found.push_back("[" + open + "] is never closed");
+
+    // Braces: values need their list, and plural choices need at least one form.
+    static const std::regex brace(R"(\{([^}]*)\})");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), brace);
+         it != std::sregex_iterator(); ++it) {
+        const std::string inner = (*it)[1];
+        const bool first = inner.empty() || inner.rfind("p:", 0) == 0;
+        const bool second = inner == "2" || inner.rfind("p2:", 0) == 0;
+        if (!first && !second) found.push_back("unknown marker " + it->str());
+        if ((inner.rfind("p:", 0) == 0 && inner.size() == 2) ||
+            (inner.rfind("p2:", 0) == 0 && inner.size() == 3))
+            found.push_back("empty plural choice " + it->str());
+        if ((inner.empty() || inner == "2") &&
+            (inner.empty() ? ball.level_modifiers : ball.level_modifiers2).empty())
+            found.push_back(it->str() + " without a value list");
+    }
+    if (!ball.level_modifiers.empty() && text.find("{}") == std::string::npos &&
+        text.find("{p:") == std::string::npos)
+        found.push_back("level_modifiers that the text never shows");
+    if (!ball.level_modifiers2.empty() && text.find("{2}") == std::string::npos)
+        found.push_back("level_modifiers2 that the text never shows");
+    return found;
+}
+
+}  // namespace
+
+TEST_F(ItemRecords, EveryRecordLoadsCleanly) {
+    EXPECT_TRUE(load_problems.empty()) << testing::PrintToString(load_problems);
+    EXPECT_GT(records.size(), 250u);
+}
+
+TEST_F(ItemRecords, EveryNamedIdHasARecord) {
+    for (const auto& id : all_named_ids()) EXPECT_TRUE(records.count(id)) << id;
+    for (const auto& id : CREATED_ONLY) EXPECT_TRUE(records.count(id)) << id;
+}
+
+TEST_F(ItemRecords, FileNamesMatchIds) {
+    for (const auto& [id, record] : records) EXPECT_EQ(record.file, id + ".json");
+}
+
+TEST_F(ItemRecords, TextsExistAndUseKnownMarkup) {
+    auto& server = engine::TranslationServer::get();
+    EXPECT_TRUE(server.problems().empty()) << testing::PrintToString(server.problems());
+    for (const auto& [id, record] : records) {
+        const BallResource& ball = *record.data;
+        const std::string text = server.translate(ball.description);
+        if (!CORE_IDS.count(id)) {
+            EXPECT_NE(server.translate(ball.name), ball.name) << id << ": no English name";
+            EXPECT_NE(text, ball.description) << id << ": no English description";
+        }
+        for (const auto& problem : markup_problems(text, ball))
+            ADD_FAILURE() << id << ": " << problem;
+    }
+}
+
+TEST_F(ItemRecords, LevelValuesCoverEveryLevel) {
+    for (const auto& [id, record] : records) {
+        const BallResource& ball = *record.data;
+        const int levels = record.snack ? 3 : 5;
+        for (const auto* list : {&ball.level_modifiers, &ball.level_modifiers2}) {
+            if (list->empty()) continue;
+            for (int level = 1; level <= levels; ++level) {
+                const std::string value = BallResource::level_value(*list, level);
+                // The plural forms read the number at the start of a value.
+                EXPECT_TRUE(std::regex_search(value, std::regex(R"(^[+-]?[0-9])")))
+                    << id << " level " << level << ": \"" << value << "\"";
+            }
+        }
+        // Every level reads as plain text once the values are in.
+        for (int level = 1; level <= levels; ++level) {
+            const std::string text = ball.get_formatted_description(level);
+            EXPECT_EQ(text.find("{}"), std::string::npos) << id << " level " << level;
+            EXPECT_EQ(text.find("{p"), std::string::npos) << id << " level " << level;
+        }
+    }
+}
+
+TEST_F(ItemRecords, SetsTagsAndFaces) {
+    std::map<std::string, size_t> droppable_per_set;
+    for (const auto& [id, record] : records) {
+        const BallResource& ball = *record.data;
+        if (id != "PLAYER") {  // the cue ball is drawn by the table, not from a face
+            EXPECT_EQ(ball.texture.rfind("emoji:", 0), 0u) << id;
+            EXPECT_GT(ball.texture.size(), std::string("emoji:").size()) << id;
+        }
+        for (const auto& tag : ball.tags) EXPECT_TRUE(TAGS.count(tag)) << id << ": " << tag;
+        if (record.snack) {
+            EXPECT_TRUE(ball.from_set.empty()) << id;
+            for (const auto& set : ball.passive_requires_sets)
+                EXPECT_TRUE(BALL_SETS.count(set)) << id;
+            continue;
+        }
+        if (ball.can_drop && !ball.is_cube()) {
+            EXPECT_TRUE(BALL_SETS.count(ball.from_set)) << id << ": " << ball.from_set;
+            ++droppable_per_set[ball.from_set];
+        }
+    }
+    for (const auto& [set, count] : droppable_per_set) EXPECT_LE(count, SET_SIZE) << set;
+    for (const auto& id : CREATED_ONLY) {
+        auto it = records.find(id);
+        ASSERT_NE(it, records.end()) << id;
+        EXPECT_FALSE(it->second.data->can_drop) << id;
+    }
+}
+
+TEST_F(ItemRecords, CubesAndSnacksLiveWhereTheDatabaseLooksForThem) {
+    const std::set<std::string> cubes = {"BOUNCER", "CEO",    "CLOCKTOWER", "CUBERT",
+                                         "DEMON",   "GLITCH", "PAPERWORK",  "PATCHWORK",
+                                         "THORNS",  "TYRANT", "WEIGHTS"};
+    for (const auto& id : cubes) {
+        ASSERT_TRUE(records.count(id)) << id;
+        EXPECT_TRUE(records[id].data->is_cube()) << id;
+        EXPECT_FALSE(records[id].snack) << id;
+    }
+    for (const auto& id : {"SMALL-NACHO", "BIG-NACHO", "GUMMY-BRAIN", "HALLOWEEN-MUNCH",
+                           "LOTUS-ROOT", "CHERRY", "FORTUNE-COOKIE", "CLASSIC_TACO"}) {
+        ASSERT_TRUE(records.count(id)) << id;
+        EXPECT_TRUE(records[id].snack) << id;
+        EXPECT_TRUE(records[id].data->can_drop) << id;
+    }
+    EXPECT_EQ(records["HALLOWEEN-MUNCH"].data->passive_special_section, SpecialSection::HALLOWEEN);
+}
