@@ -4,8 +4,10 @@
 #include "game/data/ball_resource.h"
 #include "game/data/record_file.h"
 #include "game/global.h"
+#include "game/singletons/text_formatter.h"
 
 #include "engine/i18n/translation_server.h"
+#include "engine/text/rich_text.h"
 
 #include <gtest/gtest.h>
 
@@ -228,16 +230,18 @@ const std::vector<std::string> CREATED_ONLY = {"IMP",
                                                "CREATIVE-UPGRADE-BALL"};
 
 // The markup the game's text formatter knows: keyword tokens and colour tags.
-const std::set<std::string> KEYWORDS = {
-    "#BURN",     "#UPGRADE", "#POCKET",    "#TECH",  "#LVL",    "#STAR",  "#ISSTAR",
-    "#SCRAP",    "#HEAVY",   "#LIGHT",     "#LOCK",  "#SHIELD", "#HOLE",  "#FLOWER",
-    "#EGG",      "#OIL",     "#TRANSFORM", "#CANDY", "#FOOD",   "#FLOOD", "#FRIEND",
-    "#FLEETING", "#SPACE",   "#GROW",      "#DRAG",  "#CLICK",  "#RITUAL"};
-const std::set<std::string> COLOUR_TAGS = {
-    "k",         "tech",     "star",      "money",     "energy", "burn",   "level", "flower",
-    "egg",       "fish",     "oj",        "transform", "candy",  "ritual", "flood", "food",
-    "friend",    "fleeting", "space",     "shield",    "tgood",  "tbad",   "twave", "rare",
-    "legendary", "mixed",    "tcocktail", "tvoucher",  "tsnack", "tmix"};
+std::set<std::string> known_keywords() {
+    std::set<std::string> out;
+    for (const auto& keyword : TextFormatter::KEYWORD_CONFIG) out.insert(keyword.token);
+    return out;
+}
+std::set<std::string> known_colour_tags() {
+    std::set<std::string> out;
+    for (const auto& tag : TextFormatter::FORMAT_CONFIG) out.insert(tag.tag);
+    return out;
+}
+const std::set<std::string> KEYWORDS = known_keywords();
+const std::set<std::string> COLOUR_TAGS = known_colour_tags();
 
 const std::set<std::string> TAGS = {"TAG_NUMBER", "TAG_PLANET", "TAG_PLANET?", "TAG_FRIEND",
                                     "TAG_FOOD",   "TAG_STAR",   "TAG_BREAD",   "TAG_TECH"};
@@ -383,11 +387,16 @@ TEST_F(ItemRecords, LevelValuesCoverEveryLevel) {
                     << id << " level " << level << ": \"" << value << "\"";
             }
         }
-        // Every level reads as plain text once the values are in.
+        // Every level reads as plain text once the values are in and the markup is drawn: no
+        // marker, token or tag is left for the player to see.
         for (int level = 1; level <= levels; ++level) {
-            const std::string text = ball.get_formatted_description(level);
-            EXPECT_EQ(text.find("{}"), std::string::npos) << id << " level " << level;
-            EXPECT_EQ(text.find("{p"), std::string::npos) << id << " level " << level;
+            const std::string markup = TextFormatter::format(ball.get_formatted_description(level));
+            std::string seen;
+            for (const auto& item : engine::parse_rich_text(markup))
+                if (item.kind == engine::RichItem::Kind::TEXT)
+                    seen += std::string(item.text.begin(), item.text.end());
+            EXPECT_FALSE(std::regex_search(seen, std::regex(R"([\[\]{}]|#[A-Z])")))
+                << id << " level " << level << ": " << seen;
         }
     }
 }
