@@ -195,6 +195,15 @@ TEST(AudioOutput, PlaysStopsAndSeeksThroughOpenAL) {
     EXPECT_EQ(sound.state(), AudioState::STOPPED);
     EXPECT_EQ(sound.position(), 0.0);
 
+    // A Vorbis stream fed into the output's buffers.
+    AudioPlayer stream(device);
+    ASSERT_TRUE(stream.open_stream(CUEBOUND_CONTENT_DIR "/sounds/music/table_song.ogg"));
+    stream.set_loop(true);
+    stream.play(stream.length() - 0.05);
+    device.update(0.0);
+    EXPECT_TRUE(stream.is_playing());
+    EXPECT_LT(stream.position(), stream.length());
+
     // Closing the output mid-sound carries on silently from where it was.
     device.close();
     EXPECT_EQ(music.state(), AudioState::PAUSED);

@@ -1,0 +1,15 @@
+#pragma once
+// Encodes a track as OGG Vorbis, so the long music loops stay small in the repository.
+
+#include <cstdint>
+#include <vector>
+
+#include "tools/sound_gen/track.h"
+
+namespace sound_gen {
+
+/// The bytes of a mono OGG Vorbis file at the given quality (0 to 1); empty if encoding fails.
+/// The same track gives the same bytes every time.
+std::vector<uint8_t> encode_ogg(const Track& track, float quality);
+
+}  // namespace sound_gen
