@@ -403,6 +403,7 @@ TEST_F(ItemRecords, LevelValuesCoverEveryLevel) {
 
 TEST_F(ItemRecords, SetsTagsAndFaces) {
     std::map<std::string, size_t> droppable_per_set;
+    std::map<std::string, std::map<RARITY, int>> offers;
     for (const auto& [id, record] : records) {
         const BallResource& ball = *record.data;
         if (id != "PLAYER") {  // the cue ball is drawn by the table, not from a face
@@ -419,9 +420,16 @@ TEST_F(ItemRecords, SetsTagsAndFaces) {
         if (ball.can_drop && !ball.is_cube()) {
             EXPECT_TRUE(BALL_SETS.count(ball.from_set)) << id << ": " << ball.from_set;
             ++droppable_per_set[ball.from_set];
+            ++offers[ball.from_set][ball.rarity];
         }
     }
     for (const auto& [set, count] : droppable_per_set) EXPECT_LE(count, SET_SIZE) << set;
+    // Early shops roll only commons and uncommons and stock three offers from one set.
+    for (const auto& set : BALL_SETS) {
+        if (set == "CHRISTMAS") continue;  // seasonal: one offer in 21 at most
+        EXPECT_GE(offers[set][RARITY::COMMON], 3) << set;
+        EXPECT_GE(offers[set][RARITY::UNCOMMON], 3) << set;
+    }
     for (const auto& id : CREATED_ONLY) {
         auto it = records.find(id);
         ASSERT_NE(it, records.end()) << id;
