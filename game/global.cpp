@@ -1,6 +1,12 @@
 #include "game/global.h"
 
+#include "engine/io/os.h"
+
 namespace game {
+
+Global::Global() {
+    IS_DEBUG_BUILD = engine::Os::is_debug_build() || IS_INTERNAL_BUILD || IS_SHOWCASE_BUILD;
+}
 
 BallResourcePtr Global::get_upgraded_number_ball(int64_t value) const {
     if (number_balls.empty()) return nullptr;

@@ -83,6 +83,17 @@ public:
     /// The number a value text starts with (0 when none).
     static double leading_number(std::string_view text);
 
+    // Build kinds.
+    bool IS_INTERNAL_BUILD = false;
+    bool IS_PLAYTEST_BUILD = false;
+    bool IS_SHOWCASE_BUILD = false;
+    bool IS_RELEASE_BUILD = true;
+    /// A debug build of the platform, or an internal or showcase build: every unlockable counts
+    /// as unlocked. Computed at construction.
+    bool IS_DEBUG_BUILD = false;
+
+    Global();
+
     // Run selection.
     DeckResourcePtr chosen_deck;
     DifficultyResourcePtr chosen_difficulty;

@@ -1,0 +1,46 @@
+#pragma once
+// Achievements and the unlocks they gate. For now it holds what the ball database needs while it
+// loads: the win achievements it synthesizes for decks and difficulties, the records each
+// achievement unlocks, and whether a record is unlocked.
+
+#include "game/data/achievement_data.h"
+#include "game/data/custom_resource.h"
+#include "game/service.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace game {
+
+class AchievementManager : public Service<AchievementManager> {
+public:
+    /// The id of the achievement for winning a deck on a difficulty ("win_" + deck + "_" +
+    /// difficulty), made first when it does not exist: never listed, it queues the unlock cards.
+    std::string synthesize_win_achievement(const std::string& deck_id, const std::string& diff_id);
+    /// Remembers that the record's achievement unlocks it.
+    void register_unlock(std::shared_ptr<const CustomResource> record,
+                         const std::string& requires_achievement);
+    /// True in a debug build, for a record that needs no achievement, or once it is unlocked.
+    bool is_resource_unlocked(const std::string& requires_achievement) const;
+    template <class Record>
+    bool is_resource_unlocked(const Record& record) const {
+        return is_resource_unlocked(record.requires_achievement);
+    }
+    bool is_achievement_unlocked(const std::string& id) const;
+    void unlock_achievement(const std::string& id);
+    /// Adds each count to the statistic of that name; checks no achievement.
+    void submit_event_counts(const std::map<std::string, int64_t>& counts);
+
+    /// Every achievement by id.
+    std::map<std::string, std::shared_ptr<AchievementData>> database;
+    /// The records each achievement unlocks.
+    std::map<std::string, std::vector<std::shared_ptr<const CustomResource>>> achievement_to_unlock;
+    std::set<std::string> unlocked_achievements;
+    std::map<std::string, int64_t> achievement_progress;
+};
+
+}  // namespace game
