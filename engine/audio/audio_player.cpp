@@ -19,6 +19,8 @@ namespace {
 constexpr int BUFFER_COUNT = 4;
 constexpr std::size_t BUFFER_FRAMES = 8192;
 constexpr float MIN_PITCH = 0.01f;
+// OpenAL caps a source's gain at 1 unless told otherwise; callers may boost a quiet sound.
+constexpr float MAX_GAIN = 16.0f;
 
 }  // namespace
 
@@ -162,6 +164,7 @@ void AudioPlayer::_acquire_output() {
     // Sounds are heard as flat stereo, never placed in space.
     alSourcei(_source, AL_SOURCE_RELATIVE, AL_TRUE);
     alSourcef(_source, AL_ROLLOFF_FACTOR, 0.0f);
+    alSourcef(_source, AL_MAX_GAIN, MAX_GAIN);
     alSourcef(_source, AL_PITCH, _pitch);
     _apply_gain();
     // Pick up where the silent clock was, so opening an output mid-sound keeps the position.

@@ -54,7 +54,7 @@ public:
     /// Volume in decibels; minus infinity silences.
     void set_volume_db(float volume_db);
     float volume_db() const { return _volume_db; }
-    /// Volume as a linear gain; 0 silences.
+    /// Volume as a linear gain; 0 silences, above 1 boosts (heard up to 16, +24 dB).
     void set_volume(float gain);
     float volume() const;
     /// The bus this player mixes into; "Master" by default. An unknown bus means master only.
