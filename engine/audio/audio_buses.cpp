@@ -19,7 +19,7 @@ bool AudioBuses::has(std::string_view name) const {
 }
 
 bool AudioBuses::set_volume_db(std::string_view name, float volume_db) {
-    Bus* bus = const_cast<Bus*>(_find(name));
+    Bus* bus = _find(name);
     if (!bus) return false;
     bus->volume_db = volume_db;
     return true;

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -37,6 +38,7 @@ private:
         float volume_db = 0.0f;
     };
     const Bus* _find(std::string_view name) const;
+    Bus* _find(std::string_view name) { return const_cast<Bus*>(std::as_const(*this)._find(name)); }
 
     std::vector<Bus> _buses;
 };

@@ -1,5 +1,7 @@
 #include "engine/audio/vorbis_decoder.h"
 
+#include <algorithm>
+
 namespace engine {
 
 VorbisDecoder::~VorbisDecoder() {
