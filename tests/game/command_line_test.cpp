@@ -6,10 +6,10 @@ using game::CommandLine;
 
 TEST(CommandLine, ParsesTheDocumentedOptions) {
     std::string error;
-    auto cl = CommandLine::parse({"--headless", "--size", "800x600", "--frames", "30",
-                                  "--screenshot", "out.png", "--seed", "-12", "--rounds", "3",
-                                  "--autoplay", "--report", "--deck", "1_CLASSIC"},
-                                 error);
+    auto cl = CommandLine::parse(
+        {"--headless", "--size", "800x600", "--frames", "30", "--screenshot", "out.png", "--seed",
+         "-12", "--rounds", "3", "--autoplay", "--report", "--deck", "1_CLASSIC"},
+        error);
     ASSERT_TRUE(cl) << error;
     EXPECT_TRUE(cl->headless);
     EXPECT_EQ(cl->width, 800);
@@ -23,9 +23,12 @@ TEST(CommandLine, ParsesTheDocumentedOptions) {
 }
 
 TEST(CommandLine, RefusesBadArgumentsWithAMessage) {
-    for (const auto& args : std::vector<std::vector<std::string>>{
-             {"--size", "800"}, {"--size", "0x5"}, {"--frames", "-1"}, {"--frames", "ten"},
-             {"--frames"}, {"--bogus"}}) {
+    for (const auto& args : std::vector<std::vector<std::string>>{{"--size", "800"},
+                                                                  {"--size", "0x5"},
+                                                                  {"--frames", "-1"},
+                                                                  {"--frames", "ten"},
+                                                                  {"--frames"},
+                                                                  {"--bogus"}}) {
         std::string error;
         EXPECT_FALSE(CommandLine::parse(args, error)) << args[0];
         EXPECT_FALSE(error.empty());
