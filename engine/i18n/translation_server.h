@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/signal.h"
 #include "engine/i18n/translation.h"
-#include "engine/io/callback_list.h"
 
 namespace engine {
 
@@ -51,7 +51,7 @@ public:
     const std::vector<std::string>& problems() const { return problems_; }
 
     /// The new locale, after it changed.
-    CallbackList<std::string> locale_changed;
+    Signal<std::string> locale_changed;
 
 private:
     std::string locale_{FALLBACK_LOCALE};

@@ -4,21 +4,21 @@
 
 #include <SDL_events.h>
 
-#include "engine/io/callback_list.h"
+#include "engine/core/signal.h"
 
 namespace engine {
 
 class AppLifecycle {
 public:
     /// The window lost or regained the keyboard focus (another program came to the front).
-    CallbackList<> focus_lost;
-    CallbackList<> focus_gained;
+    Signal<> focus_lost;
+    Signal<> focus_gained;
     /// The system is about to put the app in the background, where a phone may end it without
     /// warning: the last moment to save.
-    CallbackList<> going_to_background;
-    CallbackList<> back_in_foreground;
+    Signal<> going_to_background;
+    Signal<> back_in_foreground;
     /// The user or the system asked the app to quit (window close button, Alt+F4, shutdown).
-    CallbackList<> close_requested;
+    Signal<> close_requested;
 
     /// Raises the signal an event stands for; true when the event was one of them.
     bool handle_event(const SDL_Event& event);

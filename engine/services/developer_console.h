@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/io/callback_list.h"
+#include "engine/core/signal.h"
 #include "engine/services/console_command.h"
 
 namespace engine {
@@ -65,9 +65,9 @@ public:
     bool is_open() const { return open_; }
 
     /// Every line written, as it is written.
-    CallbackList<ConsoleLine> line_added;
+    Signal<ConsoleLine> line_added;
     /// The console opened (true) or closed (false).
-    CallbackList<bool> open_changed;
+    Signal<bool> open_changed;
 
 private:
     std::map<std::string, ConsoleCommand, std::less<>> commands_;
