@@ -125,7 +125,10 @@ std::vector<std::string> Files::list(const Path& folder, Listing which) {
     std::error_code ec;
     fs::directory_iterator it(folder, ec);
     if (ec) return names;
-    for (const auto& entry : it) {
+    // Stepping with an error code: the range-for form throws when a step fails.
+    for (; it != fs::directory_iterator(); it.increment(ec)) {
+        if (ec) break;
+        const fs::directory_entry& entry = *it;
         std::error_code type_ec;
         bool folder_entry = entry.is_directory(type_ec);
         if (which == Listing::FILES && (folder_entry || !entry.is_regular_file(type_ec))) continue;
