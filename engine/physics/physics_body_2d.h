@@ -1,0 +1,193 @@
+#pragma once
+// A rigid body in a PhysicsWorld, as a node of the scene tree. Its position and rotation are the
+// Box2D body's: they are copied to the node after every world step, and setting them on the node
+// moves the body at once.
+//
+// A body exists in its world from construction to destruction, whether or not its node is in a
+// tree. Everything is in pixels, pixels per second and radians; mass is Box2D's (a ball of mass 1
+// pushed by an impulse of 600 leaves at 600 pixels per second).
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/node.h"
+#include "engine/core/signal.h"
+#include "engine/physics/physics_contact.h"
+#include "engine/physics/physics_query.h"
+
+class b2Body;
+class b2Fixture;
+
+namespace engine {
+
+class PhysicsWorld;
+
+enum class BodyKind {
+    STATIC,     ///< never moves (cushions, walls)
+    KINEMATIC,  ///< moves by its set velocity only, pushes dynamic bodies, is never pushed
+    DYNAMIC,    ///< moved by forces, impulses and contacts
+};
+
+class PhysicsBody2D : public Node {
+public:
+    static constexpr float DEFAULT_MASS = 1.0f;
+    /// Shapes never shrink below this radius (pixels): Box2D needs a body to have some size.
+    static constexpr float MIN_RADIUS = 0.01f;
+
+    explicit PhysicsBody2D(PhysicsWorld& world, BodyKind kind = BodyKind::DYNAMIC,
+                           std::string name = "PhysicsBody2D");
+    ~PhysicsBody2D() override;
+
+    /// Null once the world is gone; the body then does nothing.
+    PhysicsWorld* world() const { return world_; }
+    /// Unique in its world, ascending in the order bodies were made, never reused.
+    uint64_t id() const { return id_; }
+    BodyKind kind() const { return kind_; }
+    void set_kind(BodyKind kind);
+
+    // --- shapes (offsets and points relative to the body, in pixels) -----------------------------
+    /// Each returns the shape's index.
+    int add_circle(float radius, Vec2 offset = {});
+    /// A box of `half_extents`, turned by `angle` around its centre.
+    int add_rectangle(Vec2 half_extents, Vec2 offset = {}, float angle = 0.0f);
+    /// A convex polygon of 3 to 8 points; -1 (and a log line) when Box2D cannot take it.
+    int add_polygon(std::span<const Vec2> points);
+    int add_segment(Vec2 a, Vec2 b);
+    /// A line through `points`; `closed` joins the last point back to the first. It is solid
+    /// from both sides and bodies sliding along it do not catch on its corners. -1 when it has
+    /// too few points.
+    int add_chain(std::span<const Vec2> points, bool closed);
+    void clear_shapes();
+    size_t shape_count() const { return shapes_.size(); }
+    /// Resizes a circle shape in place (the ball growing in); contacts carry on.
+    void set_circle_radius(int shape, float radius);
+    /// The radius of circle shape `shape`; 0 for other shapes.
+    float circle_radius(int shape) const;
+
+    // --- where it is -----------------------------------------------------------------------------
+    Vec2 position() const { return position_; }
+    void set_position(Vec2 position);
+    float rotation() const { return rotation_; }
+    void set_rotation(float radians);
+    void set_transform(Vec2 position, float radians);
+
+    // --- how it moves ----------------------------------------------------------------------------
+    Vec2 linear_velocity() const;
+    void set_linear_velocity(Vec2 pixels_per_second);
+    float angular_velocity() const;
+    void set_angular_velocity(float radians_per_second);
+    /// Changes the velocity by impulse / mass at once.
+    void apply_impulse(Vec2 impulse);
+    /// An impulse at a point given relative to the body's position; it also spins the body.
+    void apply_impulse_at(Vec2 impulse, Vec2 offset);
+    void apply_torque_impulse(float impulse);
+    /// A force for the next step only.
+    void apply_force(Vec2 force);
+    void apply_torque(float torque);
+    /// A force applied at every step until changed (0 to stop).
+    void set_constant_force(Vec2 force);
+    Vec2 constant_force() const { return constant_force_; }
+
+    // --- what it is made of ----------------------------------------------------------------------
+    /// Dynamic bodies only; the mass stays as set whatever the shapes' sizes.
+    void set_mass(float mass);
+    float mass() const { return mass_; }
+    void set_linear_damping(float damping);
+    float linear_damping() const { return linear_damping_; }
+    void set_angular_damping(float damping);
+    float angular_damping() const { return angular_damping_; }
+    /// Restitution of every shape of the body, 0 (dead) to 1 (elastic).
+    void set_bounce(float bounce);
+    float bounce() const { return bounce_; }
+    void set_friction(float friction);
+    float friction() const { return friction_; }
+    /// Continuous collision against other moving bodies too, so a fast body cannot pass through
+    /// them in one step. Every moving body is already swept against static ones.
+    void set_bullet(bool bullet);
+    bool is_bullet() const;
+    void set_fixed_rotation(bool fixed);
+    bool is_fixed_rotation() const;
+    void set_sleeping_allowed(bool allowed);
+    bool is_sleeping_allowed() const;
+    bool is_awake() const;
+    /// Puts the body to sleep (its velocity becomes 0) or wakes it.
+    void set_awake(bool awake);
+    /// A disabled body leaves the simulation altogether: it does not move and nothing meets it.
+    void set_enabled(bool enabled);
+    bool is_enabled() const;
+
+    // --- what it collides with -------------------------------------------------------------------
+    /// Two bodies collide when the mask of either holds a layer of the other.
+    void set_collision_layer(uint32_t layers);
+    uint32_t collision_layer() const { return collision_layer_; }
+    void set_collision_mask(uint32_t layers);
+    uint32_t collision_mask() const { return collision_mask_; }
+    /// With collision off the body still moves by its velocity and forces but meets nothing:
+    /// no contacts, no areas, no queries.
+    void set_collision_enabled(bool enabled);
+    bool is_collision_enabled() const { return collision_enabled_; }
+    /// This body and `other` pass through each other until the exception is removed.
+    void add_collision_exception(PhysicsBody2D& other);
+    void remove_collision_exception(PhysicsBody2D& other);
+    bool has_collision_exception(const PhysicsBody2D& other) const;
+    /// Whether the rules above let the two bodies collide.
+    bool can_collide_with(const PhysicsBody2D& other) const;
+    /// Whether a query with `filter` may report this body.
+    bool passes(const QueryFilter& filter) const;
+
+    // --- contacts --------------------------------------------------------------------------------
+    /// The bodies touching this one now, in the order the touches began.
+    const std::vector<BodyContact>& contacts() const { return contacts_; }
+    bool is_touching(const PhysicsBody2D& other) const;
+    /// A body began to touch this one (once per touch, however many shapes meet).
+    Signal<const BodyContact&> body_entered;
+    /// A body ceased to touch this one.
+    Signal<const Handle<PhysicsBody2D>&> body_exited;
+
+    // --- the game's own rules --------------------------------------------------------------------
+    /// Calls `before_step` and `after_step` at every world step. Off by default.
+    void set_step_hooks(bool enabled);
+    /// Before the Box2D step, with the velocities it will start from: the place for a rule of
+    /// the game's own (a speed cap, a stop speed, a sweep ahead of the body).
+    virtual void before_step(double /*delta*/) {}
+    /// After the step, once positions, contacts and areas are up to date.
+    virtual void after_step(double /*delta*/) {}
+
+private:
+    friend class PhysicsWorld;
+    friend class PhysicsArea;
+
+    int _add_fixture(const void* shape);
+    b2Fixture* _create_fixture(const void* shape);
+    void _refilter();
+    void _apply_mass();
+    void _apply_damping();
+    void _sync_from_body();
+    BodyContact* _find_contact(uint64_t other_id);
+    void _detach_from_world();
+
+    PhysicsWorld* world_ = nullptr;
+    b2Body* body_ = nullptr;
+    std::vector<b2Fixture*> shapes_;  // one fixture per shape index (chains have a second)
+    uint64_t id_ = 0;
+    BodyKind kind_;
+    Vec2 position_;
+    float rotation_ = 0.0f;
+    Vec2 constant_force_;
+    float mass_ = DEFAULT_MASS;
+    float linear_damping_ = 0.0f;
+    float angular_damping_ = 0.0f;
+    float bounce_ = 0.0f;
+    float friction_ = 0.2f;
+    uint32_t collision_layer_ = 1;
+    uint32_t collision_mask_ = 1;
+    bool collision_enabled_ = true;
+    bool step_hooks_ = false;
+    std::vector<uint64_t> exceptions_;  // ids of bodies this one passes through
+    std::vector<BodyContact> contacts_;
+};
+
+}  // namespace engine
