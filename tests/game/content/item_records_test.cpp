@@ -3,6 +3,7 @@
 
 #include "game/data/ball_resource.h"
 #include "game/data/record_file.h"
+#include "game/event_manager.h"
 #include "game/global.h"
 #include "game/singletons/text_formatter.h"
 
@@ -453,4 +454,20 @@ TEST_F(ItemRecords, CubesAndSnacksLiveWhereTheDatabaseLooksForThem) {
         EXPECT_TRUE(records[id].data->can_drop) << id;
     }
     EXPECT_EQ(records["HALLOWEEN-MUNCH"].data->passive_special_section, SpecialSection::HALLOWEEN);
+}
+
+TEST_F(ItemRecords, EveryIdTheEventSystemListsHasARecord) {
+    std::map<std::string, std::set<std::string>> lists(
+        EventManager::HARDCODED_EVENT_LISTENERS().begin(),
+        EventManager::HARDCODED_EVENT_LISTENERS().end());
+    lists["POCKET"] = EventManager::POCKET_EFFECTS();
+    lists["SPAWN"] = EventManager::SPAWN_EFFECTS();
+    for (const auto& [event, ids] : lists) {
+        for (const auto& id : ids) EXPECT_TRUE(records.count(id)) << event << ": " << id;
+        // The table above is this test's own copy; the two must not drift apart.
+        auto ours = EVENT_LISTENERS.find(event);
+        if (ids.empty() && ours == EVENT_LISTENERS.end()) continue;
+        ASSERT_NE(ours, EVENT_LISTENERS.end()) << event;
+        EXPECT_EQ(std::set<std::string>(ours->second.begin(), ours->second.end()), ids) << event;
+    }
 }
