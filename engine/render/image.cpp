@@ -1,0 +1,98 @@
+#include "engine/render/image.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/core/log.h"
+
+namespace engine {
+
+namespace {
+uint8_t to_byte(float v) {
+    return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+}  // namespace
+
+Image::Image(int width, int height, Color fill)
+    : width_(std::max(width, 0)), height_(std::max(height, 0)) {
+    pixels_.resize(static_cast<size_t>(width_) * height_ * 4);
+    uint8_t px[4] = {to_byte(fill.r), to_byte(fill.g), to_byte(fill.b), to_byte(fill.a)};
+    for (size_t i = 0; i < pixels_.size(); i += 4) std::memcpy(&pixels_[i], px, 4);
+}
+
+std::optional<Image> Image::load(const std::filesystem::path& path) {
+    SDL_Surface* loaded = IMG_Load(path.string().c_str());
+    if (!loaded) {
+        Log::warn("Cannot read the picture [%s]: %s", path.string(), IMG_GetError());
+        return std::nullopt;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) {
+        Log::warn("Cannot convert the picture [%s]: %s", path.string(), SDL_GetError());
+        return std::nullopt;
+    }
+    Image image(rgba->w, rgba->h);
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(
+            image.pixels_.data() + static_cast<size_t>(y) * rgba->w * 4,
+            static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
+            static_cast<size_t>(rgba->w) * 4);
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return image;
+}
+
+bool Image::save_png(const std::filesystem::path& path) const {
+    if (is_empty()) {
+        Log::warn("Not writing an empty picture to [%s]", path.string());
+        return false;
+    }
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels_.data()), width_, height_,
+                                           32, width_ * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        Log::warn("Cannot wrap the picture for [%s]: %s", path.string(), SDL_GetError());
+        return false;
+    }
+    int result = IMG_SavePNG(surface, path.string().c_str());
+    SDL_FreeSurface(surface);
+    if (result != 0) {
+        Log::warn("Cannot write the picture [%s]: %s", path.string(), IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+Color Image::get_pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color(0, 0, 0, 0);
+    const uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+    return Color::from_rgba8(p[0], p[1], p[2], p[3]);
+}
+
+void Image::set_pixel(int x, int y, Color color) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+    p[0] = to_byte(color.r);
+    p[1] = to_byte(color.g);
+    p[2] = to_byte(color.b);
+    p[3] = to_byte(color.a);
+}
+
+void Image::flip_vertically() {
+    size_t row = static_cast<size_t>(width_) * 4;
+    std::vector<uint8_t> tmp(row);
+    for (int y = 0; y < height_ / 2; ++y) {
+        uint8_t* a = &pixels_[y * row];
+        uint8_t* b = &pixels_[(height_ - 1 - y) * row];
+        std::memcpy(tmp.data(), a, row);
+        std::memcpy(a, b, row);
+        std::memcpy(b, tmp.data(), row);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,91 @@
+#include "engine/render/window.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include "engine/core/log.h"
+
+namespace engine {
+
+namespace {
+uint64_t current_context = 0;
+uint64_t next_context = 1;
+}  // namespace
+
+uint64_t Window::current_context_id() {
+    return current_context;
+}
+
+std::unique_ptr<Window> Window::open(const WindowSettings& settings) {
+    if (settings.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log::error("No video: %s", SDL_GetError());
+        return nullptr;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+
+    std::unique_ptr<Window> w(new Window());
+    w->headless_ = settings.headless;
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (settings.resizable && !settings.headless) flags |= SDL_WINDOW_RESIZABLE;
+    w->window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                  SDL_WINDOWPOS_CENTERED, settings.width, settings.height, flags);
+    if (!w->window_) {
+        Log::error("No window: %s", SDL_GetError());
+        return nullptr;
+    }
+    w->context_ = SDL_GL_CreateContext(w->window_);
+    if (!w->context_) {
+        Log::error("No OpenGL 3.3 core context: %s", SDL_GetError());
+        return nullptr;
+    }
+    SDL_GL_MakeCurrent(w->window_, w->context_);
+    w->context_id_ = next_context++;
+    current_context = w->context_id_;
+    // Headless runs go as fast as they can; a window waits for the display.
+    SDL_GL_SetSwapInterval(settings.vsync && !settings.headless ? 1 : 0);
+    Log::info("OpenGL %s on %s", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
+              reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    return w;
+}
+
+Window::~Window() {
+    if (context_) {
+        if (current_context == context_id_) current_context = 0;
+        SDL_GL_DeleteContext(context_);
+    }
+    if (window_) SDL_DestroyWindow(window_);
+}
+
+int Window::width() const {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    return w;
+}
+
+int Window::height() const {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    return h;
+}
+
+void Window::set_size(int width, int height) {
+    SDL_SetWindowSize(window_, width, height);
+}
+
+void Window::set_title(const std::string& title) {
+    SDL_SetWindowTitle(window_, title.c_str());
+}
+
+void Window::swap() {
+    SDL_GL_SwapWindow(window_);
+}
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+// The game's window and its OpenGL 3.3 core context. Headless runs use SDL's offscreen video
+// driver, which renders real frames through EGL with no display, so tests and screenshots see
+// exactly what a player would.
+
+#include <SDL_video.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+struct WindowSettings {
+    std::string title = "Cuebound";
+    int width = 1280;
+    int height = 720;
+    /// Offscreen video driver: no display needed, nothing shown.
+    bool headless = false;
+    bool vsync = true;
+    bool resizable = true;
+};
+
+class Window {
+public:
+    /// Opens the window and makes its context current; null (and a log line) when the platform
+    /// gives no window or no GL 3.3 context.
+    static std::unique_ptr<Window> open(const WindowSettings& settings);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    /// The size in pixels of what is drawn (larger than the window's size on high-DPI screens).
+    int width() const;
+    int height() const;
+    void set_size(int width, int height);
+    void set_title(const std::string& title);
+    bool is_headless() const { return headless_; }
+    SDL_Window* sdl_window() const { return window_; }
+
+    /// Shows the frame drawn into the default framebuffer.
+    void swap();
+
+    /// A number naming the GL context that is current now, 0 when none is. GL objects remember
+    /// the context they were made in and only delete themselves while it still exists, so a
+    /// texture that outlives the window is dropped safely.
+    static uint64_t current_context_id();
+
+private:
+    Window() = default;
+    SDL_Window* window_ = nullptr;
+    SDL_GLContext context_ = nullptr;
+    uint64_t context_id_ = 0;
+    bool headless_ = false;
+};
+
+}  // namespace engine
