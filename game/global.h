@@ -10,6 +10,10 @@
 #include "game/data/rarity.h"
 #include "game/service.h"
 
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/signal.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -17,6 +21,8 @@
 #include <vector>
 
 namespace game {
+
+class Camera;
 
 enum class RunMode { NORMAL, DAILY, DAILY_REPLAY };
 enum class UIAlign { None, TopLeft, BottomLeft, BottomCenter, TopCenter, TopRight };
@@ -105,6 +111,17 @@ public:
     bool seeded_run = false;
     bool creative_run = false;
     bool in_run = false;
+
+    // Developer flags.
+    /// The aim cast answers at once with its start point only.
+    bool debug_disable_predictions = false;
+    /// Balls draw their faces with the plain debug material.
+    bool debug_disable_shaders = false;
+
+    // Screen objects of the game scene, registered when they enter it.
+    engine::Handle<Camera> camera;
+    /// The camera's zoom after each refit.
+    engine::Signal<engine::Vec2> zoom_changed;
 
     // Start-up data.
     /// "1-BALL" to "8-BALL", then "OVERFLOW-BALL".
