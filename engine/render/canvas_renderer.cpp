@@ -1,0 +1,165 @@
+#include "engine/render/canvas_renderer.h"
+
+#include <algorithm>
+
+#include "engine/core/scene_tree.h"
+#include "engine/render/camera_2d.h"
+#include "engine/render/canvas_item.h"
+#include "engine/render/canvas_layer.h"
+#include "engine/render/render_target.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sub_viewport.h"
+
+namespace engine {
+
+namespace {
+
+Rect2 screen_bounds(const Transform2D& t, const Rect2& r) {
+    const Vec2 corners[4] = {t.xform(r.position), t.xform({r.end().x, r.position.y}),
+                             t.xform(r.end()), t.xform({r.position.x, r.end().y})};
+    Vec2 lo = corners[0], hi = corners[0];
+    for (const Vec2& c : corners) {
+        lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
+        hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
+    }
+    return {lo, hi - lo};
+}
+
+Rect2 intersection(const Rect2& a, const Rect2& b) {
+    Vec2 lo{std::max(a.position.x, b.position.x), std::max(a.position.y, b.position.y)};
+    Vec2 hi{std::min(a.end().x, b.end().x), std::min(a.end().y, b.end().y)};
+    return {lo, Vec2{std::max(hi.x - lo.x, 0.0f), std::max(hi.y - lo.y, 0.0f)}};
+}
+
+void gather_viewports(Node& node, std::vector<SubViewport*>& out) {
+    for (const auto& child : node.children()) {
+        if (auto* vp = dynamic_cast<SubViewport*>(child.get())) out.push_back(vp);
+        gather_viewports(*child, out);
+    }
+}
+
+}  // namespace
+
+CanvasRenderer::CanvasRenderer(Renderer& renderer, SceneTree& tree)
+    : renderer_(renderer), tree_(tree) {
+    tree_.draw = [this] { draw_frame(); };
+}
+
+CanvasRenderer::~CanvasRenderer() {
+    tree_.draw = nullptr;
+}
+
+void CanvasRenderer::set_viewport_size(int width, int height) {
+    viewport_ = {static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1))};
+}
+
+void CanvasRenderer::draw_frame() {
+    drawn_.clear();
+    for (Node* n : tree_.get_nodes_in_group(Camera2D::GROUP))
+        if (auto* camera = dynamic_cast<Camera2D*>(n)) camera->set_viewport_size(viewport_);
+
+    renderer_.begin_frame(static_cast<int>(viewport_.x), static_cast<int>(viewport_.y),
+                          clear_color_);
+    renderer_.set_time(tree_.unpaused_time());
+    _render_viewports();
+
+    Camera2D* camera = Camera2D::current_in(tree_);
+    layers_.clear();
+    layers_.push_back({0, -1, camera ? camera->get_canvas_transform() : Transform2D{}, {}});
+    order_ = 0;
+    _collect(tree_.root(), {0, {}, Color::white(), 0, false, {}});
+    _draw_layers(true);
+
+    renderer_.set_transform({});
+    renderer_.set_modulate(Color::white());
+    renderer_.set_material(nullptr);
+    renderer_.set_clip_rect(std::nullopt);
+    if (after_draw) after_draw(renderer_);
+    renderer_.end_frame();
+}
+
+void CanvasRenderer::_render_viewports() {
+    viewports_.clear();
+    gather_viewports(tree_.root(), viewports_);
+    // Nested viewports come later in tree order and are drawn first, so their pictures are
+    // ready when the outer viewport shows them.
+    for (auto it = viewports_.rbegin(); it != viewports_.rend(); ++it) {
+        SubViewport* vp = *it;
+        if (vp->get_update_mode() == SubViewport::UpdateMode::DISABLED) continue;
+        RenderTarget* target = vp->get_render_target();
+        if (!target) continue;
+        renderer_.push_target(*target, vp->get_clear_color());
+        draw_subtree(*vp);
+        renderer_.pop_target();
+        if (vp->get_update_mode() == SubViewport::UpdateMode::ONCE)
+            vp->set_update_mode(SubViewport::UpdateMode::DISABLED);
+    }
+}
+
+void CanvasRenderer::draw_subtree(Node& root, const Transform2D& view) {
+    std::vector<Layer> saved = std::move(layers_);
+    layers_.clear();
+    layers_.push_back({0, -1, view, {}});
+    int saved_order = order_;
+    order_ = 0;
+    _collect(root, {0, {}, Color::white(), 0, false, {}});
+    _draw_layers(false);
+    layers_ = std::move(saved);
+    order_ = saved_order;
+}
+
+void CanvasRenderer::_collect(Node& node, const Context& ctx) {
+    for (const auto& child_ptr : node.children()) {
+        Node* child = child_ptr.get();
+        if (auto* layer = dynamic_cast<CanvasLayer*>(child)) {
+            if (!layer->is_visible()) continue;
+            layers_.push_back({layer->get_layer(), order_++, layer->get_transform(), {}});
+            _collect(*layer, {layers_.size() - 1, {}, Color::white(), 0, false, {}});
+            continue;
+        }
+        if (dynamic_cast<SubViewport*>(child)) continue;  // drawn into its own picture
+        auto* item = dynamic_cast<CanvasItem*>(child);
+        if (!item) {
+            _collect(*child, ctx);
+            continue;
+        }
+        if (!item->is_visible()) continue;
+        Context inner = ctx;
+        inner.transform = ctx.transform * item->get_transform();
+        inner.modulate = ctx.modulate * item->get_modulate();
+        inner.z =
+            std::clamp(item->is_z_relative() ? ctx.z + item->get_z_index() : item->get_z_index(),
+                       CanvasItem::Z_MIN, CanvasItem::Z_MAX);
+        if (std::optional<Rect2> clip = item->get_clip_rect()) {
+            Rect2 screen = screen_bounds(layers_[ctx.layer].transform * inner.transform, *clip);
+            inner.clip = ctx.clipped ? intersection(ctx.clip, screen) : screen;
+            inner.clipped = true;
+        }
+        layers_[ctx.layer].entries.push_back({item, inner.transform,
+                                              inner.modulate * item->get_self_modulate(), inner.z,
+                                              order_++, inner.clipped, inner.clip});
+        _collect(*item, inner);
+    }
+}
+
+void CanvasRenderer::_draw_layers(bool record) {
+    std::stable_sort(layers_.begin(), layers_.end(), [](const Layer& a, const Layer& b) {
+        return a.number != b.number ? a.number < b.number : a.order < b.order;
+    });
+    for (Layer& layer : layers_) {
+        std::stable_sort(layer.entries.begin(), layer.entries.end(),
+                         [](const Entry& a, const Entry& b) { return a.z < b.z; });
+        for (const Entry& e : layer.entries) {
+            Transform2D screen = layer.transform * e.transform;
+            renderer_.set_transform(screen);
+            renderer_.set_modulate(e.modulate);
+            renderer_.set_material(e.item->get_material());
+            renderer_.set_blend_mode(BlendMode::MIX);
+            renderer_.set_clip_rect(e.clipped ? std::optional<Rect2>(e.clip) : std::nullopt);
+            e.item->draw(renderer_);
+            if (record) drawn_.push_back({e.item, layer.number, e.z, screen});
+        }
+    }
+}
+
+}  // namespace engine
