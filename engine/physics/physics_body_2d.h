@@ -49,6 +49,7 @@ public:
     void set_kind(BodyKind kind);
 
     // --- shapes (offsets and points relative to the body, in pixels) -----------------------------
+    // Segments, chains and polygons carry Box2D's skin of 1 pixel: circles come to rest on it.
     /// Each returns the shape's index.
     int add_circle(float radius, Vec2 offset = {});
     /// A box of `half_extents`, turned by `angle` around its centre.

@@ -105,10 +105,12 @@ public:
     const std::vector<PhysicsContact>& ended_contacts() const { return ended_; }
 
     // --- queries (pixels in and out) -------------------------------------------------------------
-    /// The first body hit on the segment from `from` to `to`.
+    /// The first body hit on the segment from `from` to `to` (on the shapes themselves, without
+    /// the skin).
     std::optional<RayHit> ray_cast(Vec2 from, Vec2 to, const QueryFilter& filter = {}) const;
     /// The first body touched by a circle of `radius` moved from `from` by `motion`. A circle
-    /// that already touches a body at its start hits it at fraction 0.
+    /// that already touches a body at its start hits it at fraction 0. Like the bodies it
+    /// predicts, it stops on the 1 px skin Box2D keeps around segments, chains and polygons.
     std::optional<CircleCastHit> cast_circle(Vec2 from, float radius, Vec2 motion,
                                              const QueryFilter& filter = {}) const;
     /// Bodies with a shape holding `point`, by ascending id. Segments and chains hold no point.

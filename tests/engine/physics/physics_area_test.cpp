@@ -1,0 +1,121 @@
+#include "engine/physics/physics_area.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "physics_scene.h"
+
+using namespace engine;
+using engine::test::PhysicsScene;
+using ::testing::ElementsAre;
+
+namespace {
+
+/// An area in a scene whose reports are written into a trace.
+struct WatchedArea {
+    WatchedArea(PhysicsScene& s, Vec2 center, float radius)
+        : area(std::make_unique<PhysicsArea>(s.world, center, radius)) {
+        area->body_entered.connect_static(
+            [this](const Handle<PhysicsBody2D>& b) { trace.push_back("enter " + b->name()); });
+        area->body_exited.connect_static(
+            [this](const Handle<PhysicsBody2D>& b) { trace.push_back("exit " + b->name()); });
+    }
+    std::unique_ptr<PhysicsArea> area;
+    std::vector<std::string> trace;
+};
+
+}  // namespace
+
+TEST(PhysicsArea, ReportsABodyRollingThroughOnceEachWay) {
+    PhysicsScene s;
+    WatchedArea w(s, {200, 0}, 20);
+    PhysicsBody2D& ball = s.ball({0, 0}, {600, 0});
+    ball.set_name("ball");
+    s.step(13);  // 130 px: the circles are 70 apart, not overlapping yet
+    EXPECT_TRUE(w.trace.empty());
+    s.step(4);  // 170 px: 30 apart, under 17 + 20
+    EXPECT_THAT(w.trace, ElementsAre("enter ball"));
+    EXPECT_TRUE(w.area->contains(ball));
+    ASSERT_EQ(w.area->bodies_inside().size(), 1u);
+    EXPECT_TRUE(w.area->bodies_inside()[0] == &ball);
+    s.step(30);
+    EXPECT_THAT(w.trace, ElementsAre("enter ball", "exit ball"));
+    EXPECT_TRUE(w.area->bodies_inside().empty());
+}
+
+TEST(PhysicsArea, FollowsAResizeAtTheNextStep) {
+    PhysicsScene s;
+    WatchedArea w(s, {0, 0}, 10);
+    PhysicsBody2D& ball = s.ball({100, 0});
+    ball.set_name("ball");
+    s.step();
+    EXPECT_TRUE(w.trace.empty());
+    w.area->set_radius(90);  // 100 < 90 + 17
+    EXPECT_TRUE(w.area->overlaps(ball));
+    EXPECT_FALSE(w.area->contains(ball));  // until the next step
+    s.step();
+    EXPECT_THAT(w.trace, ElementsAre("enter ball"));
+    w.area->set_radius(-5);
+    EXPECT_EQ(w.area->radius(), 0.0f);
+    s.step();
+    EXPECT_THAT(w.trace, ElementsAre("enter ball", "exit ball"));
+    w.area->set_center({90, 0});
+    s.step();
+    EXPECT_THAT(w.trace, ElementsAre("enter ball", "exit ball", "enter ball"));
+}
+
+TEST(PhysicsArea, WatchesOnlyMovingBodiesInItsMaskWithCollisionOn) {
+    PhysicsScene s;
+    WatchedArea w(s, {0, 0}, 50);
+    w.area->set_collision_mask(1);
+    s.wall({-100, 0}, {100, 0}).set_name("wall");
+    PhysicsBody2D& seen = s.ball({0, 10});
+    seen.set_name("seen");
+    PhysicsBody2D& other_layer = s.ball({-20, -20});
+    other_layer.set_collision_layer(2);
+    s.step();
+    EXPECT_THAT(w.trace, ElementsAre("enter seen"));
+    seen.set_collision_enabled(false);
+    s.step();
+    EXPECT_THAT(w.trace, ElementsAre("enter seen", "exit seen"));
+    other_layer.set_name("now seen");
+    other_layer.set_collision_layer(3);
+    s.step();
+    EXPECT_THAT(w.trace, ElementsAre("enter seen", "exit seen", "enter now seen"));
+}
+
+TEST(PhysicsArea, BodyFreedInsideLeavesWithoutAReport) {
+    PhysicsScene s;
+    WatchedArea w(s, {0, 0}, 50);
+    PhysicsBody2D& a = s.ball({0, 0});
+    PhysicsBody2D& b = s.ball({0, 40});
+    a.set_name("a");
+    b.set_name("b");
+    s.step();
+    ASSERT_EQ(w.area->bodies_inside().size(), 2u);
+    s.free(a);
+    EXPECT_FALSE(w.area->bodies_inside()[0]);  // reads null until the next step
+    s.step();
+    EXPECT_THAT(w.trace, ElementsAre("enter a", "enter b"));
+    ASSERT_EQ(w.area->bodies_inside().size(), 1u);
+    EXPECT_TRUE(w.area->bodies_inside()[0] == &b);
+}
+
+TEST(PhysicsArea, AnAreaMayFreeItselfFromItsOwnReport) {
+    PhysicsScene s;
+    auto area = std::make_unique<PhysicsArea>(s.world, Vec2{0, 0}, 50);
+    auto later = std::make_unique<PhysicsArea>(s.world, Vec2{0, 0}, 50);
+    int later_entered = 0;
+    later->body_entered.connect_static([&](const Handle<PhysicsBody2D>&) { ++later_entered; });
+    area->body_entered.connect_static([&](const Handle<PhysicsBody2D>&) { area.reset(); });
+    s.ball({0, 0});
+    s.ball({10, 0});
+    s.step();
+    EXPECT_EQ(area, nullptr);
+    EXPECT_EQ(later_entered, 2);
+    EXPECT_EQ(s.world.area_count(), 1u);
+}
