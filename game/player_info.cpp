@@ -72,9 +72,9 @@ void PlayerInfo::set_player_state(const RunState& state) {
     cocktail_tickets = state.cocktail_tickets;
     snack_tickets = state.snack_tickets;
     Global& global = Global::get();
-    global.seeded_run = state.is_run_seeded;
-    global.creative_run = state.is_run_creative;
-    global.seed_text = state.seed_text;
+    global.set_seeded(state.is_run_seeded);
+    global.set_creative(state.is_run_creative);
+    global.set_seed_text(state.seed_text);
 }
 
 void PlayerInfo::set_build(int index, BallItemPtr item) {

@@ -1,12 +1,20 @@
 #pragma once
 // Owns the game's single global objects: constructs them, starts them in the game's start-up
 // order (the achievement manager before the ball database, which registers unlocks with it while
-// it loads; Global once the content is there) and destroys them in reverse.
+// it loads; Global once the content is there; the profile last, once everything that follows
+// `save_loaded` is listening) and destroys them in reverse.
 
 #include "game/colors.h"
 #include "game/global.h"
 #include "game/singletons/achievement_manager.h"
+#include "game/singletons/analytics_manager.h"
+#include "game/singletons/audio_manager.h"
 #include "game/singletons/ball_database.h"
+#include "game/singletons/customization_manager.h"
+#include "game/singletons/save_manager.h"
+#include "game/singletons/settings_manager.h"
+#include "game/singletons/tutorial_manager.h"
+#include "game/singletons/ui_manager.h"
 
 #include <filesystem>
 #include <memory>
@@ -15,8 +23,10 @@ namespace game {
 
 class Services {
 public:
+    /// `user_folder` empty: the profile is neither read nor written.
     explicit Services(
-        const std::filesystem::path& data_folder = BallDatabase::default_data_folder());
+        const std::filesystem::path& data_folder = BallDatabase::default_data_folder(),
+        const std::filesystem::path& user_folder = {});
     ~Services();
 
     void start();
@@ -26,6 +36,13 @@ public:
     std::unique_ptr<Colors> colors;
     std::unique_ptr<AchievementManager> achievement_manager;
     std::unique_ptr<BallDatabase> ball_database;
+    std::unique_ptr<SaveManager> save_manager;
+    std::unique_ptr<CustomizationManager> customization_manager;
+    std::unique_ptr<SettingsManager> settings_manager;
+    std::unique_ptr<AudioManager> audio_manager;
+    std::unique_ptr<UIManager> ui_manager;
+    std::unique_ptr<TutorialManager> tutorial_manager;
+    std::unique_ptr<AnalyticsManager> analytics_manager;
 };
 
 }  // namespace game
