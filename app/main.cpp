@@ -1,10 +1,16 @@
-// Start-up: reads the command line, builds the tree and runs the main loop.
+// Start-up: reads the command line, opens the window, builds the starting scene and runs the
+// main loop.
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include "engine/core/scene_tree.h"
+#include "engine/audio/audio_device.h"
+#include "engine/input/input.h"
+#include "engine/input/sdl_event_translator.h"
+#include "engine/io/user_folder.h"
+#include "engine/render/main_loop.h"
+#include "engine/render/render_demo.h"
 #include "game/command_line.h"
 
 int main(int argc, char** argv) {
@@ -15,14 +21,50 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cuebound: %s\n%s\n", error.c_str(), game::CommandLine::usage());
         return 2;
     }
+    if (!cl->user_dir.empty()) engine::UserFolder::set_override(cl->user_dir);
 
-    engine::SceneTree tree;
-    if (cl->headless) {
-        // Headless runs go as fast as they can on the virtual clock.
-        long long frames = cl->frames.value_or(600);
-        for (long long i = 0; i < frames; ++i) tree.step(1.0 / 60.0);
-        return 0;
+    engine::MainLoop::Settings settings;
+    settings.window.width = cl->width;
+    settings.window.height = cl->height;
+    settings.window.headless = cl->headless;
+    settings.frames = cl->frames;
+    settings.screenshot = cl->screenshot;
+    std::unique_ptr<engine::MainLoop> loop = engine::MainLoop::create(settings);
+    if (!loop) {
+        std::fprintf(stderr, "cuebound: no window could be opened\n");
+        return 1;
     }
-    std::fprintf(stderr, "cuebound: the window is not available yet; use --headless\n");
-    return 1;
+
+    engine::AudioDevice audio;
+    audio.open(/*use_output=*/!cl->headless);
+
+    // Input: every SDL event becomes engine input events, fed to the input state and the tree.
+    engine::Input input;
+    engine::SdlEventTranslator translator;
+    auto fit_input = [&] {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(loop->window().sdl_window(), &w, &h);
+        translator.set_window_size({static_cast<float>(w), static_cast<float>(h)});
+        float scale = w > 0 ? static_cast<float>(loop->window().width()) / w : 1.0f;
+        translator.set_viewport_transform(scale > 0 ? 1.0f / scale : 1.0f, {});
+    };
+    fit_input();
+    loop->on_event = [&](const SDL_Event& sdl) {
+        if (sdl.type == SDL_WINDOWEVENT && sdl.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            fit_input();
+        for (auto& event : translator.translate(sdl)) {
+            input.handle_event(*event);
+            loop->tree().push_input(std::move(event));
+        }
+    };
+    loop->on_frame = [&](double delta) {
+        input.begin_frame();
+        audio.update(delta);
+    };
+
+    // The starting scene.
+    loop->canvas().set_clear_color(engine::Color::from_rgba8(18, 22, 30));
+    loop->tree().root().add_child<engine::RenderDemo>();
+
+    return loop->run();
 }

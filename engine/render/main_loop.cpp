@@ -1,0 +1,76 @@
+#include "engine/render/main_loop.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+
+namespace engine {
+
+std::unique_ptr<MainLoop> MainLoop::create(const Settings& settings) {
+    std::unique_ptr<MainLoop> loop(new MainLoop());
+    loop->settings_ = settings;
+    loop->window_ = Window::open(settings.window);
+    if (!loop->window_) return nullptr;
+    loop->renderer_ = std::make_unique<Renderer>();
+    loop->tree_ = std::make_unique<SceneTree>();
+    loop->canvas_ = std::make_unique<CanvasRenderer>(*loop->renderer_, *loop->tree_);
+    loop->canvas_->set_viewport_size(loop->window_->width(), loop->window_->height());
+    MainLoop* self = loop.get();
+    loop->lifecycle_.close_requested.connect_static([self] { self->quit(); });
+    return loop;
+}
+
+MainLoop::~MainLoop() {
+    // The tree's nodes hold textures: free them while the GL context is still there.
+    canvas_.reset();
+    tree_.reset();
+    renderer_.reset();
+    window_.reset();
+}
+
+void MainLoop::_handle(const SDL_Event& event) {
+    if (on_event) on_event(event);
+    lifecycle_.handle_event(event);
+    if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                                          event.window.event == SDL_WINDOWEVENT_RESIZED))
+        canvas_->set_viewport_size(window_->width(), window_->height());
+}
+
+int MainLoop::run() {
+    bool headless = window_->is_headless();
+    uint64_t last = SDL_GetPerformanceCounter();
+    double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    while (!quitting_ && !(settings_.frames && frames_ >= *settings_.frames)) {
+        uint64_t now = SDL_GetPerformanceCounter();
+        double delta = headless ? HEADLESS_FRAME_TIME
+                                : std::clamp((now - last) / frequency, 0.0, MAX_FRAME_TIME);
+        last = now;
+        if (on_frame) on_frame(delta);
+
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) _handle(event);
+        if (quitting_) break;
+
+        tree_->step(delta);  // draws, through the canvas renderer
+        window_->swap();
+        ++frames_;
+    }
+
+    int status = 0;
+    if (!settings_.screenshot.empty()) {
+        // Drawn again from the unchanged tree: the shown buffer cannot be read after the swap.
+        canvas_->draw_frame();
+        Image frame = renderer_->read_pixels();
+        if (frame.save_png(settings_.screenshot))
+            Log::info("Screenshot %dx%d written to [%s]", frame.width(), frame.height(),
+                      settings_.screenshot.string());
+        else
+            status = 1;
+    }
+    if (before_quit) before_quit();
+    return status;
+}
+
+}  // namespace engine

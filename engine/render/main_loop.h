@@ -1,0 +1,79 @@
+#pragma once
+// The application's loop: SDL events, one tree step per frame, the frame shown with vsync.
+//
+// Windowed, a frame lasts what the wall clock says (capped, so a stall does not jump the game
+// ahead). Headless, frames run as fast as they can on the virtual clock, 1/60 s each, with the
+// offscreen video driver. The loop ends on the window's close button (or any quit request), on
+// `quit()`, or after the given number of frames; the last frame can be written as a PNG.
+//
+// Every SDL event goes first to `on_event`: the single place where the input layer receives
+// raw events. Life-cycle events (focus, background, close) also reach `lifecycle()`.
+
+#include <SDL_events.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "engine/core/scene_tree.h"
+#include "engine/io/app_lifecycle.h"
+#include "engine/render/canvas_renderer.h"
+#include "engine/render/renderer.h"
+#include "engine/render/window.h"
+
+namespace engine {
+
+class MainLoop {
+public:
+    static constexpr double HEADLESS_FRAME_TIME = 1.0 / 60.0;
+    static constexpr double MAX_FRAME_TIME = 0.25;
+
+    struct Settings {
+        WindowSettings window;
+        /// Quit after this many frames.
+        std::optional<long long> frames;
+        /// Where to write the last frame on quit; empty for nowhere.
+        std::filesystem::path screenshot;
+    };
+
+    /// Opens the window and makes the renderer and the tree; null (and a log line) without a
+    /// window.
+    static std::unique_ptr<MainLoop> create(const Settings& settings);
+    ~MainLoop();
+
+    SceneTree& tree() { return *tree_; }
+    Renderer& renderer() { return *renderer_; }
+    CanvasRenderer& canvas() { return *canvas_; }
+    Window& window() { return *window_; }
+    AppLifecycle& lifecycle() { return lifecycle_; }
+
+    /// Receives every SDL event, before anything else looks at it.
+    std::function<void(const SDL_Event&)> on_event;
+    /// Runs at the start of each frame, before its events are read, with the frame time.
+    std::function<void(double)> on_frame;
+    /// Runs once when the loop ends, however it ends, while the window still exists: the last
+    /// moment to save.
+    std::function<void()> before_quit;
+
+    /// Runs until quit; returns the process exit code (1 when the screenshot failed).
+    int run();
+    /// Ends the loop after the current frame.
+    void quit() { quitting_ = true; }
+    long long frame_count() const { return frames_; }
+
+private:
+    MainLoop() = default;
+    void _handle(const SDL_Event& event);
+
+    Settings settings_;
+    AppLifecycle lifecycle_;
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<SceneTree> tree_;
+    std::unique_ptr<CanvasRenderer> canvas_;
+    long long frames_ = 0;
+    bool quitting_ = false;
+};
+
+}  // namespace engine
