@@ -1,6 +1,9 @@
 #include "game/data/cosmetic.h"
 
 #include "game/data/record_reader.h"
+#include "game/singletons/ball_database.h"
+
+#include "engine/i18n/translation_server.h"
 
 namespace game {
 
@@ -15,6 +18,19 @@ void Cosmetic::read(RecordReader& reader) {
     if (reader.read_object("extra_resource", [&](RecordReader& inner) { palette.read(inner); }))
         extra_resource = palette;
     reader.read("deck_id", deck_id);
+}
+
+std::string Cosmetic::get_localized_name() const {
+    auto* db = BallDatabase::get_if();
+    auto deck = db ? db->get_deck_by_id(deck_id) : nullptr;
+    return engine::TranslationServer::get().translate(deck ? deck->name : deck_id);
+}
+
+std::string Cosmetic::get_full_localized_name() const {
+    const auto& translations = engine::TranslationServer::get();
+    if (type == COSMETIC_TYPE::BAR || deck_id.empty()) return translations.translate(title);
+    static constexpr const char* KIND_KEYS[] = {"UI_FLOORS", "UI_WALLS", "UI_TABLES", "UI_COLORS"};
+    return translations.translate(KIND_KEYS[static_cast<int>(type)]) + " / " + get_localized_name();
 }
 
 }  // namespace game

@@ -22,6 +22,12 @@ public:
 
     void read(RecordReader& reader) override;
 
+    /// The translated name of its deck.
+    std::string get_localized_name() const;
+    /// The title for a bar or a cosmetic of no deck; otherwise the kind ("UI_WALLS", ...),
+    /// " / " and the deck's name.
+    std::string get_full_localized_name() const;
+
     std::string requires_achievement;
     std::string required_difficulty_id;
     std::string title;

@@ -4,6 +4,7 @@
 #include "tests/game/support/content_folder.h"
 
 #include "engine/core/random.h"
+#include "engine/i18n/translation_server.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -404,4 +405,24 @@ TEST_F(Database, MixesAndGalleryCounts) {
     EXPECT_TRUE(d.counts_for_gallery(*d.get_ball_by_id("PLANET-0")));
     EXPECT_FALSE(d.counts_for_gallery(*d.get_ball_by_id("X-HIDDEN")));
     EXPECT_TRUE(d.counts_for_gallery(*d.get_ball_by_id("A-2-2")));
+}
+
+TEST_F(Database, CosmeticNamesTakeTheirDeck) {
+    auto& server = engine::TranslationServer::get();
+    server.load_po("en", R"(
+msgid "UI_WALLS"
+msgstr "Walls"
+msgid "T_DECK_A"
+msgstr "Deck A"
+msgid "T_BAR"
+msgstr "Cosy Bar"
+)",
+                   "cosmetic_test.po");
+    server.set_locale("en");
+    content.write("decks_data", "a", R"({"id": "A_DECK", "ball_set": "A", "name": "T_DECK_A"})");
+    content.write("cosmetics", "bar2", R"({"id": "bar_deck", "type": "BAR", "deck_id": "A_DECK",
+                                         "title": "T_BAR"})");
+    auto& d = db();
+    EXPECT_EQ(d.id_to_cosmetic.at("walls_a")->get_full_localized_name(), "Walls / Deck A");
+    EXPECT_EQ(d.id_to_cosmetic.at("bar_deck")->get_full_localized_name(), "Cosy Bar");
 }

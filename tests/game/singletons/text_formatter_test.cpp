@@ -1,5 +1,7 @@
 #include "game/singletons/text_formatter.h"
 
+#include "engine/text/rich_text.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -81,4 +83,25 @@ TEST(TextFormatter, TablesHoldEveryEntryOnce) {
     EXPECT_EQ(with_panel, 14);
     EXPECT_EQ(tags.size(), 30u);
     EXPECT_EQ(waving, 10);
+}
+
+TEST(TextFormatter, ADescriptionRendersWithItsIconsAndColours) {
+    auto items = engine::parse_rich_text(
+        TextFormatter::format("#BURN: pocket a [rare]rare[/rare] ball for [money]3[/money]"));
+    ASSERT_GE(items.size(), 5u);
+    EXPECT_EQ(items[0].kind, engine::RichItem::Kind::IMAGE);
+    EXPECT_EQ(items[0].image.path, "ui/tag-icons/burn.png");
+    EXPECT_EQ(items[0].image.width, 24);
+    EXPECT_EQ(items[0].image.color.to_hex(), "#ce4c10");
+    bool saw_waving_rare = false, saw_money = false, saw_grey_colon = false;
+    for (const auto& item : items) {
+        if (item.kind != engine::RichItem::Kind::TEXT || !item.style.color) continue;
+        std::string hex = item.style.color->to_hex();
+        saw_waving_rare |= hex == "#d12f6f" && item.style.wave.has_value();
+        saw_money |= hex == "#f2a348" && !item.style.wave;
+        saw_grey_colon |= hex == "#333333" && item.text == U":";
+    }
+    EXPECT_TRUE(saw_waving_rare);
+    EXPECT_TRUE(saw_money);
+    EXPECT_TRUE(saw_grey_colon);
 }
