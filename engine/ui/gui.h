@@ -1,0 +1,120 @@
+#pragma once
+// The interface of one scene tree: the viewport size the top controls fill, and the interface
+// input phase (installed as the tree's `gui_input`).
+//
+// Pointer events go to the topmost control under the pointer, in reverse draw order (canvas
+// layer, then z-index, then tree order, as the canvas renderer draws), skipping hidden controls,
+// IGNORE controls and what an ancestor's clip rectangle cuts off. From there an event climbs the
+// parent controls: a PASS control hands on what it left unhandled, a STOP control ends the climb
+// and consumes the event. A press captures the pointer: motion and the release go to the control
+// that got the press until every button is up. Touches work the same way, each finger with its
+// own capture. Keys, controller buttons and actions go to the focused control and its parents;
+// what they leave, the "ui_left/right/up/down" actions use to move the focus.
+//
+// Hover: the hovered controls are the hit control and the ones its events climb to. When they
+// change, `mouse_exited` goes to those left, innermost first, then `mouse_entered` to those
+// entered, outermost first.
+
+#include <map>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/signal.h"
+#include "engine/ui/control.h"
+
+namespace engine {
+
+class Input;
+class InputEvent;
+class SceneTree;
+
+class Gui : public Object {
+public:
+    /// Hooks into `tree.gui_input`; `input` matches the navigation actions (none: no
+    /// navigation).
+    Gui(SceneTree& tree, Input* input = nullptr, Vec2 viewport_size = {1280, 720});
+    ~Gui() override;
+    Gui(const Gui&) = delete;
+    Gui& operator=(const Gui&) = delete;
+
+    /// The interface of `tree`, null when it has none.
+    static Gui* of(const SceneTree* tree);
+
+    SceneTree& tree() const { return tree_; }
+    void set_input(Input* input) { input_ = input; }
+
+    /// The window's logical size; the top controls of every canvas are laid out in it.
+    Vec2 get_viewport_size() const { return viewport_size_; }
+    void set_viewport_size(Vec2 size);
+
+    /// The interface input phase for one event.
+    void handle_input(InputEvent& event);
+
+    /// The topmost control that takes pointer events at `screen_point`, or null.
+    Control* get_control_at(Vec2 screen_point) const;
+    /// The innermost hovered control, or null.
+    Control* get_hovered() const { return hover_.empty() ? nullptr : hover_.front().get(); }
+    bool is_hovered(const Control& control) const;
+    /// The control holding the mouse while a button is down, or null.
+    Control* get_mouse_capture() const { return mouse_capture_.get(); }
+    Vec2 get_mouse_position() const { return mouse_position_; }
+
+    Control* get_focus_owner() const { return focus_.get(); }
+    /// Whether the focus indicator shows: after keyboard or controller navigation, until the
+    /// next pointer press.
+    bool is_focus_visible() const { return focus_visible_; }
+    void set_focus_visible(bool visible) { focus_visible_ = visible; }
+    /// The nearest control that navigation may focus from `from` toward `side`, by geometry.
+    Control* find_focus_neighbor(const Control& from, Side side) const;
+    Signal<Control*> focus_changed;
+
+private:
+    friend class Control;
+
+    struct Candidate {
+        Control* control;
+        int layer;
+        int layer_order;
+        int z;
+        int order;
+    };
+
+    void _focus(Control* control);
+    void _release_focus(Control* control);
+    void _control_exited(Control& control);
+    /// Focusable by navigation.
+    bool _can_focus(const Control& control) const;
+    /// May hold the focus at all.
+    bool _can_focus_now(const Control& control) const;
+
+    void _collect(Node& node, int layer, int layer_order, int z, std::vector<Candidate>& out,
+                  int& order, int& layer_count) const;
+    std::vector<Candidate> _draw_order() const;
+    bool _clipped_out(const Control& control, Vec2 screen_point) const;
+
+    void _pointer_event(InputEvent& event, Vec2 screen_point);
+    void _mouse_button(InputEvent& event);
+    void _mouse_motion(InputEvent& event);
+    void _touch(InputEvent& event);
+    void _touch_drag(InputEvent& event);
+    void _focus_event(InputEvent& event);
+    /// Climbs from `target` through its parent controls, handing each a local copy.
+    void _deliver_pointer(Control* target, InputEvent& event);
+    void _update_hover(Control* hit);
+    std::vector<Handle<Control>> _chain(Control* hit) const;
+    bool _navigate(InputEvent& event);
+
+    SceneTree& tree_;
+    Input* input_;
+    Vec2 viewport_size_;
+    Vec2 mouse_position_;
+    uint32_t mouse_buttons_ = 0;
+    std::vector<Handle<Control>> hover_;  // innermost first
+    Handle<Control> mouse_capture_;
+    std::map<int, Handle<Control>> touch_capture_;
+    Handle<Control> focus_;
+    bool focus_visible_ = false;
+};
+
+}  // namespace engine
