@@ -47,8 +47,8 @@ void BoxContainer::sort_children() {
     for (Control* c : kids) {
         Vec2 m = c->get_combined_minimum_size();
         float min = vertical_ ? m.y : m.x;
-        bool stretch = (vertical_ ? c->get_v_size_flags() : c->get_h_size_flags()) &
-                       SizeFlags::EXPAND;
+        bool stretch =
+            (vertical_ ? c->get_v_size_flags() : c->get_h_size_flags()) & SizeFlags::EXPAND;
         total_min += min;
         if (stretch) {
             stretch_room += min;

@@ -24,22 +24,38 @@ struct PresetAnchors {
 
 PresetAnchors preset_anchors(LayoutPreset preset) {
     switch (preset) {
-        case LayoutPreset::TOP_LEFT: return {0, 0, 0, 0};
-        case LayoutPreset::TOP_RIGHT: return {1, 0, 1, 0};
-        case LayoutPreset::BOTTOM_LEFT: return {0, 1, 0, 1};
-        case LayoutPreset::BOTTOM_RIGHT: return {1, 1, 1, 1};
-        case LayoutPreset::CENTER_LEFT: return {0, 0.5f, 0, 0.5f};
-        case LayoutPreset::CENTER_TOP: return {0.5f, 0, 0.5f, 0};
-        case LayoutPreset::CENTER_RIGHT: return {1, 0.5f, 1, 0.5f};
-        case LayoutPreset::CENTER_BOTTOM: return {0.5f, 1, 0.5f, 1};
-        case LayoutPreset::CENTER: return {0.5f, 0.5f, 0.5f, 0.5f};
-        case LayoutPreset::LEFT_WIDE: return {0, 0, 0, 1};
-        case LayoutPreset::TOP_WIDE: return {0, 0, 1, 0};
-        case LayoutPreset::RIGHT_WIDE: return {1, 0, 1, 1};
-        case LayoutPreset::BOTTOM_WIDE: return {0, 1, 1, 1};
-        case LayoutPreset::VCENTER_WIDE: return {0, 0.5f, 1, 0.5f};
-        case LayoutPreset::HCENTER_WIDE: return {0.5f, 0, 0.5f, 1};
-        case LayoutPreset::FULL_RECT: return {0, 0, 1, 1};
+        case LayoutPreset::TOP_LEFT:
+            return {0, 0, 0, 0};
+        case LayoutPreset::TOP_RIGHT:
+            return {1, 0, 1, 0};
+        case LayoutPreset::BOTTOM_LEFT:
+            return {0, 1, 0, 1};
+        case LayoutPreset::BOTTOM_RIGHT:
+            return {1, 1, 1, 1};
+        case LayoutPreset::CENTER_LEFT:
+            return {0, 0.5f, 0, 0.5f};
+        case LayoutPreset::CENTER_TOP:
+            return {0.5f, 0, 0.5f, 0};
+        case LayoutPreset::CENTER_RIGHT:
+            return {1, 0.5f, 1, 0.5f};
+        case LayoutPreset::CENTER_BOTTOM:
+            return {0.5f, 1, 0.5f, 1};
+        case LayoutPreset::CENTER:
+            return {0.5f, 0.5f, 0.5f, 0.5f};
+        case LayoutPreset::LEFT_WIDE:
+            return {0, 0, 0, 1};
+        case LayoutPreset::TOP_WIDE:
+            return {0, 0, 1, 0};
+        case LayoutPreset::RIGHT_WIDE:
+            return {1, 0, 1, 1};
+        case LayoutPreset::BOTTOM_WIDE:
+            return {0, 1, 1, 1};
+        case LayoutPreset::VCENTER_WIDE:
+            return {0, 0.5f, 1, 0.5f};
+        case LayoutPreset::HCENTER_WIDE:
+            return {0.5f, 0, 0.5f, 1};
+        case LayoutPreset::FULL_RECT:
+            return {0, 0, 1, 1};
     }
     return {0, 0, 0, 0};
 }
@@ -131,10 +147,10 @@ void Control::set_rect(const Rect2& rect) {
 
 void Control::set_global_position(Vec2 screen_point) {
     // The shift that moves the top-left onto the point, in the parent's coordinates.
-    Transform2D screen_to_parent = (get_screen_transform() * get_transform().affine_inverse())
-                                       .affine_inverse();
-    Vec2 shift = screen_to_parent.xform(screen_point) -
-                 screen_to_parent.xform(get_global_position());
+    Transform2D screen_to_parent =
+        (get_screen_transform() * get_transform().affine_inverse()).affine_inverse();
+    Vec2 shift =
+        screen_to_parent.xform(screen_point) - screen_to_parent.xform(get_global_position());
     set_position(position_ + shift);
 }
 

@@ -51,10 +51,14 @@ std::unique_ptr<InputEvent> localized(const InputEvent& event, const Control& co
 
 Vec2 side_direction(Side side) {
     switch (side) {
-        case Side::LEFT: return {-1, 0};
-        case Side::RIGHT: return {1, 0};
-        case Side::TOP: return {0, -1};
-        case Side::BOTTOM: return {0, 1};
+        case Side::LEFT:
+            return {-1, 0};
+        case Side::RIGHT:
+            return {1, 0};
+        case Side::TOP:
+            return {0, -1};
+        case Side::BOTTOM:
+            return {0, 1};
     }
     return {};
 }
@@ -109,9 +113,9 @@ void Gui::_collect(Node& node, int layer, int layer_order, int z, std::vector<Ca
             continue;
         }
         if (!item->is_visible()) continue;
-        int item_z = std::clamp(item->is_z_relative() ? z + item->get_z_index()
-                                                      : item->get_z_index(),
-                                CanvasItem::Z_MIN, CanvasItem::Z_MAX);
+        int item_z =
+            std::clamp(item->is_z_relative() ? z + item->get_z_index() : item->get_z_index(),
+                       CanvasItem::Z_MIN, CanvasItem::Z_MAX);
         if (auto* control = dynamic_cast<Control*>(item))
             out.push_back({control, layer, layer_order, item_z, order});
         ++order;
@@ -334,7 +338,9 @@ void Gui::_release_focus(Control* control) {
 
 void Gui::_control_exited(Control& control) {
     // Drop what refers to the control or to anything inside it.
-    auto inside = [&control](Control* c) { return c && (c == &control || control.is_ancestor_of(*c)); };
+    auto inside = [&control](Control* c) {
+        return c && (c == &control || control.is_ancestor_of(*c));
+    };
     if (inside(focus_.get())) _release_focus(focus_.get());
     if (inside(mouse_capture_.get())) mouse_capture_.reset();
     for (auto& [index, capture] : touch_capture_)
@@ -385,9 +391,10 @@ Control* Gui::find_focus_neighbor(const Control& from, Side side) const {
 
 bool Gui::_navigate(InputEvent& event) {
     if (!input_) return false;
-    static constexpr std::pair<const char*, Side> MOVES[] = {
-        {"ui_left", Side::LEFT}, {"ui_right", Side::RIGHT}, {"ui_up", Side::TOP},
-        {"ui_down", Side::BOTTOM}};
+    static constexpr std::pair<const char*, Side> MOVES[] = {{"ui_left", Side::LEFT},
+                                                             {"ui_right", Side::RIGHT},
+                                                             {"ui_up", Side::TOP},
+                                                             {"ui_down", Side::BOTTOM}};
     Control* owner = focus_.get();
     for (const auto& [action, side] : MOVES) {
         if (!input_->is_event_action_pressed(event, action, /*allow_echo=*/true)) continue;

@@ -30,8 +30,8 @@ std::map<std::string, StyleBox, std::less<>> default_styles() {
     StyleBox disabled = normal;
     disabled.bg_color = normal.bg_color.with_alpha(0.5f);
 
-    return {{Theme::PANEL, panel},     {Theme::FOCUS, focus},       {Theme::NORMAL, normal},
-            {Theme::HOVER, hover},     {Theme::PRESSED, pressed},   {Theme::DISABLED, disabled}};
+    return {{Theme::PANEL, panel}, {Theme::FOCUS, focus},     {Theme::NORMAL, normal},
+            {Theme::HOVER, hover}, {Theme::PRESSED, pressed}, {Theme::DISABLED, disabled}};
 }
 
 }  // namespace
