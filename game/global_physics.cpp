@@ -1,6 +1,8 @@
 #include "game/global_physics.h"
 
+#include "game/ball.h"
 #include "game/global.h"
+#include "game/table_driver.h"
 
 #include <algorithm>
 #include <cmath>
@@ -53,6 +55,17 @@ void GlobalPhysics::register_ball(engine::Handle<Ball> ball) {
 void GlobalPhysics::unregister_ball(engine::Handle<Ball> ball) {
     auto it = std::find(_balls.begin(), _balls.end(), ball);
     if (it != _balls.end()) _balls.erase(it);
+    std::erase_if(_balls, [](const engine::Handle<Ball>& h) { return !h; });
+}
+
+AimCast GlobalPhysics::raycast(Vec2 from, Vec2 dir, const Ball* exclude, int max_bounces) const {
+    std::vector<CastTarget> targets;
+    if (TableDriver* driver = TableDriver::current()) {
+        for (Ball* ball : driver->get_active_balls_include_untargetable())
+            if (ball && ball != exclude && ball->alive)
+                targets.push_back({ball, ball->position(), ball->get_radius()});
+    }
+    return cast_among(from, dir, targets, max_bounces);
 }
 
 AimCast GlobalPhysics::cast_among(Vec2 from, Vec2 dir, std::span<const CastTarget> targets,

@@ -92,7 +92,8 @@ public:
 
     // --- registries --------------------------------------------------------------------------
     void register_ball(engine::Handle<Ball> ball);
-    /// Removes the first occurrence.
+    /// Removes the first occurrence; balls that are gone are dropped as well, so a freed ball
+    /// never lingers in the list.
     void unregister_ball(engine::Handle<Ball> ball);
     void clear_balls() { _balls.clear(); }
     const std::vector<engine::Handle<Ball>>& get_balls() const { return _balls; }
@@ -103,6 +104,10 @@ public:
     const std::vector<CushionShape>& get_shapes() const { return _shapes; }
 
     // --- casts -------------------------------------------------------------------------------
+    /// The aim cast over the table's active balls (targetable or not) that are alive, except
+    /// `exclude`. `dir` must be of unit length.
+    AimCast raycast(engine::Vec2 from, engine::Vec2 dir, const Ball* exclude = nullptr,
+                    int max_bounces = 2) const;
     /// The aim cast over the given targets: the cue ball's circle moved along the ray, bouncing
     /// off the registered cushions, until it touches a target or runs out of bounces. A ray that
     /// leaves the cushions (none ahead) ends where it is, with no ball.

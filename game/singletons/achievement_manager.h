@@ -35,6 +35,13 @@ public:
     /// Adds each count to the statistic of that name; checks no achievement.
     void submit_event_counts(const std::map<std::string, int64_t>& counts);
 
+    // Reports from the table. The statistics and achievements they feed come with the
+    // achievement system; until then they are only heard.
+    void on_ball_locked() {}
+    void on_ball_respawned() {}
+    void on_pocket_multiplier(double /*multiplier*/) {}
+    void on_pocket_extra_score(int64_t /*extra_score*/) {}
+
     /// Every achievement by id.
     std::map<std::string, std::shared_ptr<AchievementData>> database;
     /// The records each achievement unlocks.

@@ -1,0 +1,47 @@
+#pragma once
+// The strip beside the table where the balls pocketed this round line up, newest first, so the
+// player sees (and can hover) what went down. It keeps the ten most recent; a ball pushed out
+// is destroyed at once, leaving every list and registry. The row holds handles only.
+
+#include "engine/core/math.h"
+#include "engine/core/node.h"
+#include "engine/core/object.h"
+
+#include <vector>
+
+namespace game {
+
+class Ball;
+
+class PocketedBallRow : public engine::Node {
+public:
+    static constexpr size_t MAX_RENDERED_BALLS = 10;
+    static constexpr float SLOT_STEP = 40.0f;
+
+    PocketedBallRow();
+
+    /// Chooses the layout: sideways in a portrait window, downward in a landscape one.
+    void set_portrait(bool portrait);
+    void add_ball(Ball& new_ball);
+    void remove_ball(Ball& ball_to_remove);
+    /// Empties the row without freeing the balls (the table reset frees them).
+    void clear() { pocketed_balls.clear(); }
+
+    /// Oldest first.
+    std::vector<engine::Handle<Ball>> pocketed_balls;
+    engine::Vec2 offset{0.0f, SLOT_STEP};
+    float position_timer = 0.0f;
+    engine::Vec2 next_ball_position;
+    engine::Vec2 enter_position;
+    /// The line's points and the fade line's opacity (toward black), for drawing.
+    std::vector<engine::Vec2> line_points;
+    float fade_alpha = 0.0f;
+
+    void process(double delta) override;
+
+private:
+    void _update_slots();
+    void _prune();
+};
+
+}  // namespace game

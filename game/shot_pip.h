@@ -1,0 +1,33 @@
+#pragma once
+// One pip of the shots-left row: available (white, full size), spent (small and black), or the
+// last shot left (shaking sideways and blinking toward red every half second).
+
+#include "engine/core/math.h"
+#include "engine/core/node.h"
+
+namespace game {
+
+class ShotPip : public engine::Node {
+public:
+    static constexpr const char* LAST_SHOT_COLOR = "ff8282";
+
+    ShotPip();
+
+    void spend() { spent = true; }
+    void unspend() { spent = false; }
+    void set_last_shot(bool value);
+
+    void process(double delta) override;
+
+    bool spent = false;
+    bool is_last_shot = false;
+    float scale = 0.4f;
+    engine::Color color = engine::Color::white();
+    /// Sideways offset of the pip and its shadow.
+    float offset_x = 0.0f;
+    float shadow_offset_x = 0.0f;
+    double shake_clock = 0.0;
+    engine::Vec2 position;
+};
+
+}  // namespace game

@@ -1,0 +1,102 @@
+#pragma once
+// The table scene's root: the cloth with its cushions, the six pockets in ring order, the
+// fifteen rack spots, the cue spot, the play rectangle that keeps balls on the cloth, the
+// rectangles for random placement, and the displays around the cloth (score, round caption,
+// money, hearts, the shots-left pips and the pocketed-ball row). It answers positions and holds
+// what the displays show; the round driver reaches everything through it.
+//
+// The table also sets the physics world's rules for a billiards table: no gravity, damping that
+// does not depend on the step rate (so 60 and 140 steps per second play the same), lively
+// cushions and balls that bounce however slowly they meet.
+
+#include "engine/core/math.h"
+#include "engine/core/node.h"
+#include "engine/physics/physics_body_2d.h"
+#include "engine/physics/physics_world.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace game {
+
+class Pocket;
+class PocketedBallRow;
+class ShotPip;
+
+class Table : public engine::Node {
+public:
+    static constexpr float BALL_BOUNCE = 0.92f;
+    static constexpr float BALL_FRICTION = 0.05f;
+    static constexpr float CUSHION_BOUNCE = 0.8f;
+    static constexpr float CUSHION_FRICTION = 0.1f;
+    /// Impacts slower than this do not bounce; low, so balls never cling to a cushion.
+    static constexpr float RESTITUTION_THRESHOLD = 5.0f;
+    static constexpr int HEART_SLOTS = 3;
+
+    explicit Table(engine::PhysicsWorld& world);
+    ~Table() override;
+
+    void ready() override;
+
+    // --- positions ---------------------------------------------------------------------------
+    const std::vector<Pocket*>& get_pockets() const { return pockets; }
+    const std::array<engine::Vec2, 15>& get_ball_positions() const { return ball_positions; }
+    engine::Vec2 get_player_ball_position() const { return player_ball_position; }
+    engine::Vec2 clamp_pos(engine::Vec2 pos) const { return _clamp.clamp(pos); }
+    engine::Vec2 get_random_position() const;
+    engine::Vec2 get_random_position_extended() const;
+    engine::Vec2 get_score_position() const { return score_position; }
+    engine::Vec2 get_bottom_position() const { return bottom_position; }
+    PocketedBallRow* get_graveyard() { return graveyard; }
+
+    // --- displays ----------------------------------------------------------------------------
+    void update_score_display(int64_t score, int64_t required_score);
+    void update_money(int64_t money_amount);
+    void update_round_text(const std::string& text) { round_text = text; }
+    void update_score_target(int64_t required_score) { score_target = required_score; }
+    void update_score_daily_targets(const std::array<int64_t, 4>& thresholds);
+    void update_hp(int amount);
+    void flash_score() { score_flash = 1.0f; }
+    /// One pip per shot: spent ones from the end, the last one blinking while one is left.
+    void show_shots(int shots_left, int shots_total);
+
+    // --- what the scene holds ----------------------------------------------------------------
+    std::vector<Pocket*> pockets;
+    std::array<engine::Vec2, 15> ball_positions;
+    engine::Vec2 player_ball_position;
+    std::vector<engine::PhysicsBody2D*> cushions;
+    PocketedBallRow* graveyard = nullptr;
+    std::vector<ShotPip*> shot_pips;
+    engine::Vec2 score_position;
+    engine::Vec2 bottom_position;
+
+    // Display state.
+    std::string score_label;
+    std::string money_label;
+    std::string round_text;
+    int64_t score = 0;
+    int64_t score_target = 0;
+    int hearts = 0;
+    bool hearts_visible = true;
+    float score_flash = 0.0f;
+    bool daily_mode = false;
+    std::array<int64_t, 4> daily_thresholds{};
+    int index = 0;
+    int medal = 0;
+    bool creative_run = false;
+    bool is_daily = false;
+    /// The score display's fill (score / target), clamped for the shader.
+    float score_fill = 0.0f;
+
+    void process(double delta) override;
+
+private:
+    engine::PhysicsWorld& _world;
+    engine::Rect2 _clamp;
+    engine::Rect2 _spawn;
+    engine::Rect2 _extended;
+};
+
+}  // namespace game
