@@ -40,4 +40,11 @@ inline float moment_to_meters(float pixel_moment) {
     return pixel_moment * METERS_PER_PIXEL * METERS_PER_PIXEL;
 }
 
+/// Where two touching shapes meet: the middle of the manifold's points.
+inline b2Vec2 contact_point(const b2Contact& contact, const b2WorldManifold& manifold) {
+    if (contact.GetManifold()->pointCount >= 2)
+        return 0.5f * (manifold.points[0] + manifold.points[1]);
+    return manifold.points[0];
+}
+
 }  // namespace engine

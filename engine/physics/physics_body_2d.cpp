@@ -10,7 +10,7 @@
 namespace engine {
 
 PhysicsBody2D::PhysicsBody2D(PhysicsWorld& world, BodyKind kind, std::string name)
-    : Node(std::move(name)), world_(&world), kind_(kind) {
+    : Node2D(std::move(name)), world_(&world), kind_(kind) {
     body_ = world._add_body(*this, static_cast<int>(kind));
     _apply_damping();
 }
@@ -169,24 +169,56 @@ float PhysicsBody2D::circle_radius(int shape) const {
 // --- where it is ---------------------------------------------------------------------------------
 
 void PhysicsBody2D::set_position(Vec2 position) {
-    set_transform(position, rotation_);
+    Node2D::set_position(position);
+    _push_transform();
 }
 
 void PhysicsBody2D::set_rotation(float radians) {
-    set_transform(position_, radians);
+    Node2D::set_rotation(radians);
+    _push_transform();
 }
 
 void PhysicsBody2D::set_transform(Vec2 position, float radians) {
-    position_ = position;
-    rotation_ = radians;
-    if (body_) body_->SetTransform(to_meters(position), radians);
+    Node2D::set_position(position);
+    Node2D::set_rotation(radians);
+    _push_transform();
+}
+
+void PhysicsBody2D::set_global_position(Vec2 position) {
+    Node2D::set_global_position(position);
+    _push_transform();
+}
+
+void PhysicsBody2D::_push_transform() {
+    synced_position_ = get_position();
+    synced_rotation_ = get_rotation();
+    if (!body_) return;
+    if (get_parent_item()) {
+        Transform2D global = get_global_transform();
+        body_->SetTransform(to_meters(global.origin), global.rotation());
+    } else {
+        body_->SetTransform(to_meters(synced_position_), synced_rotation_);
+    }
+}
+
+void PhysicsBody2D::_push_if_moved() {
+    if (get_position() != synced_position_ || get_rotation() != synced_rotation_) _push_transform();
 }
 
 void PhysicsBody2D::_sync_from_body() {
     // Sleeping bodies are copied too: a body falls asleep at the end of a step it moved in.
     if (body_->GetType() == b2_staticBody) return;
-    position_ = to_pixels(body_->GetPosition());
-    rotation_ = body_->GetAngle();
+    Vec2 position = to_pixels(body_->GetPosition());
+    float rotation = body_->GetAngle();
+    if (CanvasItem* parent = get_parent_item()) {
+        Transform2D to_parent = parent->get_global_transform();
+        position = to_parent.affine_inverse().xform(position);
+        rotation -= to_parent.rotation();
+    }
+    Node2D::set_position(position);
+    Node2D::set_rotation(rotation);
+    synced_position_ = position;
+    synced_rotation_ = rotation;
 }
 
 // --- how it moves --------------------------------------------------------------------------------
@@ -212,7 +244,9 @@ void PhysicsBody2D::apply_impulse(Vec2 impulse) {
 }
 
 void PhysicsBody2D::apply_impulse_at(Vec2 impulse, Vec2 offset) {
-    if (body_) body_->ApplyLinearImpulse(to_meters(impulse), to_meters(position_ + offset), true);
+    if (body_)
+        body_->ApplyLinearImpulse(to_meters(impulse), body_->GetPosition() + to_meters(offset),
+                                  true);
 }
 
 void PhysicsBody2D::apply_torque_impulse(float impulse) {
@@ -394,6 +428,26 @@ BodyContact* PhysicsBody2D::_find_contact(uint64_t other_id) {
     for (BodyContact& c : contacts_)
         if (c.other_id == other_id) return &c;
     return nullptr;
+}
+
+const std::vector<BodyContact>& PhysicsBody2D::contacts() const {
+    if (!body_ || contacts_.empty() || contacts_fresh_at_ == world_->step_count()) return contacts_;
+    contacts_fresh_at_ = world_->step_count();
+    for (b2ContactEdge* e = body_->GetContactList(); e; e = e->next) {
+        b2Contact& contact = *e->contact;
+        if (!contact.IsTouching()) continue;
+        auto* other = reinterpret_cast<const PhysicsBody2D*>(e->other->GetUserData().pointer);
+        auto entry = std::find_if(contacts_.begin(), contacts_.end(),
+                                  [&](const BodyContact& c) { return c.other_id == other->id(); });
+        if (entry == contacts_.end()) continue;
+        b2WorldManifold manifold;
+        contact.GetWorldManifold(&manifold);
+        // Box2D's normal points from fixture a to fixture b; ours from the other body to this.
+        bool this_is_a = contact.GetFixtureA()->GetBody() == body_;
+        entry->normal = to_vec2(this_is_a ? -manifold.normal : manifold.normal);
+        entry->point = to_pixels(contact_point(contact, manifold));
+    }
+    return contacts_;
 }
 
 bool PhysicsBody2D::is_touching(const PhysicsBody2D& other) const {

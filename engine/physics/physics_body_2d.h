@@ -1,7 +1,9 @@
 #pragma once
-// A rigid body in a PhysicsWorld, as a node of the scene tree. Its position and rotation are the
-// Box2D body's: they are copied to the node after every world step, and setting them on the node
-// moves the body at once.
+// A rigid body in a PhysicsWorld, as a 2D node of the scene tree: its place is the Box2D body's.
+// After every world step the body's place is written into the node (in its parent's space, so a
+// body may sit under a moved 2D node); the node's own setters move the body at once, and a place
+// set through Node2D directly is taken up before the next step. Move bodies, not the 2D nodes
+// above them: a body does not follow its parent.
 //
 // A body exists in its world from construction to destruction, whether or not its node is in a
 // tree. Everything is in pixels, pixels per second and radians; mass is Box2D's (a ball of mass 1
@@ -13,10 +15,10 @@
 #include <vector>
 
 #include "engine/core/math.h"
-#include "engine/core/node.h"
 #include "engine/core/signal.h"
 #include "engine/physics/physics_contact.h"
 #include "engine/physics/physics_query.h"
+#include "engine/render/node_2d.h"
 
 class b2Body;
 class b2Fixture;
@@ -31,7 +33,7 @@ enum class BodyKind {
     DYNAMIC,    ///< moved by forces, impulses and contacts
 };
 
-class PhysicsBody2D : public Node {
+class PhysicsBody2D : public Node2D {
 public:
     static constexpr float DEFAULT_MASS = 1.0f;
     /// Shapes never shrink below this radius (pixels): Box2D needs a body to have some size.
@@ -69,11 +71,11 @@ public:
     float circle_radius(int shape) const;
 
     // --- where it is -----------------------------------------------------------------------------
-    Vec2 position() const { return position_; }
+    /// These hide Node2D's own so that the body moves with the node at once.
     void set_position(Vec2 position);
-    float rotation() const { return rotation_; }
     void set_rotation(float radians);
     void set_transform(Vec2 position, float radians);
+    void set_global_position(Vec2 position);
 
     // --- how it moves ----------------------------------------------------------------------------
     Vec2 linear_velocity() const;
@@ -140,8 +142,9 @@ public:
     bool passes(const QueryFilter& filter) const;
 
     // --- contacts --------------------------------------------------------------------------------
-    /// The bodies touching this one now, in the order the touches began.
-    const std::vector<BodyContact>& contacts() const { return contacts_; }
+    /// The bodies touching this one now, in the order the touches began, with the normal and
+    /// point where they meet as of the last step.
+    const std::vector<BodyContact>& contacts() const;
     bool is_touching(const PhysicsBody2D& other) const;
     /// A body began to touch this one (once per touch, however many shapes meet).
     Signal<const BodyContact&> body_entered;
@@ -167,6 +170,8 @@ private:
     void _apply_mass();
     void _apply_damping();
     void _sync_from_body();
+    void _push_if_moved();
+    void _push_transform();
     BodyContact* _find_contact(uint64_t other_id);
     void _detach_from_world();
 
@@ -175,8 +180,8 @@ private:
     std::vector<b2Fixture*> shapes_;  // one fixture per shape index (chains have a second)
     uint64_t id_ = 0;
     BodyKind kind_;
-    Vec2 position_;
-    float rotation_ = 0.0f;
+    Vec2 synced_position_;  // the node's place when body and node last agreed
+    float synced_rotation_ = 0.0f;
     Vec2 constant_force_;
     float mass_ = DEFAULT_MASS;
     float linear_damping_ = 0.0f;
@@ -188,7 +193,9 @@ private:
     bool collision_enabled_ = true;
     bool step_hooks_ = false;
     std::vector<uint64_t> exceptions_;  // ids of bodies this one passes through
-    std::vector<BodyContact> contacts_;
+    // Normals and points are brought up to date only when asked for, once per step.
+    mutable std::vector<BodyContact> contacts_;
+    mutable uint64_t contacts_fresh_at_ = 0;
 };
 
 }  // namespace engine

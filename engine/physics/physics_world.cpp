@@ -114,7 +114,7 @@ struct PhysicsWorld::Callbacks : b2ContactListener, b2ContactFilter {
         PhysicsBody2D& b = *owner_of(contact->GetFixtureB());
         b2WorldManifold wm;
         contact->GetWorldManifold(&wm);
-        b2Vec2 point = _point_of(*contact, wm);
+        b2Vec2 point = contact_point(*contact, wm);
         float speed = to_pixels(closing_speed(*a.body_, *b.body_, point, wm.normal));
         BodyContact* on_a = a._find_contact(b.id());
         if (!on_a) {
@@ -145,27 +145,11 @@ struct PhysicsWorld::Callbacks : b2ContactListener, b2ContactFilter {
     }
 
     void PreSolve(b2Contact* contact, const b2Manifold*) override {
-        PhysicsBody2D& a = *owner_of(contact->GetFixtureA());
-        PhysicsBody2D& b = *owner_of(contact->GetFixtureB());
-        if (world.material_rule_) {
-            ContactMaterial m = world.material_rule_(a, b);
-            contact->SetFriction(m.friction);
-            contact->SetRestitution(m.bounce);
-        }
-        contact->SetRestitutionThreshold(to_meters(world.restitution_threshold_));
-        if (contact->GetManifold()->pointCount == 0) return;
-        b2WorldManifold wm;
-        contact->GetWorldManifold(&wm);
-        Vec2 n = to_vec2(wm.normal);
-        Vec2 p = to_pixels(_point_of(*contact, wm));
-        if (BodyContact* c = a._find_contact(b.id())) c->normal = -n, c->point = p;
-        if (BodyContact* c = b._find_contact(a.id())) c->normal = n, c->point = p;
-    }
-
-    static b2Vec2 _point_of(const b2Contact& contact, const b2WorldManifold& wm) {
-        int count = contact.GetManifold()->pointCount;
-        if (count >= 2) return 0.5f * (wm.points[0] + wm.points[1]);
-        return wm.points[0];
+        if (!world.material_rule_) return;
+        ContactMaterial m = world.material_rule_(*owner_of(contact->GetFixtureA()),
+                                                 *owner_of(contact->GetFixtureB()));
+        contact->SetFriction(m.friction);
+        contact->SetRestitution(m.bounce);
     }
 
     PhysicsWorld& world;
@@ -240,6 +224,12 @@ void PhysicsWorld::set_material_rule(MaterialRule rule) {
 
 void PhysicsWorld::set_restitution_threshold(float pixels_per_second) {
     restitution_threshold_ = std::max(0.0f, pixels_per_second);
+    float threshold = to_meters(restitution_threshold_);
+    for (PhysicsBody2D* body : bodies_)
+        for (b2Fixture* f = body->body_->GetFixtureList(); f; f = f->GetNext())
+            f->SetRestitutionThreshold(threshold);
+    for (b2Contact* c = world_->GetContactList(); c; c = c->GetNext())
+        c->SetRestitutionThreshold(threshold);
 }
 
 void PhysicsWorld::step(double delta) {
@@ -252,6 +242,7 @@ void PhysicsWorld::step(double delta) {
         if (PhysicsBody2D* body = h.get()) body->before_step(delta);
 
     for (PhysicsBody2D* body : bodies_) {
+        body->_push_if_moved();
         b2Body& b = *body->body_;
         if (b.GetType() != b2_dynamicBody) continue;
         if (body->constant_force_ != Vec2{})

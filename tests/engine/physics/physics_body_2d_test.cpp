@@ -16,7 +16,7 @@ namespace {
 /// Two balls rolling at each other; true when they bounced rather than passed through.
 bool bounced(PhysicsScene& s, PhysicsBody2D& a, PhysicsBody2D& b) {
     s.run(0.5);
-    return a.position().x < b.position().x;
+    return a.get_position().x < b.get_position().x;
 }
 
 }  // namespace
@@ -52,7 +52,7 @@ TEST(PhysicsBody2D, CollisionOffStillMovesButMeetsNothing) {
     PhysicsBody2D& ghost = s.ball({0, 0}, {600, 0});
     ghost.set_collision_enabled(false);
     s.run(0.5);
-    EXPECT_NEAR(ghost.position().x, 300.0f, 0.5f);
+    EXPECT_NEAR(ghost.get_position().x, 300.0f, 0.5f);
     EXPECT_TRUE(ghost.contacts().empty());
     EXPECT_FALSE(s.world.ray_cast({300, -100}, {300, 100}).has_value());
 
@@ -61,7 +61,7 @@ TEST(PhysicsBody2D, CollisionOffStillMovesButMeetsNothing) {
     ghost.set_position({100, 0});
     ghost.set_collision_enabled(true);
     s.step(30);
-    EXPECT_GT(std::abs(ghost.position().x - 100.0f), 16.0f);
+    EXPECT_GT(std::abs(ghost.get_position().x - 100.0f), 16.0f);
 }
 
 TEST(PhysicsBody2D, CollisionOffEndsATouchAlreadyUnderWay) {
@@ -88,7 +88,7 @@ TEST(PhysicsBody2D, CollisionExceptionsLetOnePairPassThrough) {
     a.add_collision_exception(b);
     EXPECT_TRUE(b.has_collision_exception(a));
     EXPECT_TRUE(bounced(s, d, c));
-    EXPECT_FALSE(a.position().x < b.position().x);  // passed through
+    EXPECT_FALSE(a.get_position().x < b.get_position().x);  // passed through
 
     // Removing it makes them collide again, even though their boxes already overlap.
     a.set_position({0, 0});
@@ -97,7 +97,7 @@ TEST(PhysicsBody2D, CollisionExceptionsLetOnePairPassThrough) {
     b.set_linear_velocity({});
     a.remove_collision_exception(b);
     s.step(20);
-    EXPECT_GT(b.position().x - a.position().x, 33.0f);
+    EXPECT_GT(b.get_position().x - a.get_position().x, 33.0f);
 }
 
 TEST(PhysicsBody2D, ContactsAreReportedAfterTheStepWithNormalsAndSpeed) {
@@ -112,7 +112,7 @@ TEST(PhysicsBody2D, ContactsAreReportedAfterTheStepWithNormalsAndSpeed) {
     std::vector<BodyContact> entered;
     ball.body_entered.connect_static([&](const BodyContact& c) {
         // The node already stands where the step left it.
-        EXPECT_NEAR(ball.position().x, 83.0f, 1.0f);
+        EXPECT_NEAR(ball.get_position().x, 83.0f, 1.0f);
         entered.push_back(c);
     });
     s.run(0.3);
@@ -234,4 +234,46 @@ TEST(PhysicsBody2D, IdsAscendAndFindTheirBody) {
     EXPECT_EQ(s.world.find_body(gone), nullptr);
     EXPECT_EQ(s.world.find_body(c.id()), &c);
     EXPECT_LT(c.id(), s.ball({0, 100}).id());  // never reused
+}
+
+TEST(PhysicsBody2D, TheNodesPlaceIsTheBodysUnderAMovedParent) {
+    PhysicsScene s;
+    Node2D table;
+    table.set_position({1000, 0});
+    auto& ball = table.add_child<PhysicsBody2D>(s.world);
+    ball.add_circle(17);
+    auto& face = ball.add_child<Node2D>();  // drawn things follow the body
+    ball.set_position({0, 50});
+    ball.set_linear_velocity({600, 0});
+    s.step(60);
+    EXPECT_NEAR(ball.get_position().x, 600.0f, 0.5f);
+    EXPECT_NEAR(face.get_global_position().x, 1600.0f, 0.5f);
+    auto hit = s.world.ray_cast({1600, -100}, {1600, 100});
+    ASSERT_TRUE(hit);
+    EXPECT_TRUE(hit->body == &ball);
+
+    // A place set through Node2D itself is taken up before the next step.
+    Node2D& as_node = ball;
+    as_node.set_position({-500, 50});
+    ball.set_linear_velocity({});
+    s.step();
+    EXPECT_NEAR(ball.get_global_position().x, 500.0f, 0.01f);
+    EXPECT_TRUE(s.world.bodies_at_point({500, 50}).size() == 1);
+}
+
+TEST(PhysicsBody2D, TouchingNowFollowsTheNormalAsTheBodyMovesRound) {
+    PhysicsScene s;
+    PhysicsBody2D& post = s.wall({0, 0}, {0, 1});
+    post.clear_shapes();
+    post.add_circle(20);
+    PhysicsBody2D& ball = s.ball({36.9f, 0});
+    s.step();
+    ASSERT_EQ(ball.contacts().size(), 1u);
+    EXPECT_NEAR(ball.contacts()[0].normal.x, 1.0f, 1e-3f);
+    ball.set_position({0, 36.9f});
+    s.step();
+    ASSERT_EQ(ball.contacts().size(), 1u);
+    EXPECT_NEAR(ball.contacts()[0].normal.y, 1.0f, 1e-3f);
+    EXPECT_NEAR(ball.contacts()[0].point.y, 20.0f, 1.0f);
+    EXPECT_NEAR(ball.contacts()[0].approach_speed, 0.0f, 1e-3f);
 }

@@ -23,7 +23,7 @@ TEST(PhysicsWorld, FastBallDoesNotPassThroughAThinWall) {
             float furthest = 0.0f;
             for (int i = 0; i < rate / 2; ++i) {
                 s.step();
-                furthest = std::max(furthest, ball.position().x);
+                furthest = std::max(furthest, ball.get_position().x);
             }
             EXPECT_LE(furthest, 100.0f - 17.0f + 1.0f) << rate << " bullet " << bullet;
             EXPECT_LT(ball.linear_velocity().x, -1000.0f) << rate << " bullet " << bullet;
@@ -45,8 +45,8 @@ TEST(PhysicsWorld, FastBallStaysInsideAClosedBox) {
         for (int i = 0; i < rate * 3; ++i) {
             s.step();
             for (PhysicsBody2D* b : balls) {
-                ASSERT_LT(std::abs(b->position().x), 350.0f) << rate;
-                ASSERT_LT(std::abs(b->position().y), 495.0f) << rate;
+                ASSERT_LT(std::abs(b->get_position().x), 350.0f) << rate;
+                ASSERT_LT(std::abs(b->get_position().y), 495.0f) << rate;
             }
         }
     }
@@ -63,7 +63,7 @@ TEST(PhysicsWorld, EqualMassHeadOnHitWithBounceOneExchangesVelocities) {
         EXPECT_NEAR(a.linear_velocity().x, -200.0f, 5.0f) << rate;
         EXPECT_NEAR(b.linear_velocity().x, 800.0f, 5.0f) << rate;
         EXPECT_NEAR(a.linear_velocity().y, 0.0f, 0.01f);
-        EXPECT_LT(a.position().x, b.position().x - 34.0f);
+        EXPECT_LT(a.get_position().x, b.get_position().x - 34.0f);
     }
 }
 
@@ -74,7 +74,7 @@ TEST(PhysicsWorld, ImpulseAndForceAreInPixelsAndMass) {
     ball.apply_impulse({600, 0});
     EXPECT_FLOAT_EQ(ball.linear_velocity().x, 300.0f);
     s.step(60);
-    EXPECT_NEAR(ball.position().x, 300.0f, 0.5f);
+    EXPECT_NEAR(ball.get_position().x, 300.0f, 0.5f);
 
     ball.set_linear_velocity({});
     ball.set_constant_force({0, 120});  // 60 px/s² on mass 2, every step until changed
@@ -148,7 +148,7 @@ TEST(PhysicsWorld, SameSceneTwiceEndsTheSame) {
         }
         s.step(1400);
         std::vector<Vec2> out;
-        for (PhysicsBody2D* b : balls) out.push_back(b->position());
+        for (PhysicsBody2D* b : balls) out.push_back(b->get_position());
         return out;
     };
     std::vector<Vec2> first = run();
@@ -170,7 +170,7 @@ TEST(PhysicsWorld, StepsWithTheTreeButNotWhilePaused) {
     ball.set_linear_velocity({140, 0});
     tree.step_frames(10, 1.0 / 140.0);
     EXPECT_EQ(world.step_count(), 10u);
-    EXPECT_NEAR(ball.position().x, 10.0f, 0.01f);
+    EXPECT_NEAR(ball.get_position().x, 10.0f, 0.01f);
 
     tree.set_paused(true);
     tree.step_frames(10, 1.0 / 140.0);
@@ -191,6 +191,6 @@ TEST(PhysicsWorld, WorldGoingFirstLeavesItsBodiesHarmless) {
     EXPECT_EQ(ball.world(), nullptr);
     ball.set_linear_velocity({100, 0});
     ball.apply_impulse({1, 1});
-    EXPECT_EQ(ball.position(), (Vec2{5, 5}));
+    EXPECT_EQ(ball.get_position(), (Vec2{5, 5}));
     EXPECT_EQ(ball.linear_velocity(), Vec2{});
 }
