@@ -42,6 +42,7 @@ public:
     static Gui* of(const SceneTree* tree);
 
     SceneTree& tree() const { return tree_; }
+    Input* get_input() const { return input_; }
     void set_input(Input* input) { input_ = input; }
 
     /// The window's logical size; the top controls of every canvas are laid out in it.
