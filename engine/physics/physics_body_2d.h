@@ -71,6 +71,9 @@ public:
     float circle_radius(int shape) const;
 
     // --- where it is -----------------------------------------------------------------------------
+    /// The node's position and rotation (Node2D's get_position and get_rotation).
+    Vec2 position() const { return get_position(); }
+    float rotation() const { return get_rotation(); }
     /// These hide Node2D's own so that the body moves with the node at once.
     void set_position(Vec2 position);
     void set_rotation(float radians);
