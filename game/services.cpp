@@ -14,7 +14,8 @@ Services::Services(const std::filesystem::path& data_folder,
       audio_manager(std::make_unique<AudioManager>()),
       ui_manager(std::make_unique<UIManager>()),
       tutorial_manager(std::make_unique<TutorialManager>()),
-      analytics_manager(std::make_unique<AnalyticsManager>()) {}
+      analytics_manager(std::make_unique<AnalyticsManager>()),
+      input_manager(std::make_unique<InputManager>()) {}
 
 Services::~Services() = default;
 

@@ -11,6 +11,7 @@
 #include "game/singletons/audio_manager.h"
 #include "game/singletons/ball_database.h"
 #include "game/singletons/customization_manager.h"
+#include "game/singletons/input_manager.h"
 #include "game/singletons/save_manager.h"
 #include "game/singletons/settings_manager.h"
 #include "game/singletons/tutorial_manager.h"
@@ -43,6 +44,7 @@ public:
     std::unique_ptr<UIManager> ui_manager;
     std::unique_ptr<TutorialManager> tutorial_manager;
     std::unique_ptr<AnalyticsManager> analytics_manager;
+    std::unique_ptr<InputManager> input_manager;
 };
 
 }  // namespace game
