@@ -10,8 +10,9 @@
 #include "engine/input/sdl_event_translator.h"
 #include "engine/io/user_folder.h"
 #include "engine/render/main_loop.h"
-#include "engine/render/render_demo.h"
 #include "game/command_line.h"
+#include "game/scenes/table_demo.h"
+#include "game/services.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -62,9 +63,12 @@ int main(int argc, char** argv) {
         audio.update(delta);
     };
 
+    game::Services services;
+    services.start();
+
     // The starting scene.
     loop->canvas().set_clear_color(engine::Color::from_rgba8(18, 22, 30));
-    loop->tree().root().add_child<engine::RenderDemo>();
+    loop->tree().root().add_child<game::TableDemo>();
 
     return loop->run();
 }

@@ -1,5 +1,7 @@
 #include "game/ball.h"
 
+#include "game/ball_view.h"
+
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/wait.h"
@@ -124,6 +126,7 @@ void Ball::ready() {
         if (GlobalPhysics* physics = GlobalPhysics::get_if()) physics->register_ball(this);
     }
     set_bullet(true);
+    if (!find_child("visuals", false)) add_child<BallView>(*this);
 }
 
 void Ball::ball_init() {
@@ -954,10 +957,14 @@ void Ball::flash() {
     flash_alpha = 1.0f;
 }
 
+engine::Basis Ball::start_orientation() {
+    return engine::Basis{}
+        .rotated(Vec3{0.0f, 0.0f, -1.0f}, engine::PI / 2.0f)
+        .rotated(Vec3{1.0f, 0.0f, 0.0f}, engine::PI / 1.5f);
+}
+
 void Ball::reset_rotation() {
-    orientation = engine::Basis{}
-                      .rotated(Vec3{0.0f, 0.0f, -1.0f}, engine::PI / 2.0f)
-                      .rotated(Vec3{1.0f, 0.0f, 0.0f}, engine::PI / 1.5f);
+    orientation = start_orientation();
 }
 
 void Ball::reset_angle(float random_amount) {

@@ -216,6 +216,11 @@ public:
     int z_index = 2;
     engine::Vec2 pocketed_position;
 
+    /// Energy balls hide the face sprite and glow instead.
+    bool face_hidden = false;
+    /// The orientation a fresh ball rests in.
+    static engine::Basis start_orientation();
+
     virtual void update_score_label();
     void update_level_spark();
     void flash();

@@ -10,20 +10,25 @@ namespace game {
 
 using engine::Vec2;
 
-Camera::Camera() : engine::Node("Camera") {}
+Camera::Camera() {
+    set_name("Camera");
+}
 
 void Camera::enter_tree() {
+    engine::Camera2D::enter_tree();
     if (Global* global = Global::get_if()) global->camera = this;
     _on_size_changed();
 }
 
 void Camera::exit_tree() {
+    engine::Camera2D::exit_tree();
     Global* global = Global::get_if();
     if (global && global->camera.get() == this) global->camera.reset();
 }
 
 void Camera::set_window_size(Vec2 pixels) {
     viewport_size = pixels;
+    set_viewport_size(pixels);
     _on_size_changed();
 }
 
@@ -65,12 +70,16 @@ void Camera::shake(double time) {
     _shake_timer = time;
 }
 
-void Camera::set_position(Vec2 pos) {
+void Camera::set_logic_position(Vec2 pos) {
     _logic = pos;
     _target = pos;
 }
 
 void Camera::process(double delta) {
+    if (get_viewport_size() != viewport_size && get_viewport_size().x > 0) {
+        viewport_size = get_viewport_size();
+        _on_size_changed();
+    }
     if (_logic != _target) {
         if ((_target - _logic).length_squared() > MOVE_THRESHOLD)
             _logic = _logic.lerp(_target, engine::ease_factor(0.2f, delta));
@@ -86,6 +95,10 @@ void Camera::process(double delta) {
         _shake_timer -= delta;
         if (_shake_timer <= 0.0) _shake_offset = {};
     }
+    // What the canvas draws: the glide's position, shaken and pushed, at the fitted zoom.
+    engine::Node2D::set_position(_logic);
+    set_offset(_shake_offset + _push);
+    set_zoom(zoom);
     _push = _push.lerp({}, engine::ease_factor(0.2f, delta));
 }
 

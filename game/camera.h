@@ -7,9 +7,9 @@
 // World units x zoom = pixels. World y grows downward, so "top" is the smaller y.
 
 #include "engine/core/math.h"
-#include "engine/core/node.h"
 #include "engine/core/signal.h"
 #include "engine/core/task.h"
+#include "engine/render/camera_2d.h"
 #include "game/global.h"
 
 namespace game {
@@ -23,7 +23,7 @@ struct SafeInsets {
     bool operator==(const SafeInsets&) const = default;
 };
 
-class Camera : public engine::Node {
+class Camera : public engine::Camera2D {
 public:
     static constexpr engine::Vec2 TABLE_SIZE{645.0f, 930.0f};
     static constexpr float PORTRAIT_ASPECT_THRESHOLD = 1.0f;
@@ -43,7 +43,7 @@ public:
     // --- fitting -------------------------------------------------------------------------------
     /// Refits zoom and insets to the window's current size and announces the zoom.
     void _on_size_changed();
-    /// The window's size in pixels, as the window reports it; refits.
+    /// The window's size in pixels; refits. The canvas renderer reports it every frame too.
     void set_window_size(engine::Vec2 pixels);
     /// Phones and tablets only: the display's safe area and the screen's size in screen pixels.
     /// Elsewhere the insets stay zero. Takes effect at the next refit.
@@ -67,7 +67,7 @@ public:
     /// Pushes the view by `amount` along `direction`; the push eases away.
     void push(float amount, engine::Vec2 direction) { _push = direction * amount; }
     /// Puts the camera somewhere at once, with no glide.
-    void set_position(engine::Vec2 pos);
+    void set_logic_position(engine::Vec2 pos);
     engine::Signal<> move_completed;
 
     /// Where the view is drawn from: the glide's position plus shake and push.

@@ -1,18 +1,22 @@
 #include "game/energy_ball.h"
 
 #include "engine/physics/physics_world.h"
+#include "game/ball_view.h"
 #include "game/global_physics.h"
 #include "game/table_driver.h"
 
 namespace game {
 
-EnergyBall::EnergyBall(engine::PhysicsWorld& world) : Ball(world, "EnergyBall") {}
+EnergyBall::EnergyBall(engine::PhysicsWorld& world) : Ball(world, "EnergyBall") {
+    face_hidden = true;
+}
 
 void EnergyBall::ready() {
     if (TableDriver::current()) {
         if (GlobalPhysics* physics = GlobalPhysics::get_if()) physics->register_ball(this);
     }
     ttl = 1.0;
+    if (!find_child("visuals", false)) add_child<BallView>(*this);
 }
 
 void EnergyBall::ball_init() {

@@ -23,7 +23,7 @@ void PocketedBallRow::set_portrait(bool portrait) {
     } else {
         // Beside the table on the left, growing downward.
         offset = {0.0f, SLOT_STEP};
-        next_ball_position = {-table_half.x - 50.0f, -table_half.y + 80.0f};
+        next_ball_position = {-table_half.x - 95.0f, -table_half.y + 80.0f};
         enter_position = next_ball_position - Vec2{0.0f, 50.0f};
     }
     _update_slots();

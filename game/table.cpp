@@ -143,7 +143,7 @@ void Table::show_shots(int shots_left, int shots_total) {
     const Vec2 half = TableLayout::TABLE_SIZE * 0.5f;
     for (int i = 0; i < shots_total; ++i) {
         ShotPip& pip = *shot_pips[static_cast<size_t>(i)];
-        pip.position = {half.x + 60.0f, half.y - 40.0f - 34.0f * static_cast<float>(i)};
+        pip.position = {half.x + 150.0f, half.y - 40.0f - 34.0f * static_cast<float>(i)};
         if (i < shots_left)
             pip.unspend();
         else

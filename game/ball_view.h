@@ -1,0 +1,32 @@
+#pragma once
+// How a table ball looks: a shadow, the sphere with its baked face turned by the ball's rolling
+// orientation, the edge in the darkened record colour, the white flash, the status marks, the
+// score outline and particles, the level spark and the score label. It reads the look values
+// the ball computes each frame and draws nothing of its own making.
+
+#include "engine/render/cpu_particles_2d.h"
+#include "engine/render/node_2d.h"
+#include "engine/render/shader_material.h"
+
+namespace game {
+
+class Ball;
+
+class BallView : public engine::Node2D {
+public:
+    explicit BallView(Ball& ball);
+
+    void process(double delta) override;
+    void draw(engine::Renderer& renderer) override;
+
+private:
+    void _refresh_face();
+
+    Ball& _ball;
+    engine::Node2D* _sphere = nullptr;
+    engine::Node2D* _overlay = nullptr;
+    engine::CPUParticles2D* _particles = nullptr;
+    const void* _face_of = nullptr;
+};
+
+}  // namespace game

@@ -1,0 +1,29 @@
+#pragma once
+// How the table looks: the wooden frame, the rails, the cloth, the pockets with their doors,
+// shields and labels, and, above the balls, the displays around the cloth (round, score, money,
+// hearts, shots-left pips and the pocketed-ball row's line). It reads the table's state and
+// draws with shapes only.
+
+#include "engine/render/node_2d.h"
+
+namespace game {
+
+class Table;
+
+class TableView : public engine::Node2D {
+public:
+    static constexpr int Z_TABLE = -10;
+    static constexpr int Z_DISPLAYS = 6;
+
+    explicit TableView(Table& table);
+
+    void process(double delta) override;
+    void draw(engine::Renderer& renderer) override;
+
+private:
+    Table& _table;
+    engine::Node2D* _displays = nullptr;
+    double _time = 0.0;
+};
+
+}  // namespace game
