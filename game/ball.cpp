@@ -88,6 +88,8 @@ Ball::Ball(engine::PhysicsWorld& world, std::string name)
     set_linear_damping(BASE_LINEAR_DAMP);
     set_angular_damping(ANGULAR_DAMP);
     set_step_hooks(true);
+    // The rolling look is ours; the body itself never turns, so its parts stay upright.
+    set_fixed_rotation(true);
     body_entered.connect(this, [this](const engine::BodyContact& c) { _on_body_entered(c); });
     ball_item = std::make_shared<BallItem>();
     ball_item_og = ball_item;

@@ -137,7 +137,6 @@ void BallView::_refresh_face() {
 
 void BallView::process(double) {
     const Ball& b = _ball;
-    set_position(b.position());
     set_scale({b.drawn_scale, b.drawn_scale});
     set_z_index(b.z_index);
     set_modulate(b.tint.with_alpha(std::clamp(b.opacity, 0.0f, 1.0f)));

@@ -2,7 +2,8 @@
 // How a table ball looks: a shadow, the sphere with its baked face turned by the ball's rolling
 // orientation, the edge in the darkened record colour, the white flash, the status marks, the
 // score outline and particles, the level spark and the score label. It reads the look values
-// the ball computes each frame and draws nothing of its own making.
+// the ball computes each frame and draws nothing of its own making. It is the ball's child, so
+// it stands where the ball is.
 
 #include "engine/render/cpu_particles_2d.h"
 #include "engine/render/node_2d.h"
