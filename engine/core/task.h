@@ -166,24 +166,36 @@ struct PromiseCommon : PromiseBase {
     void unhandled_exception() noexcept { std::abort(); }  // we do not use exceptions
 };
 
+/// Where a finished coroutine leaves its result.
+template <class T>
+struct PromiseReturn : PromiseCommon<T> {
+    using PromiseCommon<T>::PromiseCommon;
+    template <class V>
+    void return_value(V&& v) {
+        this->state->value.emplace(std::forward<V>(v));
+        this->state->done = true;
+    }
+};
+
+template <>
+struct PromiseReturn<void> : PromiseCommon<void> {
+    using PromiseCommon<void>::PromiseCommon;
+    void return_void() { this->state->done = true; }
+};
+
 }  // namespace detail
 
 template <class T>
 class [[nodiscard]] Task {
 public:
-    struct promise_type : detail::PromiseCommon<T> {
-        using detail::PromiseCommon<T>::PromiseCommon;
+    struct promise_type : detail::PromiseReturn<T> {
+        using detail::PromiseReturn<T>::PromiseReturn;
         Task get_return_object() {
             auto h = std::coroutine_handle<promise_type>::from_promise(*this);
             this->handle = h;
             detail::attach_to_scope(*this, this->scope);
             this->owned_by_task = this->scope == nullptr;
             return Task(this->state, this->owned_by_task ? h : std::coroutine_handle<>{});
-        }
-        template <class V>
-        void return_value(V&& v) {
-            this->state->value.emplace(std::forward<V>(v));
-            this->state->done = true;
         }
     };
 
@@ -201,9 +213,9 @@ public:
 
     bool is_done() const { return state_ && state_->done; }
     /// The result once done.
-    const std::optional<T>& result() const { return state_->value; }
+    const std::optional<T>& result() const requires(!std::is_void_v<T>) { return state_->value; }
 
-    /// Yields the result, or nothing if the task was destroyed before it returned.
+    /// Yields the result (nothing if the task was destroyed before it returned).
     detail::TaskAwaiter<T> operator co_await() const noexcept { return {state_}; }
 
 private:
@@ -214,48 +226,6 @@ private:
         owned_ = {};
     }
     std::shared_ptr<detail::TaskState<T>> state_;
-    std::coroutine_handle<> owned_;
-};
-
-template <>
-class [[nodiscard]] Task<void> {
-public:
-    struct promise_type : detail::PromiseCommon<void> {
-        using detail::PromiseCommon<void>::PromiseCommon;
-        Task get_return_object() {
-            auto h = std::coroutine_handle<promise_type>::from_promise(*this);
-            this->handle = h;
-            detail::attach_to_scope(*this, this->scope);
-            this->owned_by_task = this->scope == nullptr;
-            return Task(this->state, this->owned_by_task ? h : std::coroutine_handle<>{});
-        }
-        void return_void() { this->state->done = true; }
-    };
-
-    Task() = default;
-    Task(Task&& o) noexcept : state_(std::move(o.state_)), owned_(std::exchange(o.owned_, {})) {}
-    Task& operator=(Task&& o) noexcept {
-        if (this != &o) {
-            _release();
-            state_ = std::move(o.state_);
-            owned_ = std::exchange(o.owned_, {});
-        }
-        return *this;
-    }
-    ~Task() { _release(); }
-
-    bool is_done() const { return state_ && state_->done; }
-
-    detail::TaskAwaiter<void> operator co_await() const noexcept { return {state_}; }
-
-private:
-    Task(std::shared_ptr<detail::TaskState<void>> s, std::coroutine_handle<> owned)
-        : state_(std::move(s)), owned_(owned) {}
-    void _release() {
-        if (owned_) owned_.destroy();
-        owned_ = {};
-    }
-    std::shared_ptr<detail::TaskState<void>> state_;
     std::coroutine_handle<> owned_;
 };
 
