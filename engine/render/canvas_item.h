@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/core/node.h"
@@ -35,6 +36,9 @@ public:
     /// A rectangle in local coordinates outside of which this item and its subtree are not
     /// drawn (screen-aligned bounds of it under rotation); nothing for no clipping.
     virtual std::optional<Rect2> get_clip_rect() const { return std::nullopt; }
+    /// A simple polygon in local coordinates outside of which this item and its subtree are
+    /// not drawn (hard-edged); empty for none. A nested one replaces its ancestor's.
+    virtual std::vector<Vec2> get_clip_polygon() const { return {}; }
 
     // --- visibility ------------------------------------------------------------------------------
     bool is_visible() const { return visible_; }

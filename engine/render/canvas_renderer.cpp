@@ -67,13 +67,14 @@ void CanvasRenderer::draw_frame() {
     layers_.clear();
     layers_.push_back({0, -1, camera ? camera->get_canvas_transform() : Transform2D{}, {}});
     order_ = 0;
-    _collect(tree_.root(), {0, {}, Color::white(), 0, false, {}});
+    _collect(tree_.root(), {0, {}, Color::white(), 0, false, {}, nullptr});
     _draw_layers(true);
 
     renderer_.set_transform({});
     renderer_.set_modulate(Color::white());
     renderer_.set_material(nullptr);
     renderer_.set_clip_rect(std::nullopt);
+    renderer_.set_clip_polygon({});
     if (after_draw) after_draw(renderer_);
     renderer_.end_frame();
 }
@@ -102,8 +103,9 @@ void CanvasRenderer::draw_subtree(Node& root, const Transform2D& view) {
     layers_.push_back({0, -1, view, {}});
     int saved_order = order_;
     order_ = 0;
-    _collect(root, {0, {}, Color::white(), 0, false, {}});
+    _collect(root, {0, {}, Color::white(), 0, false, {}, nullptr});
     _draw_layers(false);
+    renderer_.set_clip_polygon({});
     layers_ = std::move(saved);
     order_ = saved_order;
 }
@@ -114,7 +116,7 @@ void CanvasRenderer::_collect(Node& node, const Context& ctx) {
         if (auto* layer = dynamic_cast<CanvasLayer*>(child)) {
             if (!layer->is_visible()) continue;
             layers_.push_back({layer->get_layer(), order_++, layer->get_transform(), {}});
-            _collect(*layer, {layers_.size() - 1, {}, Color::white(), 0, false, {}});
+            _collect(*layer, {layers_.size() - 1, {}, Color::white(), 0, false, {}, nullptr});
             continue;
         }
         if (dynamic_cast<SubViewport*>(child)) continue;  // drawn into its own picture
@@ -135,9 +137,14 @@ void CanvasRenderer::_collect(Node& node, const Context& ctx) {
             inner.clip = ctx.clipped ? intersection(ctx.clip, screen) : screen;
             inner.clipped = true;
         }
+        if (std::vector<Vec2> polygon = item->get_clip_polygon(); polygon.size() >= 3) {
+            Transform2D to_screen = layers_[ctx.layer].transform * inner.transform;
+            for (Vec2& p : polygon) p = to_screen.xform(p);
+            inner.polygon = std::make_shared<const std::vector<Vec2>>(std::move(polygon));
+        }
         layers_[ctx.layer].entries.push_back({item, inner.transform,
                                               inner.modulate * item->get_self_modulate(), inner.z,
-                                              order_++, inner.clipped, inner.clip});
+                                              order_++, inner.clipped, inner.clip, inner.polygon});
         _collect(*item, inner);
     }
 }
@@ -156,6 +163,8 @@ void CanvasRenderer::_draw_layers(bool record) {
             renderer_.set_material(e.item->get_material());
             renderer_.set_blend_mode(BlendMode::MIX);
             renderer_.set_clip_rect(e.clipped ? std::optional<Rect2>(e.clip) : std::nullopt);
+            renderer_.set_clip_polygon(e.polygon ? std::span<const Vec2>(*e.polygon)
+                                                 : std::span<const Vec2>());
             e.item->draw(renderer_);
             if (record) drawn_.push_back({e.item, layer.number, e.z, screen});
         }

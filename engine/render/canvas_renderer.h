@@ -7,6 +7,7 @@
 // interface's controls are canvas items too, so they draw through the same pass and layers.
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -61,7 +62,8 @@ private:
         int z;
         int order;
         bool clipped;
-        Rect2 clip;  // screen space
+        Rect2 clip;                                        // screen space
+        std::shared_ptr<const std::vector<Vec2>> polygon;  // screen space
     };
     struct Layer {
         int number;
@@ -76,6 +78,7 @@ private:
         int z;
         bool clipped;
         Rect2 clip;
+        std::shared_ptr<const std::vector<Vec2>> polygon;
     };
 
     void _collect(Node& node, const Context& ctx);

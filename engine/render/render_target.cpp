@@ -28,6 +28,12 @@ bool RenderTarget::_attach(int width, int height) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture->gl_id(),
                            0);
+    // A stencil for polygon clipping, sized with the picture.
+    if (!stencil_) glGenRenderbuffers(1, &stencil_);
+    glBindRenderbuffer(GL_RENDERBUFFER, stencil_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                              stencil_);
     GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
     if (status != GL_FRAMEBUFFER_COMPLETE) {
@@ -44,8 +50,9 @@ bool RenderTarget::resize(int width, int height) {
 }
 
 RenderTarget::~RenderTarget() {
-    if (framebuffer_ && context_ == Window::current_context_id())
-        glDeleteFramebuffers(1, &framebuffer_);
+    if (context_ != Window::current_context_id()) return;
+    if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
+    if (stencil_) glDeleteRenderbuffers(1, &stencil_);
 }
 
 }  // namespace engine

@@ -29,6 +29,7 @@ private:
     RenderTarget() = default;
     bool _attach(int width, int height);
     uint32_t framebuffer_ = 0;
+    uint32_t stencil_ = 0;
     uint64_t context_ = 0;
     TexturePtr texture_;
 };

@@ -92,12 +92,13 @@ Renderer::~Renderer() {
 void Renderer::begin_frame(int width, int height, Color clear_color) {
     stats_ = {};
     targets_.clear();
-    target_ = {nullptr, width, height};
+    target_ = {nullptr, width, height, {}};
     transform_ = {};
     modulate_ = Color::white();
     material_.reset();
     blend_ = BlendMode::MIX;
     clip_.reset();
+    clip_polygon_.clear();
     _bind_target(target_);
     clear(clear_color);
 }
@@ -108,8 +109,10 @@ void Renderer::end_frame() {
 
 void Renderer::push_target(RenderTarget& target, std::optional<Color> clear_color) {
     flush();
+    target_.clip_polygon = clip_polygon_;
     targets_.push_back(target_);
-    target_ = {&target, target.width(), target.height()};
+    target_ = {&target, target.width(), target.height(), {}};
+    clip_polygon_.clear();
     _bind_target(target_);
     if (clear_color) clear(*clear_color);
 }
@@ -122,12 +125,62 @@ void Renderer::pop_target() {
     flush();
     target_ = targets_.back();
     targets_.pop_back();
+    clip_polygon_ = target_.clip_polygon;  // still in that framebuffer's stencil
     _bind_target(target_);
 }
 
 void Renderer::_bind_target(const TargetState& state) {
     glBindFramebuffer(GL_FRAMEBUFFER, state.target ? state.target->framebuffer() : 0);
     glViewport(0, 0, state.width, state.height);
+    _apply_stencil_test();
+}
+
+void Renderer::_apply_stencil_test() {
+    if (clip_polygon_.empty()) {
+        glDisable(GL_STENCIL_TEST);
+        return;
+    }
+    glEnable(GL_STENCIL_TEST);
+    glStencilMask(0);
+    glStencilFunc(GL_EQUAL, 1, 1);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+}
+
+void Renderer::set_clip_polygon(std::span<const Vec2> polygon) {
+    if (std::equal(polygon.begin(), polygon.end(), clip_polygon_.begin(), clip_polygon_.end()))
+        return;
+    flush();
+    clip_polygon_.assign(polygon.begin(), polygon.end());
+    if (clip_polygon_.size() < 3) {
+        clip_polygon_.clear();
+        _apply_stencil_test();
+        return;
+    }
+    // A fan from the first point flips the stencil bit once per covering triangle: the bit ends
+    // set exactly inside the polygon, convex or not.
+    glEnable(GL_STENCIL_TEST);
+    glStencilMask(1);
+    glDisable(GL_SCISSOR_TEST);
+    glClearStencil(0);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    glStencilFunc(GL_ALWAYS, 0, 1);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_INVERT);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    Transform2D saved_transform = transform_;
+    MaterialPtr saved_material = std::move(material_);
+    std::optional<Rect2> saved_clip = clip_;
+    transform_ = {};
+    clip_.reset();
+    uint32_t base = _begin(nullptr, clip_polygon_.size(), (clip_polygon_.size() - 2) * 3);
+    for (Vec2 p : clip_polygon_) _push(p, {}, 0xffffffffu);
+    for (uint32_t i = 1; i + 1 < clip_polygon_.size(); ++i)
+        indices_.insert(indices_.end(), {base, base + i, base + i + 1});
+    flush();
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    transform_ = saved_transform;
+    material_ = std::move(saved_material);
+    clip_ = saved_clip;
+    _apply_stencil_test();
 }
 
 void Renderer::clear(Color color) {

@@ -89,6 +89,10 @@ public:
     /// Draws only inside `rect`, in target pixels; nothing for no clipping.
     void set_clip_rect(std::optional<Rect2> rect) { clip_ = rect; }
     const std::optional<Rect2>& clip_rect() const { return clip_; }
+    /// Draws only inside `polygon` (any simple polygon, target pixels, hard edges) as well as
+    /// inside the clip rectangle; an empty polygon ends polygon clipping.
+    void set_clip_polygon(std::span<const Vec2> polygon);
+    const std::vector<Vec2>& clip_polygon() const { return clip_polygon_; }
     /// Seconds given to shaders as TIME.
     void set_time(double seconds) { time_ = static_cast<float>(seconds); }
 
@@ -168,6 +172,7 @@ private:
         RenderTarget* target = nullptr;  // null: the window
         int width = 0;
         int height = 0;
+        std::vector<Vec2> clip_polygon;  // what its stencil holds
     };
 
     uint32_t _begin(const Texture* texture, size_t vertex_count, size_t index_count);
@@ -177,6 +182,7 @@ private:
         verts_.push_back({transform_.xform(local), uv, color});
     }
     void _bind_target(const TargetState& state);
+    void _apply_stencil_test();
     void _apply_material(const Shader& shader, const ShaderMaterial* material, int& unit);
     void _fill(std::span<const Vec2> points, std::span<const Color> colors,
                std::span<const Vec2> uvs, const Texture* texture, bool convex);
@@ -191,6 +197,7 @@ private:
     MaterialPtr material_;
     BlendMode blend_ = BlendMode::MIX;
     std::optional<Rect2> clip_;
+    std::vector<Vec2> clip_polygon_;
     float time_ = 0.0f;
 
     BatchKey batch_;

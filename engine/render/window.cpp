@@ -30,6 +30,7 @@ std::unique_ptr<Window> Window::open(const WindowSettings& settings) {
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);  // polygon clipping
 
     std::unique_ptr<Window> w(new Window());
     w->headless_ = settings.headless;

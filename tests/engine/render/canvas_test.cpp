@@ -177,6 +177,25 @@ TEST_F(CanvasTest, ClipRectOfAnItemLimitsItsSubtree) {
     EXPECT_TRUE(near(img.get_pixel(55, 55), BLACK));
 }
 
+TEST_F(CanvasTest, ClipPolygonOfAnItemFollowsItsTransform) {
+    class Diamond : public Node2D {
+    public:
+        std::vector<Vec2> get_clip_polygon() const override {
+            return {{0, -20}, {20, 0}, {0, 20}, {-20, 0}};
+        }
+    };
+    auto& clip = tree.root().add_child<Diamond>();
+    clip.set_position({64, 48});
+    clip.set_scale({2, 2});
+    square(clip, GREEN, {0, 0}).half = 40;
+    square(tree.root(), RED, {10, 10}).half = 5;  // outside the diamond's subtree: not clipped
+    Image img = step();
+    EXPECT_TRUE(near(img.get_pixel(64, 48), GREEN));
+    EXPECT_TRUE(near(img.get_pixel(64 + 35, 48), GREEN));  // within the scaled diamond
+    EXPECT_TRUE(near(img.get_pixel(64 + 30, 48 + 30), BLACK));
+    EXPECT_TRUE(near(img.get_pixel(10, 10), RED));
+}
+
 TEST_F(CanvasTest, LineGradientFollowsTheLength) {
     auto& line = tree.root().add_child<Line2D>();
     line.set_points({{10, 50}, {110, 50}});

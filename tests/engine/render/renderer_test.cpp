@@ -168,6 +168,31 @@ TEST_F(RendererTest, ClipRectLimitsDrawing) {
     EXPECT_TRUE(near(img.get_pixel(100, 80), BLACK));
 }
 
+TEST_F(RendererTest, ClipPolygonLimitsDrawingOnTheFrameAndInTargets) {
+    // A concave L: the notch must stay unpainted.
+    const Vec2 ell[] = {{10, 10}, {60, 10}, {60, 30}, {30, 30}, {30, 80}, {10, 80}};
+    auto target = RenderTarget::create(W, H);
+    ASSERT_NE(target, nullptr);
+    begin(BLACK);
+    renderer->set_clip_polygon(ell);
+    renderer->draw_rect({0, 0, W, H}, RED);
+    // A target keeps its own stencil; the frame's clip comes back after it.
+    renderer->push_target(*target);
+    renderer->draw_rect({0, 0, W, H}, GREEN);
+    Image inside_target = renderer->read_pixels();
+    renderer->pop_target();
+    renderer->draw_rect({0, 0, W, H}, BLUE.with_alpha(0.5f));
+    renderer->set_clip_polygon({});
+    renderer->draw_rect({100, 80, 10, 10}, GREEN);
+    Image img = frame();
+    EXPECT_TRUE(near(img.get_pixel(20, 20), Color(0.5f, 0, 0.5f), 0.03f));
+    EXPECT_TRUE(near(img.get_pixel(20, 70), Color(0.5f, 0, 0.5f), 0.03f));
+    EXPECT_TRUE(near(img.get_pixel(45, 60), BLACK));  // the notch
+    EXPECT_TRUE(near(img.get_pixel(100, 40), BLACK));
+    EXPECT_TRUE(near(img.get_pixel(105, 85), GREEN));  // clipping ended
+    EXPECT_TRUE(near(inside_target.get_pixel(100, 40), GREEN));
+}
+
 TEST_F(RendererTest, FramePngRoundTrip) {
     begin(Color(0.2f, 0.4f, 0.6f));
     renderer->draw_circle({20, 20}, 10, RED);
