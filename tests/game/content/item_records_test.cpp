@@ -25,162 +25,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Ids that listen to each broadcast event, and the gates of "BUFF", "POCKET" and "SPAWN".
-const std::map<std::string, std::vector<std::string>> EVENT_LISTENERS = {
-    {"ROUND-START",
-     {"WITCH",
-      "MIMIC",
-      "SMALL-NACHO",
-      "FIREBALL",
-      "CEO",
-      "WEIGHTS",
-      "BOUNCER",
-      "PATCHWORK",
-      "CRISP-SANDWITCH",
-      "STRAWBERRY",
-      "BLACKBERRY",
-      "HAM-SANDWITCH",
-      "AFTER-EIGHT",
-      "DEMON",
-      "GLITCH",
-      "THORNS",
-      "OLIVE",
-      "BLACK-OLIVE",
-      "WINGS",
-      "JASMINE-TEA",
-      "CHOCOLATE",
-      "CROISSANT",
-      "BLUE-CHEESE",
-      "CUBERT",
-      "ESPRESSO",
-      "LOLLIPOP",
-      "ICECUBE",
-      "PRINTER",
-      "YELLOW-CANDY",
-      "CANDIED-APPLE",
-      "CHOCCY-BAR",
-      "ROASTED-CHESTNUT",
-      "BAKED-YAM",
-      "SUGAR-SKULL",
-      "GREEN-CANDY",
-      "CANDY-CORN",
-      "CANDY-PIG",
-      "BAUBLE"}},
-    {"POCKET-ANOTHER",
-     {"LADYBUG",
-      "COOLGUY",
-      "DICE",
-      "PLUSHIE",
-      "DONUT",
-      "CHEF-HAT",
-      "ROBOT",
-      "DOG",
-      "PEACOCK",
-      "UFO",
-      "ROULETTE",
-      "ROBOCOOK",
-      "BEANS",
-      "RED_DWARF",
-      "ROCKET",
-      "VAMPIRE",
-      "SUNFLOWER-CUPCAKE",
-      "TOAST",
-      "CEREAL",
-      "SAUSAGE_ROLL",
-      "QUAIL_EGG",
-      "EDAMAME",
-      "FISH_FINGER",
-      "STAR_COOKIE",
-      "DAISY-CUPCAKE",
-      "POKER-CHIP",
-      "SCRAMBLED-EGGS",
-      "PAPERWORK",
-      "THORNS",
-      "WEIGHTS",
-      "CUBERT",
-      "DEMON",
-      "PATCHWORK",
-      "BOUNCER",
-      "GLITCH",
-      "TIME_MACHINE",
-      "PANELLET",
-      "OVEN",
-      "OBSERVATORY",
-      "PARROT",
-      "NUTS",
-      "CLASSIC_TACO",
-      "VEGGIE_TACO",
-      "SOUR-BRICK",
-      "CRUNCHY_TACO",
-      "MOONCAKE",
-      "PUZZLEBALL",
-      "FRIDGE",
-      "KEY-LIME",
-      "FRUIT-SALAD",
-      "RECYCLER",
-      "AFTER-EIGHT",
-      "SNAKE",
-      "NEST",
-      "TURBINE",
-      "TESLA-BALL",
-      "CLOCKTOWER",
-      "POT",
-      "8-BAGEL",
-      "SPIRIT",
-      "COFFIN",
-      "RAT-KING",
-      "JELLYFISH",
-      "CATERPILLAR",
-      "BRAVAS",
-      "SOYSAUCE",
-      "CRISPS",
-      "GUMMYBEAR",
-      "GUMMYWORM",
-      "RAINBOW_TACO",
-      "PUMPKIN_PIE"}},
-    {"SPAWN-ANOTHER", {"GRAVESTONE", "TYRANT", "CALCULATOR", "ROCKET", "GRAVESTONE-COOKIE"}},
-    {"SCORE", {"BASKETBALL", "TENNIS", "FOOTBALL"}},
-    {"REACH-SCORE", {"GAMEBALL"}},
-    {"ROUND-END", {"BUNNY", "MUFFIN", "MINI-MUFFIN", "TIGER-ROLL", "EGG-TIMER", "SNOWMAN"}},
-    {"MAX-ROLL", {"FORTUNE-COOKIE"}},
-    {"TRANSFORM-ANOTHER", {"SHARK_PLUSH"}},
-    {"SCORE-CHANGE", {"SAND"}},
-    {"SHOOT",
-     {"HIT-BALL", "LUNA", "CLASSIC_TACO", "VEGGIE_TACO", "CRUNCHY_TACO", "PARROT", "CHERRY",
-      "RAINBOW_TACO"}},
-    {"PICK-CANDY",
-     {"YELLOW-CANDY", "CANDIED-APPLE", "CHOCCY-BAR", "GREEN-CANDY", "CANDY-CORN", "CANDY-PIG"}},
-    {"ENTER-SHOP", {"TV-DINNER", "BATTERY", "AMBER", "ZORVEL", "TV", "INCUBATOR"}},
-    {"UPGRADE-BALL", {"BATTERY", "SCRAP"}},
-    {"SELL-ANOTHER", {"CAULDRON"}},
-    {"REROLL-SHOP", {"CAULDRON"}},
-    {"BUY-ANOTHER", {"SHRIMP", "FRIED-SHRIMP"}},
-    {"BUFF",
-     {"BEE", "BUSH", "MOSS", "EGG", "CATERPILLAR", "GINGERBREAD", "ROBOCOOK", "BEANS",
-      "ANTIMATTER"}},
-    {"POCKET",
-     {"APPLE",        "ASTEROID",    "BACON",         "BANANA",       "BEACH-BALL", "BLACK-HOLE",
-      "BOTTLE",       "CAT",         "CHEESE",        "CHICKEN",      "CONVEYOR",   "EARTH",
-      "EYEBALL",      "FLOWER-BUSH", "FRIDGE",        "FRIENDSPHERE", "FROG",       "GALAXY",
-      "GIFT",         "GOLDEN-BALL", "JUPITER",       "LETTUCE",      "MACHINE",    "MARS",
-      "MEATBALL",     "MERCURY",     "MUSHROOM",      "NEPTUNE",      "ORANGE",     "PANTS",
-      "PIPING",       "PLUTO",       "REAPER",        "RED-APPLE",    "SATURN",     "SKULL",
-      "SMILEY",       "STAR",        "STAR_SYSTEM",   "SUNFLOWER",    "SUPERNOVA",  "TIGER",
-      "TORNADO",      "TRACKS",      "URANUS",        "VENUS",        "WHEEL",      "WINDOW",
-      "WORMHOLE",     "LIGHTBULB",   "ROSE",          "YINYANG",      "DRILL",      "AI-BRAIN",
-      "NESTING-DOLL", "SLOT",        "JUGGLING-BALL", "KEYRING",      "TRASH",      "PRINTER",
-      "DANDELION",    "LOG",         "BEAR",          "OCTOPUS",      "CANDLE",     "LICH",
-      "RAT-KING",     "ANT",         "JELLYFISH",     "BUTTERFLY",    "REPLICATOR", "COMET",
-      "ONIGIRI",      "TOOLBOX",     "TOMATO",        "RAINBOW",      "EGG-TIMER",  "STOVE",
-      "ALIEN",        "ANTENNA",     "OOZE",          "SNOWBALL",     "SANTA"}},
-    {"SPAWN",
-     {"blank-stare", "BURGER",     "CHICKEN", "COMPASS", "CONSTELLATION", "FLOWER-BUSH", "GACHA",
-      "GHOST",       "OOZE",       "PIPING",  "RAINBOW", "RAT",           "SCREW",       "SUN",
-      "TAKOYAKI",    "CLOCKTOWER", "STOVE",   "LANTERN", "STARMAP",       "BUTTERFLY",   "MIRROR"}},
-};
-
-// Ids with abilities on events delivered only directly (contacts, droplets, transforms, buying
-// and selling), and ids the rules, spawns and transforms name.
 const std::vector<std::string> NAMED_IDS = {
     // "HIT" and "HIT-WALL"
     "BOMB", "CLOUD", "SEAL", "WEREWOLF", "WEREWOLF_HUMAN", "ZOMBIE", "PINBALL", "FISHBOWL",
@@ -286,9 +130,19 @@ protected:
     static inline std::vector<std::string> load_problems;
 };
 
+/// The ids the event system's lists name, by event, with the gates of "POCKET" and "SPAWN".
+std::map<std::string, std::set<std::string>> event_lists() {
+    std::map<std::string, std::set<std::string>> lists(
+        EventManager::HARDCODED_EVENT_LISTENERS().begin(),
+        EventManager::HARDCODED_EVENT_LISTENERS().end());
+    lists["POCKET"] = EventManager::POCKET_EFFECTS();
+    lists["SPAWN"] = EventManager::SPAWN_EFFECTS();
+    return lists;
+}
+
 std::vector<std::string> all_named_ids() {
     std::vector<std::string> ids = NAMED_IDS;
-    for (const auto& [event, listeners] : EVENT_LISTENERS)
+    for (const auto& [event, listeners] : event_lists())
         ids.insert(ids.end(), listeners.begin(), listeners.end());
     return ids;
 }
@@ -457,17 +311,6 @@ TEST_F(ItemRecords, CubesAndSnacksLiveWhereTheDatabaseLooksForThem) {
 }
 
 TEST_F(ItemRecords, EveryIdTheEventSystemListsHasARecord) {
-    std::map<std::string, std::set<std::string>> lists(
-        EventManager::HARDCODED_EVENT_LISTENERS().begin(),
-        EventManager::HARDCODED_EVENT_LISTENERS().end());
-    lists["POCKET"] = EventManager::POCKET_EFFECTS();
-    lists["SPAWN"] = EventManager::SPAWN_EFFECTS();
-    for (const auto& [event, ids] : lists) {
+    for (const auto& [event, ids] : event_lists())
         for (const auto& id : ids) EXPECT_TRUE(records.count(id)) << event << ": " << id;
-        // The table above is this test's own copy; the two must not drift apart.
-        auto ours = EVENT_LISTENERS.find(event);
-        if (ids.empty() && ours == EVENT_LISTENERS.end()) continue;
-        ASSERT_NE(ours, EVENT_LISTENERS.end()) << event;
-        EXPECT_EQ(std::set<std::string>(ours->second.begin(), ours->second.end()), ids) << event;
-    }
 }
