@@ -2,11 +2,13 @@
 // The rigid-body world: a Box2D world in pixels, stepped at the scene tree's fixed physics rate.
 //
 // One step, in this order:
-//   1. `before_step` of the bodies that asked for step hooks, then their standing forces and,
-//      under DampingRule::EXPONENTIAL, the layer's own damping
+//   1. `before_step` of the bodies that asked for step hooks; then, for every body, a place set
+//      through Node2D since the last step, its standing force and, under
+//      DampingRule::EXPONENTIAL, the layer's own damping
 //   2. the Box2D step (contacts are only recorded here: the world is locked)
 //   3. positions and rotations copied to the body nodes
-//   4. the bodies' lists of current contacts brought up to date
+//   4. the bodies' lists of current contacts brought up to date (normals and points are read
+//      when asked for)
 //   5. contact reports handed out: `contact_began` / `contact_ended` of the world and
 //      `body_entered` / `body_exited` of the bodies, in the order Box2D found them
 //   6. trigger areas tested, in the order they were made; their enter and exit reports
