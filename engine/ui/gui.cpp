@@ -90,9 +90,21 @@ Gui* Gui::of(const SceneTree* tree) {
 void Gui::set_viewport_size(Vec2 size) {
     if (size == viewport_size_) return;
     viewport_size_ = size;
-    std::vector<Candidate> controls = _draw_order();
-    for (const Candidate& c : controls)
-        if (!c.control->get_parent_control()) c.control->_update_rect();
+    _fit_top_controls(tree_.root());
+}
+
+void Gui::_fit_top_controls(Node& node) {
+    for (const auto& child : node.children()) {
+        if (dynamic_cast<SubViewport*>(child.get())) continue;  // sized by the sub-viewport
+        // Hidden ones too, so they are right when shown; the others follow their parents.
+        if (auto* c = dynamic_cast<Control*>(child.get()); c && !c->get_parent_control())
+            c->_update_rect();
+        _fit_top_controls(*child);
+    }
+}
+
+void Gui::update_hover() {
+    if (mouse_buttons_ == 0) _update_hover(get_control_at(mouse_position_));
 }
 
 // --- draw order and hit testing --------------------------------------------------------------

@@ -57,6 +57,9 @@ public:
     /// The innermost hovered control, or null.
     Control* get_hovered() const { return hover_.empty() ? nullptr : hover_.front().get(); }
     bool is_hovered(const Control& control) const;
+    /// Hit-tests again at the last pointer position (after controls moved under a still
+    /// pointer: a popup slid in); pointer motion does this by itself.
+    void update_hover();
     /// The control holding the mouse while a button is down, or null.
     Control* get_mouse_capture() const { return mouse_capture_.get(); }
     Vec2 get_mouse_position() const { return mouse_position_; }
@@ -81,6 +84,7 @@ private:
         int order;
     };
 
+    void _fit_top_controls(Node& node);
     void _focus(Control* control);
     void _release_focus(Control* control);
     void _control_exited(Control& control);

@@ -209,6 +209,11 @@ TEST_F(GuiInput, HoverExitsInnermostFirstThenEntersOutermostFirst) {
     hover_only();
     left.hide();  // a hidden control is left at once
     EXPECT_THAT(hover_only(), ElementsAre("exit left_inner", "exit left"));
+
+    right.set_position({0, 0});  // slides under the still pointer
+    EXPECT_THAT(hover_only(), IsEmpty());
+    gui.update_hover();
+    EXPECT_THAT(hover_only(), ElementsAre("enter right_core"));
 }
 
 TEST_F(GuiInput, APressCapturesThePointerUntilTheLastButtonIsUp) {

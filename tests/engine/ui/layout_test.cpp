@@ -202,6 +202,7 @@ TEST_F(Layout, TopControlsOfACanvasLayerFillTheViewport) {
     Control& full = layer.add_child<Control>();
     full.set_anchors_and_offsets_preset(LayoutPreset::FULL_RECT);
     EXPECT_EQ(full.get_size(), Vec2(800, 600));
+    full.hide();  // hidden ones follow too, so they are right when shown again
     gui.set_viewport_size({1024, 768});
     EXPECT_EQ(full.get_size(), Vec2(1024, 768));
 }
