@@ -9,6 +9,7 @@
 #include "engine/input/mouse_motion_event.h"
 #include "engine/input/touch_drag_event.h"
 #include "engine/input/touch_event.h"
+#include "engine/render/camera_2d.h"
 #include "engine/render/canvas_layer.h"
 #include "engine/render/sub_viewport.h"
 
@@ -47,6 +48,24 @@ std::unique_ptr<InputEvent> localized(const InputEvent& event, const Control& co
         return copy;
     }
     return nullptr;
+}
+
+// The screen-aligned bounds of `r` under `t`, as the canvas renderer clips.
+Rect2 screen_bounds(const Transform2D& t, const Rect2& r) {
+    const Vec2 corners[4] = {t.xform(r.position), t.xform({r.end().x, r.position.y}),
+                             t.xform(r.end()), t.xform({r.position.x, r.end().y})};
+    Vec2 lo = corners[0], hi = corners[0];
+    for (const Vec2& c : corners) {
+        lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
+        hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
+    }
+    return {lo, hi - lo};
+}
+
+Rect2 intersection(const Rect2& a, const Rect2& b) {
+    Vec2 lo{std::max(a.position.x, b.position.x), std::max(a.position.y, b.position.y)};
+    Vec2 hi{std::min(a.end().x, b.end().x), std::min(a.end().y, b.end().y)};
+    return {lo, Vec2{std::max(hi.x - lo.x, 0.0f), std::max(hi.y - lo.y, 0.0f)}};
 }
 
 Vec2 side_direction(Side side) {
@@ -109,36 +128,51 @@ void Gui::update_hover() {
 
 // --- draw order and hit testing --------------------------------------------------------------
 
-void Gui::_collect(Node& node, int layer, int layer_order, int z, std::vector<Candidate>& out,
-                   int& order, int& layer_count) const {
+void Gui::_collect(Node& node, const Walk& walk, std::vector<Candidate>& out, int& order,
+                   int& layer_count) const {
     for (const auto& child_ptr : node.children()) {
         Node* child = child_ptr.get();
-        if (auto* canvas = dynamic_cast<CanvasLayer*>(child)) {
-            if (!canvas->is_visible()) continue;
-            _collect(*canvas, canvas->get_layer(), ++layer_count, 0, out, order, layer_count);
-            continue;
-        }
-        if (dynamic_cast<SubViewport*>(child)) continue;  // not on screen as such
+        // Most nodes are canvas items: ask that first, as casts are most of a hit test's cost.
         auto* item = dynamic_cast<CanvasItem*>(child);
         if (!item) {
-            _collect(*child, layer, layer_order, z, out, order, layer_count);
+            if (auto* canvas = dynamic_cast<CanvasLayer*>(child)) {
+                if (!canvas->is_visible()) continue;
+                Walk inner;
+                inner.layer = canvas->get_layer();
+                inner.layer_order = ++layer_count;
+                inner.transform = canvas->get_transform();
+                _collect(*canvas, inner, out, order, layer_count);
+            } else if (!dynamic_cast<SubViewport*>(child)) {  // a sub-viewport is not on screen
+                _collect(*child, walk, out, order, layer_count);
+            }
             continue;
         }
         if (!item->is_visible()) continue;
-        int item_z =
-            std::clamp(item->is_z_relative() ? z + item->get_z_index() : item->get_z_index(),
+        Walk inner = walk;
+        inner.transform = walk.transform * item->get_transform();
+        inner.z =
+            std::clamp(item->is_z_relative() ? walk.z + item->get_z_index() : item->get_z_index(),
                        CanvasItem::Z_MIN, CanvasItem::Z_MAX);
         if (auto* control = dynamic_cast<Control*>(item))
-            out.push_back({control, layer, layer_order, item_z, order});
+            out.push_back({control, inner.layer, inner.layer_order, inner.z, order, inner.transform,
+                           walk.clipped, walk.clip});
         ++order;
-        _collect(*item, layer, layer_order, item_z, out, order, layer_count);
+        if (std::optional<Rect2> clip = item->get_clip_rect()) {
+            Rect2 screen = screen_bounds(inner.transform, *clip);
+            inner.clip = walk.clipped ? intersection(walk.clip, screen) : screen;
+            inner.clipped = true;
+        }
+        _collect(*item, inner, out, order, layer_count);
     }
 }
 
 std::vector<Gui::Candidate> Gui::_draw_order() const {
     std::vector<Candidate> out;
     int order = 0, layer_count = 0;
-    _collect(tree_.root(), 0, 0, 0, out, order, layer_count);
+    Walk main;
+    if (Camera2D* camera = Camera2D::current_in(tree_))
+        main.transform = camera->get_canvas_transform();
+    _collect(tree_.root(), main, out, order, layer_count);
     std::stable_sort(out.begin(), out.end(), [](const Candidate& a, const Candidate& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
         if (a.layer_order != b.layer_order) return a.layer_order < b.layer_order;
@@ -148,23 +182,13 @@ std::vector<Gui::Candidate> Gui::_draw_order() const {
     return out;
 }
 
-bool Gui::_clipped_out(const Control& control, Vec2 screen_point) const {
-    for (const CanvasItem* p = control.get_parent_item(); p; p = p->get_parent_item()) {
-        std::optional<Rect2> clip = p->get_clip_rect();
-        if (!clip) continue;
-        Vec2 local = p->get_screen_transform().affine_inverse().xform(screen_point);
-        if (!clip->has_point(local)) return true;
-    }
-    return false;
-}
-
 Control* Gui::get_control_at(Vec2 screen_point) const {
     std::vector<Candidate> controls = _draw_order();
     for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
         Control* c = it->control;
         if (c->get_mouse_filter() == MouseFilter::IGNORE) continue;
-        if (!c->has_point(c->to_local(screen_point))) continue;
-        if (_clipped_out(*c, screen_point)) continue;
+        if (it->clipped && !it->clip.has_point(screen_point)) continue;
+        if (!c->has_point(it->screen.affine_inverse().xform(screen_point))) continue;
         return c;
     }
     return nullptr;
@@ -381,7 +405,7 @@ Control* Gui::find_focus_neighbor(const Control& from, Side side) const {
     for (const Candidate& cand : _draw_order()) {
         Control* c = cand.control;
         if (c == &from || !_can_focus(*c) || c->get_canvas_layer() != layer) continue;
-        Rect2 r = c->get_global_rect();
+        Rect2 r = screen_bounds(cand.screen, {{0, 0}, c->get_size()});
         Vec2 cc = r.center();
         float along = (cc - oc).dot(dir);
         if (along <= 0.5f) continue;

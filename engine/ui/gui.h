@@ -82,6 +82,18 @@ private:
         int layer_order;
         int z;
         int order;
+        Transform2D screen;  // local to screen
+        bool clipped;
+        Rect2 clip;  // screen bounds of the ancestors' clip rectangles
+    };
+    /// What the walk down the tree carries, as the canvas renderer's does.
+    struct Walk {
+        int layer = 0;
+        int layer_order = 0;
+        int z = 0;
+        Transform2D transform;  // canvas item space to screen
+        bool clipped = false;
+        Rect2 clip;
     };
 
     void _fit_top_controls(Node& node);
@@ -93,10 +105,9 @@ private:
     /// May hold the focus at all.
     bool _can_focus_now(const Control& control) const;
 
-    void _collect(Node& node, int layer, int layer_order, int z, std::vector<Candidate>& out,
-                  int& order, int& layer_count) const;
+    void _collect(Node& node, const Walk& walk, std::vector<Candidate>& out, int& order,
+                  int& layer_count) const;
     std::vector<Candidate> _draw_order() const;
-    bool _clipped_out(const Control& control, Vec2 screen_point) const;
 
     void _pointer_event(InputEvent& event, Vec2 screen_point);
     void _mouse_button(InputEvent& event);
