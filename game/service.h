@@ -12,23 +12,25 @@ class Service {
 public:
     static T& get() {
         assert(_current && "service used before it was constructed");
-        return *_current;
+        return *static_cast<T*>(_current);
     }
     /// The live instance, or null when none was constructed.
-    static T* get_if() { return _current; }
+    static T* get_if() { return static_cast<T*>(_current); }
 
     Service(const Service&) = delete;
     Service& operator=(const Service&) = delete;
 
 protected:
-    Service() : _previous(_current) { _current = static_cast<T*>(this); }
+    // The base pointer is kept, not a T*: while this constructor runs the object is not a T yet,
+    // so the downcast waits until someone asks for the finished service.
+    Service() : _previous(_current) { _current = this; }
     ~Service() {
-        if (_current == static_cast<T*>(this)) _current = _previous;
+        if (_current == this) _current = _previous;
     }
 
 private:
-    static inline T* _current = nullptr;
-    T* _previous;
+    static inline Service* _current = nullptr;
+    Service* _previous;
 };
 
 }  // namespace game
