@@ -115,7 +115,7 @@ BallView::BallView(Ball& ball) : engine::Node2D("visuals"), _ball(ball) {
 
 void BallView::_refresh_face() {
     const BallItem& item = *_ball.ball_item;
-    const void* key = item.data.get();
+    std::pair<const void*, const void*> key{item.data.get(), item.mixed_data.get()};
     if (_face_of == key && _sphere->get_material()) return;
     Renderer* renderer = Renderer::current();
     if (!renderer || !item.data) return;
@@ -164,6 +164,8 @@ void BallView::draw(Renderer& r) {
         return;
     }
     if (b.z_index >= 0) r.draw_circle({3.0f, 5.0f}, R, Color(0, 0, 0, 0.28f));
+    if (const Ball* other = b.last_collided_ball.get(); b.death_line_visible && other)
+        r.draw_line({}, other->position() - b.position(), Color(0.6f, 0.1f, 0.9f, 0.7f), 2.0f);
     if (b.outline_visible && b.score_effects_visible) {
         // The score outline grows with the score; its hue cycles.
         float radius2 = std::clamp(b.outline_radius2, 0.0f, 1.0f);

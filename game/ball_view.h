@@ -9,6 +9,8 @@
 #include "engine/render/node_2d.h"
 #include "engine/render/shader_material.h"
 
+#include <utility>
+
 namespace game {
 
 class Ball;
@@ -27,7 +29,7 @@ private:
     engine::Node2D* _sphere = nullptr;
     engine::Node2D* _overlay = nullptr;
     engine::CPUParticles2D* _particles = nullptr;
-    const void* _face_of = nullptr;
+    std::pair<const void*, const void*> _face_of{nullptr, nullptr};
 };
 
 }  // namespace game

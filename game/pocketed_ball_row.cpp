@@ -1,6 +1,8 @@
 #include "game/pocketed_ball_row.h"
 
 #include "game/ball.h"
+#include "game/camera.h"
+#include "game/global.h"
 #include "game/table_layout.h"
 
 #include <algorithm>
@@ -11,6 +13,12 @@ using engine::Vec2;
 
 PocketedBallRow::PocketedBallRow() : engine::Node("graveyard") {
     set_portrait(false);
+}
+
+void PocketedBallRow::ready() {
+    const Global* global = Global::get_if();
+    const Camera* camera = global ? global->camera.get() : nullptr;
+    set_portrait(camera && camera->is_portrait());
 }
 
 void PocketedBallRow::set_portrait(bool portrait) {

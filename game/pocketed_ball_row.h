@@ -19,6 +19,8 @@ public:
     static constexpr float SLOT_STEP = 40.0f;
 
     PocketedBallRow();
+    /// Takes the layout of the window it opens in.
+    void ready() override;
 
     /// Chooses the layout: sideways in a portrait window, downward in a landscape one.
     void set_portrait(bool portrait);

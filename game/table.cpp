@@ -7,6 +7,7 @@
 #include "game/pocket.h"
 #include "game/pocketed_ball_row.h"
 #include "game/shot_pip.h"
+#include "game/table_driver.h"
 #include "game/table_layout.h"
 
 #include <algorithm>
@@ -102,7 +103,7 @@ void Table::update_score_display(int64_t new_score, int64_t required_score) {
         while (daily_thresholds[index] <= new_score &&
                index < static_cast<int>(daily_thresholds.size()) - 1)
             ++index;
-        if (index != before) score_flash = 1.0f;  // the "score reached" moment
+        if (index != before) show_score_reached();
         target = daily_thresholds[index];
         medal = Global::get_medal_from_score_and_thresholds(new_score, daily_thresholds);
     }
@@ -110,6 +111,12 @@ void Table::update_score_display(int64_t new_score, int64_t required_score) {
     score_label =
         Global::format_number(new_score, 4, 1) + " / " + Global::format_number(target, 4, 1);
     score_fill = target > 0 ? std::clamp(static_cast<float>(new_score) / target, 0.0f, 1.0f) : 1.0f;
+}
+
+void Table::show_score_reached() {
+    score_flash = 1.0f;
+    if (TableDriver* driver = TableDriver::current())
+        driver->spawn_effect("score_reached", score_position);
 }
 
 void Table::update_money(int64_t money_amount) {

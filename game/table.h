@@ -59,6 +59,8 @@ public:
     void update_score_daily_targets(const std::array<int64_t, 4>& thresholds);
     void update_hp(int amount);
     void flash_score() { score_flash = 1.0f; }
+    /// The "score_reached" effect at the score display.
+    void show_score_reached();
     /// One pip per shot: spent ones from the end, the last one blinking while one is left.
     void show_shots(int shots_left, int shots_total);
 

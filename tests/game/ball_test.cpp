@@ -242,3 +242,13 @@ TEST(BallWithoutDriver, PocketedBallIsGoneAndScoresNothing) {
     EXPECT_FALSE(b.in_graveyard);
     tree.root().remove_child(b);
 }
+
+TEST_F(BallRules, RestingBallsOnOneSpotPushApartWithoutNaN) {
+    Ball& a = t.place("A", {0, 0});
+    Ball& b = t.place("B", {0, 0});
+    a.hit(b);
+    EXPECT_TRUE(std::isfinite(a.linear_velocity().x) && std::isfinite(a.linear_velocity().y));
+    b.pull_towards(b.position(), 0.1);  // a target at its own position: no push, no NaN
+    t.frames(2);
+    EXPECT_TRUE(std::isfinite(b.position().x) && std::isfinite(b.position().y));
+}
