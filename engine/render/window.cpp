@@ -85,6 +85,11 @@ void Window::set_title(const std::string& title) {
     SDL_SetWindowTitle(window_, title.c_str());
 }
 
+void Window::make_current() {
+    SDL_GL_MakeCurrent(window_, context_);
+    current_context = context_id_;
+}
+
 void Window::swap() {
     SDL_GL_SwapWindow(window_);
 }

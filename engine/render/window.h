@@ -40,6 +40,8 @@ public:
 
     /// Shows the frame drawn into the default framebuffer.
     void swap();
+    /// Makes this window's context the one GL calls go to (when a program has several).
+    void make_current();
 
     /// A number naming the GL context that is current now, 0 when none is. GL objects remember
     /// the context they were made in and only delete themselves while it still exists, so a

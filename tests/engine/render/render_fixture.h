@@ -20,6 +20,7 @@ protected:
     }
     void SetUp() override {
         ASSERT_NE(window_, nullptr) << "no offscreen GL context";
+        window_->make_current();  // another test may have opened and closed its own window
         renderer = std::make_unique<Renderer>();
     }
     void TearDown() override { renderer.reset(); }

@@ -1,0 +1,80 @@
+#include "engine/render/main_loop.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/render/image.h"
+
+namespace engine {
+namespace {
+
+MainLoop::Settings headless(int width, int height, std::optional<long long> frames) {
+    MainLoop::Settings s;
+    s.window = {"main loop test", width, height, /*headless=*/true};
+    s.frames = frames;
+    return s;
+}
+
+TEST(MainLoop, HeadlessFramesRunOnTheVirtualClockAndEndWithAScreenshot) {
+    MainLoop::Settings settings = headless(160, 90, 3);
+    settings.screenshot = std::filesystem::temp_directory_path() / "cuebound_main_loop_shot.png";
+    std::filesystem::remove(settings.screenshot);
+    auto loop = MainLoop::create(settings);
+    ASSERT_NE(loop, nullptr);
+    loop->canvas().set_clear_color(Color(0, 0, 1));
+    int frames_seen = 0, quits = 0;
+    loop->on_frame = [&](double delta) {
+        EXPECT_DOUBLE_EQ(delta, MainLoop::HEADLESS_FRAME_TIME);
+        ++frames_seen;
+    };
+    loop->before_quit = [&] { ++quits; };
+
+    EXPECT_EQ(loop->run(), 0);
+    EXPECT_EQ(loop->frame_count(), 3);
+    EXPECT_EQ(frames_seen, 3);
+    EXPECT_EQ(quits, 1);
+    EXPECT_NEAR(loop->tree().game_time(), 3.0 / 60.0, 1e-9);
+    std::optional<Image> shot = Image::load(settings.screenshot);
+    std::filesystem::remove(settings.screenshot);
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->width(), 160);
+    EXPECT_EQ(shot->height(), 90);
+    EXPECT_EQ(shot->get_pixel(80, 45), Color(0, 0, 1));
+}
+
+TEST(MainLoop, CloseRequestEndsTheLoopAndEveryEventReachesTheInputHook) {
+    auto loop = MainLoop::create(headless(64, 64, 1000));
+    ASSERT_NE(loop, nullptr);
+    std::vector<uint32_t> seen;
+    loop->on_event = [&](const SDL_Event& e) { seen.push_back(e.type); };
+    int closes = 0, quits = 0;
+    loop->lifecycle().close_requested.connect_static([&] { ++closes; });
+    loop->before_quit = [&] { ++quits; };
+
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    SDL_PushEvent(&key);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+
+    EXPECT_EQ(loop->run(), 0);
+    EXPECT_EQ(loop->frame_count(), 0);  // the close came with the first frame's events
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(quits, 1);
+    EXPECT_NE(std::find(seen.begin(), seen.end(), SDL_KEYDOWN), seen.end());
+    EXPECT_NE(std::find(seen.begin(), seen.end(), SDL_QUIT), seen.end());
+}
+
+TEST(MainLoop, UnwritableScreenshotFailsTheExitCode) {
+    MainLoop::Settings settings = headless(32, 32, 1);
+    settings.screenshot = "/nonexistent-folder/shot.png";
+    auto loop = MainLoop::create(settings);
+    ASSERT_NE(loop, nullptr);
+    EXPECT_EQ(loop->run(), 1);
+}
+
+}  // namespace
+}  // namespace engine
