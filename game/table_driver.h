@@ -48,6 +48,16 @@ public:
     /// The world position of the pointer, for the hover test; nothing without a pointer.
     virtual std::optional<engine::Vec2> get_pointer_world_position() const { return std::nullopt; }
 
+    // --- shots (the cue ball asks) ------------------------------------------------------------
+    /// The round has shots left.
+    virtual bool has_shots() const { return true; }
+    /// A shot may be made now: not in the shop, the score not capped, the round not over.
+    virtual bool can_shoot() const { return true; }
+    /// The cue ball was shot with `impulse`: a shot is spent and "SHOOT" raised.
+    virtual void shoot(engine::Vec2 /*impulse*/) {}
+    /// A touch at this world point may start an aim (phones keep a band for it).
+    virtual bool is_valid_input_pos(engine::Vec2 /*pos*/) const { return true; }
+
     // --- what the table reports --------------------------------------------------------------
     /// A ball died (pocketed or otherwise): it leaves the active lists and the listener tables.
     virtual void report_unalive(Ball& /*ball*/) {}

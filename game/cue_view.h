@@ -1,0 +1,26 @@
+#pragma once
+// Draws what the cue ball shows while it is aimed: the cue drawn back along the shot, the
+// charge gauge around the ball, the dotted drag line and the cancel marker at the press point.
+// It only reads the cue ball's look values, so the aiming can be tested without drawing.
+
+#include "engine/render/node_2d.h"
+
+namespace game {
+
+class PlayerBall;
+
+class CueView : public engine::Node2D {
+public:
+    /// The cue sprite's length; its tip sits half of it ahead of its offset.
+    static constexpr float CUE_LENGTH = 760.0f;
+
+    explicit CueView(PlayerBall& ball);
+
+    void process(double delta) override;
+    void draw(engine::Renderer& renderer) override;
+
+private:
+    PlayerBall& _ball;
+};
+
+}  // namespace game
