@@ -20,6 +20,15 @@ void CPUParticles2D::set_emitting(bool emitting) {
         restart();
         return;
     }
+    if (emitting && !emitting_) {
+        // Births resume at each slot's own moment rather than all at once for the cycles missed.
+        for (int i = 0; i < static_cast<int>(particles_.size()); ++i) {
+            double since = time_ - _birth_time(i);
+            if (since >= 0.0)
+                particles_[i].cycle = std::max(
+                    particles_[i].cycle, static_cast<long long>(std::floor(since / lifetime)));
+        }
+    }
     emitting_ = emitting;
 }
 

@@ -222,6 +222,13 @@ Image Renderer::read_pixels() {
     return image;
 }
 
+Image Renderer::read_pixels(RenderTarget& target) {
+    push_target(target, std::nullopt);
+    Image image = read_pixels();
+    pop_target();
+    return image;
+}
+
 // --- batching ----------------------------------------------------------------------------------
 
 uint32_t Renderer::_begin(const Texture* texture, size_t vertex_count, size_t index_count) {

@@ -74,6 +74,8 @@ public:
     /// The current target's pixels, top row first. A render target reads back with straight
     /// (not premultiplied) alpha; the window's frame reads back opaque.
     Image read_pixels();
+    /// The pixels of `target` as they are now (straight alpha), whatever is being drawn into.
+    Image read_pixels(RenderTarget& target);
 
     // --- state -----------------------------------------------------------------------------------
     void set_transform(const Transform2D& transform) { transform_ = transform; }

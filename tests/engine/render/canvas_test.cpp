@@ -156,9 +156,7 @@ TEST_F(CanvasTest, SubViewportRendersItsSubtreeWithAlpha) {
     EXPECT_TRUE(near(img.get_pixel(64, 56), BLUE));  // transparent part shows the background
     EXPECT_TRUE(near(img.get_pixel(8, 16), BLUE));   // not drawn on the screen itself
 
-    renderer->push_target(*viewport.get_render_target(), std::nullopt);
-    Image picture = renderer->read_pixels();
-    renderer->pop_target();
+    Image picture = renderer->read_pixels(*viewport.get_render_target());
     EXPECT_TRUE(near(picture.get_pixel(24, 16), Color(0, 0, 0, 0)));
     EXPECT_TRUE(near(picture.get_pixel(4, 16), RED));
 }
@@ -256,6 +254,12 @@ TEST_F(CanvasTest, ContinuousParticlesSpreadTheirBirthsOverTheCycle) {
     p.set_emitting(false);
     tree.step_frames(21, 0.05);
     EXPECT_EQ(p.active_count(), 0);
+    // Turned back on, births pick up one slot at a time, not all the missed ones at once.
+    p.set_emitting(true);
+    tree.step(0.05);
+    EXPECT_LE(p.active_count(), 1);
+    tree.step_frames(20, 0.05);
+    EXPECT_EQ(p.active_count(), 10);
 }
 
 }  // namespace
