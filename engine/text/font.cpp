@@ -137,6 +137,20 @@ GlyphBitmap FontFace::render(char32_t cp) const {
     return out;
 }
 
+GlyphBitmap FontFace::render_shaped(std::string_view utf8) const {
+    GlyphBitmap out;
+    if (!font_) return out;
+    std::string text(utf8);
+    SDL_Surface* s = TTF_RenderUTF8_Blended(font_, text.c_str(), {255, 255, 255, 255});
+    if (!s) return out;
+    float width = static_cast<float>(s->w) * scale_;
+    out = to_bitmap(s, scale_);
+    out.advance = width;
+    out.colored = color_;
+    SDL_FreeSurface(s);
+    return out;
+}
+
 float FontFace::advance(char32_t cp) const {
     if (!font_ || is_variation_selector(cp)) return 0.0f;
     int minx, maxx, miny, maxy, adv = 0;
@@ -162,7 +176,10 @@ float FontFace::line_height() const {
 // --- Font
 // -----------------------------------------------------------------------------------------
 
-FontFace* Font::face_for(char32_t cp) const {
+FontFace* Font::face_for(char32_t cp, bool emoji_presentation) const {
+    if (emoji_presentation)
+        for (FontFace* f : faces_)
+            if (f->is_color() && f->has_glyph(cp)) return f;
     for (FontFace* f : faces_)
         if (f->has_glyph(cp)) return f;
     return faces_.empty() ? nullptr : faces_.front();
@@ -241,10 +258,26 @@ void FontLibrary::set_primary_font(const std::string& path, int face_index) {
 GlyphBitmap FontLibrary::render_text_image(std::string_view utf8, int pixel_size) {
     Font& f = font(pixel_size);
     std::u32string text = utf8_decode(utf8);
+    // Emoji sequences (a keycap, joined or presentation-selected emoji) are one picture each,
+    // which only the emoji face's own shaping finds.
+    bool sequence = std::any_of(text.begin(), text.end(), [](char32_t cp) {
+        return cp == 0xFE0F || cp == 0x200D || cp == 0x20E3;
+    });
+    if (sequence) {
+        FontFace& emoji = _face(emoji_font_path(), 0, pixel_size);
+        if (emoji.is_valid()) {
+            GlyphBitmap shaped = emoji.render_shaped(utf8);
+            if (shaped.width > 0) {
+                shaped.offset_x = shaped.offset_y = 0.0f;
+                return shaped;
+            }
+        }
+    }
     std::vector<std::pair<GlyphBitmap, float>> glyphs;  // bitmap and pen x
     float pen = 0.0f, top = 1e9f, bottom = -1e9f;
-    for (char32_t cp : text) {
-        FontFace* face = f.face_for(cp);
+    for (size_t i = 0; i < text.size(); ++i) {
+        char32_t cp = text[i];
+        FontFace* face = f.face_for(cp, i + 1 < text.size() && text[i + 1] == 0xFE0F);
         if (!face) continue;
         GlyphBitmap g = face->render(cp);
         if (g.width > 0) {

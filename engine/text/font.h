@@ -39,11 +39,16 @@ public:
     bool is_valid() const { return font_ != nullptr; }
     bool has_glyph(char32_t cp) const;
     GlyphBitmap render(char32_t cp) const;
+    /// Renders a whole run with the font's own shaping, so sequences (keycaps, joined emoji)
+    /// become their single pictures.
+    GlyphBitmap render_shaped(std::string_view utf8) const;
     float advance(char32_t cp) const;
     float kerning(char32_t left, char32_t right) const;
     float ascent() const;
     float line_height() const;
     int pixel_size() const { return pixel_size_; }
+    /// A colour bitmap face (emoji).
+    bool is_color() const { return color_; }
     const std::string& path() const { return path_; }
     uint32_t id() const { return id_; }
 
@@ -63,7 +68,9 @@ public:
         : faces_(std::move(faces)), pixel_size_(pixel_size) {}
 
     /// The face that draws `cp`; the primary face when none has it (it shows its missing box).
-    FontFace* face_for(char32_t cp) const;
+    /// With `emoji_presentation` (the character is followed by U+FE0F) a colour face that has
+    /// it wins over text faces.
+    FontFace* face_for(char32_t cp, bool emoji_presentation = false) const;
     float ascent() const;
     float line_height() const;
     int pixel_size() const { return pixel_size_; }

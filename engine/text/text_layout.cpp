@@ -64,11 +64,12 @@ TextLayout layout_rich_text(const std::vector<RichItem>& items, const LayoutOpti
             continue;
         }
         char32_t prev = 0;
-        for (char32_t cp : item.text) {
+        for (size_t k = 0; k < item.text.size(); ++k) {
+            char32_t cp = item.text[k];
             Unit u;
             u.cp = cp;
             u.font = &font;
-            u.face = font.face_for(cp);
+            u.face = font.face_for(cp, k + 1 < item.text.size() && item.text[k + 1] == 0xFE0F);
             if (!u.face) continue;
             u.glyph = &atlas.glyph(*u.face, cp);
             u.style = style;

@@ -1,6 +1,7 @@
 // The item records as shipped: every id the abilities and rules name has a record, every record
 // loads cleanly, and every description uses only markup the game understands.
 
+#include "game/ball_face.h"
 #include "game/data/ball_resource.h"
 #include "game/data/record_file.h"
 #include "game/event_manager.h"
@@ -8,7 +9,9 @@
 #include "game/singletons/text_formatter.h"
 
 #include "engine/i18n/translation_server.h"
+#include "engine/text/font.h"
 #include "engine/text/rich_text.h"
+#include "engine/text/utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -313,4 +316,33 @@ TEST_F(ItemRecords, CubesAndSnacksLiveWhereTheDatabaseLooksForThem) {
 TEST_F(ItemRecords, EveryIdTheEventSystemListsHasARecord) {
     for (const auto& [event, ids] : event_lists())
         for (const auto& id : ids) EXPECT_TRUE(records.count(id)) << event << ": " << id;
+}
+
+TEST_F(ItemRecords, EveryFaceRenders) {
+    // Each character of a face is drawn by a font that has it (no missing-glyph box), and the
+    // baked face shows a picture on the record's colour, not a flat disc.
+    engine::Font& font = engine::FontLibrary::get().font(BallFace::SIZE);
+    for (const auto& [id, record] : records) {
+        std::string emoji = BallFace::emoji_of(record.data->texture);
+        if (id == "PLAYER" || emoji.empty()) continue;
+        std::u32string cps = engine::utf8_decode(emoji);
+        for (size_t i = 0; i < cps.size(); ++i) {
+            char32_t cp = cps[i];
+            if (cp == 0xFE0F || cp == 0x200D) continue;  // selectors and joiners draw nothing
+            engine::FontFace* face = font.face_for(cp, i + 1 < cps.size() && cps[i + 1] == 0xFE0F);
+            EXPECT_TRUE(face && face->has_glyph(cp)) << id << " U+" << std::hex << uint32_t(cp);
+        }
+        BallResource bare = *record.data;
+        bare.texture.clear();
+        engine::Image face = BallFace::bake_image(*record.data, 64);
+        engine::Image disc = BallFace::bake_image(bare, 64);
+        int differing = 0;
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x) {
+                engine::Color a = face.get_pixel(x, y), b = disc.get_pixel(x, y);
+                float d = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+                differing += d > 0.05f ? 1 : 0;
+            }
+        EXPECT_GT(differing, 64 * 64 / 16) << id << " shows no picture";
+    }
 }
