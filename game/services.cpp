@@ -15,7 +15,8 @@ Services::Services(const std::filesystem::path& data_folder,
       ui_manager(std::make_unique<UIManager>()),
       tutorial_manager(std::make_unique<TutorialManager>()),
       analytics_manager(std::make_unique<AnalyticsManager>()),
-      input_manager(std::make_unique<InputManager>()) {}
+      input_manager(std::make_unique<InputManager>()),
+      global_physics(std::make_unique<GlobalPhysics>()) {}
 
 Services::~Services() = default;
 

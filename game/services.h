@@ -6,6 +6,7 @@
 
 #include "game/colors.h"
 #include "game/global.h"
+#include "game/global_physics.h"
 #include "game/singletons/achievement_manager.h"
 #include "game/singletons/analytics_manager.h"
 #include "game/singletons/audio_manager.h"
@@ -45,6 +46,7 @@ public:
     std::unique_ptr<TutorialManager> tutorial_manager;
     std::unique_ptr<AnalyticsManager> analytics_manager;
     std::unique_ptr<InputManager> input_manager;
+    std::unique_ptr<GlobalPhysics> global_physics;
 };
 
 }  // namespace game
