@@ -1,0 +1,45 @@
+#pragma once
+// The floating display over the table: the run's seed with badges for a typed seed and for
+// creative mode, the run clock, and the settings button. It registers itself with Global when
+// it enters the game scene, which shows the seed on it at once.
+
+#include "engine/core/node.h"
+#include "engine/core/signal.h"
+#include "game/seed_display.h"
+
+#include <cstdint>
+#include <string>
+
+namespace game {
+
+class FloatingUI : public engine::Node, public SeedDisplay {
+public:
+    FloatingUI();
+
+    void enter_tree() override;
+    void exit_tree() override;
+
+    void show_seed(const std::string& seed_text, int64_t seed, bool is_seeded,
+                   bool is_creative) override;
+    /// The run clock for a time in seconds.
+    void show_time(double time);
+    /// "HH:MM:SS", each part at least two digits and at most "99".
+    static std::string format_clock(double time);
+
+    /// What the settings button does when pressed.
+    void press_settings_button() { settings_button_pressed.emit(); }
+    /// Shows or hides the whole display (the developer command that hides the interface).
+    void set_ui_visible(bool is_visible) { visible = is_visible; }
+
+    engine::Signal<> settings_button_pressed;
+
+    // What the display shows.
+    std::string clock_text = "00:00:00";
+    std::string seed_label;
+    bool seed_badge_visible = false;
+    bool separator_visible = false;
+    bool creative_badge_visible = false;
+    bool visible = true;
+};
+
+}  // namespace game
