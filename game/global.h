@@ -9,6 +9,7 @@
 #include "game/data/deck_resource.h"
 #include "game/data/difficulty_resource.h"
 #include "game/data/rarity.h"
+#include "game/saves/run_state.h"
 #include "game/service.h"
 
 #include "engine/core/clock.h"
@@ -134,6 +135,8 @@ public:
     DeckResourcePtr chosen_deck;
     DifficultyResourcePtr chosen_difficulty;
     CueResourcePtr chosen_cue;
+    /// The run the game scene takes up when it starts; null starts a new one.
+    RunStatePtr chosen_run_state;
     RunMode run_mode = RunMode::NORMAL;
     std::string current_daily_date;
     int64_t seed = 0;

@@ -3,10 +3,12 @@
 // loads: the win achievements it synthesizes for decks and difficulties, the records each
 // achievement unlocks, and whether a record is unlocked.
 
+#include "game/ball_item.h"
 #include "game/data/achievement_data.h"
 #include "game/data/custom_resource.h"
 #include "game/service.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -41,6 +43,29 @@ public:
     void on_ball_respawned() {}
     void on_pocket_multiplier(double /*multiplier*/) {}
     void on_pocket_extra_score(int64_t /*extra_score*/) {}
+
+    // Statistics kept by the round driver. For now they are counted in `achievement_progress`
+    // (the per-round best in `round_progress`) and check no achievement.
+    void track_stat(const std::string& id, int64_t count = 1) { achievement_progress[id] += count; }
+    void track_stat_if_bigger(const std::string& id, int64_t value) {
+        int64_t& stored = achievement_progress[id];
+        stored = std::max(stored, value);
+    }
+    void track_round_stat_if_bigger(const std::string& id, int64_t value) {
+        track_stat_if_bigger(id, value);
+        int64_t& best = round_progress[id];
+        best = std::max(best, value);
+    }
+    void reset_round_stats() { round_progress.clear(); }
+    void on_ball_pocketed(const BallItem& /*item*/, int64_t /*score*/) {}
+    void on_round_reached(int round) { track_stat_if_bigger("MAX_ROUND_REACHED", round); }
+    void on_active_balls_changed() {}
+    void mark_build_as_seen() {}
+    void mark_ball_as_seen(const BallItem& /*item*/) {}
+    void check_win_after_round_end() { unlock_achievement("win_after_round_end"); }
+    void check_steam_deck_win(const std::string& /*deck_id*/, const std::string& /*diff_id*/) {}
+    void check_win_achievements() {}
+    std::map<std::string, int64_t> round_progress;
 
     /// Every achievement by id.
     std::map<std::string, std::shared_ptr<AchievementData>> database;

@@ -1,0 +1,55 @@
+#pragma once
+// The row of shot pips on the table that counts the shots left in the round: one pip per shot,
+// spent ones dark, the last shot left marked on the rightmost pip. The round driver resets it at
+// each round start, spends a shot per shot and asks it how many are left.
+
+#include "engine/core/math.h"
+#include "engine/core/node.h"
+#include "engine/core/task.h"
+
+#include <vector>
+
+namespace game {
+
+class ShotPip;
+
+class ShotsInfo : public engine::Node {
+public:
+    static constexpr float PIP_SIZE = 20.0f;
+    static constexpr double LAST_SHOT_HINT_DELAY = 0.1;
+
+    ShotsInfo();
+
+    void process(double delta) override;
+
+    /// A fresh row for a round of that level with the difficulty's and the cue's modifier.
+    void reset(int level_num, int shots_modifier);
+    /// Spends one shot when any is left; `ignore_last` leaves the last-shot mark alone (shots
+    /// turned into money at the round's end).
+    void spend_shot(bool ignore_last = false);
+    /// Gives one spent shot back.
+    void heal_shot();
+    /// Adds one pip, up to the most shots a round may have.
+    void gain_shot();
+    /// Spends every shot left, never marking the last one.
+    void deplete();
+    bool has_shots() const { return shots_used < shots_max; }
+    int get_count() const { return shots_max - shots_used; }
+    int get_count_spent() const { return shots_used; }
+
+    std::vector<ShotPip*> shot_pips;
+    int shots_used = 0;
+    int shots_max = 0;
+    /// Where the pips holder is easing to, and where it is.
+    float holder_target_x = 0.0f;
+    float holder_x = 0.0f;
+    engine::Vec2 position;
+
+private:
+    void _add_pip();
+    void _layout();
+    void _update_last_shot();
+    engine::Task<> _last_shot_hint();
+};
+
+}  // namespace game
