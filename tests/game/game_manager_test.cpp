@@ -53,7 +53,8 @@ TEST(GameRun, ANewRunRacksTheDecksBuildBallByBallThenAFreshCueBall) {
     ASSERT_NE(front, nullptr);
     EXPECT_EQ(front->position(), f.game->ball_positions[0]);
     EXPECT_EQ(f.game->balls_build[2].get()->position(), f.game->ball_positions[2]);
-    EXPECT_LT(f.game->player_ball->position().distance_to(f.game->player_ball_position), 3.0f);
+    EXPECT_LE(f.game->player_ball->position().distance_to(f.game->player_ball_position),
+              PlayerBall::RESPAWN_MAX_OFFSET);
     EXPECT_EQ(f.game->money_last_round, f.game->player_info->money);
 
     engine::Handle<PlayerBall> first_cue = f.game->player_ball;
