@@ -497,7 +497,7 @@ void Ball::hit(Ball& other) {
 
     if (id() > other.id()) {
         float volume = std::min(0.8f * std::max(speed_amount, other.speed_amount), 10.0f);
-        play("BallOnBall", contact_pitch(volume), 0.3f * volume);
+        play("ball_on_ball", contact_pitch(volume), 0.3f * volume);
         const float spark_speed = 500.0f;
         if (linear_velocity().length() > spark_speed ||
             other.linear_velocity().length() > spark_speed) {
@@ -514,7 +514,7 @@ void Ball::hit_wall(Vec2 normal) {
     colliding_with_wall = true;
     if (falling) return;
     float volume = std::min(0.8f * speed_amount, 10.0f);
-    play("BallOnWall", contact_pitch(volume), 0.1f * volume);
+    play("ball_on_wall", contact_pitch(volume), 0.1f * volume);
     engine::Handle<Ball> self(this);
     raise_on(*this, "HIT-WALL");
     if (!self) return;

@@ -39,7 +39,6 @@ class FloatingUI;
 class GameManager : public engine::Node, public TableDriver {
 public:
     static constexpr int MAX_ACTIVE_BALLS = 30;
-    static constexpr int ROUND_WIN_REWARD = 4;
     /// No two balls start closer than this.
     static constexpr float FREE_POSITION_CLEARANCE = 40.0f;
     /// A crowded table gives up the search for a free spot after this many draws and takes the
@@ -111,9 +110,7 @@ public:
     void leave_shop();
     void track_ball_seen(const BallItem& item);
     void track_ball_picked(const BallItem& item);
-    static int64_t get_round_win_reward() { return ROUND_WIN_REWARD; }
-    /// How many bonus coins `excess` points buy when the k-th coin costs k points.
-    static int64_t bonus_coins_for(int64_t excess);
+    static int64_t get_round_win_reward();
 
     // --- score, shots and money ------------------------------------------------------------------
     void add_score(int64_t amount, engine::Vec2 location, bool is_final = false,

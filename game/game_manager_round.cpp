@@ -17,6 +17,7 @@
 #include "game/player_info.h"
 #include "game/pocket.h"
 #include "game/pocketed_ball_row.h"
+#include "game/round_settlement.h"
 #include "game/shop_manager.h"
 #include "game/shots_info.h"
 #include "game/singletons/achievement_manager.h"
@@ -108,14 +109,21 @@ void GameManager::process(double delta) {
         _on_round_end();
         if (is_daily()) {
             daily_round_end();
-        } else if (!round_game_over) {
-            round_end_done = false;
-            if (round_won && level_number == get_target_round() - 1)
-                win_game();
-            else
-                go_round_end();
         } else {
-            lose_game();  // `game_ended` stops the driver from the next frame on
+            switch (RoundSettlement::outcome(round_won, round_game_over, level_number,
+                                             get_target_round())) {
+                case RoundSettlement::Outcome::RUN_WON:
+                    round_end_done = false;
+                    win_game();
+                    break;
+                case RoundSettlement::Outcome::ROUND_OVER:
+                    round_end_done = false;
+                    go_round_end();
+                    break;
+                case RoundSettlement::Outcome::RUN_LOST:
+                    lose_game();  // `game_ended` stops the driver from the next frame on
+                    break;
+            }
         }
     }
 

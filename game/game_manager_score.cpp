@@ -14,6 +14,7 @@
 #include "game/player_info.h"
 #include "game/pocket.h"
 #include "game/pocketed_ball_row.h"
+#include "game/round_settlement.h"
 #include "game/score_display.h"
 #include "game/shop_manager.h"
 #include "game/shots_info.h"
@@ -229,14 +230,8 @@ void GameManager::set_player_build(int index, BallItemPtr item) {
 // --- settling the round
 // -----------------------------------------------------------------------------
 
-int64_t GameManager::bonus_coins_for(int64_t excess) {
-    // The largest n with n (n + 1) / 2 <= excess.
-    if (excess <= 0) return 0;
-    int64_t n =
-        static_cast<int64_t>((std::sqrt(8.0 * static_cast<double>(excess) + 1.0) - 1.0) / 2.0);
-    while (n * (n + 1) / 2 > excess) --n;
-    while ((n + 1) * (n + 2) / 2 <= excess) ++n;
-    return n;
+int64_t GameManager::get_round_win_reward() {
+    return RoundSettlement::ROUND_WIN_REWARD;
 }
 
 engine::Task<> GameManager::round_end_stuff() {
@@ -267,35 +262,26 @@ engine::Task<> GameManager::_settle_win() {
         if (AchievementManager* a = achievements()) a->check_win_after_round_end();
     }
     round_completed = true;
-    player_info->gain_money(ROUND_WIN_REWARD, false, "win");
+    player_info->gain_money(RoundSettlement::ROUND_WIN_REWARD, false, "win");
     table->flash_score();
     table->update_money(player_info->money);
-    display_money(ROUND_WIN_REWARD, table->get_score_position(), 2.0, true, "UI_POPUP_WIN");
-    co_await engine::wait(0.7);
+    display_money(RoundSettlement::ROUND_WIN_REWARD, table->get_score_position(), 2.0, true,
+                  "UI_POPUP_WIN");
+    co_await engine::wait(RoundSettlement::WIN_REWARD_WAIT);
 
     // Bonus coins: the k-th coin costs k points, paid in growing batches.
-    int64_t k = 1;
-    int64_t batch = 1;
-    double step_wait = 0.4;
+    BonusCoinBatches batches;
     int64_t bonus_total = 0;
-    while (score >= k) {
-        double r = static_cast<double>(score);
-        double kh = static_cast<double>(k) - 0.5;
-        int64_t m = static_cast<int64_t>(std::floor(-kh + std::sqrt(kh * kh + 2.0 * r)));
-        if (m > 0 && m * k + m * (m - 1) / 2 > score) --m;
-        int64_t n = std::min(batch, m);
-        if (n <= 0) break;
-        remove_score(n * k + n * (n - 1) / 2);
-        k += n;
-        bonus_total += n;
-        player_info->gain_money(n, true);
+    while (std::optional<BonusCoinBatches::Batch> batch = batches.next(score)) {
+        remove_score(batch->cost);
+        bonus_total += batch->coins;
+        player_info->gain_money(batch->coins, true);
         table->update_money(player_info->money);
         table->flash_score();
-        if (bonus_total == n)
-            display_money(n, table->get_score_position(), 1.5, true, "UI_POPUP_BONUS");
-        step_wait += (0.1 - step_wait) * 0.1;
-        if (step_wait < 0.11) batch *= 2;
-        co_await engine::wait(step_wait);
+        if (bonus_total == batch->coins)
+            display_money(batch->coins, table->get_score_position(), 1.5, true, "UI_POPUP_BONUS");
+        co_await engine::wait(batch->wait);
+        if (!batches.can_continue(score)) break;
     }
 
     int extra_shots = 0;
@@ -306,9 +292,9 @@ engine::Task<> GameManager::_settle_win() {
         table->update_money(player_info->money);
         if (extra_shots == 1)
             display_money(1, shots_info->position, 1.5, false, "UI_POPUP_EXTRA_SHOTS");
-        co_await engine::wait(0.3);
+        co_await engine::wait(RoundSettlement::SHOT_COIN_WAIT);
     }
-    co_await engine::wait(1.0);
+    co_await engine::wait(RoundSettlement::RESULT_WAIT);
     round_game_over = false;
     round_end_done = true;
     round_won = true;
@@ -325,14 +311,14 @@ engine::Task<> GameManager::_settle_loss() {
         selected_ball_item.reset();
         Global::get().clear_hovered_item();
     } else {
-        int64_t consolation = 10 + level_number + 1;
+        int64_t consolation = RoundSettlement::loss_payment(level_number);
         player_info->gain_money(consolation, false, "lose");
         table->update_money(player_info->money);
         display_money(consolation, heart, 2.0, true, "UI_POPUP_LOSE");
         if (TutorialManager* tutorials = TutorialManager::get_if())
             tutorials->check_specific("lose-round-1");
     }
-    co_await engine::wait(1.0);
+    co_await engine::wait(RoundSettlement::RESULT_WAIT);
     round_end_done = true;
     round_won = false;
 }

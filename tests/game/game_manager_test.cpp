@@ -370,3 +370,51 @@ TEST(GameHud, TheFloatingDisplayShowsTheSeedAndTheRunClockAndThePipsTheShots) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+TEST(GameSettlement, AWonRoundPaysTheRewardTheBonusAndTheShotsLeft) {
+    GameFixture f;
+    f.use_deck({"1-BALL"});
+    f.start_and_rack();
+    int64_t money = f.game->player_info->money;
+    int shots = f.game->get_shots_left();
+    f.game->add_score(f.game->get_required_score() + 3, {});  // 3 points over: two bonus coins
+    f.game->force_round_end();
+    ASSERT_TRUE(f.until([&] { return f.services.ui_manager->is_open(PopupKind::ROUND_OVER); }));
+    EXPECT_TRUE(f.game->round_won);
+    EXPECT_EQ(f.game->player_info->money, money + 4 + 2 + shots);
+    EXPECT_EQ(f.game->extra_money_earned, 4 + 2 + shots);
+    EXPECT_EQ(f.game->score, 0);
+    EXPECT_EQ(f.game->winstreak, 1);
+    EXPECT_EQ(f.services.save_manager->profile_writes, 2);  // the new run, then the round
+}
+
+TEST(GameSettlement, ALostRoundCostsAHeartAndTheLastOneEndsTheRun) {
+    GameFixture f;
+    f.use_deck({"1-BALL"});
+    f.start_and_rack();
+    f.game->player_info->hp = 2;
+    int64_t money = f.game->player_info->money;
+    f.game->debug_round_end(false);
+    ASSERT_TRUE(f.until([&] { return f.services.ui_manager->is_open(PopupKind::ROUND_OVER); }));
+    EXPECT_FALSE(f.game->round_won);
+    EXPECT_EQ(f.game->player_info->hp, 1);
+    EXPECT_EQ(f.game->player_info->money, money + 11);
+    EXPECT_TRUE(f.services.achievement_manager->is_achievement_unlocked("lose_round_1"));
+
+    f.services.ui_manager->press(PopupKind::ROUND_OVER, "continue");
+    EXPECT_EQ(f.game->level_number, 0);  // a lost round is played again
+    EXPECT_EQ(f.game->rounds_played, 1);
+    f.game->shop->press_play();
+    ASSERT_TRUE(f.until([&] { return f.game->balls_spawned; }));
+    f.game->debug_round_end(false);
+    ASSERT_TRUE(f.until([&] { return f.services.ui_manager->is_open(PopupKind::GAME_OVER); }));
+    EXPECT_FALSE(f.services.ui_manager->popups[0].win);
+    EXPECT_TRUE(f.game->game_ended);
+    EXPECT_EQ(f.game->player_info->hp, 0);
+}
+
+}  // namespace
+}  // namespace game
