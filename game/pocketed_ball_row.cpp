@@ -1,8 +1,6 @@
 #include "game/pocketed_ball_row.h"
 
 #include "game/ball.h"
-#include "game/camera.h"
-#include "game/global.h"
 #include "game/table_layout.h"
 
 #include <algorithm>
@@ -15,18 +13,12 @@ PocketedBallRow::PocketedBallRow() : engine::Node("graveyard") {
     set_portrait(false);
 }
 
-void PocketedBallRow::ready() {
-    const Global* global = Global::get_if();
-    const Camera* camera = global ? global->camera.get() : nullptr;
-    set_portrait(camera && camera->is_portrait());
-}
-
 void PocketedBallRow::set_portrait(bool portrait) {
     const Vec2 table_half = TableLayout::TABLE_SIZE * 0.5f;
     if (portrait) {
-        // Above the table, growing to the right.
+        // Under the table, growing to the right.
         offset = {SLOT_STEP, 0.0f};
-        next_ball_position = {-table_half.x + 60.0f, -table_half.y - 40.0f};
+        next_ball_position = {-table_half.x + 60.0f, table_half.y + 45.0f};
         enter_position = next_ball_position - Vec2{50.0f, 0.0f};
     } else {
         // Beside the table on the left, growing downward.

@@ -19,10 +19,9 @@ public:
     static constexpr float SLOT_STEP = 40.0f;
 
     PocketedBallRow();
-    /// Takes the layout of the window it opens in.
-    void ready() override;
 
-    /// Chooses the layout: sideways in a portrait window, downward in a landscape one.
+    /// Chooses the layout: sideways in a portrait window, downward in a landscape one. The
+    /// table chooses for it when it is set up.
     void set_portrait(bool portrait);
     void add_ball(Ball& new_ball);
     void remove_ball(Ball& ball_to_remove);

@@ -1,6 +1,7 @@
 #include "game/table.h"
 
 #include "engine/core/random.h"
+#include "engine/render/renderer.h"
 #include "game/ball.h"
 #include "game/global.h"
 #include "game/global_physics.h"
@@ -70,7 +71,9 @@ void Table::ready() {
     if (GlobalPhysics* physics = GlobalPhysics::get_if())
         for (const CushionShape& shape : TableLayout::cushion_shapes())
             physics->register_shape(shape);
-    if (const Global* global = Global::get_if()) {
+    _choose_layout();
+    const Global* global = Global::get_if();
+    if (global) {
         creative_run = global->creative_run;
         is_daily = global->is_playing_daily();
         if (creative_run || is_daily) hearts_visible = false;
@@ -147,10 +150,9 @@ void Table::show_shots(int shots_left, int shots_total) {
         shot_pips.back()->queue_free();
         shot_pips.pop_back();
     }
-    const Vec2 half = TableLayout::TABLE_SIZE * 0.5f;
+    _place_pips();
     for (int i = 0; i < shots_total; ++i) {
         ShotPip& pip = *shot_pips[static_cast<size_t>(i)];
-        pip.position = {half.x + 150.0f, half.y - 40.0f - 34.0f * static_cast<float>(i)};
         if (i < shots_left)
             pip.unspend();
         else
@@ -163,7 +165,31 @@ void Table::show_shots(int shots_left, int shots_total) {
     }
 }
 
+void Table::_choose_layout() {
+    // Once, as soon as the window's size is known (the first drawn frame tells it).
+    if (_layout_chosen) return;
+    const engine::Renderer* renderer = engine::Renderer::current();
+    Vec2 viewport = renderer ? renderer->target_size() : Vec2{};
+    if (viewport.x <= 0 || viewport.y <= 0) return;
+    _layout_chosen = true;
+    portrait = viewport.y > viewport.x;
+    graveyard->set_portrait(portrait);
+    _place_pips();
+}
+
+void Table::_place_pips() {
+    // A column right of the table in landscape, a row under it in portrait; the first pip is
+    // the one that goes last.
+    const Vec2 half = TableLayout::TABLE_SIZE * 0.5f;
+    for (size_t i = 0; i < shot_pips.size(); ++i) {
+        float k = 34.0f * static_cast<float>(i);
+        shot_pips[i]->position = portrait ? Vec2{half.x - 30.0f - k, half.y + 110.0f}
+                                          : Vec2{half.x + 150.0f, half.y - 40.0f - k};
+    }
+}
+
 void Table::process(double delta) {
+    _choose_layout();
     score_flash = engine::lerpf(score_flash, 0.0f, engine::ease_factor(0.1f, delta));
 }
 

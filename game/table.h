@@ -88,6 +88,8 @@ public:
     int index = 0;
     int medal = 0;
     bool creative_run = false;
+    /// Chosen once at set-up from the window: the displays and the row go above and below.
+    bool portrait = false;
     bool is_daily = false;
     /// The score display's fill (score / target), clamped for the shader.
     float score_fill = 0.0f;
@@ -95,6 +97,10 @@ public:
     void process(double delta) override;
 
 private:
+    void _choose_layout();
+    void _place_pips();
+
+    bool _layout_chosen = false;
     engine::PhysicsWorld& _world;
     engine::Rect2 _clamp;
     engine::Rect2 _spawn;

@@ -107,36 +107,52 @@ public:
         const Vec2 half = TableLayout::TABLE_SIZE * 0.5f;
         for (const Pocket* p : t.pockets) draw_pocket_labels(r, *p);
 
-        // Round, score and money on the right of the table.
-        const float x = half.x + 66.0f, w = 220.0f;
-        Rect2 round_panel{{x, -half.y}, {w, 44}};
+        // Landscape: round, score, money and hearts stacked right of the table. Portrait: the
+        // same panels side by side in the band above it.
+        const bool portrait = t.portrait;
+        const float w = portrait ? 200.0f : 220.0f;
+        Rect2 round_panel, score_panel, money_panel, hearts_panel;
+        if (portrait) {
+            const float top = -half.y - 175.0f;
+            score_panel = {{-half.x + 8, top}, {w + 60, 104}};
+            round_panel = {{score_panel.end().x + 12, top},
+                           {half.x - 8 - score_panel.end().x - 12, 44}};
+            money_panel = {{round_panel.position.x, top + 56}, {round_panel.size.x * 0.4f, 48}};
+            hearts_panel = {{money_panel.end().x + 8, top + 56},
+                            {round_panel.end().x - money_panel.end().x - 8, 48}};
+        } else {
+            const float x = half.x + 66.0f;
+            round_panel = {{x, -half.y}, {w, 44}};
+            score_panel = {{x, -half.y + 56}, {w, 104}};
+            money_panel = {{x, -half.y + 172}, {w, 48}};
+            hearts_panel = {{x, -half.y + 232}, {w, 48}};
+        }
         r.draw_rounded_rect(round_panel, 12.0f, PANEL);
         TableText::draw_centered(r, t.round_text, round_panel.center(), 20, Color::white());
 
-        Rect2 score_panel{{x, -half.y + 56}, {w, 104}};
+        const float sw = score_panel.size.x;
         float flash = std::clamp(t.score_flash, 0.0f, 1.0f);
         r.draw_rounded_rect(score_panel, 14.0f, PANEL.lerp(Color(1, 1, 1, 0.9f), flash * 0.5f));
-        TableText::draw_centered(r, "SCORE", score_panel.position + Vec2{w * 0.5f, 20}, 14,
+        TableText::draw_centered(r, "SCORE", score_panel.position + Vec2{sw * 0.5f, 20}, 14,
                                  Color(0.7f, 0.75f, 0.85f));
-        TableText::draw_centered(r, t.score_label, score_panel.position + Vec2{w * 0.5f, 50}, 24,
+        TableText::draw_centered(r, t.score_label, score_panel.position + Vec2{sw * 0.5f, 50}, 24,
                                  Color::white());
-        Rect2 bar{score_panel.position + Vec2{16, 76}, {w - 32, 14}};
+        Rect2 bar{score_panel.position + Vec2{16, 76}, {sw - 32, 14}};
         r.draw_rounded_rect(bar, 7.0f, Color(1, 1, 1, 0.12f));
         float fill = std::clamp(t.score_fill, 0.0f, 1.0f);
         if (fill > 0.0f)
             r.draw_rounded_rect({bar.position, {bar.size.x * fill, bar.size.y}}, 7.0f, GOLD);
 
-        Rect2 money_panel{{x, -half.y + 172}, {w, 48}};
         r.draw_rounded_rect(money_panel, 12.0f, PANEL);
         TableText::draw_centered(r, t.money_label, money_panel.center(), 24, GOLD);
 
         if (t.hearts_visible) {
-            Rect2 hearts_panel{{x, -half.y + 232}, {w, 48}};
             r.draw_rounded_rect(hearts_panel, 12.0f, PANEL);
             for (int i = 0; i < Table::HEART_SLOTS; ++i) {
-                Vec2 c = hearts_panel.center() + Vec2{(i - 1) * 46.0f, 2.0f};
+                float step = std::min(46.0f, hearts_panel.size.x / 3.0f);
+                Vec2 c = hearts_panel.center() + Vec2{(i - 1) * step, 2.0f};
                 bool full = i < t.hearts;
-                draw_heart(r, c, 30.0f,
+                draw_heart(r, c, std::min(30.0f, step * 0.75f),
                            full ? Color::from_rgba8(232, 62, 84) : Color(1, 1, 1, 0.15f));
             }
         }
