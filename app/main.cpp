@@ -11,8 +11,8 @@
 #include "engine/io/user_folder.h"
 #include "engine/render/main_loop.h"
 #include "game/command_line.h"
-#include "game/scenes/table_demo.h"
-#include "game/services.h"
+#include "game/game_app.h"
+#include "game/singletons/input_manager.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -55,6 +55,7 @@ int main(int argc, char** argv) {
             fit_input();
         for (auto& event : translator.translate(sdl)) {
             input.handle_event(*event);
+            if (auto* modes = game::InputManager::get_if()) modes->handle_event(*event);
             loop->tree().push_input(std::move(event));
         }
     };
@@ -63,12 +64,7 @@ int main(int argc, char** argv) {
         audio.update(delta);
     };
 
-    game::Services services;
-    services.start();
-
-    // The starting scene.
+    // The game: its services, the run the command line asks for, and its scene.
     loop->canvas().set_clear_color(engine::Color::from_rgba8(18, 22, 30));
-    loop->tree().root().add_child<game::TableDemo>();
-
-    return loop->run();
+    return game::GameApp(*cl, *loop, input).run();
 }

@@ -290,6 +290,7 @@ private:
     engine::Task<> _spawn_player_ball();
     void _send_run_ended(bool won);
     void _track_ids(std::vector<std::pair<std::string, int>>& counts, const BallItem& item);
+    engine::Task<> _score_balls_left();
     engine::Task<> _settle_win();
     engine::Task<> _settle_loss();
     static std::vector<Ball*> _live(const std::vector<engine::Handle<Ball>>& list);

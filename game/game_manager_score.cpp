@@ -236,6 +236,8 @@ int64_t GameManager::get_round_win_reward() {
 
 engine::Task<> GameManager::round_end_stuff() {
     Global& global = Global::get();
+    if (global.chosen_cue && global.chosen_cue->id == RoundSettlement::END_ROUND_CUE)
+        co_await _score_balls_left();
     score_this_round = score;
     if (is_daily()) {
         round_end_done = true;
@@ -254,6 +256,25 @@ engine::Task<> GameManager::round_end_stuff() {
     else
         co_await _settle_loss();
     extra_money_earned = player_info->money - money_last_round;
+}
+
+engine::Task<> GameManager::_score_balls_left() {
+    // The cue that ends a round by counting what is left: each ball still on the table adds its
+    // score, as a final score that raises nothing, one after the other.
+    std::vector<engine::Handle<Ball>> left = active_balls_include_untargetable;
+    bool any = false;
+    for (const engine::Handle<Ball>& handle : left) {
+        Ball* ball = handle.get();
+        if (!ball || !ball->alive || !ball->ball_item || !ball->ball_item->data ||
+            !ball->ball_item->data->has_card)
+            continue;
+        add_score(ball->get_score(), ball->position(), /*is_final=*/true, /*display=*/true, ball,
+                  /*chains=*/false, /*ignore_round_end=*/true);
+        ball->flash();
+        any = true;
+        co_await engine::wait(RoundSettlement::END_ROUND_BALL_WAIT);
+    }
+    if (any) co_await engine::wait(RoundSettlement::END_ROUND_AFTER_WAIT);
 }
 
 engine::Task<> GameManager::_settle_win() {

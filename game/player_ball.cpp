@@ -43,6 +43,11 @@ PlayerBall::PlayerBall(engine::PhysicsWorld& world, bool short_guide) : Ball(wor
     shoot_ui->right_held.connect(this, [this](double d) { _on_right_button_held(d); });
 }
 
+bool PlayerBall::uses_short_guide() {
+    Global* global = Global::get_if();
+    return global && global->chosen_cue && global->chosen_cue->id == SHORT_GUIDE_CUE;
+}
+
 void PlayerBall::ready() {
     Ball::ready();
     prediction->reset();
@@ -139,6 +144,7 @@ void PlayerBall::shoot(Vec2 shot_vector) {
     ++shots_fired;
     driver->shoot(impulse);
     has_hit_ball = false;
+    shot_fired.emit();
 }
 
 // --- per frame --------------------------------------------------------------------------------

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/signal.h"
 #include "game/ball.h"
 
 namespace game {
@@ -50,8 +51,14 @@ public:
     static constexpr float CUE_BASE_OFFSET = -400.0f;
     static constexpr float CUE_DRAW_BACK = 0.4f;
 
-    /// `short_guide`: the one-segment guide in place of the full one (the gambler's cue).
-    explicit PlayerBall(engine::PhysicsWorld& world, bool short_guide = false);
+    /// The cue that aims with the one-segment guide.
+    static constexpr const char* SHORT_GUIDE_CUE = "gambler_cue";
+
+    /// `short_guide`: the one-segment guide in place of the full one; by default when the run
+    /// is played with the gambler's cue.
+    explicit PlayerBall(engine::PhysicsWorld& world, bool short_guide = uses_short_guide());
+    /// Whether the run's cue aims with the short guide.
+    static bool uses_short_guide();
 
     void ready() override;
     void process(double delta) override;
@@ -110,6 +117,8 @@ public:
     bool was_aiming_controller = false;
     bool show_line = true;
     int shots_fired = 0;
+    /// A shot was fired and handed to the driver.
+    engine::Signal<> shot_fired;
 
     // --- looks, drawn by the cue view ---------------------------------------------------------
     bool cancel_visible = false;

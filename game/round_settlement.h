@@ -27,6 +27,11 @@ public:
     static constexpr double SHOT_COIN_WAIT = 0.3;
     static constexpr double RESULT_WAIT = 1.0;
 
+    /// With this cue the balls left on the table score before the requirement is tested.
+    static constexpr const char* END_ROUND_CUE = "cue_end_round";
+    static constexpr double END_ROUND_BALL_WAIT = 0.2;
+    static constexpr double END_ROUND_AFTER_WAIT = 0.6;
+
     /// How many bonus coins `excess` points buy when the k-th coin costs k points: the largest
     /// n with n(n+1)/2 <= excess (0 for no excess).
     static int64_t bonus_coins(int64_t excess);

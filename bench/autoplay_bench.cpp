@@ -1,0 +1,45 @@
+// An autoplayed round on the virtual clock with no window: how many times faster than real time
+// the game simulates a round (racking, the bot's shots until the round ends, settlement).
+// Reported as the counter "sim_x_real".
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "engine/core/scene_tree.h"
+#include "game/auto_player.h"
+#include "game/game_manager.h"
+#include "game/run_report.h"
+#include "game/services.h"
+
+namespace {
+
+void BM_AutoplayedRound(benchmark::State& state) {
+    game::Services services;
+    services.start();
+    game::Global& global = *services.global;
+    global.chosen_deck = services.ball_database->get_deck_by_id("1_CLASSIC");
+    global.chosen_difficulty = services.ball_database->id_to_difficulty.at("diff_1");
+    global.chosen_cue = services.ball_database->get_cue_by_id("basic_cue");
+    global.set_seed_text("7");
+
+    double simulated = 0.0, wall = 0.0;
+    for (auto _ : state) {
+        engine::SceneTree tree;
+        game::GameManager& game = tree.root().add_child<game::GameManager>();
+        game::RunReport& report = tree.root().add_child<game::RunReport>(game);
+        tree.root().add_child<game::AutoPlayer>(game);
+        auto start = std::chrono::steady_clock::now();
+        // One round, from racking to its settled record (capped at ten simulated minutes).
+        for (int frame = 0; report.rounds.empty() && frame < 36000; ++frame) tree.step(1.0 / 60.0);
+        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        simulated += tree.unpaused_time();
+        while (tree.root().child_count() > 0) tree.root().remove_child(*tree.root().child(0));
+    }
+    state.counters["sim_x_real"] = wall > 0.0 ? simulated / wall : 0.0;
+    state.counters["sim_seconds_per_round"] =
+        state.iterations() > 0 ? simulated / static_cast<double>(state.iterations()) : 0.0;
+}
+BENCHMARK(BM_AutoplayedRound)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,113 @@
+#include "game/game_app.h"
+
+#include <cstdio>
+
+#include "engine/core/log.h"
+#include "engine/core/scene_tree.h"
+#include "engine/input/input.h"
+#include "engine/render/main_loop.h"
+#include "game/auto_player.h"
+#include "game/camera.h"
+#include "game/game_manager.h"
+#include "game/run_report.h"
+#include "game/services.h"
+#include "game/table_view.h"
+
+namespace game {
+
+namespace {
+
+/// Ends the loop once the run is over or has played the rounds asked for.
+class RunWatcher : public engine::Node {
+public:
+    RunWatcher(const CommandLine& command_line, engine::MainLoop& loop, RunReport& report)
+        : engine::Node("RunWatcher"), _command_line(command_line), _loop(loop), _report(report) {
+        set_process_mode(engine::ProcessMode::ALWAYS);
+    }
+    void process(double) override {
+        bool rounds_done = _command_line.rounds &&
+                           static_cast<int>(_report.rounds.size()) >= *_command_line.rounds;
+        if (rounds_done || _report.result() != "playing") _loop.quit();
+    }
+
+private:
+    const CommandLine& _command_line;
+    engine::MainLoop& _loop;
+    RunReport& _report;
+};
+
+}  // namespace
+
+GameApp::GameApp(const CommandLine& command_line, engine::MainLoop& loop, engine::Input& input)
+    : _command_line(command_line), _loop(loop), _input(input) {}
+
+GameApp::~GameApp() {
+    // The scene goes while the services it reaches are still there.
+    engine::Node& root = _loop.tree().root();
+    while (root.child_count() > 0) root.remove_child(*root.child(0));
+}
+
+bool GameApp::choose_run(const CommandLine& command_line, std::string& error) {
+    Global& global = Global::get();
+    BallDatabase& database = BallDatabase::get();
+    std::string deck_id = command_line.deck.empty() ? DEFAULT_DECK : command_line.deck;
+    std::string difficulty_id =
+        command_line.difficulty.empty() ? DEFAULT_DIFFICULTY : command_line.difficulty;
+    std::string cue_id = command_line.cue.empty() ? DEFAULT_CUE : command_line.cue;
+    global.chosen_deck = database.get_deck_by_id(deck_id);
+    auto difficulty = database.id_to_difficulty.find(difficulty_id);
+    global.chosen_difficulty =
+        difficulty != database.id_to_difficulty.end() ? difficulty->second : nullptr;
+    global.chosen_cue = database.get_cue_by_id(cue_id);
+    if (!global.chosen_deck)
+        error = "no deck '" + deck_id + "'";
+    else if (!global.chosen_difficulty)
+        error = "no difficulty '" + difficulty_id + "'";
+    else if (!global.chosen_cue)
+        error = "no cue '" + cue_id + "'";
+    if (!error.empty()) return false;
+    global.run_mode = RunMode::NORMAL;
+    global.set_creative(false);
+    if (command_line.seed) {
+        global.set_seeded(true);
+        global.set_seed_text(*command_line.seed);
+    } else {
+        global.set_seeded(false);
+        global.generate_random_seed();
+    }
+    return true;
+}
+
+int GameApp::run() {
+    _services = std::make_unique<Services>();
+    _services->start();
+    _services->input_manager->set_input(&_input);
+
+    std::string error;
+    if (!choose_run(_command_line, error)) {
+        std::fprintf(stderr, "cuebound: %s\n", error.c_str());
+        return 2;
+    }
+
+    engine::SceneTree& tree = _loop.tree();
+    GameManager& game = tree.root().add_child<GameManager>();
+    // The table's looks and the view through the game's camera.
+    if (game.table) tree.root().add_child<TableView>(*game.table);
+    if (game.camera) game.camera->make_current();
+    RunReport& report = tree.root().add_child<RunReport>(game);
+    if (_command_line.autoplay) tree.root().add_child<AutoPlayer>(game);
+    tree.root().add_child<RunWatcher>(_command_line, _loop, report);
+
+    // A headless bot run draws only its last frame (the loop draws it again for the
+    // screenshot); drawing every frame would dwarf the simulation.
+    if (_command_line.headless && _command_line.autoplay) tree.draw = nullptr;
+
+    if (_command_line.report) {
+        _loop.before_quit = [&report] { std::printf("%s\n", report.to_json().c_str()); };
+    }
+    int status = _loop.run();
+    std::fflush(stdout);
+    return status;
+}
+
+}  // namespace game

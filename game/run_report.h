@@ -1,0 +1,49 @@
+#pragma once
+// Sums up a run while it plays: each settled round's score against its requirement, the shots
+// taken and balls pocketed, where the run stands, and how much the tree simulated. Printed as
+// one JSON line at exit by `--report`; it tells a CI run or a tuning session what happened
+// without a window.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/node.h"
+
+namespace game {
+
+class GameManager;
+class PlayerBall;
+
+class RunReport : public engine::Node {
+public:
+    struct Round {
+        int round = 0;  ///< as the player sees it, from 1
+        int64_t score = 0;
+        int64_t required = 0;
+        bool won = false;
+    };
+
+    explicit RunReport(GameManager& game);
+
+    void ready() override;
+    void process(double delta) override;
+
+    /// "won", "lost", or "playing" while the run goes on.
+    std::string result() const;
+    /// The run's summary as one line of JSON.
+    std::string to_json() const;
+
+    std::vector<Round> rounds;
+    int shots = 0;
+    int balls_pocketed = 0;
+    std::string seed_text;
+    int64_t seed = 0;
+
+private:
+    void _on_round_recorded();
+    GameManager& _game;
+    engine::Handle<PlayerBall> _watched_cue;
+};
+
+}  // namespace game
