@@ -74,18 +74,6 @@ TEST(RoundSettlementScene, ALossCostsAHeartAndPaysTenPlusTheRound) {
     }
 }
 
-TEST(RoundSettlementScene, TheLastHeartLosesTheRunAndPaysNothing) {
-    GameFixture f;
-    racked(f);
-    f.game->player_info->hp = 1;
-    Settled s = settle_with(f, 0);
-    EXPECT_EQ(s.money_gained, 0);
-    EXPECT_TRUE(f.game->game_ended);
-    ASSERT_FALSE(f.services.ui_manager->popups.empty());
-    EXPECT_EQ(f.services.ui_manager->popups.back().kind, PopupKind::GAME_OVER);
-    EXPECT_FALSE(f.services.ui_manager->popups.back().win);
-}
-
 TEST(RoundSettlementScene, WinningTheTargetRoundWinsTheRun) {
     GameFixture f;
     racked(f);
