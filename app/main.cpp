@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/audio_device.h"
 #include "engine/input/input.h"
 #include "engine/input/sdl_event_translator.h"
 #include "engine/io/user_folder.h"
 #include "engine/render/main_loop.h"
 #include "game/command_line.h"
 #include "game/game_app.h"
+#include "game/singletons/audio_manager.h"
 #include "game/singletons/input_manager.h"
 
 int main(int argc, char** argv) {
@@ -36,9 +36,6 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    engine::AudioDevice audio;
-    audio.open(/*use_output=*/!cl->headless);
-
     // Input: every SDL event becomes engine input events, fed to the input state and the tree.
     engine::Input input;
     engine::SdlEventTranslator translator;
@@ -61,7 +58,7 @@ int main(int argc, char** argv) {
     };
     loop->on_frame = [&](double delta) {
         input.begin_frame();
-        audio.update(delta);
+        if (auto* audio = game::AudioManager::get_if()) audio->update(delta);
     };
 
     // The game: its services, the run the command line asks for, and its scene.

@@ -4,14 +4,14 @@
 
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
+#include "engine/i18n/translation_server.h"
 #include "engine/input/input.h"
+#include "engine/io/user_folder.h"
 #include "engine/render/main_loop.h"
 #include "game/auto_player.h"
-#include "game/camera.h"
 #include "game/game_manager.h"
 #include "game/run_report.h"
 #include "game/services.h"
-#include "game/table_view.h"
 
 namespace game {
 
@@ -79,7 +79,11 @@ bool GameApp::choose_run(const CommandLine& command_line, std::string& error) {
 }
 
 int GameApp::run() {
-    _services = std::make_unique<Services>();
+    engine::TranslationServer::get().load_folder(std::filesystem::path(CUEBOUND_CONTENT_DIR) /
+                                                 "translations");
+    _services =
+        std::make_unique<Services>(BallDatabase::default_data_folder(), engine::UserFolder::path());
+    _services->audio_manager->open(/*use_output=*/!_command_line.headless);
     _services->start();
     _services->input_manager->set_input(&_input);
 
@@ -91,9 +95,6 @@ int GameApp::run() {
 
     engine::SceneTree& tree = _loop.tree();
     GameManager& game = tree.root().add_child<GameManager>();
-    // The table's looks and the view through the game's camera.
-    if (game.table) tree.root().add_child<TableView>(*game.table);
-    if (game.camera) game.camera->make_current();
     RunReport& report = tree.root().add_child<RunReport>(game);
     if (_command_line.autoplay) tree.root().add_child<AutoPlayer>(game);
     tree.root().add_child<RunWatcher>(_command_line, _loop, report);

@@ -25,6 +25,7 @@
 #include "game/singletons/ui_manager.h"
 #include "game/table.h"
 #include "game/table_layout.h"
+#include "game/table_view.h"
 #include "game/ui/floating_ui.h"
 #include "game/utils/math_utils.h"
 
@@ -32,7 +33,8 @@ namespace game {
 
 using engine::Vec2;
 
-GameManager::GameManager() : engine::Node("Game"), world(std::make_unique<engine::PhysicsWorld>()) {
+GameManager::GameManager()
+    : engine::Node2D("Game"), world(std::make_unique<engine::PhysicsWorld>()) {
     player_info = &add_child<PlayerInfo>();
     events = &add_child<EventManager>();
     balls_node = &add_child<engine::Node>("Balls");
@@ -102,6 +104,7 @@ void GameManager::ready() {
     data_player = BallDatabase::get().get_ball_by_id("PLAYER");
 
     _build_table();
+    camera->make_current();
 
     if (AudioManager* audio = AudioManager::get_if()) audio->play_ambient();
     global.in_run = true;
@@ -116,10 +119,13 @@ void GameManager::ready() {
 
 void GameManager::_build_table() {
     table = &add_child<Table>(*world);
-    move_child(*table, 0);  // drawn under the balls and the interface
+    move_child(*table, 0);
+    TableView& view = add_child<TableView>(*table);
+    move_child(view, 1);  // drawn under the balls and the interface
     shots_info = &table->add_child<ShotsInfo>();
-    shots_info->position = {TableLayout::TABLE_SIZE.x * 0.5f + 60.0f,
-                            TableLayout::TABLE_SIZE.y * 0.5f - 40.0f};
+    // Beside the bottom of the right rail, under the score, money and hearts panels.
+    shots_info->position = {TableLayout::TABLE_SIZE.x * 0.5f + 180.0f,
+                            TableLayout::TABLE_SIZE.y * 0.5f - 60.0f};
     base_pockets = table->get_pockets();
     pockets = table->get_pockets();
     ball_positions = table->get_ball_positions();

@@ -12,6 +12,7 @@
 #include "engine/core/signal.h"
 #include "engine/core/task.h"
 #include "engine/physics/physics_world.h"
+#include "engine/render/node_2d.h"
 #include "game/ball_item.h"
 #include "game/saves/run_state.h"
 #include "game/table_driver.h"
@@ -36,7 +37,7 @@ class ShotsInfo;
 class Table;
 class FloatingUI;
 
-class GameManager : public engine::Node, public TableDriver {
+class GameManager : public engine::Node2D, public TableDriver {
 public:
     static constexpr int MAX_ACTIVE_BALLS = 30;
     /// No two balls start closer than this.

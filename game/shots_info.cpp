@@ -7,6 +7,7 @@
 #include "game/global.h"
 #include "game/shot_pip.h"
 #include "game/singletons/tutorial_manager.h"
+#include "game/table.h"
 
 namespace game {
 
@@ -15,6 +16,15 @@ ShotsInfo::ShotsInfo() : engine::Node("ShotsInfo") {}
 void ShotsInfo::process(double delta) {
     holder_x =
         engine::lerpf(holder_x, holder_target_x, static_cast<float>(std::min(24.0 * delta, 1.0)));
+    _place_pips();
+}
+
+void ShotsInfo::_place_pips() {
+    for (size_t i = 0; i < shot_pips.size(); ++i)
+        shot_pips[i]->position =
+            position + engine::Vec2{holder_x + PIP_SIZE * static_cast<float>(i), 0.0f} * ROW_SCALE;
+    // The table's view draws the row with the table's other displays.
+    if (Table* table = dynamic_cast<Table*>(parent())) table->shot_pips = shot_pips;
 }
 
 void ShotsInfo::reset(int level_num, int shots_modifier) {
@@ -25,6 +35,7 @@ void ShotsInfo::reset(int level_num, int shots_modifier) {
     for (int i = 0; i < shots_max; ++i) _add_pip();
     _layout();
     holder_x = holder_target_x;
+    _place_pips();
 }
 
 void ShotsInfo::_add_pip() {
@@ -32,8 +43,6 @@ void ShotsInfo::_add_pip() {
 }
 
 void ShotsInfo::_layout() {
-    for (size_t i = 0; i < shot_pips.size(); ++i)
-        shot_pips[i]->position = {PIP_SIZE * static_cast<float>(i), 0.0f};
     holder_target_x =
         -0.5f * PIP_SIZE * static_cast<float>(std::max<size_t>(shot_pips.size(), 1) - 1);
 }
@@ -65,6 +74,7 @@ void ShotsInfo::gain_shot() {
             pip->unspend();
     }
     _layout();
+    _place_pips();
     _update_last_shot();
 }
 
@@ -90,7 +100,7 @@ engine::Task<> ShotsInfo::_last_shot_hint() {
     co_await engine::wait(LAST_SHOT_HINT_DELAY);
     TutorialManager* tutorials = TutorialManager::get_if();
     if (tutorials && !shot_pips.empty())
-        tutorials->check_specific("last-shot", position + shot_pips.back()->position);
+        tutorials->check_specific("last-shot", shot_pips.back()->position);
 }
 
 }  // namespace game

@@ -16,6 +16,9 @@ class ShotPip;
 class ShotsInfo : public engine::Node {
 public:
     static constexpr float PIP_SIZE = 20.0f;
+    /// The row's scale on the table: its pips are laid out `PIP_SIZE` apart in the row's own
+    /// units.
+    static constexpr float ROW_SCALE = 1.8f;
     static constexpr double LAST_SHOT_HINT_DELAY = 0.1;
 
     ShotsInfo();
@@ -40,7 +43,7 @@ public:
     std::vector<ShotPip*> shot_pips;
     int shots_used = 0;
     int shots_max = 0;
-    /// Where the pips holder is easing to, and where it is.
+    /// Where the pips holder is easing to, and where it is, from `position`.
     float holder_target_x = 0.0f;
     float holder_x = 0.0f;
     engine::Vec2 position;
@@ -48,6 +51,7 @@ public:
 private:
     void _add_pip();
     void _layout();
+    void _place_pips();
     void _update_last_shot();
     engine::Task<> _last_shot_hint();
 };

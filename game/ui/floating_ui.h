@@ -5,6 +5,10 @@
 
 #include "engine/core/node.h"
 #include "engine/core/signal.h"
+#include "engine/render/canvas_layer.h"
+#include "engine/ui/base_button.h"
+#include "engine/ui/color_rect.h"
+#include "engine/ui/label.h"
 #include "game/seed_display.h"
 
 #include <cstdint>
@@ -29,7 +33,7 @@ public:
     /// What the settings button does when pressed.
     void press_settings_button() { settings_button_pressed.emit(); }
     /// Shows or hides the whole display (the developer command that hides the interface).
-    void set_ui_visible(bool is_visible) { visible = is_visible; }
+    void set_ui_visible(bool is_visible);
 
     engine::Signal<> settings_button_pressed;
 
@@ -40,6 +44,18 @@ public:
     bool separator_visible = false;
     bool creative_badge_visible = false;
     bool visible = true;
+
+    // The screen layer and its parts, in screen pixels at the top left.
+    engine::CanvasLayer* layer = nullptr;
+    engine::Label* clock_label = nullptr;
+    engine::Label* seed_text_label = nullptr;
+    engine::ColorRect* seed_image = nullptr;
+    engine::ColorRect* sep_panel = nullptr;
+    engine::ColorRect* creative_image = nullptr;
+    engine::BaseButton* settings_button = nullptr;
+
+private:
+    void _refresh();
 };
 
 }  // namespace game
