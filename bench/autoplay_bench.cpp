@@ -8,6 +8,7 @@
 
 #include "engine/core/scene_tree.h"
 #include "game/auto_player.h"
+#include "game/between_rounds.h"
 #include "game/game_manager.h"
 #include "game/run_report.h"
 #include "game/services.h"
@@ -28,6 +29,7 @@ void BM_AutoplayedRound(benchmark::State& state) {
         engine::SceneTree tree;
         game::GameManager& game = tree.root().add_child<game::GameManager>();
         game::RunReport& report = tree.root().add_child<game::RunReport>(game);
+        tree.root().add_child<game::BetweenRounds>(game, 0.0);
         tree.root().add_child<game::AutoPlayer>(game);
         auto start = std::chrono::steady_clock::now();
         // One round, from racking to its settled record (capped at ten simulated minutes).

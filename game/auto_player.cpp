@@ -10,8 +10,6 @@
 #include "game/global_physics.h"
 #include "game/player_ball.h"
 #include "game/pocket.h"
-#include "game/shop_manager.h"
-#include "game/singletons/ui_manager.h"
 
 namespace game {
 
@@ -29,32 +27,7 @@ float segment_distance(Vec2 p, Vec2 a, Vec2 b) {
 
 }  // namespace
 
-AutoPlayer::AutoPlayer(GameManager& game) : engine::Node("AutoPlayer"), _game(game) {
-    // Popups pause the game; the bot answers them.
-    set_process_mode(engine::ProcessMode::ALWAYS);
-}
-
-void AutoPlayer::_answer_popups() {
-    UIManager* ui = UIManager::get_if();
-    if (!ui || ui->popups.empty()) return;
-    // The end of the run is left open for whoever reads the result.
-    for (const Popup& popup : std::vector<Popup>(ui->popups)) {
-        switch (popup.kind) {
-            case PopupKind::CUBE_ADDED:
-                ui->press(popup.kind, "ok");
-                break;
-            case PopupKind::ROUND_OVER:
-                ui->press(popup.kind, "continue");
-                break;
-            case PopupKind::SETTINGS:
-                ui->close(popup.kind);
-                break;
-            case PopupKind::GAME_OVER:
-            case PopupKind::DAILY_RESULT:
-                break;
-        }
-    }
-}
+AutoPlayer::AutoPlayer(GameManager& game) : engine::Node("AutoPlayer"), _game(game) {}
 
 bool AutoPlayer::_table_at_rest() const {
     for (Ball* ball : _game.get_active_balls_include_untargetable())
@@ -64,14 +37,7 @@ bool AutoPlayer::_table_at_rest() const {
 }
 
 void AutoPlayer::process(double delta) {
-    _answer_popups();
-    if (UIManager* ui = UIManager::get_if(); ui && ui->has_open_popup()) return;
-    if (_game.game_ended) return;
-    if (_game.in_shop) {
-        if (_game.shop && _game.shop->is_open && _game.shop->opening_time_left <= 0.0)
-            _game.shop->press_play();
-        return;
-    }
+    if (_game.game_ended || _game.in_shop) return;
     PlayerBall* cue = _game.player_ball.get();
     bool ready = _game.balls_spawned && !_game.round_ended && _game.can_shoot() &&
                  _game.has_shots() && cue && cue->spawned && _table_at_rest() &&

@@ -1,8 +1,8 @@
 #pragma once
 // A simple bot that plays a run: once the table is at rest it aims the cue ball at the ball it
 // can pocket most easily and shoots through the cue ball's own shot, the way a player's release
-// does; between rounds it answers the popups and leaves the shop at once. It draws no random
-// number, so a seed always plays the same run.
+// does. It draws no random number, so a seed always plays the same run. (Between rounds the run
+// goes on through `BetweenRounds`, for the bot and a player alike.)
 
 #include <optional>
 
@@ -41,7 +41,6 @@ public:
 private:
     bool _table_at_rest() const;
     bool _path_clear(engine::Vec2 from, engine::Vec2 to, float radius, const Ball* skip) const;
-    void _answer_popups();
 
     GameManager& _game;
     double _rest_time = 0.0;

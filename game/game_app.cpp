@@ -9,6 +9,7 @@
 #include "engine/io/user_folder.h"
 #include "engine/render/main_loop.h"
 #include "game/auto_player.h"
+#include "game/between_rounds.h"
 #include "game/game_manager.h"
 #include "game/run_report.h"
 #include "game/services.h"
@@ -17,23 +18,30 @@ namespace game {
 
 namespace {
 
-/// Ends the loop once the run is over or has played the rounds asked for.
+/// Ends the loop once the run has played the rounds asked for, or is over: at once for the bot,
+/// after a moment for a player, who sees the last table first.
 class RunWatcher : public engine::Node {
 public:
+    static constexpr double PLAYER_END_LOOK = 3.0;
+
     RunWatcher(const CommandLine& command_line, engine::MainLoop& loop, RunReport& report)
         : engine::Node("RunWatcher"), _command_line(command_line), _loop(loop), _report(report) {
         set_process_mode(engine::ProcessMode::ALWAYS);
     }
-    void process(double) override {
+    void process(double delta) override {
         bool rounds_done = _command_line.rounds &&
                            static_cast<int>(_report.rounds.size()) >= *_command_line.rounds;
-        if (rounds_done || _report.result() != "playing") _loop.quit();
+        bool run_over = _report.result() != "playing";
+        if (run_over) _over_for += delta;
+        bool at_once = _command_line.autoplay || _command_line.rounds;
+        if (rounds_done || (run_over && (at_once || _over_for >= PLAYER_END_LOOK))) _loop.quit();
     }
 
 private:
     const CommandLine& _command_line;
     engine::MainLoop& _loop;
     RunReport& _report;
+    double _over_for = 0.0;
 };
 
 }  // namespace
@@ -96,6 +104,7 @@ int GameApp::run() {
     engine::SceneTree& tree = _loop.tree();
     GameManager& game = tree.root().add_child<GameManager>();
     RunReport& report = tree.root().add_child<RunReport>(game);
+    tree.root().add_child<BetweenRounds>(game, _command_line.autoplay ? 0.0 : PLAYER_LOOK_TIME);
     if (_command_line.autoplay) tree.root().add_child<AutoPlayer>(game);
     tree.root().add_child<RunWatcher>(_command_line, _loop, report);
 

@@ -26,6 +26,8 @@ public:
     static constexpr const char* DEFAULT_DECK = "1_CLASSIC";
     static constexpr const char* DEFAULT_DIFFICULTY = "diff_1";
     static constexpr const char* DEFAULT_CUE = "basic_cue";
+    /// How long a player sees a settled round before the run goes on.
+    static constexpr double PLAYER_LOOK_TIME = 1.5;
 
     GameApp(const CommandLine& command_line, engine::MainLoop& loop, engine::Input& input);
     ~GameApp();

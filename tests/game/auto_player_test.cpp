@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "game/ball.h"
+#include "game/between_rounds.h"
 #include "game/game_manager.h"
 #include "game/player_ball.h"
 #include "game/pocket.h"
@@ -24,6 +25,7 @@ std::string play_rounds(int rounds) {
     f.use_deck({"1-BALL", "2-BALL", "3-BALL", "4-BALL", "5-BALL"});
     GameManager& game = f.start();
     RunReport& report = f.tree.root().add_child<RunReport>(game);
+    f.tree.root().add_child<BetweenRounds>(game, 0.0);
     AutoPlayer& bot = f.tree.root().add_child<AutoPlayer>(game);
     EXPECT_TRUE(f.until([&] { return static_cast<int>(report.rounds.size()) >= rounds; }, 240.0));
     EXPECT_GT(bot.shots, 0);
