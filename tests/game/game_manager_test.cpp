@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/player_ball.h"
 #include "game/pocket.h"
 #include "game/shop_manager.h"
@@ -414,6 +416,127 @@ TEST(GameSettlement, ALostRoundCostsAHeartAndTheLastOneEndsTheRun) {
     EXPECT_FALSE(f.services.ui_manager->popups[0].win);
     EXPECT_TRUE(f.game->game_ended);
     EXPECT_EQ(f.game->player_info->hp, 0);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST(GameSpawn, SnacksDecideWhichRackSpotsAreFilled) {
+    struct Case {
+        const char* snack;
+        std::vector<int> racked;
+    };
+    std::vector<std::string> fifteen;
+    for (int i = 0; i < 15; ++i) fifteen.push_back("1-BALL");
+    for (const auto& [snack, racked] :
+         std::vector<Case>{{"", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
+                           {"SMALL-NACHO", {0, 1, 2, 3, 4, 5}},
+                           {"BIG-NACHO", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}}}) {
+        GameFixture f;
+        f.use_deck(fifteen);
+        f.start_and_rack();
+        // The snack comes with the shop; the next round racks by it.
+        f.game->debug_round_end(true);
+        ASSERT_TRUE(f.until([&] { return f.services.ui_manager->is_open(PopupKind::ROUND_OVER); }));
+        f.services.ui_manager->press(PopupKind::ROUND_OVER, "continue");
+        if (*snack) f.game->player_info->passives[0] = f.item(snack);
+        f.game->shop->press_play();
+        ASSERT_TRUE(f.until([&] { return f.game->balls_spawned; })) << snack;
+        std::vector<int> filled;
+        for (Ball* ball : f.game->get_active_balls())
+            for (int spot = 0; spot < 15; ++spot)
+                if (ball->position().distance_to(
+                        f.game->ball_positions[static_cast<size_t>(spot)]) < 10.0f)
+                    filled.push_back(spot);
+        std::sort(filled.begin(), filled.end());
+        EXPECT_EQ(filled, racked) << snack;
+    }
+}
+
+TEST(GameSpawn, TheRoundsCubesFollowTheSeedLevelAndRerolls) {
+    auto draw = [](int rerolls, const char* seed_text) {
+        GameFixture f;
+        f.services.global->chosen_difficulty =
+            f.services.ball_database->id_to_difficulty.at("diff_6");
+        f.services.global->set_seed_text(seed_text);
+        f.use_deck({"1-BALL"});
+        f.start_and_rack();
+        f.game->level_number = 11;
+        f.game->cursed_balls_rerolls = rerolls;
+        f.game->player_info->cubes.clear();
+        f.game->setup_cursed_balls();
+        std::vector<std::string> ids;
+        int levels = 0;
+        for (const BallItemPtr& cube : f.game->player_info->cubes) {
+            ids.push_back(cube->data->id + "/" + std::to_string(cube->level));
+            levels += cube->level;
+        }
+        int want = f.services.global->get_cursed_ball_amount_for_level(
+            11, f.services.global->chosen_difficulty.get());
+        EXPECT_EQ(levels, want);
+        return ids;
+    };
+    EXPECT_EQ(draw(0, "777"), draw(0, "777"));
+    EXPECT_NE(draw(0, "777"), draw(1, "777"));
+
+    GameFixture f;
+    f.services.global->set_seed_text("zorvel");
+    f.use_deck({"1-BALL"});
+    f.start_and_rack();
+    ASSERT_EQ(f.game->player_info->cubes.size(), 1u);
+    EXPECT_EQ(f.game->player_info->cubes[0]->data->id, "CUBERT");
+    EXPECT_EQ(f.game->new_cube_added->id, "CUBERT");
+}
+
+TEST(GameScore, TheScoreSoundClimbsWithinItsComboAndStartsAgainAfterAPause) {
+    GameFixture f;
+    f.use_deck({"1-BALL"});
+    f.start_and_rack();
+    f.seconds(2.5);  // past the combo window the scene started with
+    std::vector<double> pitches;
+    for (int i = 0; i < 4; ++i) {
+        f.game->display_score(1, {});
+        pitches.push_back(f.game->pitch_score);
+        f.seconds(0.5);
+    }
+    EXPECT_NEAR(pitches[0], 1.0, 1e-9);
+    EXPECT_NEAR(pitches[3], 1.3, 1e-9);
+    f.seconds(2.0);
+    f.game->display_score(1, {});
+    EXPECT_NEAR(f.game->pitch_score, 1.0, 1e-9);
+}
+
+TEST(GameRun, HoverSelectionAndTheTouchBand) {
+    GameFixture f;
+    f.use_deck({"1-BALL"});
+    f.start_and_rack();
+    EXPECT_FALSE(f.game->is_valid_input_pos({0.0f, f.game->safe_y}));
+    EXPECT_FALSE(f.game->is_valid_input_pos({0.0f, f.game->safe_y2}));
+    EXPECT_TRUE(f.game->is_valid_input_pos({0.0f, 0.0f}));
+
+    Ball* ball = f.ball_with("1-BALL");
+    f.game->select_ball(*ball, *ball->ball_item);
+    EXPECT_EQ(f.game->selected_ball.get(), ball);
+    f.game->round_game_over = true;
+    f.game->unselect_ball(*ball, *ball->ball_item);  // still clears after the last heart
+    EXPECT_FALSE(f.game->selected_ball);
+    f.game->select_ball(*ball, *ball->ball_item);  // but selects nothing
+    EXPECT_FALSE(f.game->selected_ball);
+}
+
+TEST(GameScore, ShotsAndHeartsAreCapped) {
+    GameFixture f;
+    f.use_deck({"1-BALL"});
+    f.start_and_rack();
+    while (f.game->shots_info->shots_max < 19) f.game->shots_info->gain_shot();
+    f.game->gain_shots(3);
+    EXPECT_EQ(f.game->shots_info->shots_max, 20);
+    f.game->player_info->hp = 3;
+    f.game->heal();
+    EXPECT_EQ(f.game->player_info->hp, 3);
 }
 
 }  // namespace

@@ -90,9 +90,12 @@ struct GameFixture {
             if (ball->has_id(id)) return ball;
         return nullptr;
     }
+    /// A new item of a ball, cube or snack definition; null for an unknown id.
     BallItemPtr item(const std::string& id) {
         auto made = std::make_shared<BallItem>();
         BallResourcePtr definition = services.ball_database->get_ball_by_id(id);
+        if (!definition) definition = services.ball_database->get_passive_by_id(id);
+        if (!definition) return nullptr;
         made->base_score = definition->base_score;
         made->set_data(definition);
         return made;
