@@ -124,12 +124,18 @@ void ShootUI::_on_popup_state_changed(bool open) {
 }
 
 void ShootUI::_place() {
-    Table* table = tree() ? find_table(tree()->root()) : nullptr;
+    if (!_table && tree()) _table = find_table(tree()->root());
+    Table* table = _table.get();
     Vec2 bottom = table ? table->get_bottom_position() : Vec2{};
     Global* global = Global::get_if();
     Camera* camera = global ? global->camera.get() : nullptr;
     bool landscape = !camera || camera->viewport_size.x > camera->viewport_size.y;
-    set_global_position(bottom + (landscape ? LANDSCAPE_OFFSET : PORTRAIT_OFFSET));
+    Vec2 pos = bottom + (landscape ? LANDSCAPE_OFFSET : PORTRAIT_OFFSET);
+    // A wide window fits the table's height exactly, which leaves the spot below the table out
+    // of view: the widget then stands at the view's bottom edge instead, still reachable.
+    if (camera && camera->viewport_size.y > 0.0f)
+        pos.y = std::min(pos.y, camera->get_bottom_center().y);
+    set_global_position(pos);
 }
 
 void ShootUI::process(double delta) {

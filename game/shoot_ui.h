@@ -16,6 +16,8 @@
 
 namespace game {
 
+class Table;
+
 class ShootUI : public engine::Node2D {
 public:
     static constexpr engine::Vec2 PORTRAIT_OFFSET{0.0f, 50.0f};
@@ -24,8 +26,9 @@ public:
     static constexpr engine::Vec2 STEER_BUTTON_SIZE{72.0f, 56.0f};
     /// The steering group's controls, left to right, centred on the widget's position.
     static constexpr float STEER_SPACING = 84.0f;
-    /// The fire button's own place, used with a controller (below the steering group).
-    static constexpr engine::Vec2 DEFAULT_SHOOT_POS{-60.0f, 40.0f};
+    /// The fire button's own place (its corner), used with a controller: above the steering
+    /// group.
+    static constexpr engine::Vec2 DEFAULT_SHOOT_POS{-60.0f, -96.0f};
     /// A held control counts as held once its press state passes this.
     static constexpr float HELD_THRESHOLD = 0.5f;
 
@@ -82,6 +85,7 @@ private:
     void _on_popup_state_changed(bool open);
     void _pointer(engine::Vec2 world, bool pressed);
     void _place();
+    engine::Handle<Table> _table;
 };
 
 }  // namespace game
