@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "game/global.h"
+#include "game/ui/top_label.h"
 
 namespace game {
 
@@ -42,6 +43,8 @@ FloatingUI::FloatingUI() : engine::Node("FloatingUI") {
     settings_button->set_rect({PAD, PAD + 64.0f, 40.0f, 40.0f});
     settings_button->add_child<engine::Label>("⚙", "Icon").set_font_size(28);
     settings_button->pressed.connect(this, [this] { press_settings_button(); });
+    top_label = &layer->add_child<TopLabel>();
+    top_label->set_rect({PAD, PAD + 116.0f, 220.0f, 48.0f});
     _refresh();
 }
 

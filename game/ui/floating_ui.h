@@ -53,6 +53,7 @@ public:
     engine::ColorRect* sep_panel = nullptr;
     engine::ColorRect* creative_image = nullptr;
     engine::BaseButton* settings_button = nullptr;
+    class TopLabel* top_label = nullptr;
 
 private:
     void _refresh();

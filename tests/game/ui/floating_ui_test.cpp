@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/scene_tree.h"
+#include "engine/i18n/translation_server.h"
+#include "game/game_info.h"
 #include "game/global.h"
+#include "game/ui/top_label.h"
 
 namespace game {
 namespace {
@@ -41,6 +44,35 @@ TEST(FloatingUISeed, RegistersWithGlobalAndShowsTheSeedAndBadges) {
     ui.settings_button_pressed.connect(&ui, [&] { ++pressed; });
     ui.press_settings_button();
     EXPECT_EQ(pressed, 1);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST(TopLabelText, NamesTheBuildKindInOrderThenTheVersion) {
+    Global global;
+    struct Case {
+        bool playtest, showcase, internal, release;
+        std::string starts;
+    };
+    auto tr = [](const char* key) { return engine::TranslationServer::get().translate(key); };
+    for (auto [playtest, showcase, internal, release, starts] : std::vector<Case>{
+             {true, true, true, true, "[rainbow"},
+             {false, true, true, true, "[rainbow freq=0.15 sat=0.7 val=0.5 speed=1.0]Showcase"},
+             {false, false, true, true, tr("UI_INTERNAL")},
+             {false, false, false, true, tr("UI_RELEASE")},
+             {false, false, false, false, tr("UI_PLAYTEST")}}) {
+        global.IS_PLAYTEST_BUILD = playtest;
+        global.IS_SHOWCASE_BUILD = showcase;
+        global.IS_INTERNAL_BUILD = internal;
+        global.IS_RELEASE_BUILD = release;
+        std::string text = TopLabel::text_for(global);
+        EXPECT_EQ(text.rfind(starts, 0), 0u) << text;
+        EXPECT_TRUE(text.ends_with(std::string("\n") + GAME_VERSION)) << text;
+    }
 }
 
 }  // namespace
