@@ -54,11 +54,14 @@ void PlayerBall::ready() {
     charge_visible = false;
     cancel_scale = 0.0f;
     cue_alpha = 0.0f;
-    // A popup pauses the game; a press or release made meanwhile never reaches the aim, so
-    // whatever was being aimed is dropped rather than left half-held.
+    // A popup pauses the game; a release made meanwhile never reaches the aim, so an aim in
+    // progress is dropped rather than left half-held. A shot waiting for its confirmation
+    // keeps waiting, and the widget comes back with it; a shot dropped meanwhile (the settings
+    // button drops it) takes the widget with it.
     if (UIManager* ui = UIManager::get_if())
         ui->popup_state_changed.connect(this, [this](bool open) {
-            if (open) pause_cancel_shot();
+            if (open && holding_shot) pause_cancel_shot();
+            if (!open && !preparing_shot) shoot_ui->hide_ui_instant();
         });
 }
 

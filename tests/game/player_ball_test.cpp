@@ -220,6 +220,27 @@ TEST(PlayerBallAim, SteeringControlsTurnTheWaitingShotWhileHeld) {
     EXPECT_TRUE(t.impulses.empty());
 }
 
+TEST(PlayerBallAim, AWaitingShotOutlivesAPopupAndItsWidgetComesBack) {
+    for (bool dropped_by_the_settings_button : {false, true}) {
+        AimFixture t;
+        t.settings.shot_mode = SHOT_MODES::PRECISE;
+        t.pull({200, 0}, {200, 150});
+        t.idle(20);
+        ASSERT_TRUE(t.cue->shoot_ui->showing);
+        t.ui.toggle_settings();
+        EXPECT_FALSE(t.cue->shoot_ui->is_visible());
+        if (dropped_by_the_settings_button) t.cue->pause_cancel_shot();
+        t.ui.toggle_settings();
+        EXPECT_EQ(t.cue->preparing_shot, !dropped_by_the_settings_button);
+        EXPECT_EQ(t.cue->shoot_ui->showing, !dropped_by_the_settings_button);
+        EXPECT_EQ(t.cue->shoot_ui->is_visible(), !dropped_by_the_settings_button);
+        // Back at full size at once, not growing in again.
+        if (!dropped_by_the_settings_button) {
+            EXPECT_FLOAT_EQ(t.cue->shoot_ui->scale, 1.0f);
+        }
+    }
+}
+
 TEST(PlayerBallAim, TurningBothSettingsOffDropsAWaitingShot) {
     AimFixture t;
     t.settings.shoot_confirmation = true;
