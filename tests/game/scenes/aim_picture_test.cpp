@@ -52,7 +52,9 @@ AimFrame aim(bool precise, bool release) {
     std::string error;
     if (!GameApp::choose_run(command_line, error)) return out;
 
-    auto shot = std::filesystem::temp_directory_path() / "cuebound_aim_picture.png";
+    // One file per case: the test runner plays the cases side by side.
+    auto shot = std::filesystem::temp_directory_path() /
+                (std::string("cuebound_aim_picture_") + (precise ? "precise" : "fast") + ".png");
     std::filesystem::remove(shot);
     engine::MainLoop::Settings settings;
     settings.window = {"aim", 1280, 720, /*headless=*/true};
