@@ -1,5 +1,6 @@
 #include "game/game_app.h"
 
+#include <chrono>
 #include <cstdio>
 
 #include "engine/core/log.h"
@@ -115,8 +116,17 @@ int GameApp::run() {
     if (_command_line.report) {
         _loop.before_quit = [&report] { std::printf("%s\n", report.to_json().c_str()); };
     }
+    auto start = std::chrono::steady_clock::now();
     int status = _loop.run();
     std::fflush(stdout);
+    if (_command_line.autoplay) {
+        // How much faster than real time the run played; on the log, as it differs per run.
+        double wall =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        double simulated = tree.unpaused_time();
+        engine::Log::info("Simulated %.1f s in %.2f s of wall time: %.0fx real time", simulated,
+                          wall, wall > 0.0 ? simulated / wall : 0.0);
+    }
     return status;
 }
 
