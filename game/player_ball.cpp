@@ -175,7 +175,7 @@ void PlayerBall::_read_input(double delta) {
     const bool controller = manager->is_controller();
     const bool free = _is_free();
 
-    // 4-9: what the devices say this frame.
+    // What the devices say this frame.
     mouse_point = manager->pointer_world_position();
     float distance = position().distance_to(mouse_point);
     Vec2 stick = in->get_vector("aim_left", "aim_right", "aim_up", "aim_down", AIM_DEADZONE);
@@ -189,7 +189,7 @@ void PlayerBall::_read_input(double delta) {
     bool fire_request = in->is_action_just_released("click") || in->is_action_just_pressed("shoot");
     was_aiming_controller = aiming;
 
-    // 10-11: a controller steers and confirms a shot that waits.
+    // A controller steers and confirms a shot that waits.
     if (controller && preparing_shot && !holding_shot) {
         if (precise_mode) {
             float turn = static_cast<float>(delta) * CONTROLLER_STEER_RATE;
@@ -202,7 +202,7 @@ void PlayerBall::_read_input(double delta) {
         }
     }
 
-    // 12: a press starts an aim.
+    // A press starts an aim.
     if (press && free && !falling) {
         bool blocked = false;
         if (!controller) {
@@ -221,10 +221,9 @@ void PlayerBall::_read_input(double delta) {
         }
     }
 
-    // 13: the held aim and its cancel marker.
-    bool ui_visible = true;
+    // The held aim and its cancel marker.
     if (holding_shot) {
-        cancel_visible = ui_visible && !controller;
+        cancel_visible = !controller;
         cancel_position = origin_point;
         cancel_phase = static_cast<float>(-10.0 * clock);
         cancel_scale += (0.5f - cancel_scale) * 0.5f;
@@ -239,7 +238,7 @@ void PlayerBall::_read_input(double delta) {
         if (cancel_scale < 0.01f) cancel_visible = false;
     }
 
-    // 14: the shot itself.
+    // The shot itself.
     if (controller) {
         drag_line.clear();
         if (holding_shot && aiming) shot = stick * MAX_SHOT_LENGTH;
@@ -250,7 +249,7 @@ void PlayerBall::_read_input(double delta) {
         drag_line.clear();
     }
 
-    // 15: the cue fades in while a shot strong enough is held, and stays where it struck.
+    // The cue fades in while a shot strong enough is held, and stays where it struck.
     float ease = engine::ease_factor(0.2f, delta);
     if (holding_shot && shot.length() > MIN_SHOT_POWER) {
         cue_alpha = engine::lerpf(cue_alpha, 1.0f, ease);
@@ -261,7 +260,7 @@ void PlayerBall::_read_input(double delta) {
     if (cue_strike_time > 0.0) cue_strike_time = std::max(0.0, cue_strike_time - delta);
     cue_flash = engine::lerpf(cue_flash, 0.0f, ease);
 
-    // 16: a prepared shot: guide, gauge, cue, and the release.
+    // A prepared shot: guide, gauge, cue, and the release.
     charge_visible = false;
     if (preparing_shot) {
         float power = std::clamp(shot.length(), 0.0f, MAX_SHOT_LENGTH);
@@ -305,8 +304,7 @@ void PlayerBall::_read_input(double delta) {
         }
     }
 
-    // 17
-    just_respawned = false;
+    just_respawned = false;  // the respawn mark lasts one frame
 }
 
 void PlayerBall::_aim_reminder(Vec2 screen_point, float distance) {
