@@ -279,6 +279,10 @@ void GameManager::clear_wisps() {
     Global::get().clear_wisps();
 }
 
+std::shared_ptr<engine::SceneTreeTimer> GameManager::create_timer(double time, bool respect_pause) {
+    return tree()->create_timer(time, respect_pause);
+}
+
 void GameManager::select_ball(Ball& ball, BallItem& /*item*/) {
     if (selected_ball.get() == &ball || in_shop || round_game_over) return;
     selected_ball = &ball;

@@ -9,6 +9,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/node.h"
+#include "engine/core/scene_tree.h"
 #include "engine/core/signal.h"
 #include "engine/core/task.h"
 #include "engine/physics/physics_world.h"
@@ -81,6 +82,9 @@ public:
     PocketedBallRow* get_graveyard() override;
     bool is_valid_input_pos(engine::Vec2 pos) const override;
     void clear_wisps();
+    /// A one-shot timer to await (`co_await timer->timeout`); with `respect_pause` it stands
+    /// still while a popup is open.
+    std::shared_ptr<engine::SceneTreeTimer> create_timer(double time, bool respect_pause = true);
     void select_ball(Ball& ball, BallItem& item) override;
     void unselect_ball(Ball& ball, BallItem& item) override;
     void _on_settings_button_pressed();
