@@ -6,10 +6,17 @@
 #include "game/player_info.h"
 #include "game/singletons/audio_manager.h"
 #include "game/singletons/save_manager.h"
+#include "game/ui/wallet.h"
 
 namespace game {
 
-ShopManager::ShopManager(GameManager& game) : engine::Node("Shop"), _game(game) {}
+ShopManager::ShopManager(GameManager& game) : engine::Node("Shop"), _game(game) {
+    wallet = &add_child<Wallet>();
+}
+
+void ShopManager::update_money() {
+    if (_game.player_info) wallet->update(_game.player_info->money);
+}
 
 void ShopManager::enter_tree() {
     Global& global = Global::get();

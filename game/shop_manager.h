@@ -34,7 +34,8 @@ public:
     /// Into the first free slot of the build (or the snack slots); nothing when none is free.
     void obtain_ball_to_inventory(BallItemPtr item);
     void obtain_passive_to_inventory(BallItemPtr item);
-    void update_money() {}
+    /// Shows the player's money on the inventory's wallet.
+    void update_money();
     void update_hp(int amount) { shown_hp = amount; }
     /// The play button: every wisp delivers its cargo, then the next round starts.
     void press_play();
@@ -46,6 +47,7 @@ public:
     double opening_time_left = 0.0;
     int shown_hp = 0;
     int visits = 0;
+    class Wallet* wallet = nullptr;
 
 private:
     GameManager& _game;
