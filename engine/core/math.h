@@ -121,6 +121,12 @@ struct Rect2 {
         return position.x < o.end().x && o.position.x < end().x && position.y < o.end().y &&
                o.position.y < end().y;
     }
+    /// The overlap of two rectangles; empty (zero size) when they do not meet.
+    constexpr Rect2 intersection(const Rect2& o) const {
+        Vec2 lo{std::max(position.x, o.position.x), std::max(position.y, o.position.y)};
+        Vec2 hi{std::min(end().x, o.end().x), std::min(end().y, o.end().y)};
+        return {lo, Vec2{std::max(hi.x - lo.x, 0.0f), std::max(hi.y - lo.y, 0.0f)}};
+    }
     constexpr Rect2 grown(float by) const {
         return {position - Vec2{by, by}, size + Vec2{2 * by, 2 * by}};
     }
@@ -144,6 +150,17 @@ struct Transform2D {
     constexpr Vec2 basis_xform(Vec2 v) const { return x * v.x + y * v.y; }
     constexpr Transform2D operator*(const Transform2D& o) const {
         return {basis_xform(o.x), basis_xform(o.y), xform(o.origin)};
+    }
+    /// The axis-aligned bounds of a rectangle after this transform.
+    constexpr Rect2 xform_bounds(const Rect2& r) const {
+        const Vec2 corners[4] = {xform(r.position), xform({r.end().x, r.position.y}),
+                                 xform(r.end()), xform({r.position.x, r.end().y})};
+        Vec2 lo = corners[0], hi = corners[0];
+        for (const Vec2& c : corners) {
+            lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
+            hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
+        }
+        return {lo, hi - lo};
     }
     Transform2D affine_inverse() const {
         float det = x.x * y.y - x.y * y.x;

@@ -14,23 +14,6 @@ namespace engine {
 
 namespace {
 
-Rect2 screen_bounds(const Transform2D& t, const Rect2& r) {
-    const Vec2 corners[4] = {t.xform(r.position), t.xform({r.end().x, r.position.y}),
-                             t.xform(r.end()), t.xform({r.position.x, r.end().y})};
-    Vec2 lo = corners[0], hi = corners[0];
-    for (const Vec2& c : corners) {
-        lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
-        hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
-    }
-    return {lo, hi - lo};
-}
-
-Rect2 intersection(const Rect2& a, const Rect2& b) {
-    Vec2 lo{std::max(a.position.x, b.position.x), std::max(a.position.y, b.position.y)};
-    Vec2 hi{std::min(a.end().x, b.end().x), std::min(a.end().y, b.end().y)};
-    return {lo, Vec2{std::max(hi.x - lo.x, 0.0f), std::max(hi.y - lo.y, 0.0f)}};
-}
-
 void gather_viewports(Node& node, std::vector<SubViewport*>& out) {
     for (const auto& child : node.children()) {
         if (auto* vp = dynamic_cast<SubViewport*>(child.get())) out.push_back(vp);
@@ -133,8 +116,8 @@ void CanvasRenderer::_collect(Node& node, const Context& ctx) {
             std::clamp(item->is_z_relative() ? ctx.z + item->get_z_index() : item->get_z_index(),
                        CanvasItem::Z_MIN, CanvasItem::Z_MAX);
         if (std::optional<Rect2> clip = item->get_clip_rect()) {
-            Rect2 screen = screen_bounds(layers_[ctx.layer].transform * inner.transform, *clip);
-            inner.clip = ctx.clipped ? intersection(ctx.clip, screen) : screen;
+            Rect2 screen = (layers_[ctx.layer].transform * inner.transform).xform_bounds(*clip);
+            inner.clip = ctx.clipped ? ctx.clip.intersection(screen) : screen;
             inner.clipped = true;
         }
         if (std::vector<Vec2> polygon = item->get_clip_polygon(); polygon.size() >= 3) {

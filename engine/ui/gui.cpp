@@ -50,24 +50,6 @@ std::unique_ptr<InputEvent> localized(const InputEvent& event, const Control& co
     return nullptr;
 }
 
-// The screen-aligned bounds of `r` under `t`, as the canvas renderer clips.
-Rect2 screen_bounds(const Transform2D& t, const Rect2& r) {
-    const Vec2 corners[4] = {t.xform(r.position), t.xform({r.end().x, r.position.y}),
-                             t.xform(r.end()), t.xform({r.position.x, r.end().y})};
-    Vec2 lo = corners[0], hi = corners[0];
-    for (const Vec2& c : corners) {
-        lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
-        hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
-    }
-    return {lo, hi - lo};
-}
-
-Rect2 intersection(const Rect2& a, const Rect2& b) {
-    Vec2 lo{std::max(a.position.x, b.position.x), std::max(a.position.y, b.position.y)};
-    Vec2 hi{std::min(a.end().x, b.end().x), std::min(a.end().y, b.end().y)};
-    return {lo, Vec2{std::max(hi.x - lo.x, 0.0f), std::max(hi.y - lo.y, 0.0f)}};
-}
-
 Vec2 side_direction(Side side) {
     switch (side) {
         case Side::LEFT:
@@ -158,8 +140,8 @@ void Gui::_collect(Node& node, const Walk& walk, std::vector<Candidate>& out, in
                            walk.clipped, walk.clip});
         ++order;
         if (std::optional<Rect2> clip = item->get_clip_rect()) {
-            Rect2 screen = screen_bounds(inner.transform, *clip);
-            inner.clip = walk.clipped ? intersection(walk.clip, screen) : screen;
+            Rect2 screen = inner.transform.xform_bounds(*clip);
+            inner.clip = walk.clipped ? walk.clip.intersection(screen) : screen;
             inner.clipped = true;
         }
         _collect(*item, inner, out, order, layer_count);
@@ -405,7 +387,7 @@ Control* Gui::find_focus_neighbor(const Control& from, Side side) const {
     for (const Candidate& cand : _draw_order()) {
         Control* c = cand.control;
         if (c == &from || !_can_focus(*c) || c->get_canvas_layer() != layer) continue;
-        Rect2 r = screen_bounds(cand.screen, {{0, 0}, c->get_size()});
+        Rect2 r = cand.screen.xform_bounds({{0, 0}, c->get_size()});
         Vec2 cc = r.center();
         float along = (cc - oc).dot(dir);
         if (along <= 0.5f) continue;
