@@ -2,6 +2,8 @@
 
 #include "game/game_manager.h"
 
+#include "game/singletons/input_manager.h"
+
 #include <algorithm>
 
 #include "engine/core/log.h"
@@ -321,6 +323,12 @@ void GameManager::_on_popup_button(int kind, const std::string& button) {
 
 // --- what the table's objects ask
 // -----------------------------------------------------------------
+
+std::optional<Vec2> GameManager::get_pointer_world_position() const {
+    InputManager* inputs = InputManager::get_if();
+    if (!inputs || !inputs->input()) return std::nullopt;
+    return inputs->pointer_world_position();
+}
 
 Pocket* GameManager::get_closest_pocket(Vec2 pos) {
     Pocket* best = nullptr;

@@ -184,6 +184,7 @@ public:
 
     // --- what the table's objects ask ------------------------------------------------------------
     Pocket* get_closest_pocket(engine::Vec2 pos) override;
+    std::optional<engine::Vec2> get_pointer_world_position() const override;
     engine::Vec2 get_dir_away_from_pockets(engine::Vec2 pos) override;
     void remove_energy_ball(EnergyBall& ball) override;
     int count_gaia() const override;

@@ -37,6 +37,8 @@ public:
     int height() const { return height_; }
     Vec2 size() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
     uint32_t gl_id() const { return id_; }
+    /// The GL context the texture lives in; it is unusable once another one is current.
+    uint64_t context_id() const { return context_; }
     /// Colours already multiplied by alpha (render targets are); drawn with a matching blend.
     bool is_premultiplied() const { return premultiplied_; }
 

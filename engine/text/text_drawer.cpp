@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/window.h"
+
 namespace engine {
 
 namespace {
@@ -47,6 +49,10 @@ const Texture* TextDrawer::_page(uint32_t index) {
         versions_.resize(pages.size(), 0);
     }
     const AtlasPage& page = pages[index];
+    // A page made in a context that has since closed (a new window in the same program) is
+    // made again in the current one.
+    if (pages_[index] && pages_[index]->context_id() != Window::current_context_id())
+        pages_[index].reset();
     if (!pages_[index] || versions_[index] != page.version) {
         const auto* bytes = reinterpret_cast<const uint8_t*>(page.rgba.data());
         if (!pages_[index])
