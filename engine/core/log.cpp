@@ -65,27 +65,27 @@ std::optional<Placeholder> _parse(std::string_view text, size_t& pos) {
     return p;
 }
 
-// A {fmt} spec built from the parsed pieces only, never from the message text.
-std::string _spec(const Placeholder& p, bool numeric, bool with_precision, char type) {
-    std::string spec = "{:";
+// A {fmt} format built from the parsed pieces only, never from the message text.
+std::string _format_spec(const Placeholder& p, bool numeric, bool with_precision, char type) {
+    std::string format_spec = "{:";
     if (p.left) {
-        spec += '<';
+        format_spec += '<';
     } else if (!numeric || !p.zero) {
-        spec += '>';
+        format_spec += '>';
     }
-    if (numeric && p.sign) spec += p.sign;
-    if (numeric && p.zero && !p.left) spec += '0';
-    if (p.width > 0) spec += std::to_string(p.width);
-    if (with_precision && p.precision >= 0) spec += '.' + std::to_string(p.precision);
-    if (type) spec += type;
-    spec += '}';
-    return spec;
+    if (numeric && p.sign) format_spec += p.sign;
+    if (numeric && p.zero && !p.left) format_spec += '0';
+    if (p.width > 0) format_spec += std::to_string(p.width);
+    if (with_precision && p.precision >= 0) format_spec += '.' + std::to_string(p.precision);
+    if (type) format_spec += type;
+    format_spec += '}';
+    return format_spec;
 }
 
 template <class T>
-std::string _run(const std::string& spec, const T& value) {
+std::string _run(const std::string& format_spec, const T& value) {
     try {
-        return fmt::format(fmt::runtime(spec), value);
+        return fmt::format(fmt::runtime(format_spec), value);
     } catch (...) {
         return fmt::format("{}", value);
     }
@@ -144,19 +144,19 @@ std::optional<int64_t> _truncated(double value) {
 
 std::string _as_text(const Placeholder& p, std::string text) {
     if (p.precision >= 0) text.resize(_utf8_prefix_bytes(text, static_cast<size_t>(p.precision)));
-    return _run(_spec(p, false, false, 0), text);
+    return _run(_format_spec(p, false, false, 0), text);
 }
 
 std::string _as_integer(const Placeholder& p, const LogArg& arg) {
     char type = p.conversion == 'i' || p.conversion == 'u' ? 'd' : p.conversion;
-    std::string spec = _spec(p, true, false, type);
+    std::string format_spec = _format_spec(p, true, false, type);
     switch (arg.kind) {
         case LogArg::Kind::INT:
-            return _run(spec, arg.int_value);
+            return _run(format_spec, arg.int_value);
         case LogArg::Kind::UINT:
-            return _run(spec, arg.uint_value);
+            return _run(format_spec, arg.uint_value);
         case LogArg::Kind::FLOAT:
-            if (auto whole = _truncated(arg.float_value)) return _run(spec, *whole);
+            if (auto whole = _truncated(arg.float_value)) return _run(format_spec, *whole);
             break;
         case LogArg::Kind::TEXT:
             break;
@@ -165,14 +165,14 @@ std::string _as_integer(const Placeholder& p, const LogArg& arg) {
 }
 
 std::string _as_real(const Placeholder& p, const LogArg& arg) {
-    std::string spec = _spec(p, true, true, p.conversion);
+    std::string format_spec = _format_spec(p, true, true, p.conversion);
     switch (arg.kind) {
         case LogArg::Kind::INT:
-            return _run(spec, static_cast<double>(arg.int_value));
+            return _run(format_spec, static_cast<double>(arg.int_value));
         case LogArg::Kind::UINT:
-            return _run(spec, static_cast<double>(arg.uint_value));
+            return _run(format_spec, static_cast<double>(arg.uint_value));
         case LogArg::Kind::FLOAT:
-            return _run(spec, arg.float_value);
+            return _run(format_spec, arg.float_value);
         case LogArg::Kind::TEXT:
             break;
     }
