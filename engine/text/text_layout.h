@@ -2,6 +2,7 @@
 // Lays rich text out into positioned glyph and image quads: line breaks, word wrapping (between
 // words, and between any two CJK characters), alignment and mixed sizes on one baseline.
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -46,6 +47,25 @@ struct LayoutOptions {
     HAlign align = HAlign::LEFT;
     Color color = Color::white();
     float line_spacing = 0.0f;
+};
+
+/// A layout kept until it is invalidated or asked for at another wrap width.
+class TextLayoutCache {
+public:
+    void invalidate() { layout_.reset(); }
+    /// The kept layout for `width`, made by `make(width)` when there is none.
+    template <class Make>
+    const TextLayout& get(float width, Make&& make) {
+        if (!layout_ || width != width_) {
+            layout_ = make(width);
+            width_ = width;
+        }
+        return *layout_;
+    }
+
+private:
+    std::optional<TextLayout> layout_;
+    float width_ = -1.0f;
 };
 
 TextLayout layout_rich_text(const std::vector<RichItem>& items, const LayoutOptions& options,

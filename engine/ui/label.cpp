@@ -76,13 +76,12 @@ void Label::set_line_spacing(float spacing) {
 }
 
 void Label::_relayout() {
-    layout_.reset();
+    layout_.invalidate();
     update_minimum_size();
 }
 
 const TextLayout& Label::get_layout() const {
-    float width = autowrap_ ? get_size().x : 0.0f;
-    if (!layout_ || width != layout_width_) {
+    return layout_.get(autowrap_ ? get_size().x : 0.0f, [&](float width) {
         Theme& theme = get_effective_theme();
         LayoutOptions options;
         options.font_size = font_size_ > 0 ? font_size_ : theme.get_default_font_size();
@@ -90,10 +89,8 @@ const TextLayout& Label::get_layout() const {
         options.align = h_align_;
         options.color = Color::white();  // tinted by the font colour when drawn
         options.line_spacing = line_spacing_;
-        layout_ = layout_rich_text(plain_items(text_), options, theme.get_font_library());
-        layout_width_ = width;
-    }
-    return *layout_;
+        return layout_rich_text(plain_items(text_), options, theme.get_font_library());
+    });
 }
 
 Vec2 Label::get_minimum_size() const {

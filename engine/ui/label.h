@@ -56,8 +56,7 @@ private:
     bool autowrap_ = false;
     bool clip_text_ = false;
     float line_spacing_ = 0.0f;
-    mutable std::optional<TextLayout> layout_;
-    mutable float layout_width_ = -1.0f;
+    mutable TextLayoutCache layout_;
 };
 
 }  // namespace engine

@@ -56,8 +56,7 @@ void RichTextLabel::set_visible_ratio(float ratio) {
 }
 
 int RichTextLabel::get_visible_characters() const {
-    if (visible_ratio_ >= 1.0f) return -1;
-    return static_cast<int>(std::floor(visible_ratio_ * get_total_character_count()));
+    return TextDrawer::visible_for_ratio(get_layout(), visible_ratio_);
 }
 
 void RichTextLabel::set_visible_characters(int count) {
@@ -67,13 +66,12 @@ void RichTextLabel::set_visible_characters(int count) {
 }
 
 void RichTextLabel::_relayout() {
-    layout_.reset();
+    layout_.invalidate();
     update_minimum_size();
 }
 
 const TextLayout& RichTextLabel::get_layout() const {
-    float width = autowrap_ ? get_size().x : 0.0f;
-    if (!layout_ || width != layout_width_) {
+    return layout_.get(autowrap_ ? get_size().x : 0.0f, [&](float width) {
         Theme& theme = get_effective_theme();
         LayoutOptions options;
         options.font_size = font_size_ > 0 ? font_size_ : theme.get_default_font_size();
@@ -81,10 +79,8 @@ const TextLayout& RichTextLabel::get_layout() const {
         options.align = h_align_;
         options.color = get_default_color();
         options.line_spacing = line_spacing_;
-        layout_ = layout_rich_text(items_, options, theme.get_font_library());
-        layout_width_ = width;
-    }
-    return *layout_;
+        return layout_rich_text(items_, options, theme.get_font_library());
+    });
 }
 
 Vec2 RichTextLabel::get_minimum_size() const {

@@ -69,8 +69,7 @@ private:
     bool fit_content_ = false;
     float line_spacing_ = 0.0f;
     float visible_ratio_ = 1.0f;
-    mutable std::optional<TextLayout> layout_;
-    mutable float layout_width_ = -1.0f;
+    mutable TextLayoutCache layout_;
 };
 
 }  // namespace engine
