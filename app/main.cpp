@@ -9,10 +9,10 @@
 #include "engine/input/sdl_event_translator.h"
 #include "engine/io/user_folder.h"
 #include "engine/render/main_loop.h"
-#include "game/command_line.h"
-#include "game/game_app.h"
-#include "game/singletons/audio_manager.h"
-#include "game/singletons/input_manager.h"
+#include "game/app/command_line.h"
+#include "game/app/game_app.h"
+#include "game/services/audio_manager.h"
+#include "game/services/input_manager.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);

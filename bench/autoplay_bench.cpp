@@ -7,11 +7,11 @@
 #include <chrono>
 
 #include "engine/core/scene_tree.h"
-#include "game/auto_player.h"
-#include "game/between_rounds.h"
-#include "game/game_manager.h"
-#include "game/run_report.h"
-#include "game/services.h"
+#include "game/app/auto_player.h"
+#include "game/app/run_report.h"
+#include "game/run/between_rounds.h"
+#include "game/run/game_manager.h"
+#include "game/services/services.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
-#include "game/game_manager.h"
-#include "game/services.h"
-#include "game/shop_manager.h"
+#include "game/run/game_manager.h"
+#include "game/services/services.h"
+#include "game/shop/shop_manager.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <unordered_map>
 
-#include "game/event_arg.h"
-#include "game/event_listener.h"
+#include "game/events/event_arg.h"
+#include "game/events/event_listener.h"
 
 namespace game {
 

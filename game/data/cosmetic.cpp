@@ -1,7 +1,7 @@
 #include "game/data/cosmetic.h"
 
 #include "game/data/record_reader.h"
-#include "game/singletons/ball_database.h"
+#include "game/services/ball_database.h"
 
 #include "engine/i18n/translation_server.h"
 

@@ -1,7 +1,7 @@
 #include "game/data/cue_resource.h"
 
 #include "game/data/record_reader.h"
-#include "game/global.h"
+#include "game/services/global.h"
 
 #include "engine/i18n/translation_server.h"
 

@@ -2,7 +2,7 @@
 // The record of a run in progress: what the driver, the player's state and the shop need to take
 // a run up again where it was left.
 
-#include "game/ball_item.h"
+#include "game/run/ball_item.h"
 
 #include <cstdint>
 #include <memory>

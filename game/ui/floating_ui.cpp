@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "game/global.h"
+#include "game/services/global.h"
 #include "game/ui/top_label.h"
 
 namespace game {

@@ -9,7 +9,7 @@
 #include "engine/ui/base_button.h"
 #include "engine/ui/color_rect.h"
 #include "engine/ui/label.h"
-#include "game/seed_display.h"
+#include "game/ui/seed_display.h"
 
 #include <cstdint>
 #include <string>

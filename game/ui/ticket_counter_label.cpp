@@ -1,6 +1,6 @@
 #include "game/ui/ticket_counter_label.h"
 
-#include "game/global.h"
+#include "game/services/global.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "game/global.h"
+#include "game/services/global.h"
 
 namespace game {
 

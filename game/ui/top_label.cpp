@@ -1,8 +1,8 @@
 #include "game/ui/top_label.h"
 
 #include "engine/i18n/translation_server.h"
-#include "game/game_info.h"
-#include "game/global.h"
+#include "game/app/game_info.h"
+#include "game/services/global.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/global.h"
+#include "game/services/global.h"
 
 namespace game {
 

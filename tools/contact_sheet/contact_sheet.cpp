@@ -14,9 +14,9 @@
 
 #include "engine/render/image.h"
 #include "engine/text/font.h"
-#include "game/ball_face.h"
 #include "game/data/ball_resource.h"
 #include "game/data/record_file.h"
+#include "game/table/ball_face.h"
 
 namespace fs = std::filesystem;
 

@@ -1,9 +1,9 @@
 // The shipped item records as the database sees them: they load without a warning, and the
 // draws the shop, the snack bar and the abilities make find real records of every set.
 
-#include "game/global.h"
-#include "game/singletons/achievement_manager.h"
-#include "game/singletons/ball_database.h"
+#include "game/services/achievement_manager.h"
+#include "game/services/ball_database.h"
+#include "game/services/global.h"
 #include "tests/game/support/content_folder.h"
 
 #include "engine/core/random.h"

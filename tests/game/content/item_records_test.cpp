@@ -1,12 +1,12 @@
 // The item records as shipped: every id the abilities and rules name has a record, every record
 // loads cleanly, and every description uses only markup the game understands.
 
-#include "game/ball_face.h"
 #include "game/data/ball_resource.h"
 #include "game/data/record_file.h"
-#include "game/event_manager.h"
-#include "game/global.h"
-#include "game/singletons/text_formatter.h"
+#include "game/events/event_manager.h"
+#include "game/services/global.h"
+#include "game/services/text_formatter.h"
+#include "game/table/ball_face.h"
 
 #include "engine/i18n/translation_server.h"
 #include "engine/text/font.h"

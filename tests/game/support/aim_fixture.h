@@ -10,12 +10,12 @@
 #include "engine/input/input.h"
 #include "engine/input/mouse_button_event.h"
 #include "engine/input/mouse_motion_event.h"
-#include "game/player_ball.h"
-#include "game/shoot_ui.h"
-#include "game/singletons/input_manager.h"
-#include "game/singletons/settings_manager.h"
-#include "game/singletons/tutorial_manager.h"
-#include "game/singletons/ui_manager.h"
+#include "game/services/input_manager.h"
+#include "game/services/settings_manager.h"
+#include "game/services/tutorial_manager.h"
+#include "game/services/ui_manager.h"
+#include "game/table/player_ball.h"
+#include "game/table/shoot_ui.h"
 
 #include <memory>
 #include <vector>

@@ -4,11 +4,11 @@
 // Ability tables record what the event system delivered, in order.
 
 #include "engine/core/scene_tree.h"
-#include "game/ball.h"
-#include "game/event_manager.h"
-#include "game/game_manager.h"
-#include "game/player_info.h"
-#include "game/services.h"
+#include "game/events/event_manager.h"
+#include "game/run/game_manager.h"
+#include "game/run/player_info.h"
+#include "game/services/services.h"
+#include "game/table/ball.h"
 
 #include <map>
 #include <memory>

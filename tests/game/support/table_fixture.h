@@ -5,14 +5,14 @@
 
 #include "engine/core/scene_tree.h"
 #include "engine/physics/physics_world.h"
-#include "game/ball.h"
-#include "game/energy_ball.h"
-#include "game/global.h"
-#include "game/global_physics.h"
-#include "game/pocket.h"
-#include "game/pocketed_ball_row.h"
-#include "game/table.h"
-#include "game/table_driver.h"
+#include "game/services/global.h"
+#include "game/table/ball.h"
+#include "game/table/energy_ball.h"
+#include "game/table/global_physics.h"
+#include "game/table/pocket.h"
+#include "game/table/pocketed_ball_row.h"
+#include "game/table/table.h"
+#include "game/table/table_driver.h"
 
 #include <memory>
 #include <string>

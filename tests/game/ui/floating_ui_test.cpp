@@ -4,8 +4,8 @@
 
 #include "engine/core/scene_tree.h"
 #include "engine/i18n/translation_server.h"
-#include "game/game_info.h"
-#include "game/global.h"
+#include "game/app/game_info.h"
+#include "game/services/global.h"
 #include "game/ui/top_label.h"
 
 namespace game {

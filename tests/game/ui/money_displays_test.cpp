@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/scene_tree.h"
-#include "game/global.h"
+#include "game/services/global.h"
 #include "game/ui/ticket_counter_label.h"
 #include "game/ui/ticket_info_label.h"
 #include "game/ui/wallet.h"

@@ -1,0 +1,111 @@
+#include "game/app/auto_player.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "game/run/game_manager.h"
+#include "game/services/global.h"
+#include "game/table/ball.h"
+#include "game/table/global_physics.h"
+#include "game/table/player_ball.h"
+#include "game/table/pocket.h"
+
+namespace game {
+
+using engine::Vec2;
+
+namespace {
+
+/// Distance from `p` to the segment a-b.
+float segment_distance(Vec2 p, Vec2 a, Vec2 b) {
+    Vec2 ab = b - a;
+    float len2 = ab.length_squared();
+    float t = len2 > 0.0f ? std::clamp((p - a).dot(ab) / len2, 0.0f, 1.0f) : 0.0f;
+    return p.distance_to(a + ab * t);
+}
+
+}  // namespace
+
+AutoPlayer::AutoPlayer(GameManager& game) : engine::Node("AutoPlayer"), _game(game) {}
+
+bool AutoPlayer::_table_at_rest() const {
+    for (Ball* ball : _game.get_active_balls_include_untargetable())
+        if (ball->is_moving()) return false;
+    const PlayerBall* cue = _game.player_ball.get();
+    return cue && !cue->is_moving() && !cue->falling;
+}
+
+void AutoPlayer::process(double delta) {
+    if (_game.game_ended || _game.in_shop) return;
+    PlayerBall* cue = _game.player_ball.get();
+    bool ready = _game.balls_spawned && !_game.round_ended && _game.can_shoot() &&
+                 _game.has_shots() && cue && cue->spawned && _table_at_rest() &&
+                 !Global::get().has_active_wisp();
+    _rest_time = ready ? _rest_time + delta : 0.0;
+    if (_rest_time < THINK_TIME) return;
+    _rest_time = 0.0;
+    if (std::optional<Vec2> shot = choose_shot(*cue)) {
+        cue->shoot(*shot);
+        ++shots;
+    }
+}
+
+bool AutoPlayer::_path_clear(Vec2 from, Vec2 to, float radius, const Ball* skip) const {
+    for (Ball* other : _game.get_active_balls_include_untargetable()) {
+        if (other == skip || !other->alive) continue;
+        if (segment_distance(other->position(), from, to) < radius + other->get_radius())
+            return false;
+    }
+    return true;
+}
+
+std::optional<Vec2> AutoPlayer::best_pot(Vec2 cue_pos) const {
+    const float cue_radius = GlobalPhysics::PLAYER_RADIUS;
+    float best_cost = std::numeric_limits<float>::max();
+    std::optional<Vec2> best;
+    for (Ball* ball : _game.get_active_balls()) {
+        for (Pocket* pocket : _game.pockets) {
+            if (!pocket || pocket->closed) continue;
+            Vec2 to_pocket = pocket->position - ball->position();
+            float pocket_distance = to_pocket.length();
+            Vec2 pocket_dir = to_pocket.normalized();
+            Vec2 ghost = ball->position() - pocket_dir * (ball->get_radius() + cue_radius);
+            Vec2 aim = ghost - cue_pos;
+            float aim_distance = aim.length();
+            if (aim_distance < 1.0f) continue;
+            Vec2 aim_dir = aim / aim_distance;
+            float cut = aim_dir.dot(pocket_dir);
+            if (cut < MIN_CUT_COSINE) continue;
+            // The cue ball must reach the ghost spot first, and the ball its pocket.
+            AimCast cast = GlobalPhysics::get().raycast(cue_pos, aim_dir, nullptr, 1);
+            if (cast.ball.get() != ball || cast.points.size() < 2 ||
+                cast.points.back().distance_to(ghost) > 2.0f)
+                continue;
+            if (!_path_clear(ball->position(), pocket->position, ball->get_radius(), ball))
+                continue;
+            float cost = aim_distance + 1.5f * pocket_distance + 400.0f * (1.0f - cut);
+            if (cost < best_cost) {
+                best_cost = cost;
+                float length = MIN_SHOT + 0.2f * (aim_distance + pocket_distance / cut);
+                best = aim_dir * std::min(length, PlayerBall::MAX_SHOT_LENGTH);
+            }
+        }
+    }
+    return best;
+}
+
+std::optional<Vec2> AutoPlayer::choose_shot(const PlayerBall& cue) const {
+    Vec2 from = cue.position();
+    if (std::optional<Vec2> pot = best_pot(from)) return pot;
+    // Nothing to pot: break up the table by hitting the nearest ball hard.
+    const Ball* nearest = nullptr;
+    for (Ball* ball : _game.get_active_balls())
+        if (!nearest || from.distance_to(ball->position()) < from.distance_to(nearest->position()))
+            nearest = ball;
+    Vec2 dir = nearest ? (nearest->position() - from).normalized() : Vec2{0.0f, -1.0f};
+    if (dir == Vec2{}) dir = {0.0f, -1.0f};
+    return dir * (PlayerBall::MAX_SHOT_LENGTH * 0.8f);
+}
+
+}  // namespace game

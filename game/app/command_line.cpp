@@ -1,0 +1,89 @@
+#include "game/app/command_line.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace game {
+
+namespace {
+
+template <class T>
+bool parse_number(const std::string& text, T& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+bool parse_size(const std::string& text, int& w, int& h) {
+    size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    return parse_number(text.substr(0, x), w) && parse_number(text.substr(x + 1), h) && w > 0 &&
+           h > 0 && w <= 16384 && h <= 16384;
+}
+
+}  // namespace
+
+const char* CommandLine::usage() {
+    return "usage: cuebound [--headless] [--size WxH] [--frames N] [--screenshot PATH]\n"
+           "                [--user-dir DIR] [--seed TEXT] [--deck ID] [--difficulty ID]\n"
+           "                [--cue ID] [--autoplay] [--rounds N] [--report]";
+}
+
+std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& args,
+                                              std::string& error) {
+    CommandLine cl;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            cl.headless = true;
+        } else if (a == "--autoplay") {
+            cl.autoplay = true;
+        } else if (a == "--report") {
+            cl.report = true;
+        } else if (a == "--size") {
+            if (!value(v)) return std::nullopt;
+            if (!parse_size(v, cl.width, cl.height)) {
+                error = "--size wants WIDTHxHEIGHT, got '" + v + "'";
+                return std::nullopt;
+            }
+        } else if (a == "--frames" || a == "--rounds") {
+            if (!value(v)) return std::nullopt;
+            long long n = 0;
+            if (!parse_number(v, n) || n < 0) {
+                error = a + " wants a whole number of at least 0, got '" + v + "'";
+                return std::nullopt;
+            }
+            if (a == "--frames")
+                cl.frames = n;
+            else
+                cl.rounds = static_cast<int>(std::min<long long>(n, 1'000'000));
+        } else if (a == "--screenshot") {
+            if (!value(cl.screenshot)) return std::nullopt;
+        } else if (a == "--user-dir") {
+            if (!value(cl.user_dir)) return std::nullopt;
+        } else if (a == "--seed") {
+            if (!value(v)) return std::nullopt;
+            cl.seed = v;
+        } else if (a == "--deck") {
+            if (!value(cl.deck)) return std::nullopt;
+        } else if (a == "--difficulty") {
+            if (!value(cl.difficulty)) return std::nullopt;
+        } else if (a == "--cue") {
+            if (!value(cl.cue)) return std::nullopt;
+        } else {
+            error = "unknown argument '" + a + "'";
+            return std::nullopt;
+        }
+    }
+    return cl;
+}
+
+}  // namespace game

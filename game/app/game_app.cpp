@@ -1,0 +1,133 @@
+#include "game/app/game_app.h"
+
+#include <chrono>
+#include <cstdio>
+
+#include "engine/core/log.h"
+#include "engine/core/scene_tree.h"
+#include "engine/i18n/translation_server.h"
+#include "engine/input/input.h"
+#include "engine/io/user_folder.h"
+#include "engine/render/main_loop.h"
+#include "game/app/auto_player.h"
+#include "game/app/run_report.h"
+#include "game/run/between_rounds.h"
+#include "game/run/game_manager.h"
+#include "game/services/services.h"
+
+namespace game {
+
+namespace {
+
+/// Ends the loop once the run has played the rounds asked for, or is over: at once for the bot,
+/// after a moment for a player, who sees the last table first.
+class RunWatcher : public engine::Node {
+public:
+    static constexpr double PLAYER_END_LOOK = 3.0;
+
+    RunWatcher(const CommandLine& command_line, engine::MainLoop& loop, RunReport& report)
+        : engine::Node("RunWatcher"), _command_line(command_line), _loop(loop), _report(report) {
+        set_process_mode(engine::ProcessMode::ALWAYS);
+    }
+    void process(double delta) override {
+        bool rounds_done = _command_line.rounds &&
+                           static_cast<int>(_report.rounds.size()) >= *_command_line.rounds;
+        bool run_over = _report.result() != "playing";
+        if (run_over) _over_for += delta;
+        bool at_once = _command_line.autoplay || _command_line.rounds;
+        if (rounds_done || (run_over && (at_once || _over_for >= PLAYER_END_LOOK))) _loop.quit();
+    }
+
+private:
+    const CommandLine& _command_line;
+    engine::MainLoop& _loop;
+    RunReport& _report;
+    double _over_for = 0.0;
+};
+
+}  // namespace
+
+GameApp::GameApp(const CommandLine& command_line, engine::MainLoop& loop, engine::Input& input)
+    : _command_line(command_line), _loop(loop), _input(input) {}
+
+GameApp::~GameApp() {
+    // The scene goes while the services it reaches are still there.
+    engine::Node& root = _loop.tree().root();
+    while (root.child_count() > 0) root.remove_child(*root.child(0));
+}
+
+bool GameApp::choose_run(const CommandLine& command_line, std::string& error) {
+    Global& global = Global::get();
+    BallDatabase& database = BallDatabase::get();
+    std::string deck_id = command_line.deck.empty() ? DEFAULT_DECK : command_line.deck;
+    std::string difficulty_id =
+        command_line.difficulty.empty() ? DEFAULT_DIFFICULTY : command_line.difficulty;
+    std::string cue_id = command_line.cue.empty() ? DEFAULT_CUE : command_line.cue;
+    global.chosen_deck = database.get_deck_by_id(deck_id);
+    auto difficulty = database.id_to_difficulty.find(difficulty_id);
+    global.chosen_difficulty =
+        difficulty != database.id_to_difficulty.end() ? difficulty->second : nullptr;
+    global.chosen_cue = database.get_cue_by_id(cue_id);
+    if (!global.chosen_deck)
+        error = "no deck '" + deck_id + "'";
+    else if (!global.chosen_difficulty)
+        error = "no difficulty '" + difficulty_id + "'";
+    else if (!global.chosen_cue)
+        error = "no cue '" + cue_id + "'";
+    if (!error.empty()) return false;
+    global.run_mode = RunMode::NORMAL;
+    global.set_creative(false);
+    if (command_line.seed) {
+        global.set_seeded(true);
+        global.set_seed_text(*command_line.seed);
+    } else {
+        global.set_seeded(false);
+        global.generate_random_seed();
+    }
+    return true;
+}
+
+int GameApp::run() {
+    engine::TranslationServer::get().load_folder(std::filesystem::path(CUEBOUND_CONTENT_DIR) /
+                                                 "translations");
+    _services =
+        std::make_unique<Services>(BallDatabase::default_data_folder(), engine::UserFolder::path());
+    _services->audio_manager->open(/*use_output=*/!_command_line.headless);
+    _services->start();
+    _services->input_manager->set_input(&_input);
+
+    std::string error;
+    if (!choose_run(_command_line, error)) {
+        std::fprintf(stderr, "cuebound: %s\n", error.c_str());
+        return 2;
+    }
+
+    engine::SceneTree& tree = _loop.tree();
+    GameManager& game = tree.root().add_child<GameManager>();
+    RunReport& report = tree.root().add_child<RunReport>(game);
+    tree.root().add_child<BetweenRounds>(game, _command_line.autoplay ? 0.0 : PLAYER_LOOK_TIME);
+    if (_command_line.autoplay) tree.root().add_child<AutoPlayer>(game);
+    tree.root().add_child<RunWatcher>(_command_line, _loop, report);
+
+    // A headless bot run draws only its last frame (the loop draws it again for the
+    // screenshot); drawing every frame would dwarf the simulation.
+    if (_command_line.headless && _command_line.autoplay) tree.draw = nullptr;
+
+    if (_command_line.report) {
+        _loop.before_quit = [&report] { std::printf("%s\n", report.to_json().c_str()); };
+    }
+    auto start = std::chrono::steady_clock::now();
+    int status = _loop.run();
+    std::fflush(stdout);
+    if (_command_line.autoplay) {
+        // How much faster than real time the run played; on the log, as it differs per run.
+        double wall =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        double simulated = tree.unpaused_time();
+        engine::Log::info("Simulated %.1f s in %.2f s of wall time: %.0fx real time", simulated,
+                          wall, wall > 0.0 ? simulated / wall : 0.0);
+    }
+    return status;
+}
+
+}  // namespace game

@@ -1,0 +1,71 @@
+#include "game/app/run_report.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/scene_tree.h"
+#include "game/run/game_manager.h"
+#include "game/run/player_info.h"
+#include "game/services/global.h"
+#include "game/services/ui_manager.h"
+#include "game/table/player_ball.h"
+
+namespace game {
+
+RunReport::RunReport(GameManager& game) : engine::Node("RunReport"), _game(game) {
+    set_process_mode(engine::ProcessMode::ALWAYS);
+}
+
+void RunReport::ready() {
+    _game.round_recorded.connect(this, [this] { _on_round_recorded(); });
+}
+
+void RunReport::process(double) {
+    // Every round has a fresh cue ball; follow each one's shots.
+    PlayerBall* cue = _game.player_ball.get();
+    if (cue && _watched_cue.get() != cue) {
+        _watched_cue = cue;
+        cue->shot_fired.connect(this, [this] { ++shots; });
+    }
+}
+
+void RunReport::_on_round_recorded() {
+    rounds.push_back({_game.level_number + 1, _game.score_this_round, _game.get_required_score(),
+                      _game.round_won});
+    balls_pocketed += _game.balls_pocketed;
+}
+
+std::string RunReport::result() const {
+    UIManager* ui = UIManager::get_if();
+    if (ui)
+        for (const Popup& popup : ui->popups)
+            if (popup.kind == PopupKind::GAME_OVER) return popup.win ? "won" : "lost";
+    return "playing";
+}
+
+std::string RunReport::to_json() const {
+    const Global& global = Global::get();
+    nlohmann::ordered_json report;
+    report["seed"] = global.seed_text;
+    report["seed_value"] = global.seed;
+    report["deck"] = global.chosen_deck ? global.chosen_deck->id : "";
+    report["difficulty"] = global.chosen_difficulty ? global.chosen_difficulty->id : "";
+    report["cue"] = global.chosen_cue ? global.chosen_cue->id : "";
+    report["rounds_played"] = rounds.size();
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const Round& r : rounds)
+        list.push_back(
+            {{"round", r.round}, {"score", r.score}, {"required", r.required}, {"won", r.won}});
+    report["rounds"] = list;
+    report["money"] = _game.player_info ? _game.player_info->money : 0;
+    report["hearts"] = _game.player_info ? _game.player_info->hp : 0;
+    report["result"] = result();
+    report["shots"] = shots;
+    report["balls_pocketed"] = balls_pocketed;
+    const engine::SceneTree* t = tree();
+    report["frames"] = t ? t->frame_count() : 0;
+    report["physics_steps"] = t ? t->physics_step_count() : 0;
+    report["simulated_seconds"] = t ? t->unpaused_time() : 0.0;
+    return report.dump();
+}
+
+}  // namespace game

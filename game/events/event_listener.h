@@ -1,0 +1,31 @@
+#pragma once
+// What the event system asks of everything that stands for an item in a run: a ball on the
+// table, a cube or a snack in its holder, and, in the shop, an inventory ball or snack.
+
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "game/run/ball_item.h"
+
+namespace game {
+
+class EventListener {
+public:
+    virtual ~EventListener() = default;
+
+    /// The object behind the listener, for handles: a listener that is gone is never called.
+    virtual engine::Object& listener_object() = 0;
+    virtual BallItem* get_item() = 0;
+    virtual engine::Vec2 listener_position() const = 0;
+
+    /// A burning table ball runs every ability twice.
+    virtual bool is_on_fire() const { return false; }
+    /// False once a table ball is pocketed or broken; always true for cubes and snacks.
+    virtual bool will_be_alive() const { return true; }
+    virtual void flash() {}
+    /// The cue ball is a ball but never runs abilities.
+    virtual bool is_cue_ball() const { return false; }
+    /// Inventory balls and snacks of the shop, unregistered when the shop closes.
+    virtual bool is_shop_listener() const { return false; }
+};
+
+}  // namespace game

@@ -1,0 +1,86 @@
+#pragma once
+// The economic state of the run in progress: money, hearts, the build of 15 ball slots, the four
+// snack slots, the cubes gained and the snack and cocktail tickets. One lives in each game scene,
+// owned by the driver. Its items are shared: the shop shows and changes the very records of the
+// build, and the table's balls are spawned from them.
+
+#include "engine/core/math.h"
+#include "engine/core/node.h"
+#include "engine/core/signal.h"
+#include "game/run/ball_item.h"
+#include "game/saves/run_state.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace game {
+
+class PlayerInfo : public engine::Node {
+public:
+    static constexpr int MAX_PASSIVES = 4;
+    static constexpr int BUILD_SIZE = 15;
+    /// Build slots from this one on are the reserve row.
+    static constexpr int RESERVE_START = 10;
+    /// Healing stops here, whatever the difficulty's starting hearts.
+    static constexpr int MAX_HEALED_HP = 3;
+    static constexpr double MONEY_SOUND_COOLDOWN = 0.1;
+    static constexpr double MONEY_COMBO_TIME = 0.6;
+    static constexpr double MONEY_PITCH_STEP = 0.05;
+
+    PlayerInfo();
+
+    void process(double delta) override;
+
+    /// A new run from the chosen deck and difficulty.
+    void initial_setup();
+    /// A continued run from its saved state; also sets the seeded and creative flags and the
+    /// seed text (which derives the seed again).
+    void set_player_state(const RunState& state);
+
+    void set_build(int index, BallItemPtr item);
+    /// The first empty slot (reserve last) takes the item; -1 and nothing kept when all are full.
+    int add_to_build(BallItemPtr item);
+    std::vector<BallItemPtr> get_reserve() const;
+    void add_cube(BallItemPtr item);
+    /// A held snack carries the id on either side.
+    bool has_passive(const std::string& id) const;
+
+    bool try_buy(int64_t price);
+    /// Adds money with its coin sound: rising in pitch within a combo when `uppitch`, else the
+    /// sound of the source ("none" is silent).
+    void gain_money(int64_t amount, bool uppitch = false, const std::string& source = "");
+    /// Takes a heart; true when none is left.
+    bool lose_hp();
+    /// One heart more, while below three.
+    void gain_hp();
+    /// Where the next heart to break stands; the origin until the table's hearts row is set.
+    engine::Vec2 get_lose_hp_position() const;
+
+    /// The coin sound a plain (not rising) gain plays for a source; "" for none.
+    static std::string coin_sound_for_source(const std::string& source);
+
+    std::array<BallItemPtr, BUILD_SIZE> start_build{};
+    std::array<BallItemPtr, BUILD_SIZE> build{};
+    std::array<BallItemPtr, MAX_PASSIVES> passives{};
+    std::vector<BallItemPtr> cubes;
+    int64_t money = 0;
+    int snack_tickets = 0;
+    int cocktail_tickets = 0;
+    int hp = 3;
+    double money_sound_cd = 0.0;
+    double money_combo_time = MONEY_COMBO_TIME;
+    double money_pitch = 1.0;
+
+    /// Every gain, for the run's money earned.
+    engine::Signal<int64_t> money_gained;
+    /// After every gain, for the shop's money display.
+    engine::Signal<> money_changed;
+    /// The new heart count after a loss or a gain.
+    engine::Signal<int> hp_changed;
+    /// Answers `get_lose_hp_position`; set by whoever shows the hearts.
+    std::function<engine::Vec2()> lose_hp_position;
+};
+
+}  // namespace game

@@ -1,0 +1,233 @@
+#include "game/services/audio_manager.h"
+
+#include <cmath>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/decibels.h"
+#include "engine/core/log.h"
+#include "engine/core/scene_tree.h"
+#include "engine/core/wait.h"
+#include "engine/io/files.h"
+#include "game/services/customization_manager.h"
+#include "game/services/save_manager.h"
+#include "game/utils/utils.h"
+
+namespace game {
+
+std::filesystem::path AudioManager::default_sounds_folder() {
+    return std::filesystem::path(CUEBOUND_CONTENT_DIR) / "sounds";
+}
+
+AudioManager::AudioManager(std::filesystem::path sounds_folder)
+    : _folder(std::move(sounds_folder)) {
+    _device.add_bus(SFX_BUS);
+    _device.add_bus(MUSIC_BUS);
+
+    for (const std::string& name : engine::Files::list(_folder, engine::Files::Listing::FILES)) {
+        if (name == AMBIENT_FILE || !name.ends_with(".wav")) continue;
+        std::shared_ptr<const engine::AudioClip> clip =
+            engine::AudioClip::load((_folder / name).string());
+        if (!clip) continue;  // the loader said why
+        auto player = std::make_unique<engine::AudioPlayer>(_device);
+        player->set_bus(SFX_BUS);
+        player->set_clip(std::move(clip));
+        sfx_dict.emplace(Utils::base_name(name), std::move(player));
+    }
+
+    auto song_player = [this] {
+        auto player = std::make_unique<engine::AudioPlayer>(_device);
+        player->set_bus(MUSIC_BUS);
+        player->set_loop(true);
+        return player;
+    };
+    _main_song = song_player();
+    _shop_song = song_player();
+    _set_song(*_main_song, _main_song_path, default_main_song);
+    _set_song(*_shop_song, _shop_song_path, default_shop_song);
+
+    _ambient = std::make_unique<engine::AudioPlayer>(_device);
+    _ambient->set_bus(SFX_BUS);
+    _ambient->set_loop(true);
+    if (auto clip = engine::AudioClip::load((_folder / AMBIENT_FILE).string()))
+        _ambient->set_clip(std::move(clip));
+
+    // The profile may be loaded at any later time; hear of it from the first load on.
+    if (SaveManager* saves = SaveManager::get_if())
+        saves->save_loaded.connect(this, [this] { initial_setup(); });
+}
+
+AudioManager::~AudioManager() {
+    for (auto& [player, fade] : _fades)
+        if (engine::Tween* tween = fade.get()) tween->kill();
+    cancel_tasks();
+}
+
+bool AudioManager::open(bool use_output) {
+    return _device.open(use_output);
+}
+
+void AudioManager::update(double delta) {
+    _device.update(delta);
+}
+
+engine::AudioPlayer* AudioManager::get_sfx(const std::string& id) {
+    auto it = sfx_dict.find(id);
+    return it == sfx_dict.end() ? nullptr : it->second.get();
+}
+
+void AudioManager::play(const std::string& id, float pitch) {
+    engine::AudioPlayer* player = get_sfx(id);
+    if (!player) {
+        engine::Log::error("SFX not found: %s", id);
+        return;
+    }
+    player->set_pitch(pitch);
+    player->play();
+}
+
+float AudioManager::volume_to_db(double value) {
+    if (!(value > 0.0)) return engine::SILENT_DB;
+    return static_cast<float>(20.0 * std::log(value));
+}
+
+void AudioManager::update_sfx_volume(double value) {
+    sfx_volume = value;
+    _device.set_bus_volume_db(SFX_BUS, volume_to_db(value));
+}
+
+void AudioManager::update_music_volume(double value) {
+    music_volume = value;
+    _device.set_bus_volume_db(MUSIC_BUS, volume_to_db(std::max(value - MUSIC_VOLUME_OFFSET, 0.0)));
+}
+
+void AudioManager::initial_setup() {
+    SaveManager* saves = SaveManager::get_if();
+    settings = saves ? &saves->save.settings : nullptr;
+    if (settings) {
+        auto read = [this](const char* key) {
+            nlohmann::json value = Utils::dict_get_or_set_default(*settings, key, DEFAULT_VOLUME);
+            if (value.is_number()) return value.get<double>();
+            engine::Log::warn("Setting [%s] is not a number; using the default", key);
+            return DEFAULT_VOLUME;
+        };
+        music_volume = read("music_volume");
+        sfx_volume = read("sfx_volume");
+    }
+    update_sfx_volume(sfx_volume);
+    update_music_volume(music_volume);
+
+    if (music_started) {
+        update_music_for_cosmetics();
+        return;
+    }
+    music_started = true;
+    (void)_start_music();  // owned by this service
+}
+
+engine::Task<> AudioManager::_start_music() {
+    co_await engine::wait_unpaused(MUSIC_START_DELAY);
+    apply_music_streams();
+    if (CustomizationManager* looks = CustomizationManager::get_if()) {
+        looks->cosmetics_changed.disconnect_all(this);
+        looks->cosmetics_changed.connect(this, [this] { update_music_for_cosmetics(); });
+    }
+    _shop_song->stop();
+    _main_song->set_volume_db(0.0f);
+    _main_song->play();
+}
+
+std::array<std::string, 2> AudioManager::get_bar_songs() const {
+    const CustomizationManager* looks = CustomizationManager::get_if();
+    if (looks && looks->is_halloween_applied) return {HALLOWEEN_MAIN_SONG, HALLOWEEN_SHOP_SONG};
+    if (looks && looks->is_christmas_applied) return {CHRISTMAS_MAIN_SONG, CHRISTMAS_SHOP_SONG};
+    return {default_main_song, default_shop_song};
+}
+
+void AudioManager::apply_music_streams() {
+    std::array<std::string, 2> songs = get_bar_songs();
+    _set_song(*_main_song, _main_song_path, songs[0]);
+    _set_song(*_shop_song, _shop_song_path, songs[1]);
+}
+
+void AudioManager::update_music_for_cosmetics() {
+    std::array<std::string, 2> songs = get_bar_songs();
+    if (_main_song_path == songs[0]) return;
+    bool main_playing = _main_song->is_playing();
+    bool shop_playing = _shop_song->is_playing();
+    apply_music_streams();
+    if (main_playing) _main_song->play();
+    if (shop_playing) _shop_song->play();
+}
+
+void AudioManager::_set_song(engine::AudioPlayer& player, std::string& held,
+                             const std::string& song) {
+    if (held == song) return;
+    held = song;
+    player.open_stream((_folder / song).string());  // a missing file says so and stays silent
+}
+
+void AudioManager::swap_music_to_shop() {
+    crossfade(_main_song.get(), _shop_song.get(), SWAP_TIME);
+}
+
+void AudioManager::swap_music_to_game() {
+    crossfade(_shop_song.get(), _main_song.get(), SWAP_TIME);
+}
+
+void AudioManager::ensure_game_music() {
+    if (_shop_song->is_playing()) swap_music_to_game();
+}
+
+void AudioManager::_stop_fade(engine::AudioPlayer* player) {
+    auto it = _fades.find(player);
+    if (it == _fades.end()) return;
+    if (engine::Tween* tween = it->second.get()) tween->kill();
+    _fades.erase(it);
+}
+
+void AudioManager::crossfade(engine::AudioPlayer* from, engine::AudioPlayer* to, double time) {
+    if (!from || !to) {
+        engine::Log::error("Crossfade between missing music players");
+        return;
+    }
+    _stop_fade(from);
+    _stop_fade(to);
+
+    if (from->is_playing())
+        to->play(from->position());
+    else if (!to->is_playing())
+        to->play();
+
+    engine::SceneTree* tree = engine::SceneTree::current();
+    if (!tree) {  // nothing advances time: land where the fades would end
+        from->set_volume_db(FADED_OUT_DB);
+        from->stop();
+        to->set_volume_db(0.0f);
+        return;
+    }
+    auto fade = [&](engine::AudioPlayer* player, float target_db) -> engine::Tween& {
+        float start = player->volume_db();
+        if (!std::isfinite(start)) start = FADED_OUT_DB;
+        engine::Tween& tween = tree->create_tween();
+        tween.set_pause_mode(engine::TweenPauseMode::PROCESS);
+        tween.tween_method<float>([player](float db) { player->set_volume_db(db); }, start,
+                                  target_db, time);
+        _fades[player] = engine::Handle<engine::Tween>(&tween);
+        return tween;
+    };
+    engine::Tween& out = fade(from, FADED_OUT_DB);
+    fade(to, 0.0f);
+    // A fade killed by a later crossfade never finishes, so its player keeps playing.
+    out.finished.connect(this, [from] { from->stop(); });
+}
+
+void AudioManager::play_ambient() {
+    if (ambient_disabled) return;
+    _ambient->play();
+}
+
+void AudioManager::stop_ambient() {
+    _ambient->stop();
+}
+
+}  // namespace game

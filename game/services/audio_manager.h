@@ -1,0 +1,116 @@
+#pragma once
+// The game's sounds: effects by id, the bar music (the table's song and the shop's, crossfaded
+// into each other), seasonal songs while a seasonal bar look is on, the ambient loop of a game,
+// and the two buses the player's volume settings drive.
+//
+// The sounds folder is the audio scene: every "<id>.wav" in it is an effect played by that id,
+// "ambient.wav" is the ambient loop and "music/" holds the songs.
+
+#include "engine/audio/audio_device.h"
+#include "engine/audio/audio_player.h"
+#include "engine/core/object.h"
+#include "engine/core/task.h"
+#include "engine/core/tween.h"
+#include "game/services/service.h"
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace game {
+
+class AudioManager : public Service<AudioManager>, public engine::Object, public engine::TaskScope {
+public:
+    static constexpr const char* SFX_BUS = "SFX";
+    static constexpr const char* MUSIC_BUS = "Music";
+    static constexpr double DEFAULT_VOLUME = 0.5;
+    /// The music is always this much quieter than the setting.
+    static constexpr double MUSIC_VOLUME_OFFSET = 0.2;
+    static constexpr double SWAP_TIME = 0.2;
+    static constexpr double MUSIC_START_DELAY = 0.2;
+    static constexpr float FADED_OUT_DB = -20.0f;
+
+    static constexpr const char* DEFAULT_MAIN_SONG = "music/table_song.ogg";
+    static constexpr const char* DEFAULT_SHOP_SONG = "music/shop_song.ogg";
+    static constexpr const char* HALLOWEEN_MAIN_SONG = "music/TarnavelHalloweenUpdateMain-LOOP.ogg";
+    static constexpr const char* HALLOWEEN_SHOP_SONG = "music/TarnavelHalloweenUpdateShop-LOOP.ogg";
+    static constexpr const char* CHRISTMAS_MAIN_SONG = "music/TarnavelChristmasUpdateMain-LOOP.ogg";
+    static constexpr const char* CHRISTMAS_SHOP_SONG = "music/TarnavelChristmasUpdateShop-LOOP.ogg";
+    static constexpr const char* AMBIENT_FILE = "ambient.wav";
+
+    static std::filesystem::path default_sounds_folder();
+
+    /// Loads every effect of the folder and listens for the profile (when a save manager exists).
+    explicit AudioManager(std::filesystem::path sounds_folder = default_sounds_folder());
+    ~AudioManager() override;
+
+    /// Opens the sound output; without one (a headless run) everything plays silently.
+    bool open(bool use_output);
+    /// Once a rendered frame, paused or not: keeps the streams fed.
+    void update(double delta);
+
+    /// Plays the effect from its start at `pitch`, restarting it if it plays already.
+    void play(const std::string& id, float pitch = 1.0f);
+    bool has_sfx(const std::string& id) const { return sfx_dict.count(id) > 0; }
+    engine::AudioPlayer* get_sfx(const std::string& id);
+
+    /// Takes the volumes from the profile's settings (0.5 where missing, written back) and, the
+    /// first time, starts the music 0.2 s later.
+    void initial_setup();
+    void update_sfx_volume(double value);
+    void update_music_volume(double value);
+    /// 20 ln(value): the curve the volume sliders follow; 0 or below is silence.
+    static float volume_to_db(double value);
+
+    void swap_music_to_shop();
+    void swap_music_to_game();
+    void ensure_game_music();
+    /// Fades `from` out and `to` in over `time`, keeping the songs in step.
+    void crossfade(engine::AudioPlayer* from, engine::AudioPlayer* to, double time = 1.0);
+
+    void play_ambient();
+    void stop_ambient();
+
+    /// The main and the shop song of the current bar look, as paths in the sounds folder.
+    std::array<std::string, 2> get_bar_songs() const;
+    void apply_music_streams();
+    void update_music_for_cosmetics();
+
+    engine::AudioDevice& device() { return _device; }
+    engine::AudioPlayer& main_song() { return *_main_song; }
+    engine::AudioPlayer& shop_song() { return *_shop_song; }
+    engine::AudioPlayer& ambient() { return *_ambient; }
+    /// The song file each music player holds ("" for none).
+    const std::string& main_song_path() const { return _main_song_path; }
+    const std::string& shop_song_path() const { return _shop_song_path; }
+
+    std::map<std::string, std::unique_ptr<engine::AudioPlayer>> sfx_dict;
+    double sfx_volume = DEFAULT_VOLUME;
+    double music_volume = DEFAULT_VOLUME;
+    /// The profile's settings, held by the save manager.
+    nlohmann::json* settings = nullptr;
+    bool ambient_disabled = false;
+    std::string default_main_song = DEFAULT_MAIN_SONG;
+    std::string default_shop_song = DEFAULT_SHOP_SONG;
+    bool music_started = false;
+
+private:
+    engine::Task<> _start_music();
+    void _set_song(engine::AudioPlayer& player, std::string& held, const std::string& song);
+    void _stop_fade(engine::AudioPlayer* player);
+
+    std::filesystem::path _folder;
+    engine::AudioDevice _device;
+    std::unique_ptr<engine::AudioPlayer> _main_song;
+    std::unique_ptr<engine::AudioPlayer> _shop_song;
+    std::unique_ptr<engine::AudioPlayer> _ambient;
+    std::string _main_song_path;
+    std::string _shop_song_path;
+    std::map<engine::AudioPlayer*, engine::Handle<engine::Tween>> _fades;
+};
+
+}  // namespace game

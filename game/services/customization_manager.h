@@ -1,0 +1,17 @@
+#pragma once
+// The table looks the player has equipped. For now only what the music follows: whether a
+// seasonal bar look is on, and a signal when the looks change.
+
+#include "engine/core/signal.h"
+#include "game/services/service.h"
+
+namespace game {
+
+class CustomizationManager : public Service<CustomizationManager> {
+public:
+    bool is_halloween_applied = false;
+    bool is_christmas_applied = false;
+    engine::Signal<> cosmetics_changed;
+};
+
+}  // namespace game

@@ -1,0 +1,140 @@
+// Plural forms and compact numbers: the text services every screen shares.
+
+#include "game/services/global.h"
+
+#include "engine/i18n/translation_server.h"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <cmath>
+
+namespace game {
+
+namespace {
+
+constexpr std::array<const char*, 10> NUMBER_SUFFIXES = {"",  "k", "M", "B", "T",
+                                                         "a", "b", "c", "d", "e"};
+
+bool starts_with_any(std::string_view locale, std::initializer_list<std::string_view> prefixes) {
+    for (auto prefix : prefixes)
+        if (locale.substr(0, prefix.size()) == prefix) return true;
+    return false;
+}
+
+void replace_all(std::string& text, std::string_view from, std::string_view to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
+
+// Replaces every "{<marker>:form/form/...}" with the form at `index`, the last form when the
+// index runs past them. A choice needs at least one character before its closing brace.
+void resolve_choices(std::string& text, std::string_view marker, int index) {
+    std::string opening = "{" + std::string(marker) + ":";
+    size_t at = text.find(opening);
+    while (at != std::string::npos) {
+        size_t forms_start = at + opening.size();
+        size_t close = text.find('}', forms_start);
+        if (close == std::string::npos) return;
+        if (close == forms_start) {
+            at = text.find(opening, forms_start);
+            continue;
+        }
+        std::string_view forms(text.data() + forms_start, close - forms_start);
+        std::string_view form;
+        int position = 0;
+        for (size_t start = 0;; ++position) {
+            size_t slash = forms.find('/', start);
+            form = forms.substr(start, slash == std::string_view::npos ? slash : slash - start);
+            if (position >= index || slash == std::string_view::npos) break;
+            start = slash + 1;
+        }
+        std::string chosen(form);
+        text.replace(at, close + 1 - at, chosen);
+        at = text.find(opening, at + chosen.size());
+    }
+}
+
+}  // namespace
+
+double Global::leading_number(std::string_view text) {
+    size_t i = 0;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+    size_t digits_start = i;
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
+    }
+    if (i == digits_start || (i == digits_start + 1 && text[digits_start] == '.')) return 0.0;
+    return std::strtod(std::string(text.substr(0, i)).c_str(), nullptr);
+}
+
+int Global::get_plural_index(double value, std::string_view locale) {
+    double magnitude = std::fabs(value);
+    double whole = std::floor(magnitude);
+    bool is_whole = whole == magnitude;
+    if (starts_with_any(locale, {"zh", "ja", "ko"})) return 0;
+    if (starts_with_any(locale, {"ru", "uk", "be"})) {
+        if (!is_whole) return 1;
+        int mod10 = static_cast<int>(std::fmod(whole, 10.0));
+        int mod100 = static_cast<int>(std::fmod(whole, 100.0));
+        if (mod10 == 1 && mod100 != 11) return 0;
+        if (mod10 >= 2 && mod10 <= 4 && (mod100 < 10 || mod100 >= 20)) return 1;
+        return 2;
+    }
+    if (!is_whole) return 1;
+    return whole == 1.0 ? 0 : 1;
+}
+
+std::string Global::apply_plural_forms(std::string_view text, std::string_view value1,
+                                       std::string_view value2, std::string_view locale) {
+    double first = value1.empty() ? 1.0 : leading_number(value1);
+    double second = value2.empty() ? 1.0 : leading_number(value2);
+    std::string result(text);
+    if (!value1.empty()) replace_all(result, "{}", value1);
+    if (!value2.empty()) replace_all(result, "{2}", value2);
+    resolve_choices(result, "p", get_plural_index(first, locale));
+    resolve_choices(result, "p2", get_plural_index(second, locale));
+    return result;
+}
+
+int Global::get_plural_index(double value) {
+    return get_plural_index(value, engine::TranslationServer::get().get_locale());
+}
+
+std::string Global::apply_plural_forms(std::string_view text, std::string_view value1,
+                                       std::string_view value2) {
+    return apply_plural_forms(text, value1, value2, engine::TranslationServer::get().get_locale());
+}
+
+std::string Global::replace_line_breaks(std::string text) {
+    replace_all(text, "[br]", "\n");
+    return text;
+}
+
+std::string Global::get_rarity_name(RARITY rarity) {
+    return engine::TranslationServer::get().translate(std::string("RARITY_") + rarity_name(rarity));
+}
+
+std::string Global::format_number(int64_t value, int max_chars, int max_decimals) {
+    if (value < 10000) return fmt::format("{}", value);
+    double f = static_cast<double>(value);
+    size_t suffix = 0;
+    while (f >= 1000.0 && suffix < NUMBER_SUFFIXES.size() - 1) {
+        f /= 1000.0;
+        ++suffix;
+    }
+    int whole_digits = static_cast<int>(fmt::format("{}", static_cast<int64_t>(f)).size());
+    int room = max_chars - whole_digits - 1;
+    int decimals = std::clamp(max_decimals, 0, std::max(0, room));
+    if (decimals == 0) return fmt::format("{}{}", static_cast<int64_t>(f), NUMBER_SUFFIXES[suffix]);
+    double step = std::pow(10.0, decimals);
+    std::string text = fmt::format("{:.{}f}", std::floor(f * step + 0.5) / step, decimals);
+    // Shortest form: 12.30 is written 12.3 and 10.00 is written 10.
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') text.pop_back();
+    return text + NUMBER_SUFFIXES[suffix];
+}
+
+}  // namespace game

@@ -1,0 +1,28 @@
+#include "game/services/services.h"
+
+namespace game {
+
+Services::Services(const std::filesystem::path& data_folder,
+                   const std::filesystem::path& user_folder)
+    : global(std::make_unique<Global>()),
+      colors(std::make_unique<Colors>()),
+      achievement_manager(std::make_unique<AchievementManager>()),
+      ball_database(std::make_unique<BallDatabase>(data_folder)),
+      save_manager(std::make_unique<SaveManager>(user_folder)),
+      customization_manager(std::make_unique<CustomizationManager>()),
+      settings_manager(std::make_unique<SettingsManager>()),
+      audio_manager(std::make_unique<AudioManager>()),
+      ui_manager(std::make_unique<UIManager>()),
+      tutorial_manager(std::make_unique<TutorialManager>()),
+      analytics_manager(std::make_unique<AnalyticsManager>()),
+      input_manager(std::make_unique<InputManager>()),
+      global_physics(std::make_unique<GlobalPhysics>()) {}
+
+Services::~Services() = default;
+
+void Services::start() {
+    global->start();
+    save_manager->start();
+}
+
+}  // namespace game

@@ -1,0 +1,38 @@
+#pragma once
+// The player's settings, kept in the profile's settings. For now the switches the game reads and
+// the volumes; the settings screen, the window mode and the screen effects come with the
+// progression services.
+
+#include "engine/core/object.h"
+#include "game/services/service.h"
+
+#include <nlohmann/json.hpp>
+
+namespace game {
+
+enum class SHOT_MODES { FAST, PRECISE };
+
+class SettingsManager : public Service<SettingsManager>, public engine::Object {
+public:
+    /// Reads the profile's settings whenever the save manager loads one.
+    SettingsManager();
+
+    /// Takes every setting from the profile (defaults where missing).
+    void load_from(const nlohmann::json& settings);
+
+    /// Store the volume in the profile and apply it at once.
+    void set_music_volume(double value);
+    void set_sfx_volume(double value);
+
+    SHOT_MODES shot_mode = SHOT_MODES::FAST;
+    bool shoot_confirmation = false;
+    /// The camera shakes on explosions.
+    bool is_screen_shake = true;
+    /// Balls show no score particles.
+    bool disable_particles = false;
+    bool use_crt = true;
+    double music_volume = 0.5;
+    double sfx_volume = 0.5;
+};
+
+}  // namespace game

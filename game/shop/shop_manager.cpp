@@ -1,0 +1,92 @@
+#include "game/shop/shop_manager.h"
+
+#include "game/events/event_manager.h"
+#include "game/run/game_manager.h"
+#include "game/run/player_info.h"
+#include "game/services/audio_manager.h"
+#include "game/services/global.h"
+#include "game/services/save_manager.h"
+#include "game/ui/wallet.h"
+
+namespace game {
+
+ShopManager::ShopManager(GameManager& game) : engine::Node("Shop"), _game(game) {
+    wallet = &add_child<Wallet>();
+}
+
+void ShopManager::update_money() {
+    if (_game.player_info) wallet->update(_game.player_info->money);
+}
+
+void ShopManager::enter_tree() {
+    Global& global = Global::get();
+    global.shopManager = this;
+    sets_offered.clear();
+    if (global.chosen_deck) sets_offered.push_back(global.chosen_deck->ball_set);
+}
+
+void ShopManager::exit_tree() {
+    Global& global = Global::get();
+    if (global.shopManager.get() == this) global.shopManager.reset();
+}
+
+bool ShopManager::has_extra_sets() const {
+    const Global& global = Global::get();
+    if (global.chosen_difficulty && global.chosen_difficulty->onlySetBalls) return false;
+    if (global.chosen_deck &&
+        (global.chosen_deck->id == "DAILY" || global.chosen_deck->ball_set == "ALL"))
+        return false;
+    return true;
+}
+
+void ShopManager::open_shop(int level, bool from_win) {
+    Global& global = Global::get();
+    is_open = true;
+    ++visits;
+    if (from_win && !global.is_playing_daily()) {
+        if (global.is_tapas_available() && Global::does_level_give_snack_ticket(level))
+            ++_game.player_info->snack_tickets;
+        if (global.is_cocktail_available() && Global::does_level_unlock_cocktail(level))
+            ++_game.player_info->cocktail_tickets;
+    }
+    bool restored = global.chosen_run_state != nullptr;
+    global.chosen_run_state.reset();
+    if (AudioManager* audio = AudioManager::get_if()) audio->swap_music_to_shop();
+    if (SaveManager* saves = SaveManager::get_if()) saves->save_run_state();
+    if (!restored && _game.events) _game.events->run_event("ENTER-SHOP");
+    opening_time_left = OPENING_TIME;
+}
+
+void ShopManager::close_shop() {
+    is_open = false;
+    opening_time_left = 0.0;
+    if (AudioManager* audio = AudioManager::get_if()) audio->swap_music_to_game();
+}
+
+void ShopManager::process(double delta) {
+    if (opening_time_left <= 0.0) return;
+    opening_time_left -= delta;
+    _game.clear_table();
+}
+
+void ShopManager::obtain_ball_to_inventory(BallItemPtr item) {
+    if (item) _game.player_info->add_to_build(std::move(item));
+}
+
+void ShopManager::obtain_passive_to_inventory(BallItemPtr item) {
+    if (!item) return;
+    for (BallItemPtr& slot : _game.player_info->passives) {
+        if (!slot) {
+            slot = std::move(item);
+            return;
+        }
+    }
+}
+
+void ShopManager::press_play() {
+    if (!is_open) return;
+    Global::get().terminate_wisps();
+    (void)_game.play_new_round();
+}
+
+}  // namespace game

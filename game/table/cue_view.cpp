@@ -1,0 +1,59 @@
+#include "game/table/cue_view.h"
+
+#include <cmath>
+
+#include "engine/render/renderer.h"
+#include "game/table/player_ball.h"
+
+namespace game {
+
+using engine::Color;
+using engine::Vec2;
+
+CueView::CueView(PlayerBall& ball) : engine::Node2D("CueView"), _ball(ball) {
+    set_z_index(5);
+}
+
+void CueView::process(double) {
+    // Keep the pictures upright whatever the ball's body does.
+    set_global_rotation(0.0f);
+}
+
+void CueView::draw(engine::Renderer& renderer) {
+    const PlayerBall& b = _ball;
+    if (b.cue_alpha > 0.01f) {
+        Vec2 axis = Vec2::from_angle(b.cue_angle);
+        Vec2 pivot = to_local(b.cue_world_pos);
+        float strike = static_cast<float>(b.cue_strike_time) * 60.0f;  // a short jab forward
+        Vec2 tail = pivot + axis * (b.cue_offset - CUE_LENGTH * 0.5f + strike);
+        Vec2 tip = pivot + axis * (b.cue_offset + CUE_LENGTH * 0.5f + strike);
+        Color wood = Color::from_rgba8(196, 150, 96).with_alpha(b.cue_alpha);
+        Color flash = Color::white().with_alpha(b.cue_alpha * b.cue_flash);
+        renderer.draw_line(tail, tip, wood, 7.0f);
+        renderer.draw_line(tip - axis * 14.0f, tip,
+                           Color::from_rgba8(80, 140, 220, 255 * b.cue_alpha), 6.0f);
+        if (b.cue_flash > 0.01f) renderer.draw_line(tail, tip, flash, 9.0f);
+    }
+    if (b.charge_visible && b.charge_amount > 0.0f) {
+        float sweep = 2.0f * engine::PI * std::fmin(b.charge_amount, 1.0f);
+        Color gauge =
+            Color::from_rgba8(255, 214, 90).lerp(Color::from_rgba8(240, 80, 60), b.charge_amount);
+        renderer.draw_arc({}, 23.0f, -engine::PI * 0.5f, -engine::PI * 0.5f + sweep, 4.0f, gauge);
+    }
+    if (!b.drag_line.empty()) {
+        Color dot = Color::white().with_alpha(0.6f * b.drag_line_opacity);
+        for (Vec2 p : b.drag_line) renderer.draw_circle(to_local(p), 1.6f, dot);
+    }
+    if (b.cancel_visible && b.cancel_scale > 0.01f) {
+        Vec2 c = to_local(b.cancel_position);
+        float r = 40.0f * b.cancel_scale;
+        Color ring = Color::white().with_alpha(0.5f);
+        // A dashed ring that turns with the phase.
+        for (int i = 0; i < 8; ++i) {
+            float a = b.cancel_phase * 0.1f + i * engine::PI * 0.25f;
+            renderer.draw_arc(c, r, a, a + engine::PI * 0.15f, 3.0f, ring);
+        }
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,71 @@
+#include "game/table/energy_ball.h"
+
+#include "engine/physics/physics_world.h"
+#include "game/table/ball_view.h"
+#include "game/table/global_physics.h"
+#include "game/table/table_driver.h"
+
+namespace game {
+
+EnergyBall::EnergyBall(engine::PhysicsWorld& world) : Ball(world, "EnergyBall") {
+    face_hidden = true;
+}
+
+void EnergyBall::ready() {
+    if (TableDriver::current()) {
+        if (GlobalPhysics* physics = GlobalPhysics::get_if()) physics->register_ball(this);
+    }
+    ttl = 1.0;
+    if (!find_child("visuals", false)) add_child<BallView>(*this);
+}
+
+void EnergyBall::ball_init() {
+    prev_pos = position();
+    reset_rotation();
+    inited = true;
+}
+
+void EnergyBall::set_data(BallResourcePtr definition, bool, int side) {
+    // Only the definition: an energy ball has no face, label, weight class or guide.
+    ball_item->set_data(std::move(definition), side);
+}
+
+void EnergyBall::pocket(Pocket*, double) {
+    unalive();
+}
+
+void EnergyBall::unalive() {
+    alive = false;
+    spawned = false;
+    _set_collision(false);
+    gone = true;
+    if (GlobalPhysics* physics = GlobalPhysics::get_if()) physics->unregister_ball(this);
+    if (TableDriver* driver = TableDriver::current()) driver->remove_energy_ball(*this);
+}
+
+void EnergyBall::process(double delta) {
+    if (!alive) {
+        was_alive_one_frame_ago = false;
+        tdestroy -= delta;
+        if (tdestroy < 0.0) queue_free();
+    }
+    if (!inited) return;
+    _roll(0.03f);
+    _update_size_and_tint(delta);
+    if (ttl > 0.0) ttl -= delta;
+}
+
+void EnergyBall::before_step(double) {
+    if (!alive) return;
+    engine::Vec2 v = linear_velocity();
+    float speed = v.length();
+    if (speed < STOP_SPEED && ttl <= 0.0) {
+        set_linear_velocity({});
+        set_angular_velocity(0.0f);
+        unalive();
+    } else if (speed > SPEED_CAP) {
+        set_linear_velocity(v * (SPEED_CAP / speed));
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,365 @@
+#include "game/table/player_ball.h"
+
+#include <algorithm>
+
+#include "engine/input/input.h"
+#include "engine/input/mouse_button_event.h"
+#include "game/services/global.h"
+#include "game/services/input_manager.h"
+#include "game/services/settings_manager.h"
+#include "game/services/tutorial_manager.h"
+#include "game/services/ui_manager.h"
+#include "game/table/camera.h"
+#include "game/table/cue_view.h"
+#include "game/table/prediction.h"
+#include "game/table/shoot_ui.h"
+#include "game/table/short_prediction.h"
+#include "game/table/table_driver.h"
+#include "game/utils/math_utils.h"
+
+namespace game {
+
+using engine::Vec2;
+
+namespace {
+
+constexpr double SHOOT_ANIMATION_TIME = 0.3;
+constexpr float DRAG_DOT_SPACING = 4.0f;
+constexpr float DRAG_LINE_FAINT = 0.5f;
+
+}  // namespace
+
+PlayerBall::PlayerBall(engine::PhysicsWorld& world, bool short_guide) : Ball(world, "PlayerBall") {
+    // Before Ball's own set-up runs, so that the cue ball stays out of the cast registry.
+    is_player = true;
+    if (short_guide)
+        prediction = &add_child<ShortPrediction>();
+    else
+        prediction = &add_child<Prediction>();
+    shoot_ui = &add_child<ShootUI>();
+    cue_view = &add_child<CueView>(*this);
+    shoot_ui->fire_pressed.connect(this, [this] { _on_shoot_button_pressed(); });
+    shoot_ui->left_held.connect(this, [this](double d) { _on_left_button_held(d); });
+    shoot_ui->right_held.connect(this, [this](double d) { _on_right_button_held(d); });
+}
+
+bool PlayerBall::uses_short_guide() {
+    Global* global = Global::get_if();
+    return global && global->chosen_cue && global->chosen_cue->id == SHORT_GUIDE_CUE;
+}
+
+void PlayerBall::ready() {
+    Ball::ready();
+    prediction->reset();
+    charge_visible = false;
+    cancel_scale = 0.0f;
+    cue_alpha = 0.0f;
+    // A popup pauses the game; a release made meanwhile never reaches the aim, so an aim in
+    // progress is dropped rather than left half-held. A shot waiting for its confirmation
+    // keeps waiting, and the widget comes back with it; a shot dropped meanwhile (the settings
+    // button drops it) takes the widget with it.
+    if (UIManager* ui = UIManager::get_if())
+        ui->popup_state_changed.connect(this, [this](bool open) {
+            if (open && holding_shot) pause_cancel_shot();
+            if (!open && !preparing_shot) shoot_ui->hide_ui_instant();
+        });
+}
+
+void PlayerBall::ball_init() {
+    Ball::ball_init();
+    start_pos = position();
+}
+
+void PlayerBall::respawn_at_position(Vec2 pos) {
+    just_respawned = true;
+    set_position(pos + MathUtils::randv_circle(RESPAWN_MIN_OFFSET, RESPAWN_MAX_OFFSET));
+    set_awake(true);
+}
+
+void PlayerBall::pocket(Pocket*, double) {
+    preparing_shot = false;
+    _set_drawn_scale(0.0f);
+    set_linear_velocity({});
+    set_angular_velocity(0.0f);
+    set_awake(false);
+    respawn_at_position(start_pos);
+}
+
+void PlayerBall::hit(Ball& other) {
+    Ball::hit(other);
+    for (const std::string& mod : mods)
+        if (mod == "BUFF_TOUCH" && !has_hit_ball) other.upgrade(1);
+    has_hit_ball = true;
+}
+
+bool PlayerBall::has_mod(const std::string& name) const {
+    return std::find(mods.begin(), mods.end(), name) != mods.end();
+}
+
+std::optional<Vec2> PlayerBall::get_shot() const {
+    return preparing_shot ? std::optional(shot) : std::nullopt;
+}
+
+Vec2 PlayerBall::impulse_for(Vec2 shot) {
+    float power = std::clamp(shot.length(), 0.0f, MAX_SHOT_LENGTH);
+    return shot.normalized() * (IMPULSE_PER_POWER * power);
+}
+
+void PlayerBall::pause_cancel_shot() {
+    preparing_shot = false;
+    holding_shot = false;
+    prediction->hide_prediction();
+    shoot_ui->hide_ui();
+}
+
+void PlayerBall::_on_shoot_button_pressed() {
+    if (!precise_mode || !preparing_shot) return;
+    shoot(shot);
+    shoot_ui->hide_ui();
+}
+
+bool PlayerBall::_is_free() const {
+    TutorialManager* tutorials = TutorialManager::get_if();
+    return !tutorials || tutorials->is_free();
+}
+
+void PlayerBall::shoot(Vec2 shot_vector) {
+    preparing_shot = false;
+    Vec2 dir = shot_vector.normalized();
+    if (Global* global = Global::get_if())
+        if (Camera* camera = global->camera.get()) camera->push(CAMERA_PUSH, dir);
+    cue_strike_time = SHOOT_ANIMATION_TIME;
+    cue_flash = 1.0f;
+    TableDriver* driver = TableDriver::current();
+    if (driver) {
+        driver->spawn_effect("hit_sparks", position() - dir * 20.0f,
+                             shot_vector.angle() + engine::PI * 0.5f);
+        driver->play_sound("player_ball_shoot");
+    }
+    prediction->hide_prediction();
+    shoot_ui->hide_ui();
+    if (!driver || !driver->can_shoot()) return;
+
+    set_linear_velocity({});
+    set_angular_velocity(0.0f);
+    Vec2 impulse = impulse_for(shot_vector);
+    apply_impulse(impulse);
+    ++shots_fired;
+    driver->shoot(impulse);
+    has_hit_ball = false;
+    shot_fired.emit();
+}
+
+// --- per frame --------------------------------------------------------------------------------
+
+void PlayerBall::process(double delta) {
+    clock += delta;
+    SettingsManager* settings = SettingsManager::get_if();
+    precise_mode =
+        settings && (settings->shot_mode == SHOT_MODES::PRECISE || settings->shoot_confirmation);
+    if (!precise_mode) {
+        shoot_ui->hide_ui();
+        if (!holding_shot) preparing_shot = false;
+    }
+    engine::Handle<Ball> self(this);
+    Ball::process(delta);
+    if (!self || is_queued_for_deletion() || !spawned) return;
+    _read_input(delta);
+}
+
+void PlayerBall::_read_input(double delta) {
+    InputManager* manager = InputManager::get_if();
+    engine::Input* in = manager ? manager->input() : nullptr;
+    TableDriver* driver = TableDriver::current();
+    if (!in) return;
+    const bool controller = manager->is_controller();
+    const bool free = _is_free();
+
+    // What the devices say this frame.
+    mouse_point = manager->pointer_world_position();
+    float distance = position().distance_to(mouse_point);
+    Vec2 stick = in->get_vector("aim_left", "aim_right", "aim_up", "aim_down", AIM_DEADZONE);
+    bool aiming = stick != Vec2{};
+    bool press =
+        in->is_action_just_pressed("click") || (controller && aiming && !was_aiming_controller);
+    bool release = in->is_action_just_released("click");
+    if (controller)
+        release = release || in->is_action_just_pressed("shoot") ||
+                  (holding_shot && !aiming && was_aiming_controller);
+    bool fire_request = in->is_action_just_released("click") || in->is_action_just_pressed("shoot");
+    was_aiming_controller = aiming;
+
+    // A controller steers and confirms a shot that waits.
+    if (controller && preparing_shot && !holding_shot) {
+        if (precise_mode) {
+            float turn = static_cast<float>(delta) * CONTROLLER_STEER_RATE;
+            if (in->is_action_pressed("steer_left")) steer(-turn);
+            if (in->is_action_pressed("steer_right")) steer(turn);
+        }
+        if (shoot_ui->showing && in->is_action_just_pressed("shoot")) {
+            _on_shoot_button_pressed();
+            return;
+        }
+    }
+
+    // A press starts an aim.
+    if (press && free && !falling) {
+        bool blocked = false;
+        if (!controller) {
+            if (Global::is_mobile() && driver && !driver->is_valid_input_pos(mouse_point))
+                blocked = true;
+            if (precise_mode && shoot_ui->check_within(mouse_point)) blocked = true;
+        }
+        if (!blocked) {
+            if (!driver || (driver->has_shots() && driver->can_shoot())) {
+                preparing_shot = holding_shot = true;
+                shoot_ui->hide_ui();
+                shot_direction_queue.clear();
+                origin_point = mouse_point;
+            }
+            if (!controller) _aim_reminder(in->mouse_position(), distance);
+        }
+    }
+
+    // The held aim and its cancel marker.
+    if (holding_shot) {
+        cancel_visible = !controller;
+        cancel_position = origin_point;
+        cancel_phase = static_cast<float>(-10.0 * clock);
+        cancel_scale += (0.5f - cancel_scale) * 0.5f;
+        if (release && free) holding_shot = false;
+        if (falling) {
+            prediction->hide_prediction();
+            shoot_ui->hide_ui();
+            holding_shot = preparing_shot = false;
+        }
+    } else {
+        cancel_scale += (0.0f - cancel_scale) * 0.5f;
+        if (cancel_scale < 0.01f) cancel_visible = false;
+    }
+
+    // The shot itself.
+    if (controller) {
+        drag_line.clear();
+        if (holding_shot && aiming) shot = stick * MAX_SHOT_LENGTH;
+    } else if (holding_shot) {
+        shot = origin_point - mouse_point;
+        _update_drag_line();
+    } else {
+        drag_line.clear();
+    }
+
+    // The cue fades in while a shot strong enough is held, and stays where it struck.
+    float ease = engine::ease_factor(0.2f, delta);
+    if (holding_shot && shot.length() > MIN_SHOT_POWER) {
+        cue_alpha = engine::lerpf(cue_alpha, 1.0f, ease);
+        cue_world_pos = position();
+    } else {
+        cue_alpha = engine::lerpf(cue_alpha, 0.0f, ease);
+    }
+    if (cue_strike_time > 0.0) cue_strike_time = std::max(0.0, cue_strike_time - delta);
+    cue_flash = engine::lerpf(cue_flash, 0.0f, ease);
+
+    // A prepared shot: guide, gauge, cue, and the release.
+    charge_visible = false;
+    if (preparing_shot) {
+        float power = std::clamp(shot.length(), 0.0f, MAX_SHOT_LENGTH);
+        for (DirectionSample& s : shot_direction_queue) s.age += delta;
+        while (!shot_direction_queue.empty() &&
+               shot_direction_queue.front().age > FAST_DIRECTION_WINDOW)
+            shot_direction_queue.pop_front();
+        // Only a pointer's drag has a history worth keeping; a stick aims where it points.
+        if (!controller) shot_direction_queue.push_back({origin_point - mouse_point, 0.0});
+
+        charge_visible = true;
+        charge_amount = power / MAX_SHOT_LENGTH;
+        prediction->predictive_stuff(shot, delta, nullptr, show_line);
+        prediction->set_charge_gauge(power / MAX_SHOT_LENGTH);
+        if (power < MIN_SHOT_POWER) prediction->hide_prediction();
+
+        cue_strike_time = 0.0;
+        cue_flash = 0.0f;
+        cue_angle = shot.angle();
+        cue_offset = CUE_BASE_OFFSET - CUE_DRAW_BACK * power;
+        cue_world_pos = position();
+
+        if (release && free) {
+            holding_shot = false;
+            if (power > MIN_SHOT_POWER && fire_request) {
+                if (!precise_mode) {
+                    shoot_ui->hide_ui();
+                    if (!controller && !shot_direction_queue.empty() &&
+                        shot_direction_queue.front().drag.length() > MIN_SHOT_POWER &&
+                        shot.length() > MIN_SHOT_POWER)
+                        shot = shot_direction_queue.front().drag.normalized() * shot.length();
+                    shoot(shot);
+                } else {
+                    shoot_ui->show_ui(mouse_point, controller);
+                }
+            } else {
+                preparing_shot = false;
+                prediction->hide_prediction();
+                shoot_ui->hide_ui();
+            }
+        }
+    }
+
+    just_respawned = false;  // the respawn mark lasts one frame
+}
+
+void PlayerBall::_aim_reminder(Vec2 screen_point, float distance) {
+    Global* global = Global::get_if();
+    Camera* camera = global ? global->camera.get() : nullptr;
+    float band = SCREEN_BOUNDARY * 0.5f;
+    bool near_edge = camera && (screen_point.x < band || screen_point.y < band ||
+                                screen_point.x > camera->viewport_size.x - band ||
+                                screen_point.y > camera->viewport_size.y - band);
+    if (near_edge)
+        aim_reminder_points += 2;
+    else if (distance < AWKWARD_PRESS_DISTANCE)
+        aim_reminder_points += 1;
+    if (aim_reminder_points > AIM_REMINDER_THRESHOLD)
+        if (TutorialManager* tutorials = TutorialManager::get_if())
+            if (tutorials->check_specific("aim-reminder")) preparing_shot = false;
+}
+
+void PlayerBall::_update_drag_line() {
+    drag_line.clear();
+    float length = shot.length() / DRAG_DOT_SPACING;
+    if (length < 1.0f) {
+        drag_line.push_back(origin_point);
+    } else {
+        for (int k = 0; k < length + 1.0f; ++k)
+            drag_line.push_back(origin_point.lerp(mouse_point, k / length));
+    }
+    drag_line_opacity = shot.length() < MIN_SHOT_POWER ? DRAG_LINE_FAINT : 1.0f;
+}
+
+// --- input events ------------------------------------------------------------------------------
+
+void PlayerBall::input(engine::InputEvent& event) {
+    InputManager* manager = InputManager::get_if();
+    engine::Input* in = manager ? manager->input() : nullptr;
+    auto* button = dynamic_cast<engine::MouseButtonEvent*>(&event);
+    if ((in && in->is_event_action_pressed(event, "cancel")) ||
+        (button && button->button == engine::MouseButton::RIGHT)) {
+        pause_cancel_shot();
+        return;
+    }
+    if (!button || !button->pressed) return;
+    bool waiting = precise_mode && preparing_shot && !holding_shot;
+    Vec2 pointer = manager ? manager->pointer_world_position() : Vec2{};
+    if (button->button == engine::MouseButton::WHEEL_UP) {
+        if (waiting)
+            _on_left_button_held(WHEEL_STEER);
+        else
+            origin_point = pointer + (origin_point - pointer).rotated(WHEEL_TURN);
+    } else if (button->button == engine::MouseButton::WHEEL_DOWN) {
+        if (waiting)
+            _on_right_button_held(WHEEL_STEER);
+        else
+            origin_point = pointer + (origin_point - pointer).rotated(-WHEEL_TURN);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,90 @@
+#include "game/table/pocketed_ball_row.h"
+
+#include "game/table/ball.h"
+#include "game/table/table_layout.h"
+
+#include <algorithm>
+
+namespace game {
+
+using engine::Vec2;
+
+PocketedBallRow::PocketedBallRow() : engine::Node("graveyard") {
+    set_portrait(false);
+}
+
+void PocketedBallRow::set_portrait(bool portrait) {
+    const Vec2 table_half = TableLayout::TABLE_SIZE * 0.5f;
+    if (portrait) {
+        // Under the table, growing to the right.
+        offset = {SLOT_STEP, 0.0f};
+        next_ball_position = {-table_half.x + 60.0f, table_half.y + 45.0f};
+        enter_position = next_ball_position - Vec2{50.0f, 0.0f};
+    } else {
+        // Beside the table on the left, growing downward.
+        offset = {0.0f, SLOT_STEP};
+        next_ball_position = {-table_half.x - 95.0f, -table_half.y + 80.0f};
+        enter_position = next_ball_position - Vec2{0.0f, 50.0f};
+    }
+    _update_slots();
+}
+
+void PocketedBallRow::add_ball(Ball& new_ball) {
+    _prune();
+    engine::Handle<Ball> h(&new_ball);
+    if (std::find(pocketed_balls.begin(), pocketed_balls.end(), h) == pocketed_balls.end())
+        pocketed_balls.push_back(h);
+    if (pocketed_balls.size() > MAX_RENDERED_BALLS) {
+        engine::Handle<Ball> oldest = pocketed_balls.front();
+        pocketed_balls.erase(pocketed_balls.begin());
+        // Destroying leaves the driver's lists and the physics registry at once.
+        if (Ball* ball = oldest.get()) ball->destroy();
+    }
+    _update_slots();
+    position_timer = 1.0f;
+}
+
+void PocketedBallRow::remove_ball(Ball& ball_to_remove) {
+    std::erase_if(pocketed_balls,
+                  [&](const engine::Handle<Ball>& h) { return h.get() == &ball_to_remove; });
+    _prune();
+    _update_slots();
+}
+
+void PocketedBallRow::_prune() {
+    std::erase_if(pocketed_balls, [](const engine::Handle<Ball>& h) { return !h; });
+}
+
+void PocketedBallRow::_update_slots() {
+    const size_t n = pocketed_balls.size();
+    for (size_t i = 0; i < n; ++i)
+        if (Ball* ball = pocketed_balls[i].get())
+            ball->pocketed_position = next_ball_position + offset * static_cast<float>(n - i - 1);
+}
+
+void PocketedBallRow::process(double delta) {
+    _prune();
+    const size_t n = pocketed_balls.size();
+    line_points = {enter_position, next_ball_position};
+    if (n >= MAX_RENDERED_BALLS) {
+        Vec2 oldest = pocketed_balls.front()->pocketed_position;
+        line_points.push_back(oldest - offset * 0.5f);
+        line_points.push_back(oldest + offset * 0.5f);
+        fade_alpha = std::clamp(static_cast<float>(n) / 10.0f, 0.0f, 1.0f);
+    } else {
+        if (n >= 2) line_points.push_back(pocketed_balls.front()->pocketed_position);
+        fade_alpha = 0.0f;
+    }
+
+    Vec2 slide_in = (next_ball_position - enter_position).normalized() * 40.0f;
+    for (size_t i = 0; i < n; ++i) {
+        Ball* ball = pocketed_balls[i].get();
+        bool newest = i + 1 == n;
+        Vec2 at = ball->pocketed_position - (newest ? slide_in : offset) * position_timer;
+        ball->set_position(at);
+    }
+    if (position_timer >= 0.0f)
+        position_timer = engine::lerpf(position_timer, 0.0f, engine::ease_factor(0.2f, delta));
+}
+
+}  // namespace game

@@ -1,0 +1,106 @@
+#include "game/table/shots_info.h"
+
+#include <algorithm>
+
+#include "engine/core/wait.h"
+#include "game/run/game_manager.h"
+#include "game/services/global.h"
+#include "game/services/tutorial_manager.h"
+#include "game/table/shot_pip.h"
+#include "game/table/table.h"
+
+namespace game {
+
+ShotsInfo::ShotsInfo() : engine::Node("ShotsInfo") {}
+
+void ShotsInfo::process(double delta) {
+    holder_x =
+        engine::lerpf(holder_x, holder_target_x, static_cast<float>(std::min(24.0 * delta, 1.0)));
+    _place_pips();
+}
+
+void ShotsInfo::_place_pips() {
+    for (size_t i = 0; i < shot_pips.size(); ++i)
+        shot_pips[i]->position =
+            position + engine::Vec2{holder_x + PIP_SIZE * static_cast<float>(i), 0.0f} * ROW_SCALE;
+    // The table's view draws the row with the table's other displays.
+    if (Table* table = dynamic_cast<Table*>(parent())) table->shot_pips = shot_pips;
+}
+
+void ShotsInfo::reset(int level_num, int shots_modifier) {
+    shots_max = std::max(0, Global::get_shots_for_level(level_num) + shots_modifier);
+    shots_used = 0;
+    for (ShotPip* pip : shot_pips) remove_child(*pip);
+    shot_pips.clear();
+    for (int i = 0; i < shots_max; ++i) _add_pip();
+    _layout();
+    holder_x = holder_target_x;
+    _place_pips();
+}
+
+void ShotsInfo::_add_pip() {
+    shot_pips.push_back(&add_child<ShotPip>());
+}
+
+void ShotsInfo::_layout() {
+    holder_target_x =
+        -0.5f * PIP_SIZE * static_cast<float>(std::max<size_t>(shot_pips.size(), 1) - 1);
+}
+
+void ShotsInfo::spend_shot(bool ignore_last) {
+    if (!has_shots()) return;
+    shot_pips[static_cast<size_t>(shots_used)]->spend();
+    ++shots_used;
+    if (!ignore_last) _update_last_shot();
+}
+
+void ShotsInfo::heal_shot() {
+    if (shots_used == 0) return;
+    --shots_used;
+    shot_pips[static_cast<size_t>(shots_used)]->unspend();
+    _update_last_shot();
+}
+
+void ShotsInfo::gain_shot() {
+    if (shots_max >= Global::MAX_SHOTS_POSSIBLE) return;
+    ++shots_max;
+    _add_pip();
+    for (size_t i = 0; i < shot_pips.size(); ++i) {
+        ShotPip* pip = shot_pips[i];
+        if (pip->is_last_shot) pip->set_last_shot(false);
+        if (static_cast<int>(i) < shots_used)
+            pip->spend();
+        else
+            pip->unspend();
+    }
+    _layout();
+    _place_pips();
+    _update_last_shot();
+}
+
+void ShotsInfo::deplete() {
+    while (has_shots()) spend_shot(true);
+}
+
+void ShotsInfo::_update_last_shot() {
+    if (shot_pips.empty()) return;
+    ShotPip* last = shot_pips.back();
+    bool one_left = shots_used == shots_max - 1;
+    if (!one_left) {
+        if (last->is_last_shot) last->set_last_shot(false);
+        return;
+    }
+    last->set_last_shot(true);
+    Global* global = Global::get_if();
+    auto* driver = global ? global->gameManager.as<GameManager>().get() : nullptr;
+    if (driver && driver->rounds_played >= 1) (void)_last_shot_hint();
+}
+
+engine::Task<> ShotsInfo::_last_shot_hint() {
+    co_await engine::wait(LAST_SHOT_HINT_DELAY);
+    TutorialManager* tutorials = TutorialManager::get_if();
+    if (tutorials && !shot_pips.empty())
+        tutorials->check_specific("last-shot", shot_pips.back()->position);
+}
+
+}  // namespace game

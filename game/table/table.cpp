@@ -1,0 +1,196 @@
+#include "game/table/table.h"
+
+#include "engine/core/random.h"
+#include "engine/render/renderer.h"
+#include "game/services/global.h"
+#include "game/table/ball.h"
+#include "game/table/global_physics.h"
+#include "game/table/pocket.h"
+#include "game/table/pocketed_ball_row.h"
+#include "game/table/shot_pip.h"
+#include "game/table/table_driver.h"
+#include "game/table/table_layout.h"
+
+#include <algorithm>
+
+namespace game {
+
+using engine::Vec2;
+
+namespace {
+
+bool is_cushion(const engine::PhysicsBody2D& body) {
+    return body.kind() == engine::BodyKind::STATIC;
+}
+
+}  // namespace
+
+Table::Table(engine::PhysicsWorld& world) : engine::Node("Table"), _world(world) {
+    world.set_gravity({});
+    world.set_damping_rule(engine::DampingRule::EXPONENTIAL);
+    world.set_restitution_threshold(RESTITUTION_THRESHOLD);
+    world.set_material_rule([](const engine::PhysicsBody2D& a, const engine::PhysicsBody2D& b) {
+        if (is_cushion(a) || is_cushion(b))
+            return engine::ContactMaterial{CUSHION_FRICTION, CUSHION_BOUNCE};
+        return engine::ContactMaterial{BALL_FRICTION, BALL_BOUNCE};
+    });
+
+    for (const CushionShape& shape : TableLayout::cushion_shapes()) {
+        auto& cushion =
+            add_child<engine::PhysicsBody2D>(world, engine::BodyKind::STATIC, "Cushion");
+        cushion.set_position(shape.center);
+        if (shape.kind == CushionShape::Kind::RECTANGLE)
+            cushion.add_rectangle(shape.size * 0.5f);
+        else
+            cushion.add_circle(shape.radius);
+        cushion.set_collision_layer(Ball::CUSHION_LAYER);
+        cushion.set_collision_mask(Ball::BALL_LAYER);
+        cushion.set_bounce(CUSHION_BOUNCE);
+        cushion.set_friction(CUSHION_FRICTION);
+        cushions.push_back(&cushion);
+    }
+    for (Vec2 at : TableLayout::pocket_positions())
+        pockets.push_back(&add_child<Pocket>(world, at, TableLayout::POCKET_CAPTURE_RADIUS,
+                                             TableLayout::POCKET_CUE_CAPTURE_RADIUS));
+    ball_positions = TableLayout::rack_positions();
+    player_ball_position = TableLayout::CUE_SPOT;
+    _clamp = TableLayout::clamp_rect();
+    _spawn = TableLayout::spawn_rect();
+    _extended = TableLayout::extended_spawn_rect();
+    graveyard = &add_child<PocketedBallRow>();
+    const Vec2 half = TableLayout::TABLE_SIZE * 0.5f;
+    score_position = {half.x + 130.0f, -half.y + 90.0f};
+    bottom_position = {0.0f, half.y + 60.0f};
+}
+
+Table::~Table() = default;
+
+void Table::ready() {
+    // The cushions register their shapes as they enter the scene; the casts read them until
+    // the driver leaves the scene and clears them.
+    if (GlobalPhysics* physics = GlobalPhysics::get_if())
+        for (const CushionShape& shape : TableLayout::cushion_shapes())
+            physics->register_shape(shape);
+    _choose_layout();
+    const Global* global = Global::get_if();
+    if (global) {
+        creative_run = global->creative_run;
+        is_daily = global->is_playing_daily();
+        if (creative_run || is_daily) hearts_visible = false;
+    }
+}
+
+Vec2 Table::get_random_position() const {
+    engine::Random& random = engine::Random::shared();
+    return {random.randf_range(_spawn.position.x, _spawn.end().x),
+            random.randf_range(_spawn.position.y, _spawn.end().y)};
+}
+
+Vec2 Table::get_random_position_extended() const {
+    engine::Random& random = engine::Random::shared();
+    return {random.randf_range(_extended.position.x, _extended.end().x),
+            random.randf_range(_extended.position.y, _extended.end().y)};
+}
+
+void Table::update_score_display(int64_t new_score, int64_t required_score) {
+    score = new_score;
+    if (creative_run) {
+        score_target = required_score;
+        score_label = Global::format_number(new_score, 4, 1);
+        score_fill = 0.0f;
+        return;
+    }
+    int64_t target = required_score;
+    if (daily_mode) {
+        int before = index;
+        while (daily_thresholds[index] <= new_score &&
+               index < static_cast<int>(daily_thresholds.size()) - 1)
+            ++index;
+        if (index != before) show_score_reached();
+        target = daily_thresholds[index];
+        medal = Global::get_medal_from_score_and_thresholds(new_score, daily_thresholds);
+    }
+    score_target = target;
+    score_label =
+        Global::format_number(new_score, 4, 1) + " / " + Global::format_number(target, 4, 1);
+    score_fill = target > 0 ? std::clamp(static_cast<float>(new_score) / target, 0.0f, 1.0f) : 1.0f;
+}
+
+void Table::show_score_reached() {
+    score_flash = 1.0f;
+    if (TableDriver* driver = TableDriver::current())
+        driver->spawn_effect("score_reached", score_position);
+}
+
+void Table::update_money(int64_t money_amount) {
+    money_label = Global::format_number(money_amount) + "€";
+}
+
+void Table::update_score_daily_targets(const std::array<int64_t, 4>& thresholds) {
+    daily_mode = true;
+    daily_thresholds = thresholds;
+    index = 0;
+}
+
+void Table::update_hp(int amount) {
+    if (creative_run || is_daily) {
+        hearts_visible = false;
+        return;
+    }
+    hearts = std::clamp(amount, 0, HEART_SLOTS);
+}
+
+void Table::show_shots(int shots_left, int shots_total) {
+    shots_total = std::max(shots_total, 0);
+    while (static_cast<int>(shot_pips.size()) < shots_total) {
+        ShotPip& pip = add_child<ShotPip>();
+        shot_pips.push_back(&pip);
+    }
+    while (static_cast<int>(shot_pips.size()) > shots_total) {
+        shot_pips.back()->queue_free();
+        shot_pips.pop_back();
+    }
+    _place_pips();
+    for (int i = 0; i < shots_total; ++i) {
+        ShotPip& pip = *shot_pips[static_cast<size_t>(i)];
+        if (i < shots_left)
+            pip.unspend();
+        else
+            pip.spend();
+    }
+    for (int i = 0; i < shots_total; ++i) {
+        bool last = shots_left == 1 && i == 0;
+        ShotPip& pip = *shot_pips[static_cast<size_t>(i)];
+        if (pip.is_last_shot != last) pip.set_last_shot(last);
+    }
+}
+
+void Table::_choose_layout() {
+    // Once, as soon as the window's size is known (the first drawn frame tells it).
+    if (_layout_chosen) return;
+    const engine::Renderer* renderer = engine::Renderer::current();
+    Vec2 viewport = renderer ? renderer->target_size() : Vec2{};
+    if (viewport.x <= 0 || viewport.y <= 0) return;
+    _layout_chosen = true;
+    portrait = viewport.y > viewport.x;
+    graveyard->set_portrait(portrait);
+    _place_pips();
+}
+
+void Table::_place_pips() {
+    // A column right of the table in landscape, a row under it in portrait; the first pip is
+    // the one that goes last.
+    const Vec2 half = TableLayout::TABLE_SIZE * 0.5f;
+    for (size_t i = 0; i < shot_pips.size(); ++i) {
+        float k = 34.0f * static_cast<float>(i);
+        shot_pips[i]->position = portrait ? Vec2{half.x - 30.0f - k, half.y + 110.0f}
+                                          : Vec2{half.x + 150.0f, half.y - 40.0f - k};
+    }
+}
+
+void Table::process(double delta) {
+    _choose_layout();
+    score_flash = engine::lerpf(score_flash, 0.0f, engine::ease_factor(0.1f, delta));
+}
+
+}  // namespace game

@@ -1,0 +1,64 @@
+#pragma once
+// Where everything lies on the table, in world units with the origin at the centre and y growing
+// downward. The table is 645 x 930 units including its rails; the cloth is the inner 560 x 840.
+//
+// The cushions are six straight rails between the pockets, rounded at their ends by jaw circles,
+// and behind the pocket openings an outer frame, so that a ray from anywhere on the cloth meets a
+// cushion (the aim cast and the anti-tunnelling sweeps rely on it). Every shape is an
+// axis-aligned rectangle or a circle, as the analytic casts read them.
+
+#include "engine/core/math.h"
+#include "game/table/global_physics.h"
+
+#include <array>
+#include <vector>
+
+namespace game {
+
+class TableLayout {
+public:
+    static constexpr engine::Vec2 TABLE_SIZE{645.0f, 930.0f};
+    /// Half extents of the cloth: the cushions' inner faces.
+    static constexpr engine::Vec2 CLOTH_HALF{280.0f, 420.0f};
+    static constexpr float BALL_RADIUS = 17.0f;
+
+    /// Corner pockets sit a little beyond the cloth's corners, side pockets beyond the middle of
+    /// the long rails.
+    static constexpr float CORNER_POCKET_INSET = 10.0f;
+    static constexpr float SIDE_POCKET_INSET = 12.0f;
+    /// How far each rail stops short of a corner, and half the side openings.
+    static constexpr float CORNER_GAP = 40.0f;
+    static constexpr float SIDE_GAP = 32.0f;
+    static constexpr float JAW_RADIUS = 8.0f;
+    /// The outer frame's inner faces, behind the pocket openings.
+    static constexpr engine::Vec2 FRAME_INNER_HALF{312.0f, 452.0f};
+    static constexpr float FRAME_THICKNESS = 40.0f;
+
+    /// A ball is taken when its circle overlaps this circle around the pocket's centre.
+    static constexpr float POCKET_CAPTURE_RADIUS = 10.0f;
+    static constexpr float POCKET_CUE_CAPTURE_RADIUS = 8.0f;
+    /// The drawn hole.
+    static constexpr float POCKET_HOLE_RADIUS = 27.0f;
+
+    /// Rack spots: 36 units apart (a ball's width and a hair), apex toward the cue spot.
+    static constexpr float RACK_SPACING = 36.0f;
+    static constexpr engine::Vec2 RACK_APEX{0.0f, -170.0f};
+    static constexpr engine::Vec2 CUE_SPOT{0.0f, 250.0f};
+
+    /// The six pockets in ring order: top left, top right, right middle, bottom right, bottom
+    /// left, left middle; each neighbours the next and the last the first.
+    static std::array<engine::Vec2, 6> pocket_positions();
+    /// The fifteen rack spots: spot 0 at the apex, then rows of two, three, four and five.
+    static std::array<engine::Vec2, 15> rack_positions();
+    /// Every cushion shape, rails first, then jaws, then the frame.
+    static std::vector<CushionShape> cushion_shapes();
+
+    /// Where a ball's centre may be: the cloth less a ball's radius, reaching out to the pocket
+    /// centres so balls can fall in.
+    static engine::Rect2 clamp_rect();
+    /// Random placement: well inside the cushions, and a larger variant.
+    static engine::Rect2 spawn_rect();
+    static engine::Rect2 extended_spawn_rect();
+};
+
+}  // namespace game

@@ -1,0 +1,246 @@
+#include "game/table/table_view.h"
+
+#include "engine/render/renderer.h"
+#include "game/table/pocket.h"
+#include "game/table/pocketed_ball_row.h"
+#include "game/table/shot_pip.h"
+#include "game/table/table.h"
+#include "game/table/table_layout.h"
+#include "game/table/table_text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace game {
+
+using engine::Color;
+using engine::Rect2;
+using engine::Renderer;
+using engine::Vec2;
+
+namespace {
+
+const Color WOOD = Color::from_rgba8(92, 52, 30);
+const Color WOOD_LIGHT = Color::from_rgba8(138, 84, 48);
+const Color RAIL = Color::from_rgba8(14, 94, 62);
+const Color RAIL_FACE = Color::from_rgba8(30, 140, 92);
+const Color CLOTH = Color::from_rgba8(24, 128, 84);
+const Color CLOTH_LIGHT = Color::from_rgba8(40, 160, 106);
+const Color PANEL = Color(0.06f, 0.07f, 0.1f, 0.82f);
+const Color GOLD = Color::from_rgba8(255, 204, 77);
+
+/// The cloth with a soft light in the middle: a fan of triangles from a lighter centre.
+void draw_cloth(Renderer& r, Rect2 cloth) {
+    r.draw_rect(cloth, CLOTH);
+    const int steps = 48;
+    std::vector<Vec2> points{cloth.center()};
+    std::vector<Color> colors{CLOTH_LIGHT};
+    Vec2 half = cloth.size * 0.5f;
+    for (int i = 0; i <= steps; ++i) {
+        float a = engine::TAU * i / steps;
+        Vec2 dir = Vec2::from_angle(a);
+        float k = std::min(half.x / std::max(std::abs(dir.x), 1e-3f),
+                           half.y / std::max(std::abs(dir.y), 1e-3f));
+        points.push_back(cloth.center() + dir * k);
+        colors.push_back(CLOTH.with_alpha(0.0f));
+    }
+    for (int i = 1; i <= steps; ++i) {
+        Vec2 tri[3] = {points[0], points[static_cast<size_t>(i)],
+                       points[static_cast<size_t>(i) + 1]};
+        Color col[3] = {colors[0], colors[static_cast<size_t>(i)],
+                        colors[static_cast<size_t>(i) + 1]};
+        r.draw_polygon_colors(tri, col);
+    }
+}
+
+void draw_heart(Renderer& r, Vec2 c, float size, Color color) {
+    float s = size * 0.5f;
+    r.draw_circle(c + Vec2{-s * 0.5f, -s * 0.25f}, s * 0.55f, color);
+    r.draw_circle(c + Vec2{s * 0.5f, -s * 0.25f}, s * 0.55f, color);
+    Vec2 tri[3] = {c + Vec2{-s * 1.02f, -s * 0.05f}, c + Vec2{s * 1.02f, -s * 0.05f},
+                   c + Vec2{0, s * 1.05f}};
+    r.draw_polygon(tri, color);
+}
+
+void draw_pocket(Renderer& r, const Pocket& p) {
+    const float R = TableLayout::POCKET_HOLE_RADIUS * std::clamp(p.scale, 0.0f, 1.0f);
+    r.draw_circle(p.position, R + 3.0f, Color(0.02f, 0.02f, 0.02f, 0.6f));
+    r.draw_circle(p.position, R, Color::from_rgba8(8, 8, 10));
+    r.draw_circle(p.position + Vec2{2, 3}, R * 0.7f, Color::from_rgba8(20, 20, 24));
+    float suck = std::clamp(p.suck_alpha, 0.0f, 1.0f);
+    if (suck > 0.0f) r.draw_ring(p.position, R, R + 10.0f, Color(0, 0, 0, suck));
+    float doors = std::clamp(p.door_amount, 0.0f, 1.0f);
+    if (doors > 0.01f) {
+        // Two doors slide in from the sides.
+        float w = R * doors;
+        r.draw_rect({p.position + Vec2{-R, -R}, {w, 2 * R}}, p.door_color);
+        r.draw_rect({p.position + Vec2{R - w, -R}, {w, 2 * R}}, p.door_color.darkened(0.2f));
+    }
+    if (p.shield_visible) r.draw_ring(p.position, R + 2.0f, R + 6.0f, Color(0.4f, 0.9f, 1.0f));
+    if (p.skull_visible) TableText::draw_centered(r, "💀", p.position, 22, Color::white());
+}
+
+void draw_pocket_labels(Renderer& r, const Pocket& p) {
+    // Labels sit just outside the frame, level with their pocket (inside the view).
+    const Vec2 half = TableLayout::TABLE_SIZE * 0.5f;
+    float side = p.position.x < 0 ? -1.0f : 1.0f;
+    Vec2 at{side * (half.x + 30.0f), std::clamp(p.position.y, -half.y + 24.0f, half.y - 24.0f)};
+    r.draw_circle(at, 19.0f, PANEL);
+    TableText::draw_centered(r, p.multiplier_label, at, 17, GOLD);
+    if (p.extra_score_visible) {
+        Vec2 size_guess = TableText::measure(p.extra_score_label, 14);
+        Vec2 e = at + Vec2{side * (30.0f + size_guess.x * 0.5f), 0.0f};
+        Vec2 size = TableText::measure(p.extra_score_label, 14);
+        r.draw_rounded_rect({e - Vec2{size.x * 0.5f + 6, 9}, {size.x + 12, 18}}, 8.0f,
+                            p.extra_score_color);
+        TableText::draw_centered(r, p.extra_score_label, e, 14, Color::white());
+    }
+}
+
+/// The displays around the cloth, drawn above the balls.
+class Displays : public engine::Node2D {
+public:
+    explicit Displays(Table& table) : engine::Node2D("Displays"), _table(table) {}
+    void draw(Renderer& r) override {
+        const Table& t = _table;
+        const Vec2 half = TableLayout::TABLE_SIZE * 0.5f;
+        for (const Pocket* p : t.pockets) draw_pocket_labels(r, *p);
+
+        // Landscape: round, score, money and hearts stacked right of the table. Portrait: the
+        // same panels side by side in the band above it.
+        const bool portrait = t.portrait;
+        const float w = portrait ? 200.0f : 220.0f;
+        Rect2 round_panel, score_panel, money_panel, hearts_panel;
+        if (portrait) {
+            const float top = -half.y - 175.0f;
+            score_panel = {{-half.x + 8, top}, {w + 60, 104}};
+            round_panel = {{score_panel.end().x + 12, top},
+                           {half.x - 8 - score_panel.end().x - 12, 44}};
+            money_panel = {{round_panel.position.x, top + 56}, {round_panel.size.x * 0.4f, 48}};
+            hearts_panel = {{money_panel.end().x + 8, top + 56},
+                            {round_panel.end().x - money_panel.end().x - 8, 48}};
+        } else {
+            const float x = half.x + 66.0f;
+            round_panel = {{x, -half.y}, {w, 44}};
+            score_panel = {{x, -half.y + 56}, {w, 104}};
+            money_panel = {{x, -half.y + 172}, {w, 48}};
+            hearts_panel = {{x, -half.y + 232}, {w, 48}};
+        }
+        r.draw_rounded_rect(round_panel, 12.0f, PANEL);
+        TableText::draw_centered(r, t.round_text, round_panel.center(), 20, Color::white());
+
+        const float sw = score_panel.size.x;
+        float flash = std::clamp(t.score_flash, 0.0f, 1.0f);
+        r.draw_rounded_rect(score_panel, 14.0f, PANEL.lerp(Color(1, 1, 1, 0.9f), flash * 0.5f));
+        TableText::draw_centered(r, "SCORE", score_panel.position + Vec2{sw * 0.5f, 20}, 14,
+                                 Color(0.7f, 0.75f, 0.85f));
+        TableText::draw_centered(r, t.score_label, score_panel.position + Vec2{sw * 0.5f, 50}, 24,
+                                 Color::white());
+        Rect2 bar{score_panel.position + Vec2{16, 76}, {sw - 32, 14}};
+        r.draw_rounded_rect(bar, 7.0f, Color(1, 1, 1, 0.12f));
+        float fill = std::clamp(t.score_fill, 0.0f, 1.0f);
+        if (fill > 0.0f)
+            r.draw_rounded_rect({bar.position, {bar.size.x * fill, bar.size.y}}, 7.0f, GOLD);
+
+        r.draw_rounded_rect(money_panel, 12.0f, PANEL);
+        TableText::draw_centered(r, t.money_label, money_panel.center(), 24, GOLD);
+
+        if (t.hearts_visible) {
+            r.draw_rounded_rect(hearts_panel, 12.0f, PANEL);
+            for (int i = 0; i < Table::HEART_SLOTS; ++i) {
+                float step = std::min(46.0f, hearts_panel.size.x / 3.0f);
+                Vec2 c = hearts_panel.center() + Vec2{(i - 1) * step, 2.0f};
+                bool full = i < t.hearts;
+                draw_heart(r, c, std::min(30.0f, step * 0.75f),
+                           full ? Color::from_rgba8(232, 62, 84) : Color(1, 1, 1, 0.15f));
+            }
+        }
+
+        // Shots left, beside the bottom of the right rail.
+        for (const ShotPip* pip : t.shot_pips) {
+            float radius = 40.0f * std::clamp(pip->scale, 0.0f, 1.0f);
+            Vec2 at = pip->position + Vec2{pip->offset_x, 0};
+            r.draw_circle(pip->position + Vec2{pip->shadow_offset_x + 2, 3}, radius,
+                          Color(0, 0, 0, 0.35f));
+            r.draw_circle(at, radius, pip->color);
+        }
+    }
+
+private:
+    Table& _table;
+};
+
+}  // namespace
+
+TableView::TableView(Table& table) : engine::Node2D("TableView"), _table(table) {
+    set_z_index(Z_TABLE);
+    _displays = &add_child<Displays>(table);
+    _displays->set_z_index(Z_DISPLAYS - Z_TABLE);
+}
+
+void TableView::process(double delta) {
+    _time += delta;
+}
+
+void TableView::draw(Renderer& r) {
+    const Vec2 half = TableLayout::TABLE_SIZE * 0.5f;
+    const Vec2 cloth_half = TableLayout::CLOTH_HALF;
+    // Frame: a drop shadow, the wood with a lighter bevel.
+    r.draw_rounded_rect({-half + Vec2{8, 12}, half * 2.0f}, 34.0f, Color(0, 0, 0, 0.35f));
+    r.draw_rounded_rect({-half, half * 2.0f}, 34.0f, WOOD);
+    r.draw_rounded_rect_outline({-half + Vec2{4, 4}, half * 2.0f - Vec2{8, 8}}, 30.0f, WOOD_LIGHT,
+                                3.0f);
+    // Diamonds on the wood.
+    for (int i = 1; i < 8; ++i) {
+        float y = -cloth_half.y + cloth_half.y * 2.0f * i / 8.0f;
+        if (i == 4) continue;
+        r.draw_circle({-half.x + 14, y}, 3.0f, Color(0.95f, 0.9f, 0.8f));
+        r.draw_circle({half.x - 14, y}, 3.0f, Color(0.95f, 0.9f, 0.8f));
+    }
+    for (int i = 1; i < 4; ++i) {
+        float x = -cloth_half.x + cloth_half.x * 2.0f * i / 4.0f;
+        r.draw_circle({x, -half.y + 14}, 3.0f, Color(0.95f, 0.9f, 0.8f));
+        r.draw_circle({x, half.y - 14}, 3.0f, Color(0.95f, 0.9f, 0.8f));
+    }
+    // The rail strip under the cushions, then the cloth.
+    r.draw_rect({-cloth_half - Vec2{18, 18}, cloth_half * 2.0f + Vec2{36, 36}}, RAIL);
+    draw_cloth(r, {-cloth_half, cloth_half * 2.0f});
+    // Head string and spots.
+    float head_y = TableLayout::CUE_SPOT.y;
+    r.draw_line({-cloth_half.x, head_y}, {cloth_half.x, head_y}, Color(1, 1, 1, 0.12f), 2.0f);
+    r.draw_circle(TableLayout::CUE_SPOT, 3.0f, Color(1, 1, 1, 0.35f));
+    r.draw_circle(TableLayout::RACK_APEX, 3.0f, Color(1, 1, 1, 0.35f));
+    // Cushion faces: a bright lip along each rail's inner edge.
+    for (const CushionShape& s : TableLayout::cushion_shapes()) {
+        if (s.kind == CushionShape::Kind::CIRCLE) {
+            r.draw_circle(s.center, s.radius, RAIL_FACE);
+            continue;
+        }
+        Rect2 box{s.center - s.size * 0.5f, s.size};
+        Rect2 cloth{-cloth_half, cloth_half * 2.0f};
+        if (!box.intersects(cloth.grown(2.0f))) continue;  // the frame behind the pockets
+        Rect2 lip = box;
+        if (s.size.x > s.size.y) {
+            lip.size.y = 12.0f;
+            lip.position.y = s.center.y < 0 ? -cloth_half.y - 12.0f : cloth_half.y;
+        } else {
+            lip.size.x = 12.0f;
+            lip.position.x = s.center.x < 0 ? -cloth_half.x - 12.0f : cloth_half.x;
+        }
+        r.draw_rect(lip, RAIL_FACE);
+    }
+    for (const Pocket* p : _table.pockets) draw_pocket(r, *p);
+
+    // The pocketed-ball row: its track and line, under the balls that stand in it.
+    if (const PocketedBallRow* row = _table.graveyard) {
+        Vec2 across{row->offset.y, row->offset.x};
+        Vec2 top = row->next_ball_position - row->offset * 0.5f - across * 0.5f;
+        Vec2 size = row->offset * static_cast<float>(PocketedBallRow::MAX_RENDERED_BALLS) + across;
+        r.draw_rounded_rect({top, size}, 20.0f, Color(0, 0, 0, 0.35f));
+        if (row->line_points.size() >= 2)
+            r.draw_polyline(row->line_points, Color(1, 1, 1, 0.25f), 3.0f);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,63 @@
+// The bot on a headless game: it plays rounds through the cue ball's own shot, the same way for
+// the same seed.
+
+#include "game/app/auto_player.h"
+
+#include <gtest/gtest.h>
+
+#include "game/app/run_report.h"
+#include "game/run/between_rounds.h"
+#include "game/run/game_manager.h"
+#include "game/table/ball.h"
+#include "game/table/player_ball.h"
+#include "game/table/pocket.h"
+#include "tests/game/support/game_fixture.h"
+
+namespace game {
+namespace {
+
+using engine::Vec2;
+using test::GameFixture;
+
+std::string play_rounds(int rounds) {
+    GameFixture f;
+    f.services.global->set_seed_text("7");
+    f.use_deck({"1-BALL", "2-BALL", "3-BALL", "4-BALL", "5-BALL"});
+    GameManager& game = f.start();
+    RunReport& report = f.tree.root().add_child<RunReport>(game);
+    f.tree.root().add_child<BetweenRounds>(game, 0.0);
+    AutoPlayer& bot = f.tree.root().add_child<AutoPlayer>(game);
+    EXPECT_TRUE(f.until([&] { return static_cast<int>(report.rounds.size()) >= rounds; }, 240.0));
+    EXPECT_GT(bot.shots, 0);
+    EXPECT_EQ(report.shots, bot.shots);
+    EXPECT_GT(report.balls_pocketed, 0);
+    return report.to_json();
+}
+
+TEST(AutoPlayer, PlaysRoundsTheSameWayForTheSameSeed) {
+    std::string first = play_rounds(2);
+    EXPECT_NE(first.find("\"rounds_played\":2"), std::string::npos) << first;
+    EXPECT_EQ(first, play_rounds(2));
+}
+
+TEST(AutoPlayer, AimsAtTheGhostBallOfAnOpenPot) {
+    GameFixture f;
+    f.use_deck({"1-BALL"});
+    GameManager& game = f.start_and_rack();
+    f.until([&] { return game.player_ball && game.player_ball->spawned; });
+    // One ball straight between the cue ball and the top-left pocket.
+    Ball* ball = f.ball_with("1-BALL");
+    ASSERT_NE(ball, nullptr);
+    Vec2 pocket = game.pockets[0]->position;
+    ball->set_position(pocket + Vec2{120.0f, 120.0f});
+    game.player_ball->set_position(pocket + Vec2{300.0f, 300.0f});
+    AutoPlayer bot(game);
+    std::optional<Vec2> shot = bot.best_pot(game.player_ball->position());
+    ASSERT_TRUE(shot);
+    Vec2 toward_pocket = (pocket - game.player_ball->position()).normalized();
+    EXPECT_GT(shot->normalized().dot(toward_pocket), 0.999f);
+    EXPECT_LE(shot->length(), PlayerBall::MAX_SHOT_LENGTH);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,36 @@
+#include "game/app/command_line.h"
+
+#include <gtest/gtest.h>
+
+using game::CommandLine;
+
+TEST(CommandLine, ParsesTheDocumentedOptions) {
+    std::string error;
+    auto cl = CommandLine::parse(
+        {"--headless", "--size", "800x600", "--frames", "30", "--screenshot", "out.png", "--seed",
+         "-12", "--rounds", "3", "--autoplay", "--report", "--deck", "1_CLASSIC"},
+        error);
+    ASSERT_TRUE(cl) << error;
+    EXPECT_TRUE(cl->headless);
+    EXPECT_EQ(cl->width, 800);
+    EXPECT_EQ(cl->height, 600);
+    EXPECT_EQ(cl->frames, 30);
+    EXPECT_EQ(cl->screenshot, "out.png");
+    EXPECT_EQ(cl->seed, "-12");
+    EXPECT_EQ(cl->rounds, 3);
+    EXPECT_TRUE(cl->autoplay && cl->report);
+    EXPECT_EQ(cl->deck, "1_CLASSIC");
+}
+
+TEST(CommandLine, RefusesBadArgumentsWithAMessage) {
+    for (const auto& args : std::vector<std::vector<std::string>>{{"--size", "800"},
+                                                                  {"--size", "0x5"},
+                                                                  {"--frames", "-1"},
+                                                                  {"--frames", "ten"},
+                                                                  {"--frames"},
+                                                                  {"--bogus"}}) {
+        std::string error;
+        EXPECT_FALSE(CommandLine::parse(args, error)) << args[0];
+        EXPECT_FALSE(error.empty());
+    }
+}

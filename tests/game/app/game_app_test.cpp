@@ -1,0 +1,44 @@
+#include "game/app/game_app.h"
+
+#include <gtest/gtest.h>
+
+#include "game/services/services.h"
+
+namespace game {
+namespace {
+
+TEST(GameApp, TheCommandLineChoosesTheRun) {
+    Services services;
+    services.start();
+    CommandLine cl;
+    cl.seed = "7";
+    cl.difficulty = "diff_3";
+    cl.cue = "gambler_cue";
+    std::string error;
+    ASSERT_TRUE(GameApp::choose_run(cl, error)) << error;
+    const Global& g = *services.global;
+    EXPECT_EQ(g.chosen_deck->id, GameApp::DEFAULT_DECK);
+    EXPECT_EQ(g.chosen_difficulty->id, "diff_3");
+    EXPECT_EQ(g.chosen_cue->id, "gambler_cue");
+    EXPECT_EQ(g.seed_text, "7");
+    EXPECT_EQ(g.seed, 7);
+    EXPECT_TRUE(g.seeded_run);
+}
+
+TEST(GameApp, AnIdThatNamesNothingIsRefusedWithItsName) {
+    Services services;
+    services.start();
+    for (auto [field, value] : std::vector<std::pair<std::string CommandLine::*, std::string>>{
+             {&CommandLine::deck, "NO_DECK"},
+             {&CommandLine::difficulty, "diff_99"},
+             {&CommandLine::cue, "no_cue"}}) {
+        CommandLine cl;
+        cl.*field = value;
+        std::string error;
+        EXPECT_FALSE(GameApp::choose_run(cl, error)) << value;
+        EXPECT_NE(error.find(value), std::string::npos) << error;
+    }
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,112 @@
+// Settling rounds in a headless game: what a won or lost round pays, hearts, and the run's end.
+
+#include <gtest/gtest.h>
+
+#include "game/run/game_manager.h"
+#include "game/run/player_info.h"
+#include "game/run/round_settlement.h"
+#include "game/table/ball.h"
+#include "game/table/shots_info.h"
+#include "tests/game/support/game_fixture.h"
+
+namespace game {
+namespace {
+
+using test::GameFixture;
+
+struct Settled {
+    int64_t money_gained = 0;
+    int64_t score_left = 0;
+    int hearts_lost = 0;
+};
+
+/// Ends the round with `score` on the board and waits for the driver to act on the settlement.
+Settled settle_with(GameFixture& f, int64_t score) {
+    GameManager& g = *f.game;
+    int64_t money = g.player_info->money;
+    int hearts = g.player_info->hp;
+    g.set_score(score);
+    g.force_round_end();
+    f.until([&] {
+        return g.round_end_done || g.game_ended || f.services.ui_manager->has_open_popup();
+    });
+    f.until([&] { return f.services.ui_manager->has_open_popup(); });
+    return {g.player_info->money - money, g.score, hearts - g.player_info->hp};
+}
+
+GameFixture& racked(GameFixture& f) {
+    f.use_deck({"1-BALL", "2-BALL", "3-BALL"});
+    f.start_and_rack();
+    return f;
+}
+
+TEST(RoundSettlementScene, AWinPaysTheRewardBonusCoinsAndUnusedShots) {
+    struct Case {
+        int64_t excess, bonus, left;
+    };
+    for (auto [excess, bonus, left] :
+         std::vector<Case>{{0, 0, 0}, {1, 1, 0}, {3, 2, 0}, {100, 13, 9}}) {
+        GameFixture f;
+        racked(f);
+        int shots = f.game->get_shots_left();
+        Settled s = settle_with(f, f.game->get_required_score() + excess);
+        EXPECT_EQ(s.money_gained, RoundSettlement::ROUND_WIN_REWARD + bonus + shots) << excess;
+        EXPECT_EQ(s.score_left, left) << excess;
+        EXPECT_EQ(s.hearts_lost, 0) << excess;
+        EXPECT_TRUE(f.game->round_won) << excess;
+        EXPECT_TRUE(f.services.ui_manager->is_open(PopupKind::ROUND_OVER)) << excess;
+    }
+}
+
+TEST(RoundSettlementScene, ALossCostsAHeartAndPaysTenPlusTheRound) {
+    for (int level : {0, 4}) {
+        GameFixture f;
+        racked(f);
+        f.game->level_number = level;
+        Settled s = settle_with(f, 0);
+        EXPECT_EQ(s.money_gained, RoundSettlement::loss_payment(level)) << level;
+        EXPECT_EQ(s.hearts_lost, 1) << level;
+        EXPECT_FALSE(f.game->round_won);
+        // The lost round is played again at the same level.
+        f.services.ui_manager->press(PopupKind::ROUND_OVER, "continue");
+        EXPECT_EQ(f.game->level_number, level);
+        EXPECT_EQ(f.game->rounds_played, 1);
+    }
+}
+
+TEST(RoundSettlementScene, WinningTheTargetRoundWinsTheRun) {
+    GameFixture f;
+    racked(f);
+    f.game->level_number = f.game->get_target_round() - 1;
+    settle_with(f, f.game->get_required_score());
+    EXPECT_TRUE(f.game->game_ended);
+    EXPECT_FALSE(f.services.ui_manager->is_open(PopupKind::ROUND_OVER));
+    ASSERT_TRUE(f.services.ui_manager->is_open(PopupKind::GAME_OVER));
+    EXPECT_TRUE(f.services.ui_manager->popups.back().win);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST(RoundSettlementScene, TheEndRoundCueScoresTheBallsLeftFirstAndRaisesNoScore) {
+    GameFixture f;
+    f.services.global->chosen_cue = f.services.ball_database->get_cue_by_id("cue_end_round");
+    ASSERT_TRUE(f.services.global->chosen_cue);
+    f.use_deck({"1-BALL", "2-BALL", "3-BALL"});
+    f.start_and_rack();
+    f.record("SCORE", {"1-BALL", "2-BALL", "3-BALL"});
+    int64_t on_table = 0;
+    for (Ball* ball : f.game->get_active_balls_include_untargetable())
+        on_table += ball->get_score();
+    ASSERT_GT(on_table, 0);
+    f.game->force_round_end();
+    f.until([&] { return f.services.ui_manager->has_open_popup(); });
+    EXPECT_EQ(f.game->score_this_round, on_table);
+    EXPECT_TRUE(f.trace.empty());
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,254 @@
+// A ball's score, statuses, weight, named variables, labels and the pocketed-ball row.
+
+#include "tests/game/support/table_fixture.h"
+
+#include "game/services/settings_manager.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using engine::Vec2;
+using game::Ball;
+using game::BallItem;
+using game::test::make_definition;
+using game::test::make_item;
+using game::test::TableFixture;
+
+namespace {
+
+struct BallRules : testing::Test {
+    TableFixture t;
+};
+
+}  // namespace
+
+TEST_F(BallRules, UpgradeAddsTheGaiaBonusToIncreasesOnly) {
+    Ball& b = t.place("PLAIN", {0, 0}, 4);
+    t.gaia = 4;  // a level-2 and a flaming level-1 "GAIA"
+    b.upgrade(3);
+    EXPECT_EQ(b.get_score(), 11);
+    b.upgrade(-3);
+    EXPECT_EQ(b.get_score(), 8);
+    EXPECT_EQ(b.ball_item_og->get_score(), 4);  // the build item keeps its score
+}
+
+TEST_F(BallRules, SetScoreRaisesThroughUpgradeAndLowersQuietly) {
+    Ball& b = t.place("PLAIN", {0, 0}, 4);
+    t.gaia = 2;
+    b.set_score(10);
+    EXPECT_EQ(b.get_score(), 12);
+    b.set_score(2);
+    EXPECT_EQ(b.get_score(), 2);
+    EXPECT_TRUE(b.alive);
+}
+
+TEST_F(BallRules, ScoreAtZeroBreaksUnlessFalling) {
+    Ball& falling = t.place("FALLING", {100, 0}, 3);
+    falling.set_falling();
+    falling.upgrade(-5);
+    EXPECT_EQ(falling.get_score(), 3);
+    falling.break_for_round();
+    EXPECT_TRUE(falling.alive);
+
+    Ball& b = t.place("PLAIN", {0, 0}, 3);
+    engine::Handle<Ball> h(&b);
+    b.upgrade(-5);
+    EXPECT_FALSE(b.alive);
+    EXPECT_TRUE(b.gone);
+    EXPECT_THAT(t.trace, testing::Contains("broken PLAIN"));
+    t.frames(1);
+    EXPECT_FALSE(h);
+}
+
+TEST_F(BallRules, IdsThatIgnoreUpgrades) {
+    for (const char* id : {"IMP", "TUNGSTEN-BALL", "COOTS"}) {
+        Ball& b = t.place(id, {0, 0}, 3);
+        b.upgrade(5);
+        EXPECT_EQ(b.get_score(), 3) << id;
+        b.set_score(1);
+        EXPECT_EQ(b.get_score(), 1) << id;
+    }
+}
+
+TEST_F(BallRules, WeightClassesAndOverrides) {
+    auto mixed = [&](const char* a, const char* b) -> Ball& {
+        auto item = make_item(a);
+        item->set_data(make_definition(b), 1);
+        return t.place_item(item, {0, 0});
+    };
+    EXPECT_EQ(mixed("JUPITER", "ANT").get_weight(), BallItem::WEIGHT_LEVEL::LIGHT);
+    EXPECT_EQ(mixed("ANT", "TUNGSTEN-BALL").get_weight(), BallItem::WEIGHT_LEVEL::VERY_HEAVY);
+
+    Ball& heavy = t.place("JUPITER", {0, 0});
+    EXPECT_FLOAT_EQ(heavy.mass(), 5.0f);
+    EXPECT_FLOAT_EQ(heavy.scale_modifier, 1.2f);
+    heavy.set_locked(true);
+    EXPECT_FLOAT_EQ(heavy.mass(), 10000.0f);
+    EXPECT_FLOAT_EQ(heavy.scale_modifier, 1.2f);
+    heavy.pull_towards({100, 0}, 0.1);
+    EXPECT_FALSE(heavy.is_locked());
+    EXPECT_FLOAT_EQ(heavy.mass(), 100.0f);
+    t.seconds(0.2);
+    EXPECT_FLOAT_EQ(heavy.mass(), 5.0f);
+    EXPECT_FALSE(heavy.pulled);
+}
+
+TEST_F(BallRules, RespawnKeepsOnlyTheGhostVariables) {
+    Ball& b = t.place("GHOST", {0, 0});
+    b.set_variable("GHOST-USED", 1);
+    b.set_variable("PARROT-USES", 3);
+    b.respawn({50, 50});
+    EXPECT_TRUE(b.has_variable("GHOST-USED"));
+    EXPECT_FALSE(b.has_variable("PARROT-USES"));
+    EXPECT_EQ(b.get_variable("PARROT-USES"), 0);
+}
+
+TEST_F(BallRules, ScoreLabelAndScoreEffects) {
+    auto number = make_definition("5-BALL", 5, {BallItem::NUMBER_TAG});
+    struct Case {
+        const char* id;
+        int64_t score;
+        bool panel;
+    };
+    for (auto [id, score, panel] :
+         std::vector<Case>{{"PLAIN", 1, false}, {"DICE", 1, true}, {"PLAIN", 7, true}}) {
+        Ball& b = t.place(id, {0, 0}, score);
+        EXPECT_EQ(b.score_panel_visible, panel) << id << " " << score;
+    }
+    auto item = std::make_shared<BallItem>();
+    item->data = number;
+    item->base_score = 5;
+    Ball& num = t.place_item(item, {0, 0});
+    EXPECT_FALSE(num.score_panel_visible);
+
+    Ball& b = t.place("PLAIN", {0, 0}, 10);
+    EXPECT_TRUE(b.particles_emitting);
+    EXPECT_EQ(b.particle_amount, 2);
+    EXPECT_FALSE(b.outline_visible);
+    struct Effects {
+        int64_t score;
+        int particles;
+        float saturation, radius2;
+    };
+    for (auto [score, particles, saturation, radius2] :
+         std::vector<Effects>{{20, 4, 0.0f, 0.26f},
+                              {40, 8, 0.05f, 0.32f},
+                              {80, 10, 0.15f, 0.4f},
+                              {140, 10, 0.3f, 0.4f},
+                              {500, 10, 0.3f, 0.4f}}) {
+        b.set_score(score);
+        EXPECT_EQ(b.particle_amount, particles) << score;
+        EXPECT_TRUE(b.outline_visible) << score;
+        EXPECT_NEAR(b.score_effects_saturation, saturation, 1e-5) << score;
+        EXPECT_NEAR(b.outline_radius2, radius2, 1e-5) << score;
+    }
+    b.set_score(12345);
+    EXPECT_EQ(b.score_label, "12k");
+
+    game::SettingsManager settings;
+    settings.disable_particles = true;
+    Ball& quiet = t.place("PLAIN", {0, 0}, 30);
+    EXPECT_FALSE(quiet.particles_emitting);
+}
+
+TEST_F(BallRules, LevelSparkAndLevelCap) {
+    Ball& one = t.place_item(make_item("PLAIN", 1, 1), {0, 0});
+    EXPECT_EQ(one.level_spark, 0);
+    Ball& seven = t.place_item(make_item("PLAIN", 1, 7), {0, 0});
+    EXPECT_EQ(seven.level_spark, 5);
+    Ball& four = t.place_item(make_item("PLAIN", 1, 4), {0, 0});
+    four.increase_level(3);
+    EXPECT_EQ(four.ball_item->level, 5);
+}
+
+TEST_F(BallRules, RollingTurnsByDistance) {
+    Ball& b = t.place("PLAIN", {0, 0});
+    t.frames(1);
+    engine::Basis before = b.orientation;
+    t.frames(1);
+    EXPECT_EQ(b.orientation, before);  // at rest: no turn
+    b.set_position({20, 0});
+    b.set_awake(false);
+    t.frames(1);
+    // Turned by 1 radian: the basis vectors moved by the chord of 1 radian.
+    float moved = (b.orientation.x - before.x).length() + (b.orientation.y - before.y).length() +
+                  (b.orientation.z - before.z).length();
+    EXPECT_GT(moved, 0.5f);
+    EXPECT_NEAR(b.speed_amount, 20.0f, 0.01f);
+}
+
+TEST_F(BallRules, StatusesFromTheItemOnRespawn) {
+    auto item = make_item("PLAIN");
+    item->flaming = true;
+    item->star_power = true;
+    item->shielded = true;
+    Ball& b = t.place_item(item, {0, 0});
+    EXPECT_TRUE(b.is_on_fire());
+    EXPECT_TRUE(b.is_a_star());
+    EXPECT_TRUE(b.is_shielded());
+    EXPECT_TRUE(b.try_put_out());
+    EXPECT_FALSE(b.try_put_out());
+    b.set_fleeting();
+    EXPECT_FLOAT_EQ(b.opacity, 0.75f);
+    EXPECT_EQ(b.edge_color, engine::Color::white());
+}
+
+TEST_F(BallRules, TheRowKeepsTenAndFreedBallsLeaveEveryList) {
+    game::PocketedBallRow& row = *t.table->graveyard;
+    std::vector<engine::Handle<Ball>> balls;
+    for (int i = 0; i < 11; ++i) {
+        Ball& b = t.place("B" + std::to_string(i), {0, 0}, 1);
+        t.frames(1);
+        b.pocket(nullptr);
+        balls.push_back(&b);
+    }
+    EXPECT_EQ(row.pocketed_balls.size(), 10u);
+    EXPECT_THAT(t.trace, testing::Contains("broken B0"));
+    t.frames(1);
+    EXPECT_FALSE(balls[0]);
+    for (const auto& h : t.physics.get_balls()) EXPECT_TRUE(h);
+
+    // Newest at the next-ball position, each older one a step further on.
+    Ball* newest = balls[10].get();
+    Ball* older = balls[9].get();
+    EXPECT_EQ(newest->pocketed_position, row.next_ball_position);
+    EXPECT_EQ(older->pocketed_position, row.next_ball_position + row.offset);
+
+    // A respawned ball leaves a gap that closes at once.
+    newest->respawn({0, 0});
+    EXPECT_EQ(row.pocketed_balls.size(), 9u);
+    EXPECT_EQ(older->pocketed_position, row.next_ball_position);
+
+    row.set_portrait(true);
+    EXPECT_EQ(row.offset, (Vec2{40, 0}));
+}
+
+TEST(BallWithoutDriver, PocketedBallIsGoneAndScoresNothing) {
+    game::GlobalPhysics physics;
+    engine::SceneTree tree;
+    engine::PhysicsWorld world;
+    world.attach(tree);
+    auto& b = tree.root().add_child<Ball>(world);
+    b.set_item(make_item("PLAIN", 5));
+    b.ball_init();
+    b.respawn({0, 0});
+    EXPECT_TRUE(physics.get_balls().empty());  // the menu's balls stay out of the registry
+    EXPECT_FLOAT_EQ(b.mass(), 1.0f);
+    tree.step_frames(1);
+    b.pocket(nullptr);
+    EXPECT_TRUE(b.gone);
+    EXPECT_FALSE(b.in_graveyard);
+    tree.root().remove_child(b);
+}
+
+TEST_F(BallRules, RestingBallsOnOneSpotPushApartWithoutNaN) {
+    Ball& a = t.place("A", {0, 0});
+    Ball& b = t.place("B", {0, 0});
+    a.hit(b);
+    EXPECT_TRUE(std::isfinite(a.linear_velocity().x) && std::isfinite(a.linear_velocity().y));
+    b.pull_towards(b.position(), 0.1);  // a target at its own position: no push, no NaN
+    t.frames(2);
+    EXPECT_TRUE(std::isfinite(b.position().x) && std::isfinite(b.position().y));
+}

@@ -1,0 +1,71 @@
+#include "game/table/table_layout.h"
+
+#include "game/services/global.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using engine::Vec2;
+using game::GlobalPhysics;
+using game::TableLayout;
+
+namespace {
+
+GlobalPhysics& table_physics(GlobalPhysics& physics) {
+    for (const auto& shape : TableLayout::cushion_shapes()) physics.register_shape(shape);
+    return physics;
+}
+
+}  // namespace
+
+TEST(TableLayout, EveryRayFromTheCentreMeetsACushion) {
+    GlobalPhysics physics;
+    table_physics(physics);
+    for (int degree = 0; degree < 360; ++degree) {
+        Vec2 dir = Vec2::from_angle(degree * engine::PI / 180.0f);
+        auto hit = physics._raycast_walls({0, 0}, dir);
+        ASSERT_TRUE(hit) << degree;
+        EXPECT_TRUE(TableLayout::clamp_rect().grown(1.0f).has_point(hit->point)) << degree;
+    }
+}
+
+TEST(TableLayout, RaysFromThePocketMouthsMeetACushion) {
+    // Aimed straight into each pocket from the cloth: the frame behind the opening answers.
+    GlobalPhysics physics;
+    table_physics(physics);
+    for (Vec2 pocket : TableLayout::pocket_positions()) {
+        Vec2 from = pocket * 0.5f;
+        auto hit = physics._raycast_walls(from, from.direction_to(pocket));
+        ASSERT_TRUE(hit);
+        EXPECT_GT(hit->distance, from.distance_to(pocket));  // the pocket lies before the wall
+    }
+}
+
+TEST(TableLayout, PocketsAreAReachableRing) {
+    auto pockets = TableLayout::pocket_positions();
+    auto clamp = TableLayout::clamp_rect();
+    float reach = TableLayout::POCKET_CAPTURE_RADIUS + TableLayout::BALL_RADIUS;
+    for (size_t i = 0; i < pockets.size(); ++i) {
+        // A ball held inside the clamp can still overlap the capture circle.
+        EXPECT_LT(clamp.clamp(pockets[i]).distance_to(pockets[i]), reach) << i;
+        // Ring order: neighbours are the nearest pockets, never across the table.
+        auto [prev, next] = game::Global::get_adjacent_indices_pockets(static_cast<int>(i));
+        float far = pockets[i].distance_to(pockets[(i + 3) % 6]);
+        EXPECT_LT(pockets[i].distance_to(pockets[prev]), far);
+        EXPECT_LT(pockets[i].distance_to(pockets[next]), far);
+    }
+}
+
+TEST(TableLayout, RackSpotsFormATriangleOfTouchingNeighbours) {
+    auto spots = TableLayout::rack_positions();
+    for (int a = 0; a < 15; ++a) {
+        EXPECT_TRUE(TableLayout::spawn_rect().has_point(spots[a])) << a;
+        for (int b : game::Global::get_adjacent_indices(a))
+            EXPECT_NEAR(spots[a].distance_to(spots[b]), TableLayout::RACK_SPACING, 0.01f)
+                << a << "-" << b;
+        for (int b = a + 1; b < 15; ++b)
+            EXPECT_GE(spots[a].distance_to(spots[b]), TableLayout::RACK_SPACING - 0.01f);
+    }
+    EXPECT_GT(TableLayout::CUE_SPOT.y, spots[0].y);
+}
