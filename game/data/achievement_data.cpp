@@ -1,7 +1,7 @@
 #include "game/data/achievement_data.h"
 
 #include "game/data/record_reader.h"
-#include "game/services/global.h"
+#include "game/rules/plural_rules.h"
 
 #include "engine/i18n/translation_server.h"
 
@@ -46,7 +46,7 @@ std::string AchievementData::format_extra_description() const {
 
 std::string AchievementData::get_formatted_description() const {
     std::string text = format_extra_description();
-    if (amount > 0) text = Global::apply_plural_forms(text, std::to_string(amount));
+    if (amount > 0) text = rules::apply_plural_forms(text, std::to_string(amount));
     return text;
 }
 

@@ -1,7 +1,7 @@
 #include "game/data/ball_resource.h"
 
 #include "game/data/record_reader.h"
-#include "game/services/global.h"
+#include "game/rules/plural_rules.h"
 
 #include "engine/i18n/translation_server.h"
 
@@ -38,9 +38,9 @@ std::string BallResource::get_formatted_name() const {
 
 std::string BallResource::get_formatted_description(int level) const {
     std::string text = engine::TranslationServer::get().translate(description);
-    text = Global::apply_plural_forms(text, level_value(level_modifiers, level),
-                                      level_value(level_modifiers2, level));
-    return Global::replace_line_breaks(std::move(text));
+    text = rules::apply_plural_forms(text, level_value(level_modifiers, level),
+                                     level_value(level_modifiers2, level));
+    return rules::replace_line_breaks(std::move(text));
 }
 
 bool BallResource::has_tag(const std::string& tag) const {

@@ -1,7 +1,7 @@
 #include "game/data/cue_resource.h"
 
 #include "game/data/record_reader.h"
-#include "game/services/global.h"
+#include "game/rules/plural_rules.h"
 
 #include "engine/i18n/translation_server.h"
 
@@ -23,7 +23,7 @@ std::string CueResource::get_formatted_name() const {
 }
 
 std::string CueResource::get_formatted_description() const {
-    return Global::replace_line_breaks(engine::TranslationServer::get().translate(description));
+    return rules::replace_line_breaks(engine::TranslationServer::get().translate(description));
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
 #include "game/events/event_manager.h"
+#include "game/rules/round_rules.h"
 #include "game/run/player_info.h"
 #include "game/services/achievement_manager.h"
 #include "game/services/analytics_manager.h"
@@ -246,7 +247,7 @@ bool GameManager::is_daily() const {
 
 int GameManager::get_target_round() const {
     const Global& global = Global::get();
-    return global.chosen_difficulty ? Global::get_target_round_from_diff(*global.chosen_difficulty)
+    return global.chosen_difficulty ? rules::get_target_round_from_diff(*global.chosen_difficulty)
                                     : 10;
 }
 

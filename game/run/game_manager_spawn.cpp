@@ -9,6 +9,7 @@
 #include "engine/core/random.h"
 #include "engine/core/wait.h"
 #include "game/events/event_manager.h"
+#include "game/rules/seed_rules.h"
 #include "game/run/player_info.h"
 #include "game/services/achievement_manager.h"
 #include "game/services/ball_database.h"
@@ -96,7 +97,7 @@ engine::Task<> GameManager::_spawn_player_ball() {
 void GameManager::setup_cursed_balls() {
     Global& global = Global::get();
     engine::Random::shared().seed(
-        Global::seed_with_offset(global.seed, int64_t{level_number} * 1000 + cursed_balls_rerolls));
+        rules::seed_with_offset(global.seed, int64_t{level_number} * 1000 + cursed_balls_rerolls));
     int target =
         global.get_cursed_ball_amount_for_level(level_number, global.chosen_difficulty.get());
     new_cube_added.reset();

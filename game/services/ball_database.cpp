@@ -1,6 +1,7 @@
 #include "game/services/ball_database.h"
 
 #include "game/data/record_file.h"
+#include "game/rules/season_rules.h"
 #include "game/services/achievement_manager.h"
 #include "game/services/global.h"
 #include "game/utils/utils.h"
@@ -236,7 +237,7 @@ std::vector<BallResourcePtr> BallDatabase::get_all_passives(const std::string& f
 }
 
 bool BallDatabase::counts_for_gallery(const BallResource& definition) const {
-    if (definition.from_set == Global::SEASONAL_SET_CHRISTMAS) return false;
+    if (definition.from_set == rules::SEASONAL_SET_CHRISTMAS) return false;
     return definition.can_drop || definition.has_tag("TAG_PLANET") ||
            definition.has_tag("TAG_PLANET?");
 }

@@ -1,13 +1,14 @@
 #pragma once
-// The run state that outlives a scene (the run being set up or played, the seed, the build and
-// season flags) and the fixed rules every screen asks: shots, tickets, cubes, required scores, the
-// daily challenge's numbers, plural forms and compact numbers.
+// The run state that outlives a scene: the run being set up or played, the seed, the build and
+// season flags, scene changes, hover and the wisps in flight. The fixed rules live in game/rules;
+// the few that read this state are asked here.
 
 #include "game/data/ball_resource.h"
 #include "game/data/cue_resource.h"
 #include "game/data/deck_resource.h"
 #include "game/data/difficulty_resource.h"
-#include "game/data/rarity.h"
+#include "game/rules/season_rules.h"
+#include "game/rules/seed_rules.h"
 #include "game/run/ball_item.h"
 #include "game/saves/run_state.h"
 #include "game/services/service.h"
@@ -25,7 +26,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace game {
@@ -38,77 +38,6 @@ enum class UIAlign { None, TopLeft, BottomLeft, BottomCenter, TopCenter, TopRigh
 
 class Global : public Service<Global>, public engine::Object, public engine::TaskScope {
 public:
-    // Rule tables. Levels count from 0: level L is round L + 1 as the player sees it.
-    static constexpr std::array<int, 10> SHOTS_PER_ROUND = {5, 5, 6, 6, 7, 7, 8, 8, 9, 9};
-    static constexpr int MAX_SHOTS_POSSIBLE = 20;
-    /// The seed text that fixes deck, difficulty and cubes of a run.
-    static constexpr const char* SPECIAL_SEED_TEXT = "zorvel";
-    static constexpr const char* DAILY_DIFFICULTY_ID = "diff_3";
-    static constexpr const char* SEASONAL_SET_CHRISTMAS = "CHRISTMAS";
-
-    /// The shots a round of that level starts with, before difficulty and cue modifiers.
-    static int get_shots_for_level(int level);
-    /// The neighbours of a rack spot (0..14) in table order; none outside the rack.
-    static const std::vector<int>& get_adjacent_indices(int spot);
-    /// The previous and the next pocket on the ring of six.
-    static std::array<int, 2> get_adjacent_indices_pockets(int pocket);
-    static bool does_level_give_snack_ticket(int level);
-    static bool does_level_unlock_cocktail(int level);
-    static int get_rounds_left_for_cocktail(int level);
-
-    /// The round the required score is computed from: L + 1, growing fast past level 20.
-    static double effective_round(int level);
-    /// floor(r^2 * multiplier), saturating at the score cap.
-    static int64_t req_score_mult(double round, double multiplier);
-    /// The requirement multiplier of a difficulty's and an optional cue's whole percents.
-    static double score_multiplier(int difficulty_percent, const CueResource* cue);
-    static int64_t get_required_score(int level, int difficulty_percent, const CueResource* cue);
-    static int get_target_round_from_diff(const DifficultyResource& difficulty);
-    static bool is_cocktail_available_for_diff(const DifficultyResource* difficulty);
-    static bool is_tapas_available_for_diff(const DifficultyResource* difficulty);
-
-    static const char* get_daily_diff_id() { return DAILY_DIFFICULTY_ID; }
-    static int get_daily_level(const engine::DateTime& date) {
-        return get_daily_level(date.weekday);
-    }
-    /// The daily's level by weekday, 0 = Sunday .. 6 = Saturday: Monday 5 up to Sunday 11.
-    static int get_daily_level(int weekday);
-    static int64_t get_daily_money(int level);
-    static int get_daily_snacks(int level);
-    static int get_daily_cocktails(int level);
-    /// Bronze, silver, gold and diamond scores for a round requiring `required`.
-    static std::array<int64_t, 4> get_daily_thresholds(int64_t required);
-    /// 0 (none) to 4 (diamond): how many thresholds the score reaches.
-    static int get_medal_from_score_and_thresholds(int64_t score,
-                                                   const std::array<int64_t, 4>& thresholds);
-
-    /// A seed moved by a per-purpose offset; wraps around instead of overflowing.
-    static int64_t seed_with_offset(int64_t seed, int64_t offset);
-    /// The seed a typed text stands for: its value when it is a whole number (sign allowed),
-    /// else its text hash plus 69.
-    static int64_t seed_from_text(std::string_view text);
-    /// Seasonal sets of a date: "CHRISTMAS" in December.
-    static std::vector<std::string> get_seasonal_sets_for_date(const engine::DateTime& date);
-
-    // Texts.
-    /// The plural form index (0, 1 or 2) for a number in a locale ("en", "ru_RU", "ja", ...).
-    static int get_plural_index(double value, std::string_view locale);
-    /// Fills "{}" and "{2}" with the values and resolves "{p:a/b}" and "{p2:a/b}" choices.
-    static std::string apply_plural_forms(std::string_view text, std::string_view value1,
-                                          std::string_view value2, std::string_view locale);
-    /// The same in the current locale.
-    static int get_plural_index(double value);
-    static std::string apply_plural_forms(std::string_view text, std::string_view value1 = "",
-                                          std::string_view value2 = "");
-    /// Every "[br]" of a translated text as a line break.
-    static std::string replace_line_breaks(std::string text);
-    /// The translated name of a rarity ("RARITY_COMMON", ...).
-    static std::string get_rarity_name(RARITY rarity);
-    /// Compact text of a number: plain below 10000, else "12.3k", "1.23M", "999k", ...
-    static std::string format_number(int64_t value, int max_chars = 4, int max_decimals = 2);
-    /// The number a value text starts with (0 when none).
-    static double leading_number(std::string_view text);
-
     // Build kinds.
     bool IS_INTERNAL_BUILD = false;
     bool IS_PLAYTEST_BUILD = false;
@@ -164,7 +93,7 @@ public:
 
     bool is_playing_daily() const { return run_mode != RunMode::NORMAL; }
     bool is_daily_replay() const { return run_mode == RunMode::DAILY_REPLAY; }
-    bool is_special_seed() const { return seed_text == SPECIAL_SEED_TEXT; }
+    bool is_special_seed() const { return rules::is_special_seed(seed_text); }
 
     /// Loads the number balls and the placeholders, sets the physics rate of phones and the
     /// seasons. The ball database must be loaded.
@@ -186,20 +115,23 @@ public:
     bool is_christmas_month = false;
     bool is_halloween() const { return is_halloween_month; }
     bool is_christmas() const { return is_christmas_month; }
-    std::string get_seasonal_set() const { return is_christmas() ? SEASONAL_SET_CHRISTMAS : ""; }
+    std::string get_seasonal_set() const {
+        return is_christmas() ? rules::SEASONAL_SET_CHRISTMAS : "";
+    }
     static bool is_mobile();
 
-    // Rules that look up a difficulty by id (an unknown id counts as no modifier).
+    // Rules that read this run's seed text or chosen difficulty, or look up a difficulty by id (an
+    // unknown id counts as no modifier).
+    int get_cursed_ball_gain_for_level(int level, const DifficultyResource* difficulty) const;
+    int get_cursed_ball_amount_for_level(int level, const DifficultyResource* difficulty) const;
     int64_t get_required_score_from_diff_id(int level, const std::string& diff_id,
                                             const CueResource* cue = nullptr) const;
     std::array<int64_t, 4> get_daily_thresholds_from_diff_id(int level,
                                                              const std::string& diff_id) const;
     int64_t get_daily_diamond_required_score(int level, const std::string& diff_id) const;
     int get_medal_from_score(int64_t score, int level, const std::string& diff_id) const;
-    bool is_cocktail_available() const {
-        return is_cocktail_available_for_diff(chosen_difficulty.get());
-    }
-    bool is_tapas_available() const { return is_tapas_available_for_diff(chosen_difficulty.get()); }
+    bool is_cocktail_available() const;
+    bool is_tapas_available() const;
 
     /// Placeholders shown for a ball, cube and snack not found yet.
     BallItemPtr locked_ball_item;
@@ -284,11 +216,6 @@ public:
     double global_t = 0.0;
     double global_sin = 0.0;
     void process(double delta);
-
-    /// Cube levels added at a level: with the special seed one at level 0 only.
-    int get_cursed_ball_gain_for_level(int level, const DifficultyResource* difficulty) const;
-    /// Cube levels a run must hold at a level.
-    int get_cursed_ball_amount_for_level(int level, const DifficultyResource* difficulty) const;
 
 private:
     void _transition_to(Scene scene);

@@ -12,41 +12,7 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
-
 namespace game {
-
-namespace {
-
-// Text seeds land beside digit seeds, never on 0 ("no seed" for the shop).
-constexpr int64_t TEXT_SEED_OFFSET = 69;
-
-}  // namespace
-
-int64_t Global::seed_with_offset(int64_t seed, int64_t offset) {
-    return static_cast<int64_t>(static_cast<uint64_t>(seed) + static_cast<uint64_t>(offset));
-}
-
-int64_t Global::seed_from_text(std::string_view text) {
-    std::string_view digits = text;
-    if (!digits.empty() && (digits.front() == '+' || digits.front() == '-'))
-        digits.remove_prefix(1);
-    bool all_digits = !digits.empty() && std::all_of(digits.begin(), digits.end(),
-                                                     [](char c) { return c >= '0' && c <= '9'; });
-    if (all_digits) {
-        int64_t value = 0;
-        std::string_view number = text.front() == '+' ? text.substr(1) : text;
-        auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-        // Digits too long for 64 bits are still a stable text: they hash like any other.
-        if (error == std::errc() && end == number.data() + number.size()) return value;
-    }
-    return int64_t{engine::hash_text(text)} + TEXT_SEED_OFFSET;
-}
-
-std::vector<std::string> Global::get_seasonal_sets_for_date(const engine::DateTime& date) {
-    if (date.month == 12) return {SEASONAL_SET_CHRISTMAS};
-    return {};
-}
 
 bool Global::is_mobile() {
     return engine::Os::is_mobile();
@@ -102,7 +68,7 @@ void Global::generate_random_seed() {
 
 void Global::set_seed_text(const std::string& text) {
     seed_text = text;
-    int64_t from_text = seed_from_text(text);
+    int64_t from_text = rules::seed_from_text(text);
     if (is_special_seed()) {
         if (auto* db = BallDatabase::get_if()) {
             chosen_difficulty = db->get_difficulty_by_id("diff_4");
@@ -135,30 +101,6 @@ std::vector<BallResourcePtr> Global::build_from_seed(int64_t from_seed) {
         if (!set.empty()) draw.required_sets.push_back(set);
     draw.rarities = {RARITY::COMMON};
     return db->get_different_balls(3, draw);
-}
-
-// --- rules by difficulty id ------------------------------------------------------------------
-
-int64_t Global::get_required_score_from_diff_id(int level, const std::string& diff_id,
-                                                const CueResource* cue) const {
-    auto* db = BallDatabase::get_if();
-    auto difficulty = db ? db->get_difficulty_by_id(diff_id) : nullptr;
-    if (!difficulty) engine::Log::warn("Unknown difficulty id [%s]; no score modifier", diff_id);
-    return get_required_score(level, difficulty ? difficulty->scoreRequirementModifier : 0, cue);
-}
-
-std::array<int64_t, 4> Global::get_daily_thresholds_from_diff_id(int level,
-                                                                 const std::string& diff_id) const {
-    return get_daily_thresholds(get_required_score_from_diff_id(level, diff_id));
-}
-
-int64_t Global::get_daily_diamond_required_score(int level, const std::string& diff_id) const {
-    return get_daily_thresholds_from_diff_id(level, diff_id)[3];
-}
-
-int Global::get_medal_from_score(int64_t score, int level, const std::string& diff_id) const {
-    return get_medal_from_score_and_thresholds(score,
-                                               get_daily_thresholds_from_diff_id(level, diff_id));
 }
 
 }  // namespace game

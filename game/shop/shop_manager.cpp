@@ -1,6 +1,7 @@
 #include "game/shop/shop_manager.h"
 
 #include "game/events/event_manager.h"
+#include "game/rules/round_rules.h"
 #include "game/run/game_manager.h"
 #include "game/run/player_info.h"
 #include "game/services/audio_manager.h"
@@ -44,9 +45,9 @@ void ShopManager::open_shop(int level, bool from_win) {
     is_open = true;
     ++visits;
     if (from_win && !global.is_playing_daily()) {
-        if (global.is_tapas_available() && Global::does_level_give_snack_ticket(level))
+        if (global.is_tapas_available() && rules::does_level_give_snack_ticket(level))
             ++_game.player_info->snack_tickets;
-        if (global.is_cocktail_available() && Global::does_level_unlock_cocktail(level))
+        if (global.is_cocktail_available() && rules::does_level_unlock_cocktail(level))
             ++_game.player_info->cocktail_tickets;
     }
     bool restored = global.chosen_run_state != nullptr;

@@ -7,8 +7,8 @@
 #include "engine/core/wait.h"
 #include "engine/physics/physics_world.h"
 #include "game/events/event_manager.h"
+#include "game/rules/number_format.h"
 #include "game/services/achievement_manager.h"
-#include "game/services/global.h"
 #include "game/services/settings_manager.h"
 #include "game/table/global_physics.h"
 #include "game/table/pocket.h"
@@ -945,7 +945,7 @@ void Ball::update_score_label() {
             outline_radius2 = std::min(0.4f, 0.26f + 0.06f * static_cast<float>(e));
         }
     }
-    score_label = Global::format_number(s, 4, 0);
+    score_label = rules::format_number(s, 4, 0);
 }
 
 void Ball::update_level_spark() {

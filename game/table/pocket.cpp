@@ -1,8 +1,8 @@
 #include "game/table/pocket.h"
 
 #include "engine/physics/physics_world.h"
+#include "game/rules/number_format.h"
 #include "game/services/achievement_manager.h"
-#include "game/services/global.h"
 #include "game/table/ball.h"
 #include "game/table/table_driver.h"
 #include "game/table/virtual_pocket.h"
@@ -199,7 +199,7 @@ void Pocket::update_extra_score_label() {
     }
     extra_score_animation = extra_score_visible ? "label_bump" : "label_appear";
     extra_score_visible = true;
-    std::string number = Global::format_number(extra_score, 4, 2);
+    std::string number = rules::format_number(extra_score, 4, 2);
     extra_score_label = extra_score > 0 ? "+" + number : number;
     extra_score_color =
         *engine::Color::from_hex(extra_score > 0 ? EXTRA_POSITIVE_COLOR : EXTRA_NEGATIVE_COLOR);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/wait.h"
+#include "game/rules/round_rules.h"
 #include "game/run/game_manager.h"
 #include "game/services/global.h"
 #include "game/services/tutorial_manager.h"
@@ -28,7 +29,7 @@ void ShotsInfo::_place_pips() {
 }
 
 void ShotsInfo::reset(int level_num, int shots_modifier) {
-    shots_max = std::max(0, Global::get_shots_for_level(level_num) + shots_modifier);
+    shots_max = std::max(0, rules::get_shots_for_level(level_num) + shots_modifier);
     shots_used = 0;
     for (ShotPip* pip : shot_pips) remove_child(*pip);
     shot_pips.clear();
@@ -62,7 +63,7 @@ void ShotsInfo::heal_shot() {
 }
 
 void ShotsInfo::gain_shot() {
-    if (shots_max >= Global::MAX_SHOTS_POSSIBLE) return;
+    if (shots_max >= rules::MAX_SHOTS_POSSIBLE) return;
     ++shots_max;
     _add_pip();
     for (size_t i = 0; i < shot_pips.size(); ++i) {

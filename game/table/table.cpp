@@ -2,6 +2,8 @@
 
 #include "engine/core/random.h"
 #include "engine/render/renderer.h"
+#include "game/rules/daily_rules.h"
+#include "game/rules/number_format.h"
 #include "game/services/global.h"
 #include "game/table/ball.h"
 #include "game/table/global_physics.h"
@@ -96,7 +98,7 @@ void Table::update_score_display(int64_t new_score, int64_t required_score) {
     score = new_score;
     if (creative_run) {
         score_target = required_score;
-        score_label = Global::format_number(new_score, 4, 1);
+        score_label = rules::format_number(new_score, 4, 1);
         score_fill = 0.0f;
         return;
     }
@@ -108,11 +110,11 @@ void Table::update_score_display(int64_t new_score, int64_t required_score) {
             ++index;
         if (index != before) show_score_reached();
         target = daily_thresholds[index];
-        medal = Global::get_medal_from_score_and_thresholds(new_score, daily_thresholds);
+        medal = rules::get_medal_from_score_and_thresholds(new_score, daily_thresholds);
     }
     score_target = target;
     score_label =
-        Global::format_number(new_score, 4, 1) + " / " + Global::format_number(target, 4, 1);
+        rules::format_number(new_score, 4, 1) + " / " + rules::format_number(target, 4, 1);
     score_fill = target > 0 ? std::clamp(static_cast<float>(new_score) / target, 0.0f, 1.0f) : 1.0f;
 }
 
@@ -123,7 +125,7 @@ void Table::show_score_reached() {
 }
 
 void Table::update_money(int64_t money_amount) {
-    money_label = Global::format_number(money_amount) + "€";
+    money_label = rules::format_number(money_amount) + "€";
 }
 
 void Table::update_score_daily_targets(const std::array<int64_t, 4>& thresholds) {

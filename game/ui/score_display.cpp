@@ -1,6 +1,6 @@
 #include "game/ui/score_display.h"
 
-#include "game/services/global.h"
+#include "game/rules/number_format.h"
 
 namespace game {
 
@@ -23,7 +23,7 @@ void ScoreDisplay::setup_display(int64_t value, const std::string& text2, double
 }
 
 void ScoreDisplay::redisplay(int64_t value, const std::string& append_string) {
-    text = Global::format_number(value, 4, 0) + append_string;
+    text = rules::format_number(value, 4, 0) + append_string;
     life = LIFETIME;
 }
 

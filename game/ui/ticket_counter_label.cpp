@@ -1,5 +1,6 @@
 #include "game/ui/ticket_counter_label.h"
 
+#include "game/rules/round_rules.h"
 #include "game/services/global.h"
 
 namespace game {
@@ -14,8 +15,8 @@ void TicketCounterLabel::set_count(int value, bool reveal) {
 
 void TicketCounterLabel::update_visibility(const DifficultyResource* difficulty) {
     if (!difficulty) difficulty = Global::get().chosen_difficulty.get();
-    visible = is_snacks ? Global::is_tapas_available_for_diff(difficulty)
-                        : Global::is_cocktail_available_for_diff(difficulty);
+    visible = is_snacks ? rules::is_tapas_available_for_diff(difficulty)
+                        : rules::is_cocktail_available_for_diff(difficulty);
 }
 
 }  // namespace game

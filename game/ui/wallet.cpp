@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/services/global.h"
+#include "game/rules/number_format.h"
 
 namespace game {
 
@@ -17,7 +17,7 @@ int Wallet::picture_for(int64_t amount) {
 }
 
 void Wallet::update(int64_t amount) {
-    money_text = Global::format_number(amount, 4, 3) + "€";
+    money_text = rules::format_number(amount, 4, 3) + "€";
     picture = picture_for(amount);
 }
 

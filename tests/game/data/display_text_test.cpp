@@ -1,8 +1,8 @@
 #include "game/data/achievement_data.h"
 #include "game/data/ball_resource.h"
 #include "game/data/cue_resource.h"
+#include "game/rules/rarity_names.h"
 #include "game/run/ball_item.h"
-#include "game/services/global.h"
 
 #include "engine/i18n/translation_server.h"
 
@@ -84,5 +84,5 @@ TEST_F(DisplayTexts, CueAndAchievementTexts) {
 TEST_F(DisplayTexts, RarityNamesComeFromTheirKeys) {
     engine::TranslationServer::get().load_po("en", "msgid \"RARITY_RARE\"\nmsgstr \"Rare\"\n",
                                              "rarity_test.po");
-    EXPECT_EQ(Global::get_rarity_name(RARITY::RARE), "Rare");
+    EXPECT_EQ(rules::get_rarity_name(RARITY::RARE), "Rare");
 }

@@ -1,4 +1,5 @@
 #include "game/run/game_manager.h"
+#include "game/rules/round_rules.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -363,7 +364,7 @@ TEST(GameHud, TheFloatingDisplayShowsTheSeedAndTheRunClockAndThePipsTheShots) {
     f.seconds(65.0);
     EXPECT_EQ(hud.clock_text, "00:01:05");
     int shots = f.game->get_shots_left();
-    EXPECT_EQ(shots, Global::SHOTS_PER_ROUND[0] + f.game->get_shots_modifier());
+    EXPECT_EQ(shots, rules::SHOTS_PER_ROUND[0] + f.game->get_shots_modifier());
     EXPECT_EQ(f.game->shots_info->shot_pips.size(), static_cast<size_t>(shots));
     f.game->shoot({100.0f, 0.0f});
     EXPECT_EQ(f.game->get_shots_left(), shots - 1);

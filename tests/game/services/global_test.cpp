@@ -96,28 +96,6 @@ TEST(GlobalSeasons, FollowTheLocalMonthAndPlaytestBuilds) {
         EXPECT_EQ(services.global->get_seasonal_set(), christmas ? "CHRISTMAS" : "");
     }
     engine::Clock::set(nullptr);
-    EXPECT_THAT(Global::get_seasonal_sets_for_date({2024, 12, 1}), ElementsAre("CHRISTMAS"));
-    EXPECT_TRUE(Global::get_seasonal_sets_for_date({2024, 11, 30}).empty());
-}
-
-TEST(GlobalSeeds, TypedTexts) {
-    int64_t hashed = int64_t{engine::hash_text("42a")} + 69;
-    struct Case {
-        const char* text;
-        int64_t seed;
-    };
-    for (auto [text, seed] :
-         std::vector<Case>{{"42", 42},
-                           {"+42", 42},
-                           {"-42", -42},
-                           {"42a", hashed},
-                           {"", int64_t{engine::hash_text("")} + 69},
-                           {"+", int64_t{engine::hash_text("+")} + 69},
-                           {"99999999999999999999999",
-                            int64_t{engine::hash_text("99999999999999999999999")} + 69}})
-        EXPECT_EQ(Global::seed_from_text(text), seed) << text;
-    EXPECT_EQ(Global::seed_with_offset(INT64_MAX, 1000), INT64_MIN + 999);
-    EXPECT_EQ(Global::seed_with_offset(-5, 1000 * 3), 2995);
 }
 
 TEST_F(GameServices, SetSeedTextReseedsAndShowsTheSeed) {

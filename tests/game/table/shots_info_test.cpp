@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/scene_tree.h"
+#include "game/rules/round_rules.h"
 #include "game/services/global.h"
 #include "game/services/tutorial_manager.h"
 #include "game/table/shot_pip.h"
@@ -58,7 +59,7 @@ TEST_F(ShotsFixture, SpendingHealingAndTheLastShotMark) {
 }
 
 TEST_F(ShotsFixture, GainingShotsStopsAtTwentyAndTheNewPipCanBeTheLastShot) {
-    shots.reset(9, Global::MAX_SHOTS_POSSIBLE - 9 - 1);  // 19 pips
+    shots.reset(9, rules::MAX_SHOTS_POSSIBLE - 9 - 1);  // 19 pips
     shots.deplete();
     shots.gain_shot();
     ASSERT_EQ(shots.shots_max, 20);

@@ -1,6 +1,6 @@
 #include "game/table/table_layout.h"
 
-#include "game/services/global.h"
+#include "game/rules/round_rules.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +50,7 @@ TEST(TableLayout, PocketsAreAReachableRing) {
         // A ball held inside the clamp can still overlap the capture circle.
         EXPECT_LT(clamp.clamp(pockets[i]).distance_to(pockets[i]), reach) << i;
         // Ring order: neighbours are the nearest pockets, never across the table.
-        auto [prev, next] = game::Global::get_adjacent_indices_pockets(static_cast<int>(i));
+        auto [prev, next] = game::rules::get_adjacent_indices_pockets(static_cast<int>(i));
         float far = pockets[i].distance_to(pockets[(i + 3) % 6]);
         EXPECT_LT(pockets[i].distance_to(pockets[prev]), far);
         EXPECT_LT(pockets[i].distance_to(pockets[next]), far);
@@ -61,7 +61,7 @@ TEST(TableLayout, RackSpotsFormATriangleOfTouchingNeighbours) {
     auto spots = TableLayout::rack_positions();
     for (int a = 0; a < 15; ++a) {
         EXPECT_TRUE(TableLayout::spawn_rect().has_point(spots[a])) << a;
-        for (int b : game::Global::get_adjacent_indices(a))
+        for (int b : game::rules::get_adjacent_indices(a))
             EXPECT_NEAR(spots[a].distance_to(spots[b]), TableLayout::RACK_SPACING, 0.01f)
                 << a << "-" << b;
         for (int b = a + 1; b < 15; ++b)

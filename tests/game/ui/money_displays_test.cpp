@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/scene_tree.h"
+#include "game/rules/number_format.h"
 #include "game/services/global.h"
 #include "game/ui/ticket_counter_label.h"
 #include "game/ui/ticket_info_label.h"
@@ -19,7 +20,7 @@ TEST(WalletPicture, FillsAtOneSixAndSixteen) {
         EXPECT_EQ(Wallet::picture_for(amount), picture) << amount;
     Wallet wallet;
     wallet.update(12345);
-    EXPECT_EQ(wallet.money_text, Global::format_number(12345, 4, 3) + "€");
+    EXPECT_EQ(wallet.money_text, rules::format_number(12345, 4, 3) + "€");
 }
 
 TEST(WalletHighlight, GlintsOncePerStreakAndOnlyWhileVisible) {

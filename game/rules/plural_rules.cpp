@@ -1,20 +1,15 @@
-// Plural forms and compact numbers: the text services every screen shares.
-
-#include "game/services/global.h"
+#include "game/rules/plural_rules.h"
 
 #include "engine/i18n/translation_server.h"
 
-#include <fmt/format.h>
-
-#include <array>
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
+#include <initializer_list>
 
-namespace game {
+namespace game::rules {
 
 namespace {
-
-constexpr std::array<const char*, 10> NUMBER_SUFFIXES = {"",  "k", "M", "B", "T",
-                                                         "a", "b", "c", "d", "e"};
 
 bool starts_with_any(std::string_view locale, std::initializer_list<std::string_view> prefixes) {
     for (auto prefix : prefixes)
@@ -57,7 +52,7 @@ void resolve_choices(std::string& text, std::string_view marker, int index) {
 
 }  // namespace
 
-double Global::leading_number(std::string_view text) {
+double leading_number(std::string_view text) {
     size_t i = 0;
     if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
     size_t digits_start = i;
@@ -70,7 +65,7 @@ double Global::leading_number(std::string_view text) {
     return std::strtod(std::string(text.substr(0, i)).c_str(), nullptr);
 }
 
-int Global::get_plural_index(double value, std::string_view locale) {
+int get_plural_index(double value, std::string_view locale) {
     double magnitude = std::fabs(value);
     double whole = std::floor(magnitude);
     bool is_whole = whole == magnitude;
@@ -87,8 +82,8 @@ int Global::get_plural_index(double value, std::string_view locale) {
     return whole == 1.0 ? 0 : 1;
 }
 
-std::string Global::apply_plural_forms(std::string_view text, std::string_view value1,
-                                       std::string_view value2, std::string_view locale) {
+std::string apply_plural_forms(std::string_view text, std::string_view value1,
+                               std::string_view value2, std::string_view locale) {
     double first = value1.empty() ? 1.0 : leading_number(value1);
     double second = value2.empty() ? 1.0 : leading_number(value2);
     std::string result(text);
@@ -99,42 +94,18 @@ std::string Global::apply_plural_forms(std::string_view text, std::string_view v
     return result;
 }
 
-int Global::get_plural_index(double value) {
+int get_plural_index(double value) {
     return get_plural_index(value, engine::TranslationServer::get().get_locale());
 }
 
-std::string Global::apply_plural_forms(std::string_view text, std::string_view value1,
-                                       std::string_view value2) {
+std::string apply_plural_forms(std::string_view text, std::string_view value1,
+                               std::string_view value2) {
     return apply_plural_forms(text, value1, value2, engine::TranslationServer::get().get_locale());
 }
 
-std::string Global::replace_line_breaks(std::string text) {
+std::string replace_line_breaks(std::string text) {
     replace_all(text, "[br]", "\n");
     return text;
 }
 
-std::string Global::get_rarity_name(RARITY rarity) {
-    return engine::TranslationServer::get().translate(std::string("RARITY_") + rarity_name(rarity));
-}
-
-std::string Global::format_number(int64_t value, int max_chars, int max_decimals) {
-    if (value < 10000) return fmt::format("{}", value);
-    double f = static_cast<double>(value);
-    size_t suffix = 0;
-    while (f >= 1000.0 && suffix < NUMBER_SUFFIXES.size() - 1) {
-        f /= 1000.0;
-        ++suffix;
-    }
-    int whole_digits = static_cast<int>(fmt::format("{}", static_cast<int64_t>(f)).size());
-    int room = max_chars - whole_digits - 1;
-    int decimals = std::clamp(max_decimals, 0, std::max(0, room));
-    if (decimals == 0) return fmt::format("{}{}", static_cast<int64_t>(f), NUMBER_SUFFIXES[suffix]);
-    double step = std::pow(10.0, decimals);
-    std::string text = fmt::format("{:.{}f}", std::floor(f * step + 0.5) / step, decimals);
-    // Shortest form: 12.30 is written 12.3 and 10.00 is written 10.
-    text.erase(text.find_last_not_of('0') + 1);
-    if (text.back() == '.') text.pop_back();
-    return text + NUMBER_SUFFIXES[suffix];
-}
-
-}  // namespace game
+}  // namespace game::rules

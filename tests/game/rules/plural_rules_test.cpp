@@ -1,8 +1,8 @@
-#include "game/services/global.h"
+#include "game/rules/plural_rules.h"
 
 #include <gtest/gtest.h>
 
-using game::Global;
+namespace rules = game::rules;
 
 TEST(PluralForms, IndexPerLanguageFamily) {
     struct Case {
@@ -16,7 +16,7 @@ TEST(PluralForms, IndexPerLanguageFamily) {
              {"be_BY", 14, 2}, {"ru", -21, 0}, {"en", 1, 0},   {"en", 0, 1},   {"en", 2, 1},
              {"en", 1.5, 1},   {"fr", -1, 0},  {"ja", 1, 0},   {"ja", 5, 0},   {"zh_CN", 2, 0},
              {"ko", 1.5, 0}})
-        EXPECT_EQ(Global::get_plural_index(value, locale), want) << locale << " " << value;
+        EXPECT_EQ(rules::get_plural_index(value, locale), want) << locale << " " << value;
 }
 
 TEST(PluralForms, ApplyFillsValuesAndChoices) {
@@ -44,29 +44,5 @@ TEST(PluralForms, ApplyFillsValuesAndChoices) {
              // A choice with nothing between colon and brace is no choice.
              {"en", "a {p:} b", "2", "", "a {p:} b"},
              {"en", "{p:x/y} and {p:one/many}", "abc", "", "y and many"}})
-        EXPECT_EQ(Global::apply_plural_forms(text, v1, v2, locale), want) << text;
-}
-
-TEST(NumberFormat, CompactTextWithSuffixes) {
-    struct Case {
-        int64_t value;
-        int max_chars;
-        const char* want;
-    };
-    for (auto [value, chars, want] : std::vector<Case>{{0, 4, "0"},
-                                                       {9999, 4, "9999"},
-                                                       {-50000, 4, "-50000"},
-                                                       {10000, 4, "10k"},
-                                                       {12345, 4, "12.3k"},
-                                                       {100000, 4, "100k"},
-                                                       {123456, 4, "123k"},
-                                                       {999999, 4, "999k"},
-                                                       {1234567, 4, "1.23M"},
-                                                       {1000000000000, 4, "1T"},
-                                                       {123456, 6, "123.46k"},
-                                                       {1500000000, 4, "1.5B"},
-                                                       {1000000000000000, 4, "1a"},
-                                                       {INT64_MAX, 4, "9.22b"}})
-        EXPECT_EQ(Global::format_number(value, chars), want) << value;
-    EXPECT_EQ(Global::format_number(12345, 4, 0), "12k");
+        EXPECT_EQ(rules::apply_plural_forms(text, v1, v2, locale), want) << text;
 }
