@@ -28,6 +28,22 @@ namespace game {
 
 using engine::Vec2;
 
+namespace {
+
+// The definitions go in as they are and the score follows them: through `set_data` a number
+// ball would take the face of a base score not yet set. A second side of the same kind as the
+// first is dropped, as a mix with its own kind stays unmixed.
+BallItemPtr new_item(BallResourcePtr first, BallResourcePtr second, int level, int64_t score) {
+    auto item = std::make_shared<BallItem>();
+    item->level = level;
+    item->data = std::move(first);
+    if (second && second->id != item->data->id) item->mixed_data = std::move(second);
+    item->set_base_score(score == -1 ? item->get_default_score() : score);
+    return item;
+}
+
+}  // namespace
+
 void GameManager::clear_table() {
     if (GlobalPhysics* physics = GlobalPhysics::get_if()) physics->clear_balls();
     balls.clear();
@@ -208,12 +224,8 @@ Ball* GameManager::spawn_ball_from_data(BallResourcePtr data, int level,
         if (pos) spawn_effect("deny", *pos);
         return nullptr;
     }
-    auto item = std::make_shared<BallItem>();
-    item->level = level;
-    item->set_data(data);
-    item->base_score = score == -1 ? item->get_default_score() : score;
-    item->number_ball_after_score_change();
-    return spawn_ball_from_item(item, effect_source, pos);
+    return spawn_ball_from_item(new_item(std::move(data), nullptr, level, score), effect_source,
+                                pos);
 }
 
 Ball* GameManager::spawn_mixed_ball_from_data(BallResourcePtr data1, BallResourcePtr data2,
@@ -221,12 +233,8 @@ Ball* GameManager::spawn_mixed_ball_from_data(BallResourcePtr data1, BallResourc
                                               const std::string& spawn_effect_source) {
     if (!data1 || get_active_balls().size() >= static_cast<size_t>(MAX_ACTIVE_BALLS))
         return nullptr;
-    auto item = std::make_shared<BallItem>();
-    item->level = level;
-    item->set_data(data1);
-    if (data2) item->set_data(data2, 1);
-    item->set_base_score(item->get_default_score());
-    return spawn_ball_from_item(item, spawn_effect_source, pos);
+    return spawn_ball_from_item(new_item(std::move(data1), std::move(data2), level, -1),
+                                spawn_effect_source, pos);
 }
 
 void GameManager::spawn_ball_from_data_wisp(BallResourcePtr data, Vec2 place,
@@ -239,7 +247,7 @@ void GameManager::spawn_ball_from_data_wisp(BallResourcePtr data, Vec2 place,
     if (!ball) return;
     if (score != -1) ball->set_score(score);
     if (extra_effect == "lock") ball->set_locked(true);
-    if (extra_effect == "big") ball->set_weight(BallItem::WEIGHT_LEVEL::VERY_HEAVY);
+    if (extra_effect == "big") ball->set_weight(BallItem::WEIGHT_LEVEL::HEAVY);
     if (extra_effect == "small") ball->set_weight(BallItem::WEIGHT_LEVEL::LIGHT);
 }
 
@@ -318,11 +326,7 @@ void GameManager::add_passive_item_to_build(BallItemPtr item) {
 
 void GameManager::add_ball_data_to_build(BallResourcePtr data, int level) {
     if (!data) return;
-    auto item = std::make_shared<BallItem>();
-    item->level = level;
-    item->set_data(data);
-    item->set_base_score(item->get_default_score());
-    add_ball_item_to_build(item);
+    add_ball_item_to_build(new_item(std::move(data), nullptr, level, -1));
 }
 
 void GameManager::add_cube_to_build(BallResourcePtr data, int level) {

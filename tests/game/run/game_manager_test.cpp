@@ -334,6 +334,79 @@ TEST(GameSpawn, TheBallCapRefusesTheThirtyFirstActiveBallAndShowsIt) {
     EXPECT_NE(passive, nullptr);
 }
 
+TEST(GameSpawn, NumberBallsMadeFromADefinitionShowTheirOwnScore) {
+    GameFixture f;
+    f.use_deck({});
+    f.start_and_rack();
+    BallDatabase& database = *f.services.ball_database;
+    BallResourcePtr three = database.get_ball_by_id("3-BALL");
+    BallResourcePtr apple = database.get_ball_by_id("APPLE");
+    struct Case {
+        const char* what;
+        std::function<const BallItem*()> make;
+        std::string mixed_id;
+        int64_t score;
+    };
+    std::vector<Case> cases = {
+        {"spawned", [&] { return f.game->spawn_ball_from_data(three)->ball_item.get(); }, "3-BALL",
+         3},
+        {"spawned at level 2 shows the doubled score",
+         [&] { return f.game->spawn_ball_from_data(three, 2)->ball_item.get(); }, "6-BALL", 6},
+        {"spawned with a score",
+         [&] {
+             return f.game->spawn_ball_from_data(three, 1, "", std::nullopt, 5)->ball_item.get();
+         },
+         "5-BALL", 5},
+        {"mixed with its own kind stays one 3-ball",
+         [&] { return f.game->spawn_mixed_ball_from_data(three, three)->ball_item.get(); },
+         "3-BALL", 3},
+        {"mixed with another ball shows the sum on its number side",
+         [&] { return f.game->spawn_mixed_ball_from_data(three, apple)->ball_item.get(); },
+         "4-BALL/APPLE", 3 + apple->base_score},
+        {"added to the build",
+         [&] {
+             f.game->add_ball_data_to_build(three);
+             return f.game->player_info->build[0].get();
+         },
+         "3-BALL", 3},
+    };
+    for (const Case& c : cases) {
+        const BallItem* item = c.make();
+        ASSERT_NE(item, nullptr) << c.what;
+        EXPECT_EQ(item->get_mixed_id(), c.mixed_id) << c.what;
+        EXPECT_EQ(item->get_score(), c.score) << c.what;
+    }
+}
+
+TEST(GameSpawn, ASpawnsExtraEffectSetsItsWeightOrLock) {
+    GameFixture f;
+    f.use_deck({});
+    f.start_and_rack();
+    BallResourcePtr apple = f.services.ball_database->get_ball_by_id("APPLE");
+    using W = BallItem::WEIGHT_LEVEL;
+    struct Case {
+        const char* extra;
+        W weight;
+        float mass, size;
+        bool locked;
+    };
+    for (const Case& c : std::vector<Case>{{"big", W::HEAVY, 5.0f, 1.2f, false},
+                                           {"small", W::LIGHT, 0.5f, 0.8f, false},
+                                           {"lock", W::NORMAL, 10000.0f, 1.0f, true},
+                                           {"", W::NORMAL, 1.0f, 1.0f, false}}) {
+        engine::Vec2 place{0.0f, -150.0f};
+        f.game->spawn_ball_from_data_wisp(apple, place, {}, 1, -1, "", c.extra);
+        Ball* ball = f.ball_with("APPLE");
+        ASSERT_NE(ball, nullptr) << c.extra;
+        EXPECT_EQ(ball->get_weight(), c.weight) << c.extra;
+        EXPECT_FLOAT_EQ(ball->mass(), c.mass) << c.extra;
+        EXPECT_FLOAT_EQ(ball->scale_modifier, c.size) << c.extra;
+        EXPECT_EQ(ball->is_locked(), c.locked) << c.extra;
+        ball->destroy();
+        f.frames(1);
+    }
+}
+
 TEST(GameSpawn, AFreeSpotIsClearOfBallsAndACrowdedTableStillGivesOne) {
     GameFixture f;
     f.use_deck({});
