@@ -12,6 +12,7 @@
 namespace game {
 
 class EventManager;
+class Pocket;
 
 /// Everything one run of one side's ability sees.
 struct AbilityContext {
@@ -20,11 +21,15 @@ struct AbilityContext {
     BallItem& item;
     const EventArg& extra1;
     const EventArg& extra2;
-    int level;  ///< the item's effect level, read once before the first run
+    int level;  ///< the item's level, read once before the first run
     int side;   ///< 0, or 1 for the mixed-in side
     const std::string& id;
-    /// The listener's position; pocket abilities take their pocket from extra1.
+    /// Where the ability's effects show: the pocket's position for a pocket ability that has a
+    /// real pocket, else the listener's.
     engine::Vec2 position;
+    /// Pocket abilities only: extra1's pocket, or a virtual one standing in for a pocketing
+    /// without a pocket.
+    Pocket* pocket = nullptr;
 };
 
 using Ability = std::function<void(AbilityContext&)>;

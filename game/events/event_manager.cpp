@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/wait.h"
+#include "game/table/virtual_pocket.h"
 
 namespace game {
 
@@ -234,6 +235,8 @@ EventManager::EventManager() : engine::Node("EventManager"), handlers_(default_h
     lists_["SPAWN"];
 }
 
+EventManager::~EventManager() = default;
+
 // --- queries
 // --------------------------------------------------------------------------------------
 
@@ -324,7 +327,7 @@ void EventManager::run_event_on_ball_side(const std::string& event_name, EventLi
     if (listener.is_cue_ball()) return;
     BallItem* item = listener.get_item();
     if (!item) return;
-    int level = item->get_effect_level();
+    int level = item->level;
     engine::Handle<engine::Object> handle(&listener.listener_object());
     _run_handler(event_name, listener, id, side, level, extra1, extra2);
     if (handle && listener.is_on_fire())
@@ -350,10 +353,18 @@ void EventManager::_run_handler(const std::string& event_name, EventListener& li
     BallItem* item = listener.get_item();
     if (!item) return;
     engine::Vec2 position = listener.listener_position();
-    // The gates into the pocket and placement abilities. Pocket abilities find their pocket in
-    // extra1 (none when the ball was pocketed without one).
+    Pocket* pocket = nullptr;
+    // The gates into the pocket and placement abilities.
     if (event_name == "POCKET") {
         if (!has_pocket_effect(id)) return;
+        pocket = extra1.object_as<Pocket>();
+        if (pocket) {
+            position = pocket->position;
+        } else {
+            // A ball pocketed without a pocket: a stand-in, so every pocket ability has one.
+            virtual_pocket_ = std::make_unique<VirtualPocket>();
+            pocket = virtual_pocket_.get();
+        }
     } else if (event_name == "SPAWN") {
         std::string source = extra1.as_text();
         if (!SPAWN_EFFECTS().count(id) || source == "setup" || source == id) return;
@@ -362,7 +373,7 @@ void EventManager::_run_handler(const std::string& event_name, EventListener& li
     }
     auto it = table->find(id);
     if (it == table->end()) return;
-    AbilityContext ctx{*this, listener, *item, extra1, extra2, level, side, id, position};
+    AbilityContext ctx{*this, listener, *item, extra1, extra2, level, side, id, position, pocket};
     it->second(ctx);
 }
 

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -21,6 +22,8 @@
 #include "game/events/event_listener.h"
 
 namespace game {
+
+class VirtualPocket;
 
 class EventManager : public engine::Node {
 public:
@@ -35,6 +38,7 @@ public:
     HARDCODED_EVENT_LISTENERS();
 
     EventManager();
+    ~EventManager() override;
 
     // --- raising events --------------------------------------------------------------------------
     void run_event(const std::string& event_name, EventArg extra1 = {}, EventArg extra2 = {});
@@ -101,6 +105,9 @@ private:
     int pockets_after_last_shot_ = 0;
     std::function<bool()> blocked_query_;
     std::unordered_map<std::string, const AbilityTable*> handlers_;
+    /// The stand-in pocket of the last "POCKET" raised without one; a sequence that outlives
+    /// it finds its handle empty.
+    std::unique_ptr<VirtualPocket> virtual_pocket_;
 };
 
 }  // namespace game

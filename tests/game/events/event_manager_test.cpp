@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/scene_tree.h"
+#include "engine/physics/physics_world.h"
+#include "game/table/virtual_pocket.h"
 
 using namespace game;
 using ::testing::ElementsAre;
@@ -20,7 +22,7 @@ public:
     }
     engine::Object& listener_object() override { return *this; }
     BallItem* get_item() override { return &item; }
-    engine::Vec2 listener_position() const override { return {}; }
+    engine::Vec2 listener_position() const override { return at; }
     bool is_on_fire() const override { return on_fire; }
     bool will_be_alive() const override { return alive; }
     bool is_cue_ball() const override { return cue; }
@@ -33,6 +35,7 @@ public:
     }
 
     BallItem item;
+    engine::Vec2 at;
     bool on_fire = false, alive = true, cue = false, shop = false;
 };
 
@@ -190,7 +193,6 @@ TEST(EventManager, BurningListenerRunsTwiceUnlessFreedInBetween) {
     FakeListener& goes = f.add("WINGS");
     keeps.on_fire = goes.on_fire = true;
     keeps.item.level = 3;
-    int effect_level = keeps.item.get_effect_level();
     int levels = 0;
     f.also["HIT-WALL FIREBALL"] = [&](AbilityContext& c) { levels += c.level; };
     f.events.run_event_on_ball("HIT-WALL", keeps);
@@ -200,7 +202,42 @@ TEST(EventManager, BurningListenerRunsTwiceUnlessFreedInBetween) {
     goes.queue_free();
     f.tree.advance(0.2);
     EXPECT_THAT(f.trace, ElementsAre("HIT-WALL FIREBALL", "HIT-WALL WINGS", "HIT-WALL FIREBALL"));
-    EXPECT_EQ(levels, 2 * effect_level);
+    EXPECT_EQ(levels, 2 * 3);
+}
+
+TEST(EventManager, AbilitiesGetTheItemsLevelAndPocketAbilitiesTheirPocket) {
+    Fixture f;
+    f.record("POCKET", {"APPLE"});
+    FakeListener& apple = f.add("APPLE");
+    apple.item.level = 7;  // past the effect level's cap of 5
+    apple.at = {50.0f, 60.0f};
+    struct Seen {
+        int level;
+        engine::Vec2 position;
+        Pocket* pocket;
+        bool is_virtual;
+    };
+    std::vector<Seen> seen;
+    f.also["POCKET APPLE"] = [&](AbilityContext& c) {
+        seen.push_back(
+            {c.level, c.position, c.pocket, dynamic_cast<VirtualPocket*>(c.pocket) != nullptr});
+    };
+    engine::PhysicsWorld world;
+    Pocket table_pocket(world, {-300.0f, 450.0f}, 30.0f, 30.0f);
+    f.events.run_event_on_ball("POCKET", apple, static_cast<engine::Object*>(&table_pocket));
+    f.events.run_event_on_ball("POCKET", apple);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].level, 7);
+    EXPECT_EQ(seen[0].pocket, &table_pocket);
+    EXPECT_EQ(seen[0].position, table_pocket.position);
+    // Without a pocket a stand-in at the table's origin takes its place, and the effects show
+    // at the ball.
+    ASSERT_NE(seen[1].pocket, nullptr);
+    EXPECT_NE(seen[1].pocket, &table_pocket);
+    EXPECT_TRUE(seen[1].is_virtual);
+    EXPECT_EQ(seen[1].pocket->position, engine::Vec2{});
+    EXPECT_EQ(seen[1].pocket->base_multiplier, 2.0);
+    EXPECT_EQ(seen[1].position, apple.at);
 }
 
 TEST(EventManager, ThirtySlotsPerEventAndFullQueueRefuses) {
