@@ -6,7 +6,21 @@
 
 namespace engine {
 
+namespace {
+
+std::string& platform_override() {
+    static std::string name;
+    return name;
+}
+
+}  // namespace
+
+void Os::set_platform_override(std::string name) {
+    platform_override() = std::move(name);
+}
+
 std::string Os::platform_name() {
+    if (!platform_override().empty()) return platform_override();
     const char* name = SDL_GetPlatform();
     if (std::strcmp(name, "Mac OS X") == 0) return "macOS";
     return name;

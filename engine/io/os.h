@@ -22,6 +22,9 @@ class Os {
 public:
     /// "Linux", "Windows", "macOS", "Android", "iOS", or the system's own name for any other.
     static std::string platform_name();
+    /// Makes `platform_name` answer `name` until cleared with "": lets a test run the phone and
+    /// tablet paths on a desktop.
+    static void set_platform_override(std::string name);
     /// Phones and tablets: Android and iOS.
     static bool is_mobile();
     /// Whether the engine was built without optimised-release settings (NDEBUG unset).

@@ -5,10 +5,13 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/wait.h"
+#include "engine/input/input.h"
 #include "engine/physics/physics_world.h"
 #include "game/events/event_manager.h"
 #include "game/rules/number_format.h"
 #include "game/services/achievement_manager.h"
+#include "game/services/global.h"
+#include "game/services/input_manager.h"
 #include "game/services/settings_manager.h"
 #include "game/table/global_physics.h"
 #include "game/table/pocket.h"
@@ -181,7 +184,7 @@ void Ball::process(double delta) {
     if (!inited) return;
 
     _roll(0.05f);
-    if (TableDriver::current()) select_process();
+    if (TableDriver::current() && _hover_test_due()) select_process();
     flash_alpha = engine::lerpf(flash_alpha, 0.0f, engine::ease_factor(0.04f, delta));
     _update_size_and_tint(delta);
 
@@ -216,6 +219,15 @@ void Ball::_update_size_and_tint(double delta) {
         return;
     }
     _set_drawn_scale(engine::lerpf(drawn_scale, scale_modifier, f));
+}
+
+bool Ball::_hover_test_due() {
+    // A touch leaves the pointer where the finger lifted: tested every frame, that spot would
+    // keep hovering whatever ball rolls under it.
+    if (!Global::is_mobile()) return true;
+    InputManager* manager = InputManager::get_if();
+    engine::Input* in = manager ? manager->input() : nullptr;
+    return in && in->is_action_just_pressed("click");
 }
 
 void Ball::select_process() {

@@ -257,6 +257,8 @@ protected:
     void _set_collision(bool on);
     void _set_drawn_scale(float scale);
     void _on_body_entered(const engine::BodyContact& contact);
+    /// Phones and tablets test the hover only in a frame with a fresh press.
+    static bool _hover_test_due();
 
 private:
     std::unique_ptr<VirtualPocket> _virtual_pocket;

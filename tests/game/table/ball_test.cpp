@@ -2,6 +2,9 @@
 
 #include "tests/game/support/table_fixture.h"
 
+#include "engine/input/input.h"
+#include "engine/io/os.h"
+#include "game/services/input_manager.h"
 #include "game/services/settings_manager.h"
 
 #include <gmock/gmock.h>
@@ -251,4 +254,48 @@ TEST_F(BallRules, RestingBallsOnOneSpotPushApartWithoutNaN) {
     b.pull_towards(b.position(), 0.1);  // a target at its own position: no push, no NaN
     t.frames(2);
     EXPECT_TRUE(std::isfinite(b.position().x) && std::isfinite(b.position().y));
+}
+
+namespace {
+
+/// A table whose pointer rests where the test puts it.
+struct PointerTable : TableFixture {
+    std::optional<Vec2> get_pointer_world_position() const override { return pointer; }
+    std::optional<Vec2> pointer;
+};
+
+}  // namespace
+
+TEST(BallHover, PhonesTestTheHoverOnlyOnAFreshPress) {
+    struct Step {
+        Vec2 pointer;
+        bool press;  // a fresh press of "click" in this frame
+        bool hovered_on_desktop, hovered_on_phone;
+    };
+    // The pointer rests on the ball, a touch lands on it, the ball rolls off the resting
+    // point, and a touch lands elsewhere.
+    const std::vector<Step> steps = {{{0, 0}, false, true, false},
+                                     {{0, 0}, true, true, true},
+                                     {{100, 0}, false, false, true},
+                                     {{100, 0}, true, false, false}};
+    for (const char* platform : {"Linux", "Android"}) {
+        engine::Os::set_platform_override(platform);
+        PointerTable t;
+        engine::Input input;
+        game::InputManager manager(game::InputMode::TOUCH);
+        manager.set_input(&input);
+        Ball& b = t.place("PLAIN", {0, 0});
+        for (size_t i = 0; i < steps.size(); ++i) {
+            const Step& s = steps[i];
+            input.begin_frame();
+            if (s.press) input.action_press("click");
+            t.pointer = s.pointer;
+            t.frames(1);
+            input.action_release("click");
+            bool phone = std::string(platform) == "Android";
+            EXPECT_EQ(b.hovered, phone ? s.hovered_on_phone : s.hovered_on_desktop)
+                << platform << " step " << i;
+        }
+    }
+    engine::Os::set_platform_override("");
 }
