@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <regex>
@@ -201,7 +203,36 @@ std::vector<std::string> markup_problems(const std::string& text, const BallReso
     return found;
 }
 
+/// The CIE 1976 colour difference (Delta E*ab) of two sRGB colours, in CIELAB under D65: about
+/// 2 is the least a viewer notices side by side, 10 and more reads as another colour at a
+/// glance.
+double colour_difference(engine::Color a, engine::Color b) {
+    auto lab = [](engine::Color c) {
+        auto linear = [](double v) {
+            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        double r = linear(c.r), g = linear(c.g), bl = linear(c.b);
+        double x = (0.4124 * r + 0.3576 * g + 0.1805 * bl) / 0.95047;
+        double y = 0.2126 * r + 0.7152 * g + 0.0722 * bl;
+        double z = (0.0193 * r + 0.1192 * g + 0.9505 * bl) / 1.08883;
+        auto f = [](double t) {
+            constexpr double D = 6.0 / 29.0;
+            return t > D * D * D ? std::cbrt(t) : t / (3 * D * D) + 4.0 / 29.0;
+        };
+        return std::array<double, 3>{116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
+    };
+    auto p = lab(a), q = lab(b);
+    return std::hypot(p[0] - q[0], p[1] - q[1], p[2] - q[2]);
+}
+
 }  // namespace
+
+TEST(ColourDifference, MatchesKnownValues) {
+    const auto hex = [](const char* text) { return *engine::Color::from_hex(text); };
+    EXPECT_NEAR(colour_difference(hex("#ffffff"), hex("#000000")), 100.0, 0.01);
+    EXPECT_NEAR(colour_difference(hex("#ff0000"), hex("#0000ff")), 176.3, 0.2);
+    EXPECT_NEAR(colour_difference(hex("#808080"), hex("#808080")), 0.0, 1e-9);
+}
 
 TEST_F(ItemRecords, EveryRecordLoadsCleanly) {
     EXPECT_TRUE(load_problems.empty()) << testing::PrintToString(load_problems);
@@ -311,6 +342,21 @@ TEST_F(ItemRecords, CubesAndSnacksLiveWhereTheDatabaseLooksForThem) {
         EXPECT_TRUE(records[id].data->can_drop) << id;
     }
     EXPECT_EQ(records["HALLOWEEN-MUNCH"].data->passive_special_section, SpecialSection::HALLOWEEN);
+}
+
+TEST_F(ItemRecords, NoBallCanBeTakenForTheCueBall) {
+    // A rolling ball turns its face away and shows the rim in its main colour. Shading and
+    // motion wash small differences out, so a ball stays at twice the at-a-glance difference
+    // from the cue ball's colour.
+    constexpr double MIN_DIFFERENCE = 20.0;
+    ASSERT_TRUE(records.count("PLAYER"));
+    const engine::Color cue = records.at("PLAYER").data->main_color;
+    for (const auto& [id, record] : records) {
+        if (record.snack || id == "PLAYER") continue;
+        EXPECT_GE(colour_difference(record.data->main_color, cue), MIN_DIFFERENCE)
+            << id << " " << record.data->main_color.to_hex() << " is close to the cue ball's "
+            << cue.to_hex();
+    }
 }
 
 TEST_F(ItemRecords, EveryIdTheEventSystemListsHasARecord) {
