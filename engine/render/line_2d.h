@@ -20,6 +20,9 @@ public:
     void set_point_position(size_t index, Vec2 p) {
         if (index < points_.size()) points_[index] = p;
     }
+    void remove_point(size_t index) {
+        if (index < points_.size()) points_.erase(points_.begin() + static_cast<long>(index));
+    }
     void clear_points() { points_.clear(); }
     float get_width() const { return width_; }
     void set_width(float width) { width_ = width; }
