@@ -7,10 +7,10 @@
 
 #include "engine/input/input.h"
 #include "engine/input/sdl_event_translator.h"
-#include "engine/io/user_folder.h"
 #include "engine/render/main_loop.h"
 #include "game/app/command_line.h"
 #include "game/app/game_app.h"
+#include "game/app/game_info.h"
 #include "game/services/audio_manager.h"
 #include "game/services/input_manager.h"
 
@@ -22,9 +22,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cuebound: %s\n%s\n", error.c_str(), game::CommandLine::usage());
         return 2;
     }
-    if (!cl->user_dir.empty()) engine::UserFolder::set_override(cl->user_dir);
+    if (!game::GameApp::start_up(*cl)) return 1;
 
     engine::MainLoop::Settings settings;
+    settings.window.title = game::GAME_NAME;
     settings.window.width = cl->width;
     settings.window.height = cl->height;
     settings.window.headless = cl->headless;

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <string>
+
 #include "engine/core/log.h"
 #include "engine/io/files.h"
 
@@ -9,6 +11,8 @@ namespace engine {
 
 namespace {
 
+std::string g_organisation;
+std::string g_application;
 std::filesystem::path g_override;
 std::filesystem::path g_platform_folder;
 
@@ -19,9 +23,13 @@ std::filesystem::path UserFolder::path() {
         Files::make_folder(g_override);
         return g_override;
     }
+    if (g_application.empty()) {
+        Log::error("No user data folder: the app has not named it");
+        return {};
+    }
     if (g_platform_folder.empty()) {
         // SDL creates the folder itself; it needs no subsystem to be initialised.
-        if (char* pref = SDL_GetPrefPath(ORGANISATION, APPLICATION)) {
+        if (char* pref = SDL_GetPrefPath(g_organisation.c_str(), g_application.c_str())) {
             g_platform_folder = pref;
             SDL_free(pref);
         } else {
@@ -33,6 +41,12 @@ std::filesystem::path UserFolder::path() {
 
 std::filesystem::path UserFolder::file(std::string_view relative) {
     return path() / std::filesystem::path(relative);
+}
+
+void UserFolder::set_names(std::string_view organisation, std::string_view application) {
+    g_organisation = organisation;
+    g_application = application;
+    g_platform_folder.clear();
 }
 
 void UserFolder::set_override(std::filesystem::path folder) {

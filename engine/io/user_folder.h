@@ -1,6 +1,6 @@
 #pragma once
 // Where saves, settings and developer files live: the platform's per-user data folder for the
-// game, or the folder given on the command line with `--user-dir`.
+// app, or the folder given on the command line with `--user-dir`.
 
 #include <filesystem>
 #include <string_view>
@@ -9,10 +9,10 @@ namespace engine {
 
 class UserFolder {
 public:
-    static constexpr const char* ORGANISATION = "cuebound";
-    static constexpr const char* APPLICATION = "cuebound";
-
-    /// The user data folder, created when missing; empty when the platform gives none.
+    /// Names the platform's folder (its maker and app parts); the app does this at start-up.
+    static void set_names(std::string_view organisation, std::string_view application);
+    /// The user data folder, created when missing; empty when the platform gives none or the
+    /// app named none.
     static std::filesystem::path path();
     /// A path inside the user data folder.
     static std::filesystem::path file(std::string_view relative);

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "engine/core/log.h"
+#include "engine/io/content_folder.h"
 #include "engine/render/render_target.h"
 #include "engine/render/window.h"
 
@@ -439,7 +440,7 @@ TexturePtr Renderer::load_texture(const std::string& path) {
     auto it = textures_.find(path);
     if (it != textures_.end()) return it->second;
     std::filesystem::path p(path);
-    if (p.is_relative()) p = std::filesystem::path(CUEBOUND_CONTENT_DIR) / p;
+    if (p.is_relative()) p = ContentFolder::path() / p;
     TexturePtr t = Texture::load(p);
     textures_[path] = t;  // a failure is remembered too: one log line, not one per frame
     return t;
@@ -448,8 +449,7 @@ TexturePtr Renderer::load_texture(const std::string& path) {
 ShaderPtr Renderer::load_shader(const std::string& name) {
     auto it = shaders_.find(name);
     if (it != shaders_.end()) return it->second;
-    ShaderPtr s =
-        Shader::load(std::filesystem::path(CUEBOUND_CONTENT_DIR) / "shaders" / (name + ".glsl"));
+    ShaderPtr s = Shader::load(ContentFolder::path() / "shaders" / (name + ".glsl"));
     shaders_[name] = s;
     return s;
 }

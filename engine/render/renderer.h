@@ -153,7 +153,8 @@ public:
     /// A texture from a file (an absolute path, or relative to the content folder), loaded
     /// once; null and a log line when it cannot be read.
     TexturePtr load_texture(const std::string& path);
-    /// The shader content/shaders/`name`.glsl, compiled once; null when it does not compile.
+    /// The shader shaders/`name`.glsl of the content folder, compiled once; null when it does not
+    /// compile.
     ShaderPtr load_shader(const std::string& name);
     /// A new material of the shader `name` (null when the shader is missing).
     MaterialPtr new_material(const std::string& name);

@@ -12,7 +12,7 @@
 namespace engine {
 
 struct WindowSettings {
-    std::string title = "Cuebound";
+    std::string title;
     int width = 1280;
     int height = 720;
     /// Offscreen video driver: no display needed, nothing shown.

@@ -24,8 +24,8 @@ bool parse_size(const std::string& text, int& w, int& h) {
 
 const char* CommandLine::usage() {
     return "usage: cuebound [--headless] [--size WxH] [--frames N] [--screenshot PATH]\n"
-           "                [--user-dir DIR] [--seed TEXT] [--deck ID] [--difficulty ID]\n"
-           "                [--cue ID] [--autoplay] [--rounds N] [--report]";
+           "                [--user-dir DIR] [--content DIR] [--seed TEXT] [--deck ID]\n"
+           "                [--difficulty ID] [--cue ID] [--autoplay] [--rounds N] [--report]";
 }
 
 std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& args,
@@ -69,6 +69,8 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
             if (!value(cl.screenshot)) return std::nullopt;
         } else if (a == "--user-dir") {
             if (!value(cl.user_dir)) return std::nullopt;
+        } else if (a == "--content") {
+            if (!value(cl.content)) return std::nullopt;
         } else if (a == "--seed") {
             if (!value(v)) return std::nullopt;
             cl.seed = v;

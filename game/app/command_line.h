@@ -14,6 +14,7 @@ struct CommandLine {
     std::optional<long long> frames;  ///< quit after this many frames
     std::string screenshot;           ///< write the last frame here on quit
     std::string user_dir;             ///< overrides the user data folder
+    std::string content;              ///< the content folder, instead of looking for it
     // A run started straight away.
     std::optional<std::string> seed;
     std::string deck;

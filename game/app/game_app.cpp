@@ -7,9 +7,12 @@
 #include "engine/core/scene_tree.h"
 #include "engine/i18n/translation_server.h"
 #include "engine/input/input.h"
+#include "engine/io/content_folder.h"
+#include "engine/io/os.h"
 #include "engine/io/user_folder.h"
 #include "engine/render/main_loop.h"
 #include "game/app/auto_player.h"
+#include "game/app/game_info.h"
 #include "game/app/run_report.h"
 #include "game/run/between_rounds.h"
 #include "game/run/game_manager.h"
@@ -46,6 +49,15 @@ private:
 };
 
 }  // namespace
+
+bool GameApp::start_up(const CommandLine& command_line) {
+    // Internal builds lift this once Global starts.
+    engine::Log::set_min_level(
+        engine::Log::build_min_level(engine::Os::is_debug_build(), /*internal_build=*/false));
+    engine::UserFolder::set_names(GAME_ID, GAME_ID);
+    if (!command_line.user_dir.empty()) engine::UserFolder::set_override(command_line.user_dir);
+    return engine::ContentFolder::find(GAME_ID, command_line.content);
+}
 
 GameApp::GameApp(const CommandLine& command_line, engine::MainLoop& loop, engine::Input& input)
     : _command_line(command_line), _loop(loop), _input(input) {}
@@ -88,8 +100,7 @@ bool GameApp::choose_run(const CommandLine& command_line, std::string& error) {
 }
 
 int GameApp::run() {
-    engine::TranslationServer::get().load_folder(std::filesystem::path(CUEBOUND_CONTENT_DIR) /
-                                                 "translations");
+    engine::TranslationServer::get().load_folder(engine::ContentFolder::file("translations"));
     _services =
         std::make_unique<Services>(BallDatabase::default_data_folder(), engine::UserFolder::path());
     _services->audio_manager->open(/*use_output=*/!_command_line.headless);

@@ -29,6 +29,10 @@ public:
     /// How long a player sees a settled round before the run goes on.
     static constexpr double PLAYER_LOOK_TIME = 1.5;
 
+    /// What the game settles before it opens a window: the build's log level, its user data
+    /// folder and its content folder. False when no content is found.
+    static bool start_up(const CommandLine& command_line);
+
     GameApp(const CommandLine& command_line, engine::MainLoop& loop, engine::Input& input);
     ~GameApp();
 

@@ -4,5 +4,8 @@ namespace game {
 
 inline constexpr const char* GAME_NAME = "Cuebound";
 inline constexpr const char* GAME_VERSION = "0.1.0";
+/// The game's name in folders: the user data folder (maker and app alike) and the installed
+/// content, share/<GAME_ID>. Changing it loses the players' saves.
+inline constexpr const char* GAME_ID = "cuebound";
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
 #include "engine/core/wait.h"
+#include "engine/io/content_folder.h"
 #include "engine/io/files.h"
 #include "game/services/customization_manager.h"
 #include "game/services/save_manager.h"
@@ -15,7 +16,7 @@
 namespace game {
 
 std::filesystem::path AudioManager::default_sounds_folder() {
-    return std::filesystem::path(CUEBOUND_CONTENT_DIR) / "sounds";
+    return engine::ContentFolder::file("sounds");
 }
 
 AudioManager::AudioManager(std::filesystem::path sounds_folder)

@@ -8,6 +8,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/io/content_folder.h"
 
 #include <algorithm>
 #include <cctype>
@@ -68,7 +69,7 @@ bool unlocked(const std::string& requires_achievement) {
 }  // namespace
 
 std::filesystem::path BallDatabase::default_data_folder() {
-    return std::filesystem::path(CUEBOUND_CONTENT_DIR) / "data";
+    return engine::ContentFolder::file("data");
 }
 
 BallDatabase::BallDatabase(std::filesystem::path folder) : data_folder(std::move(folder)) {

@@ -95,8 +95,8 @@ public:
     bool is_daily_replay() const { return run_mode == RunMode::DAILY_REPLAY; }
     bool is_special_seed() const { return rules::is_special_seed(seed_text); }
 
-    /// Loads the number balls and the placeholders, sets the physics rate of phones and the
-    /// seasons. The ball database must be loaded.
+    /// Lets an internal build log every level, loads the number balls and the placeholders, sets
+    /// the physics rate of phones and the seasons. The ball database must be loaded.
     void start();
 
     // Seeds.

@@ -19,6 +19,7 @@ bool Global::is_mobile() {
 }
 
 void Global::start() {
+    if (IS_INTERNAL_BUILD) engine::Log::set_min_level(engine::Log::Level::TRACE);
     auto* db = BallDatabase::get_if();
     if (!db) {
         engine::Log::error("Global started before the ball database");

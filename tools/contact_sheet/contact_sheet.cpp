@@ -12,8 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/io/content_folder.h"
 #include "engine/render/image.h"
 #include "engine/text/font.h"
+#include "game/app/game_info.h"
 #include "game/data/ball_resource.h"
 #include "game/data/record_file.h"
 #include "game/table/ball_face.h"
@@ -88,7 +90,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: contact_sheet OUT.png [CONTENT_FOLDER]\n");
         return 2;
     }
-    fs::path content = argc > 2 ? argv[2] : CUEBOUND_CONTENT_DIR;
+    if (!engine::ContentFolder::find(game::GAME_ID, argc > 2 ? argv[2] : "")) return 1;
+    const fs::path& content = engine::ContentFolder::path();
     SDL_Init(0);
     std::vector<Section> sections = {{"Balls", {}}, {"Cubes", {}}, {"Snacks", {}}};
     for (auto& record : load_folder(content / "data" / "balls_data"))

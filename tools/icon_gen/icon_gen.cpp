@@ -11,8 +11,10 @@
 #include <utility>
 #include <vector>
 
+#include "engine/io/content_folder.h"
 #include "engine/render/image.h"
 #include "engine/text/font.h"
+#include "game/app/game_info.h"
 
 namespace {
 
@@ -36,7 +38,8 @@ const std::vector<std::pair<const char*, const char*>> ICONS = {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::filesystem::path content = argc > 1 ? argv[1] : CUEBOUND_CONTENT_DIR;
+    if (argc <= 1 && !engine::ContentFolder::find(game::GAME_ID)) return 1;
+    std::filesystem::path content = argc > 1 ? argv[1] : engine::ContentFolder::path();
     SDL_Init(0);
     int written = 0;
     for (const auto& [path, emoji] : ICONS) {

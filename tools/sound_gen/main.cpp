@@ -10,6 +10,8 @@
 #include "engine/audio/wav_file.h"
 #include "engine/core/log.h"
 #include "engine/core/text_hash.h"
+#include "engine/io/content_folder.h"
+#include "game/app/game_info.h"
 #include "tools/sound_gen/effects.h"
 #include "tools/sound_gen/ogg_writer.h"
 #include "tools/sound_gen/songs.h"
@@ -32,7 +34,8 @@ bool write_file(const fs::path& path, const std::vector<uint8_t>& bytes) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    fs::path content = argc > 1 ? fs::path(argv[1]) : fs::path(CUEBOUND_CONTENT_DIR);
+    if (argc <= 1 && !engine::ContentFolder::find(game::GAME_ID)) return 1;
+    fs::path content = argc > 1 ? fs::path(argv[1]) : engine::ContentFolder::path();
     fs::path sounds = content / "sounds";
     std::error_code error;
     fs::create_directories(sounds / "music", error);

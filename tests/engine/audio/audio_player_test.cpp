@@ -8,6 +8,7 @@
 #include "engine/audio/audio_device.h"
 #include "engine/audio/decibels.h"
 #include "engine/audio/wav_file.h"
+#include "engine/io/content_folder.h"
 #include "tests/engine/audio/log_lines.h"
 
 using engine::AudioClip;
@@ -197,7 +198,8 @@ TEST(AudioOutput, PlaysStopsAndSeeksThroughOpenAL) {
 
     // A Vorbis stream fed into the output's buffers.
     AudioPlayer stream(device);
-    ASSERT_TRUE(stream.open_stream(CUEBOUND_CONTENT_DIR "/sounds/music/table_song.ogg"));
+    ASSERT_TRUE(
+        stream.open_stream(engine::ContentFolder::file("sounds/music/table_song.ogg").string()));
     stream.set_loop(true);
     stream.play(stream.length() - 0.05);
     device.update(0.0);

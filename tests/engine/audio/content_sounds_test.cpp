@@ -10,6 +10,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_player.h"
+#include "engine/io/content_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -24,12 +25,10 @@ std::vector<fs::path> files_in(const fs::path& folder, const std::string& extens
     return out;
 }
 
-const fs::path SOUNDS = fs::path(CUEBOUND_CONTENT_DIR) / "sounds";
-
 }  // namespace
 
 TEST(ContentSounds, EffectsLoadAsShortMonoClipsThatDoNotClip) {
-    std::vector<fs::path> files = files_in(SOUNDS, ".wav");
+    std::vector<fs::path> files = files_in(engine::ContentFolder::file("sounds"), ".wav");
     ASSERT_FALSE(files.empty());
     for (const fs::path& path : files) {
         auto clip = engine::AudioClip::load(path.string());
@@ -46,7 +45,7 @@ TEST(ContentSounds, EffectsLoadAsShortMonoClipsThatDoNotClip) {
 }
 
 TEST(ContentSounds, MusicStreamsAndLoops) {
-    std::vector<fs::path> files = files_in(SOUNDS / "music", ".ogg");
+    std::vector<fs::path> files = files_in(engine::ContentFolder::file("sounds/music"), ".ogg");
     ASSERT_FALSE(files.empty());
     engine::AudioDevice device;
     device.open(/*use_output=*/false);

@@ -6,10 +6,11 @@ using game::CommandLine;
 
 TEST(CommandLine, ParsesTheDocumentedOptions) {
     std::string error;
-    auto cl = CommandLine::parse(
-        {"--headless", "--size", "800x600", "--frames", "30", "--screenshot", "out.png", "--seed",
-         "-12", "--rounds", "3", "--autoplay", "--report", "--deck", "1_CLASSIC"},
-        error);
+    auto cl =
+        CommandLine::parse({"--headless", "--size", "800x600", "--frames", "30", "--screenshot",
+                            "out.png", "--seed", "-12", "--rounds", "3", "--autoplay", "--report",
+                            "--deck", "1_CLASSIC", "--content", "share/game"},
+                           error);
     ASSERT_TRUE(cl) << error;
     EXPECT_TRUE(cl->headless);
     EXPECT_EQ(cl->width, 800);
@@ -20,6 +21,7 @@ TEST(CommandLine, ParsesTheDocumentedOptions) {
     EXPECT_EQ(cl->rounds, 3);
     EXPECT_TRUE(cl->autoplay && cl->report);
     EXPECT_EQ(cl->deck, "1_CLASSIC");
+    EXPECT_EQ(cl->content, "share/game");
 }
 
 TEST(CommandLine, RefusesBadArgumentsWithAMessage) {

@@ -9,6 +9,7 @@
 #include "game/table/ball_face.h"
 
 #include "engine/i18n/translation_server.h"
+#include "engine/io/content_folder.h"
 #include "engine/text/font.h"
 #include "engine/text/rich_text.h"
 #include "engine/text/utf8.h"
@@ -109,11 +110,11 @@ struct Record {
 class ItemRecords : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        const fs::path data = fs::path(CUEBOUND_CONTENT_DIR) / "data";
+        const fs::path data = engine::ContentFolder::file("data");
         _load(data / "balls_data", false);
         _load(data / "passives_data", true);
         auto& server = engine::TranslationServer::get();
-        server.load_folder(fs::path(CUEBOUND_CONTENT_DIR) / "translations");
+        server.load_folder(engine::ContentFolder::file("translations"));
         server.set_locale("en");
     }
 

@@ -6,6 +6,7 @@
 #include "tests/game/support/content_folder.h"
 
 #include "engine/i18n/translation_server.h"
+#include "engine/io/content_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -92,7 +93,7 @@ TEST_F(GameContent, RecordsTheRulesNameExistAndReferToEachOther) {
 
 TEST_F(GameContent, CoreRecordsHaveEnglishTexts) {
     auto& server = engine::TranslationServer::get();
-    ASSERT_TRUE(server.load_folder(std::filesystem::path(CUEBOUND_CONTENT_DIR) / "translations"));
+    ASSERT_TRUE(server.load_folder(engine::ContentFolder::file("translations")));
     server.set_locale("en");
     BallDatabase db;
     auto has_text = [&](const std::string& key) {

@@ -3,6 +3,7 @@
 #include "game/ui/seed_display.h"
 
 #include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_tree.h"
 #include "engine/core/text_hash.h"
@@ -96,6 +97,18 @@ TEST(GlobalSeasons, FollowTheLocalMonthAndPlaytestBuilds) {
         EXPECT_EQ(services.global->get_seasonal_set(), christmas ? "CHRISTMAS" : "");
     }
     engine::Clock::set(nullptr);
+}
+
+TEST(GlobalLog, AnInternalBuildPrintsEveryLevelOnceGlobalStarts) {
+    using Level = engine::Log::Level;
+    for (bool internal : {true, false}) {
+        engine::Log::set_min_level(Level::WARN);  // what a release build starts with
+        Services services;
+        services.global->IS_INTERNAL_BUILD = internal;
+        services.start();
+        EXPECT_EQ(engine::Log::min_level(), internal ? Level::TRACE : Level::WARN) << internal;
+    }
+    engine::Log::set_min_level(Level::TRACE);
 }
 
 TEST_F(GameServices, SetSeedTextReseedsAndShowsTheSeed) {
