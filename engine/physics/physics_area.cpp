@@ -1,6 +1,9 @@
 #include "engine/physics/physics_area.h"
 
 #include <algorithm>
+#include <iterator>
+
+#include <box2d/b2_distance.h>
 
 #include "engine/physics/box2d_units.h"
 #include "engine/physics/physics_body_2d.h"
@@ -49,6 +52,11 @@ void PhysicsArea::_update() {
         return std::any_of(now.begin(), now.end(),
                            [&](const Handle<PhysicsBody2D>& h) { return h->id() == id; });
     };
+    // Bodies that were outside before the step and are outside after it, but passed through.
+    std::vector<Handle<PhysicsBody2D>> crossed;
+    for (PhysicsBody2D* body : world_->bodies_)
+        if (body->passes(moving) && !contains(*body) && !is_now(body->id()) && _crossed_by(*body))
+            crossed.push_back(body);
 
     // Lists first, so that every report below reads the new state.
     std::vector<Handle<PhysicsBody2D>> exited, entered;
@@ -67,16 +75,69 @@ void PhysicsArea::_update() {
         inside_ids_.push_back(h->id());
         entered.push_back(h);
     }
+    // Both lists ascend by id; the bodies that crossed take their places among the entries.
+    std::vector<Handle<PhysicsBody2D>> entries;
+    std::merge(entered.begin(), entered.end(), crossed.begin(), crossed.end(),
+               std::back_inserter(entries),
+               [](const Handle<PhysicsBody2D>& a, const Handle<PhysicsBody2D>& b) {
+                   return a->id() < b->id();
+               });
 
     Handle<PhysicsArea> self(this);  // a report may free this area
     for (const Handle<PhysicsBody2D>& h : exited) {
         if (!self) return;
         if (h) body_exited.emit(h);
     }
-    for (const Handle<PhysicsBody2D>& h : entered) {
+    for (const Handle<PhysicsBody2D>& h : entries) {
         if (!self) return;
         if (h) body_entered.emit(h);
     }
+    for (const Handle<PhysicsBody2D>& h : crossed) {
+        if (!self) return;
+        if (h) body_exited.emit(h);
+    }
+}
+
+bool PhysicsArea::_crossed_by(const PhysicsBody2D& body) const {
+    const std::vector<Vec2>& path = body.step_path();
+    if (!body.body_ || !body.body_->IsEnabled() || path.size() < 2) return false;
+    const float radius = to_meters(std::max(radius_, PhysicsBody2D::MIN_RADIUS));
+    const b2Vec2 center = to_meters(center_);
+    const b2Rot turn = body.body_->GetTransform().q;
+    const b2Transform upright(b2Vec2(0.0f, 0.0f), turn);
+    for (size_t i = 1; i < path.size(); ++i) {
+        b2Vec2 from = to_meters(path[i - 1]);
+        b2Vec2 motion = to_meters(path[i]) - from;
+        if (motion.LengthSquared() <= 0.0f) continue;
+        // Seen from the body standing at the segment's start, the circle sweeps the other way:
+        // a capsule from the centre to the centre less the motion.
+        b2Vec2 ends[2] = {center, center - motion};
+        b2DistanceProxy capsule;
+        capsule.Set(ends, 2, radius);
+        for (const b2Fixture* f = body.body_->GetFixtureList(); f; f = f->GetNext()) {
+            const b2Shape* shape = f->GetShape();
+            for (int child = 0; child < shape->GetChildCount(); ++child) {
+                b2AABB box;
+                shape->ComputeAABB(&box, upright, child);
+                b2Vec2 lo = b2Min(from, from + motion) + box.lowerBound - b2Vec2(radius, radius);
+                b2Vec2 hi = b2Max(from, from + motion) + box.upperBound + b2Vec2(radius, radius);
+                if (center.x < lo.x || center.y < lo.y || center.x > hi.x || center.y > hi.y)
+                    continue;
+                b2DistanceInput in;
+                in.proxyA.Set(shape, child);
+                in.proxyB = capsule;
+                in.transformA = b2Transform(from, turn);
+                in.transformB.SetIdentity();
+                in.useRadii = true;
+                b2SimplexCache cache;
+                cache.count = 0;
+                b2DistanceOutput out;
+                b2Distance(&out, &cache, &in);
+                if (out.distance < 10.0f * b2_epsilon) return true;  // as b2TestOverlap
+            }
+        }
+    }
+    return false;
 }
 
 }  // namespace engine

@@ -2,7 +2,8 @@
 // A circular trigger area: it reports the moving bodies that come to overlap it and those that
 // stop overlapping it. It is tested by the world after every step with a circle overlap of our
 // own rather than a Box2D sensor, so its centre and radius can change at any time; the change
-// is seen at the next step.
+// is seen at the next step. The test follows each body's path through the step, so a fast body
+// that crosses the circle and leaves it within one step is reported entering, then leaving.
 
 #include <cstdint>
 #include <string>
@@ -42,7 +43,7 @@ public:
     const std::vector<Handle<PhysicsBody2D>>& bodies_inside() const { return inside_; }
     bool contains(const PhysicsBody2D& body) const;
 
-    /// Reported after the step in which the body came to overlap the area.
+    /// Reported after the step in which the body came to overlap the area (or crossed it).
     Signal<const Handle<PhysicsBody2D>&> body_entered;
     /// Reported after the step in which it stopped overlapping, turned its collision off or
     /// left the mask. A body freed while inside leaves without a report.
@@ -50,8 +51,10 @@ public:
 
 private:
     friend class PhysicsWorld;
-    /// Finds who is inside now and reports the changes.
+    /// Finds who is inside now and who crossed during the step, and reports the changes.
     void _update();
+    /// Whether `body`'s path through the last step came to overlap the circle.
+    bool _crossed_by(const PhysicsBody2D& body) const;
     void _detach_from_world() { world_ = nullptr; }
 
     PhysicsWorld* world_;

@@ -171,6 +171,13 @@ float PhysicsBody2D::circle_radius(int shape) const {
 void PhysicsBody2D::set_position(Vec2 position) {
     Node2D::set_position(position);
     _push_transform();
+    _restart_path();
+}
+
+void PhysicsBody2D::travel_to(Vec2 position) {
+    Node2D::set_position(position);
+    _push_transform();
+    if (body_) path_.push_back(to_pixels(body_->GetPosition()));
 }
 
 void PhysicsBody2D::set_rotation(float radians) {
@@ -182,11 +189,13 @@ void PhysicsBody2D::set_transform(Vec2 position, float radians) {
     Node2D::set_position(position);
     Node2D::set_rotation(radians);
     _push_transform();
+    _restart_path();
 }
 
 void PhysicsBody2D::set_global_position(Vec2 position) {
     Node2D::set_global_position(position);
     _push_transform();
+    _restart_path();
 }
 
 void PhysicsBody2D::_push_transform() {
@@ -202,7 +211,15 @@ void PhysicsBody2D::_push_transform() {
 }
 
 void PhysicsBody2D::_push_if_moved() {
-    if (get_position() != synced_position_ || get_rotation() != synced_rotation_) _push_transform();
+    bool moved = get_position() != synced_position_;
+    if (!moved && get_rotation() == synced_rotation_) return;
+    _push_transform();
+    if (moved) _restart_path();
+}
+
+void PhysicsBody2D::_restart_path() {
+    path_.clear();
+    if (body_) path_.push_back(to_pixels(body_->GetPosition()));
 }
 
 void PhysicsBody2D::_sync_from_body() {
@@ -219,6 +236,7 @@ void PhysicsBody2D::_sync_from_body() {
     Node2D::set_rotation(rotation);
     synced_position_ = position;
     synced_rotation_ = rotation;
+    path_.push_back(to_pixels(body_->GetPosition()));
 }
 
 // --- how it moves --------------------------------------------------------------------------------

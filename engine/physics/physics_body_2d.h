@@ -79,6 +79,13 @@ public:
     void set_rotation(float radians);
     void set_transform(Vec2 position, float radians);
     void set_global_position(Vec2 position);
+    /// Moves the body as if it had travelled to `position` in a straight line during the
+    /// current step, so that trigger areas on the way see it pass (a rule of the game's own that
+    /// carries a fast body ahead). The setters above are jumps: areas see only where they land.
+    void travel_to(Vec2 position);
+    /// The way the body went in the last step, in world pixels: its place when the step began
+    /// (or where a jump put it since), each place it travelled to, and its place after the step.
+    const std::vector<Vec2>& step_path() const { return path_; }
 
     // --- how it moves ----------------------------------------------------------------------------
     Vec2 linear_velocity() const;
@@ -173,6 +180,7 @@ private:
     void _apply_mass();
     void _apply_damping();
     void _sync_from_body();
+    void _restart_path();
     void _push_if_moved();
     void _push_transform();
     BodyContact* _find_contact(uint64_t other_id);
@@ -186,6 +194,7 @@ private:
     Vec2 synced_position_;  // the node's place when body and node last agreed
     float synced_rotation_ = 0.0f;
     Vec2 constant_force_;
+    std::vector<Vec2> path_;  // world pixels, see step_path()
     float mass_ = DEFAULT_MASS;
     float linear_damping_ = 0.0f;
     float angular_damping_ = 0.0f;

@@ -237,6 +237,7 @@ void PhysicsWorld::step(double delta) {
     float dt = static_cast<float>(delta);
     ++step_count_;
 
+    for (PhysicsBody2D* body : bodies_) body->_restart_path();
     std::vector<Handle<PhysicsBody2D>> hooked(hooked_.begin(), hooked_.end());
     for (const Handle<PhysicsBody2D>& h : hooked)
         if (PhysicsBody2D* body = h.get()) body->before_step(delta);

@@ -6,12 +6,14 @@
 //      through Node2D since the last step, its standing force and, under
 //      DampingRule::EXPONENTIAL, the layer's own damping
 //   2. the Box2D step (contacts are only recorded here: the world is locked)
-//   3. positions and rotations copied to the body nodes
+//   3. positions and rotations copied to the body nodes, ending each body's path for the step
+//      (where it began, where step hooks made it travel, where it ended)
 //   4. the bodies' lists of current contacts brought up to date (normals and points are read
 //      when asked for)
 //   5. contact reports handed out: `contact_began` / `contact_ended` of the world and
 //      `body_entered` / `body_exited` of the bodies, in the order Box2D found them
-//   6. trigger areas tested, in the order they were made; their enter and exit reports
+//   6. trigger areas tested along those paths, in the order they were made; their enter and
+//      exit reports
 //   7. `after_step` of the bodies that asked for step hooks
 // Everything is deterministic: the same scene stepped the same way ends the same way.
 

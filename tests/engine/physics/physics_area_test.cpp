@@ -119,3 +119,59 @@ TEST(PhysicsArea, AnAreaMayFreeItselfFromItsOwnReport) {
     EXPECT_EQ(later_entered, 2);
     EXPECT_EQ(s.world.area_count(), 1u);
 }
+
+TEST(PhysicsArea, ReportsAFastBodyThatCrossesItWithinOneStep) {
+    PhysicsScene s;
+    WatchedArea w(s, {150, 0}, 10);
+    PhysicsBody2D& ball = s.ball({0, 0}, {6000, 0});  // 100 px a step: 50 px short, 50 px past
+    ball.set_name("ball");
+    s.step();
+    EXPECT_TRUE(w.trace.empty());
+    s.step();
+    EXPECT_THAT(w.trace, ElementsAre("enter ball", "exit ball"));
+    EXPECT_TRUE(w.area->bodies_inside().empty());
+    s.step();
+    EXPECT_THAT(w.trace, ElementsAre("enter ball", "exit ball"));
+}
+
+namespace {
+
+/// A body that a step rule of its own carries to `to` in the first step, travelling or jumping.
+struct CarriedBody : PhysicsBody2D {
+    CarriedBody(PhysicsWorld& world, Vec2 to, bool travel)
+        : PhysicsBody2D(world), to(to), travel(travel) {
+        add_circle(PhysicsScene::BALL_RADIUS);
+        set_step_hooks(true);
+    }
+    void before_step(double) override {
+        if (carried) return;
+        carried = true;
+        if (travel)
+            travel_to(to);
+        else
+            set_position(to);
+    }
+    Vec2 to;
+    bool travel;
+    bool carried = false;
+};
+
+}  // namespace
+
+TEST(PhysicsArea, SeesABodyTravelOverItButNotJump) {
+    for (bool travel : {true, false}) {
+        PhysicsScene s;
+        WatchedArea w(s, {100, 0}, 10);
+        CarriedBody body(s.world, {200, 0}, travel);
+        body.set_name("body");
+        s.step();
+        std::vector<std::string> seen;
+        std::vector<Vec2> path{{200, 0}, {200, 0}};
+        if (travel) {
+            seen = {"enter body", "exit body"};
+            path.insert(path.begin(), Vec2{0, 0});
+        }
+        EXPECT_EQ(w.trace, seen) << travel;
+        EXPECT_EQ(body.step_path(), path) << travel;
+    }
+}
