@@ -345,13 +345,14 @@ void Ball::_wall_sweep(double delta) {
         if (!hit || hit->distance >= s * remaining) break;
         float travelled = std::max(0.0f, hit->distance - SUBSTEP_BACKOFF);
         p += dir * travelled;
+        // Travelled, not placed: a pocket on the way sees the ball pass.
+        travel_to(p);
         u = hit->reflected * s;
         normal = hit->normal;
         remaining -= travelled / s;
         ++count;
     }
     if (count == 0) return;
-    set_position(p);
     set_linear_velocity(u);
     is_collision_wall = true;
     collision_wall_normal = normal.normalized();
@@ -415,9 +416,9 @@ void Ball::_ball_sweep(double delta) {
         a += n * (BALL_SUBSTEP_SEPARATION * ia / sum);
         b -= n * (BALL_SUBSTEP_SEPARATION * ib / sum);
     }
-    set_position(a);
+    travel_to(a);
     set_linear_velocity(u);
-    best->set_position(b);
+    best->travel_to(b);
     best->set_linear_velocity(ov);
     _ball_substep_tick = tick;
     best->_ball_substep_tick = tick;

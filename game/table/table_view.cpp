@@ -219,14 +219,18 @@ void TableView::draw(Renderer& r) {
         }
         Rect2 box{s.center - s.size * 0.5f, s.size};
         Rect2 cloth{-cloth_half, cloth_half * 2.0f};
-        if (!box.intersects(cloth.grown(2.0f))) continue;  // the frame behind the pockets
+        if (!box.intersects(cloth.grown(2.0f))) continue;  // the frame and the throats
+        // A rail's box stops a ball's radius short of its jaws; its face runs on to them.
+        const float to_jaw = TableLayout::BALL_RADIUS;
         Rect2 lip = box;
         if (s.size.x > s.size.y) {
-            lip.size.y = 12.0f;
-            lip.position.y = s.center.y < 0 ? -cloth_half.y - 12.0f : cloth_half.y;
+            lip.size = {box.size.x + 2.0f * to_jaw, 12.0f};
+            lip.position = {box.position.x - to_jaw,
+                            s.center.y < 0 ? -cloth_half.y - 12.0f : cloth_half.y};
         } else {
-            lip.size.x = 12.0f;
-            lip.position.x = s.center.x < 0 ? -cloth_half.x - 12.0f : cloth_half.x;
+            lip.size = {12.0f, box.size.y + 2.0f * to_jaw};
+            lip.position = {s.center.x < 0 ? -cloth_half.x - 12.0f : cloth_half.x,
+                            box.position.y - to_jaw};
         }
         r.draw_rect(lip, RAIL_FACE);
     }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 using engine::Vec2;
@@ -39,6 +40,40 @@ TEST(TableLayout, RaysFromThePocketMouthsMeetACushion) {
         auto hit = physics._raycast_walls(from, from.direction_to(pocket));
         ASSERT_TRUE(hit);
         EXPECT_GT(hit->distance, from.distance_to(pocket));  // the pocket lies before the wall
+    }
+}
+
+TEST(TableLayout, ABallOffTheClothIsWithinAPocketsReach) {
+    // Wherever a ball's centre can be once it has left the cloth (its circle clear of every
+    // cushion as the physics engine rounds them), an object ball is taken: nothing rests on the
+    // wood beside a hole.
+    const auto shapes = TableLayout::cushion_shapes();
+    const auto pockets = TableLayout::pocket_positions();
+    const float R = TableLayout::BALL_RADIUS;
+    const Vec2 cloth = TableLayout::CLOTH_HALF;
+    auto clear = [&](Vec2 p) {
+        for (const auto& s : shapes) {
+            if (s.kind == game::CushionShape::Kind::CIRCLE) {
+                if (p.distance_to(s.center) < s.radius + R) return false;
+                continue;
+            }
+            Vec2 half = s.size * 0.5f;
+            Vec2 nearest{std::clamp(p.x, s.center.x - half.x, s.center.x + half.x),
+                         std::clamp(p.y, s.center.y - half.y, s.center.y + half.y)};
+            if (p.distance_to(nearest) < R) return false;
+        }
+        return true;
+    };
+    const float reach = TableLayout::POCKET_CAPTURE_RADIUS + R;
+    const auto clamp = TableLayout::clamp_rect();
+    for (float x = clamp.position.x; x <= clamp.end().x; x += 0.5f) {
+        for (float y = clamp.position.y; y <= clamp.end().y; y += 0.5f) {
+            Vec2 p{x, y};
+            if ((std::abs(x) <= cloth.x && std::abs(y) <= cloth.y) || !clear(p)) continue;
+            float nearest = 1e9f;
+            for (Vec2 pocket : pockets) nearest = std::min(nearest, p.distance_to(pocket));
+            ASSERT_LT(nearest, reach) << x << ", " << y;
+        }
     }
 }
 
