@@ -114,6 +114,7 @@ BallView::BallView(Ball& ball) : engine::Node2D("visuals"), _ball(ball) {
 }
 
 void BallView::_refresh_face() {
+    if (!_ball.ball_item) return;  // a menu ball is bound to its item after it is placed
     const BallItem& item = *_ball.ball_item;
     std::pair<const void*, const void*> key{item.data.get(), item.mixed_data.get()};
     if (_face_of == key && _sphere->get_material()) return;
@@ -135,7 +136,17 @@ void BallView::_refresh_face() {
     sphere.set_material(material);
 }
 
+void BallView::ready() {
+    // A ball placed after the frame's processing is drawn before the view's first process:
+    // it must already show its size (none, as it grows in) and its face.
+    _follow_ball();
+}
+
 void BallView::process(double) {
+    _follow_ball();
+}
+
+void BallView::_follow_ball() {
     const Ball& b = _ball;
     set_scale({b.drawn_scale, b.drawn_scale});
     set_z_index(b.z_index);

@@ -19,11 +19,13 @@ class BallView : public engine::Node2D {
 public:
     explicit BallView(Ball& ball);
 
+    void ready() override;
     void process(double delta) override;
     void draw(engine::Renderer& renderer) override;
 
 private:
     void _refresh_face();
+    void _follow_ball();
 
     Ball& _ball;
     engine::Node2D* _sphere = nullptr;

@@ -83,6 +83,9 @@ void PlayerBall::pocket(Pocket*, double) {
     set_angular_velocity(0.0f);
     set_awake(false);
     respawn_at_position(start_pos);
+    // It grows back in at its new spot; the sound of a ball coming back tells it happened even
+    // when the eye is on the balls it struck.
+    if (TableDriver* driver = TableDriver::current()) driver->play_sound("ball_spawn");
 }
 
 void PlayerBall::hit(Ball& other) {

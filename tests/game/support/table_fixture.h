@@ -111,6 +111,7 @@ struct TableFixture : TableDriver {
     void ball_broken(Ball& ball) override {
         trace.push_back("broken " + ball.ball_item->get_id_side(0));
     }
+    void play_sound(const std::string& name, float, float) override { sounds.push_back(name); }
     int count_gaia() const override { return gaia; }
     int count_id(const std::string& id) const override {
         int n = 0;
@@ -131,6 +132,7 @@ struct TableFixture : TableDriver {
     int gaia = 0;
     engine::Vec2 respawn_position{0.0f, 200.0f};
     std::vector<std::string> trace;
+    std::vector<std::string> sounds;
 };
 
 }  // namespace game::test

@@ -37,6 +37,17 @@ TEST_F(BallRules, UpgradeAddsTheGaiaBonusToIncreasesOnly) {
     EXPECT_EQ(b.ball_item_og->get_score(), 4);  // the build item keeps its score
 }
 
+TEST_F(BallRules, ABallPlacedBetweenFramesIsDrawnAtNoSizeUntilItGrowsIn) {
+    // Placed after the frame's processing, a ball is drawn once before its look's first
+    // update: that look must already be the ball's, not a full-size blank square.
+    Ball& b = t.place("PLAIN", {0, 0});
+    auto* look = dynamic_cast<engine::Node2D*>(b.find_child("visuals", false));
+    ASSERT_TRUE(look);
+    EXPECT_EQ(look->get_scale(), Vec2(0, 0));
+    t.frames(30);
+    EXPECT_NEAR(look->get_scale().x, 1.0f, 0.01f);
+}
+
 TEST_F(BallRules, SetScoreRaisesThroughUpgradeAndLowersQuietly) {
     Ball& b = t.place("PLAIN", {0, 0}, 4);
     t.gaia = 2;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace game {
@@ -314,6 +315,26 @@ TEST(PlayerBallLife, PocketedCueBallComesBackNearItsStartAtRest) {
     EXPECT_EQ(t.shots_left, 5);
     t.idle(1);
     EXPECT_FALSE(t.cue->just_respawned);
+}
+
+TEST(PlayerBallLife, AScratchedCueBallGrowsBackInAtItsSpotWithTheSoundOfABallComingBack) {
+    AimFixture t;
+    t.idle(30);
+    const Pocket& pocket = t.pocket(3);
+    t.cue->set_position(pocket.position + Vec2{-40, -40});
+    t.cue->set_linear_velocity(Vec2{1, 1}.normalized() * 300.0f);
+    t.sounds.clear();
+    ASSERT_TRUE([&] {
+        for (int i = 0; i < 120; ++i) {
+            t.idle(1);
+            if (t.cue->position().distance_to(t.cue->start_pos) <= 100.0f) return true;
+        }
+        return false;
+    }());
+    EXPECT_LT(t.cue->drawn_scale, 0.5f);
+    EXPECT_EQ(std::count(t.sounds.begin(), t.sounds.end(), "ball_spawn"), 1);
+    t.idle(60);
+    EXPECT_NEAR(t.cue->drawn_scale, 1.0f, 0.01f);
 }
 
 TEST(PlayerBallLife, ModsLastTheRound) {
