@@ -96,7 +96,7 @@ void TableDemo::ready() {
     _table->update_round_text("Round 3");
     _table->update_score_display(46, 120);
     _table->update_money(12);
-    _table->update_hp(2);
+    _table->update_hp(2, 3);
     _table->show_shots(3, 5);
 }
 

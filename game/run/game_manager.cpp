@@ -30,6 +30,7 @@
 #include "game/table/table_layout.h"
 #include "game/table/table_view.h"
 #include "game/ui/floating_ui.h"
+#include "game/ui/hp_info.h"
 #include "game/utils/math_utils.h"
 
 namespace game {
@@ -133,11 +134,12 @@ void GameManager::_build_table() {
     pockets = table->get_pockets();
     ball_positions = table->get_ball_positions();
     player_ball_position = table->get_player_ball_position();
+    player_info->lose_hp_position = [this] { return table->get_hp_info()->get_lose_hp_position(); };
 }
 
 void GameManager::_start_new_run() {
     Global& global = Global::get();
-    table->update_hp(get_max_hp());
+    table->update_hp(get_max_hp(), get_max_hp(), /*instant=*/true);
     player_info->initial_setup();
     SaveManager* saves = SaveManager::get_if();
     int total_runs = saves ? saves->save.total_runs_played : 0;

@@ -34,6 +34,7 @@ class EventManager;
 class PlayerBall;
 class PlayerInfo;
 class ShopManager;
+class ScoreDisplay;
 class ShotsInfo;
 class Table;
 class FloatingUI;
@@ -127,8 +128,9 @@ public:
     int64_t get_max_score() const;
     int64_t get_required_score() const;
     void display_score(int64_t amount, engine::Vec2 location);
-    void display_money(int64_t amount, engine::Vec2 location, double scale_mod = 1.0,
-                       bool vertical = false, const std::string& extra_text = "");
+    /// The number it shows, for the caller to count on with `redisplay`.
+    ScoreDisplay& display_money(int64_t amount, engine::Vec2 location, double scale_mod = 1.0,
+                                bool vertical = false, const std::string& extra_text = "");
     void gain_gold(engine::Vec2 pos, int64_t amount, bool vertical = false, double scale = 1.5,
                    bool uppitchable = false, const std::string& source = "");
     void shoot(engine::Vec2 impulse) override;
@@ -242,6 +244,8 @@ public:
     int64_t score_this_round = 0;
     int64_t money_last_round = 0;
     int64_t extra_money_earned = 0;
+    /// The settlement's bonus number while its coins are counted.
+    engine::Handle<ScoreDisplay> bonus_display_money_panel;
     int balls_pocketed = 0;
     int ach_data_pocketed_balls_single_shot_count = 0;
     engine::Handle<Ball> selected_ball;
@@ -295,6 +299,9 @@ private:
     Ball* _place_ball(BallItemPtr item, engine::Vec2 pos);
     engine::Task<> _spawn_player_ball();
     void _send_run_ended(bool won);
+    /// Counts a running total on one floating money number, starting it when there is none.
+    void _show_running_total(engine::Handle<ScoreDisplay>& number, int64_t total,
+                             engine::Vec2 location, bool vertical, const std::string& caption);
     void _track_ids(std::vector<std::pair<std::string, int>>& counts, const BallItem& item);
     engine::Task<> _score_balls_left();
     engine::Task<> _settle_win();

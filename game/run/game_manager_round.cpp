@@ -60,7 +60,7 @@ engine::Task<> GameManager::play_new_round() {
     set_score(0);
     table->update_round_text(engine::TranslationServer::get().translate("UI_ROUND") + " " +
                              std::to_string(level_number + 1));
-    table->update_hp(player_info->hp);
+    table->update_hp(player_info->hp, get_max_hp(), /*instant=*/true);
     if (is_daily()) {
         std::string diff_id = global.chosen_difficulty ? global.chosen_difficulty->id : "";
         table->update_score_daily_targets(

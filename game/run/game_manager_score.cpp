@@ -118,7 +118,7 @@ void GameManager::set_score(int64_t amount) {
 void GameManager::display_score(int64_t amount, Vec2 location) {
     if (!ScoreDisplay::can_spawn()) return;
     ScoreDisplay& number = add_child<ScoreDisplay>();
-    number.position = location;
+    number.set_position(location);
     number.setup_display(amount, "", 2.0, false, SCORE_LOOK);
     pitch_score = score_combo_time > 0.0 ? std::min(pitch_score + 0.1, MAX_SCORE_PITCH) : 1.0;
     play_sound("score", static_cast<float>(pitch_score));
@@ -126,11 +126,20 @@ void GameManager::display_score(int64_t amount, Vec2 location) {
     score_combo_time = SCORE_COMBO_TIME;
 }
 
-void GameManager::display_money(int64_t amount, Vec2 location, double scale_mod, bool vertical,
-                                const std::string& extra_text) {
+ScoreDisplay& GameManager::display_money(int64_t amount, Vec2 location, double scale_mod,
+                                         bool vertical, const std::string& extra_text) {
     ScoreDisplay& number = add_child<ScoreDisplay>();
-    number.position = location;
+    number.set_position(location);
     number.setup_display(amount, extra_text, scale_mod, vertical, MONEY_LOOK, "€");
+    return number;
+}
+
+void GameManager::_show_running_total(engine::Handle<ScoreDisplay>& number, int64_t total,
+                                      Vec2 location, bool vertical, const std::string& caption) {
+    if (ScoreDisplay* shown = number.get())
+        shown->redisplay(total, "€");
+    else
+        number = &display_money(total, location, 1.5, vertical, caption);
 }
 
 void GameManager::gain_gold(Vec2 pos, int64_t amount, bool vertical, double scale, bool uppitchable,
@@ -214,7 +223,7 @@ void GameManager::update_hp(int amount) {
     if (in_shop)
         shop->update_hp(amount);
     else if (table)
-        table->update_hp(amount);
+        table->update_hp(amount, get_max_hp());
 }
 
 bool GameManager::try_buy(int64_t price, bool /*unused*/) {
@@ -299,20 +308,22 @@ engine::Task<> GameManager::_settle_win() {
         player_info->gain_money(batch->coins, true);
         table->update_money(player_info->money);
         table->flash_score();
-        if (bonus_total == batch->coins)
-            display_money(batch->coins, table->get_score_position(), 1.5, true, "UI_POPUP_BONUS");
+        _show_running_total(bonus_display_money_panel, bonus_total, table->get_score_position(),
+                            true, "UI_POPUP_BONUS");
         co_await engine::wait(batch->wait);
         if (!batches.can_continue(score)) break;
     }
+    bonus_display_money_panel.reset();
 
     int extra_shots = 0;
+    engine::Handle<ScoreDisplay> extra_shots_number;
     while (shots_info->has_shots()) {
         shots_info->spend_shot(true);
         ++extra_shots;
+        _show_running_total(extra_shots_number, extra_shots, shots_info->position, false,
+                            "UI_POPUP_EXTRA_SHOTS");
         player_info->gain_money(1, false, "extra_shots");
         table->update_money(player_info->money);
-        if (extra_shots == 1)
-            display_money(1, shots_info->position, 1.5, false, "UI_POPUP_EXTRA_SHOTS");
         co_await engine::wait(RoundSettlement::SHOT_COIN_WAIT);
     }
     co_await engine::wait(RoundSettlement::RESULT_WAIT);

@@ -12,6 +12,8 @@
 #include "game/table/shot_pip.h"
 #include "game/table/table_driver.h"
 #include "game/table/table_layout.h"
+#include "game/ui/hp_info.h"
+#include "game/ui/score_display_diamond.h"
 
 #include <algorithm>
 
@@ -60,6 +62,8 @@ Table::Table(engine::PhysicsWorld& world) : engine::Node("Table"), _world(world)
     _spawn = TableLayout::spawn_rect();
     _extended = TableLayout::extended_spawn_rect();
     graveyard = &add_child<PocketedBallRow>();
+    hp_info = &add_child<HpInfo>();
+    score_display_diamond = &add_child<ScoreDisplayDiamond>();
     const Vec2 half = TableLayout::TABLE_SIZE * 0.5f;
     score_position = {half.x + 130.0f, -half.y + 90.0f};
     bottom_position = {0.0f, half.y + 60.0f};
@@ -78,7 +82,7 @@ void Table::ready() {
     if (global) {
         creative_run = global->creative_run;
         is_daily = global->is_playing_daily();
-        if (creative_run || is_daily) hearts_visible = false;
+        if (creative_run || is_daily) hp_info->hide_hp();
     }
 }
 
@@ -98,8 +102,8 @@ void Table::update_score_display(int64_t new_score, int64_t required_score) {
     score = new_score;
     if (creative_run) {
         score_target = required_score;
+        score_display_diamond->update_values(new_score, required_score);
         score_label = rules::format_number(new_score, 4, 1);
-        score_fill = 0.0f;
         return;
     }
     int64_t target = required_score;
@@ -113,13 +117,22 @@ void Table::update_score_display(int64_t new_score, int64_t required_score) {
         medal = rules::get_medal_from_score_and_thresholds(new_score, daily_thresholds);
     }
     score_target = target;
+    score_display_diamond->update_values(new_score, target);
     score_label =
         rules::format_number(new_score, 4, 1) + " / " + rules::format_number(target, 4, 1);
-    score_fill = target > 0 ? std::clamp(static_cast<float>(new_score) / target, 0.0f, 1.0f) : 1.0f;
+}
+
+void Table::update_score_target(int64_t required_score) {
+    score_target = required_score;
+    score_display_diamond->update_required_score(required_score);
+}
+
+void Table::flash_score() {
+    score_display_diamond->flash();
 }
 
 void Table::show_score_reached() {
-    score_flash = 1.0f;
+    flash_score();
     if (TableDriver* driver = TableDriver::current())
         driver->spawn_effect("score_reached", score_position);
 }
@@ -134,12 +147,13 @@ void Table::update_score_daily_targets(const std::array<int64_t, 4>& thresholds)
     index = 0;
 }
 
-void Table::update_hp(int amount) {
+void Table::update_hp(int amount, int max_hp, bool instant) {
     if (creative_run || is_daily) {
-        hearts_visible = false;
+        hp_info->hide_hp();
         return;
     }
-    hearts = std::clamp(amount, 0, HEART_SLOTS);
+    // A heal may carry the hearts past the difficulty's count: every full heart still shows.
+    hp_info->display_hp(amount, std::max(max_hp, amount), instant);
 }
 
 void Table::show_shots(int shots_left, int shots_total) {
@@ -190,9 +204,8 @@ void Table::_place_pips() {
     }
 }
 
-void Table::process(double delta) {
+void Table::process(double /*delta*/) {
     _choose_layout();
-    score_flash = engine::lerpf(score_flash, 0.0f, engine::ease_factor(0.1f, delta));
 }
 
 }  // namespace game

@@ -21,8 +21,10 @@
 
 namespace game {
 
+class HpInfo;
 class Pocket;
 class PocketedBallRow;
+class ScoreDisplayDiamond;
 class ShotPip;
 
 class Table : public engine::Node {
@@ -33,7 +35,6 @@ public:
     static constexpr float CUSHION_FRICTION = 0.1f;
     /// Impacts slower than this do not bounce; low, so balls never cling to a cushion.
     static constexpr float RESTITUTION_THRESHOLD = 5.0f;
-    static constexpr int HEART_SLOTS = 3;
 
     explicit Table(engine::PhysicsWorld& world);
     ~Table() override;
@@ -50,15 +51,18 @@ public:
     engine::Vec2 get_score_position() const { return score_position; }
     engine::Vec2 get_bottom_position() const { return bottom_position; }
     PocketedBallRow* get_graveyard() { return graveyard; }
+    HpInfo* get_hp_info() { return hp_info; }
 
     // --- displays ----------------------------------------------------------------------------
     void update_score_display(int64_t score, int64_t required_score);
     void update_money(int64_t money_amount);
     void update_round_text(const std::string& text) { round_text = text; }
-    void update_score_target(int64_t required_score) { score_target = required_score; }
+    void update_score_target(int64_t required_score);
     void update_score_daily_targets(const std::array<int64_t, 4>& thresholds);
-    void update_hp(int amount);
-    void flash_score() { score_flash = 1.0f; }
+    /// `amount` hearts out of the run's `max_hp`, animated unless `instant`; hidden in runs
+    /// without hearts.
+    void update_hp(int amount, int max_hp, bool instant = false);
+    void flash_score();
     /// The "score_reached" effect at the score display.
     void show_score_reached();
     /// One pip per shot: spent ones from the end, the last one blinking while one is left.
@@ -70,6 +74,8 @@ public:
     engine::Vec2 player_ball_position;
     std::vector<engine::PhysicsBody2D*> cushions;
     PocketedBallRow* graveyard = nullptr;
+    HpInfo* hp_info = nullptr;
+    ScoreDisplayDiamond* score_display_diamond = nullptr;
     std::vector<ShotPip*> shot_pips;
     engine::Vec2 score_position;
     engine::Vec2 bottom_position;
@@ -80,9 +86,6 @@ public:
     std::string round_text;
     int64_t score = 0;
     int64_t score_target = 0;
-    int hearts = 0;
-    bool hearts_visible = true;
-    float score_flash = 0.0f;
     bool daily_mode = false;
     std::array<int64_t, 4> daily_thresholds{};
     int index = 0;
@@ -91,8 +94,6 @@ public:
     /// Chosen once at set-up from the window: the displays and the row go above and below.
     bool portrait = false;
     bool is_daily = false;
-    /// The score display's fill (score / target), clamped for the shader.
-    float score_fill = 0.0f;
 
     void process(double delta) override;
 

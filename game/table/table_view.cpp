@@ -7,6 +7,8 @@
 #include "game/table/table.h"
 #include "game/table/table_layout.h"
 #include "game/table/table_text.h"
+#include "game/ui/hp_info.h"
+#include "game/ui/score_display_diamond.h"
 
 #include <algorithm>
 #include <cmath>
@@ -54,15 +56,6 @@ void draw_cloth(Renderer& r, Rect2 cloth) {
     }
 }
 
-void draw_heart(Renderer& r, Vec2 c, float size, Color color) {
-    float s = size * 0.5f;
-    r.draw_circle(c + Vec2{-s * 0.5f, -s * 0.25f}, s * 0.55f, color);
-    r.draw_circle(c + Vec2{s * 0.5f, -s * 0.25f}, s * 0.55f, color);
-    Vec2 tri[3] = {c + Vec2{-s * 1.02f, -s * 0.05f}, c + Vec2{s * 1.02f, -s * 0.05f},
-                   c + Vec2{0, s * 1.05f}};
-    r.draw_polygon(tri, color);
-}
-
 void draw_pocket(Renderer& r, const Pocket& p) {
     const float R = TableLayout::POCKET_HOLE_RADIUS * std::clamp(p.scale, 0.0f, 1.0f);
     r.draw_circle(p.position, R + 3.0f, Color(0.02f, 0.02f, 0.02f, 0.6f));
@@ -98,64 +91,32 @@ void draw_pocket_labels(Renderer& r, const Pocket& p) {
     }
 }
 
-/// The displays around the cloth, drawn above the balls.
+/// The displays around the cloth, drawn above the balls. The hearts draw themselves, just
+/// above their panel.
 class Displays : public engine::Node2D {
 public:
-    explicit Displays(Table& table) : engine::Node2D("Displays"), _table(table) {}
+    explicit Displays(Table& table) : engine::Node2D("Displays"), _table(table) {
+        table.get_hp_info()->set_z_index(TableView::Z_DISPLAYS + 1);
+    }
+
+    void process(double) override {
+        _table.get_hp_info()->set_position(_panels().hearts.center() + Vec2{0.0f, 2.0f});
+    }
+
     void draw(Renderer& r) override {
         const Table& t = _table;
-        const Vec2 half = TableLayout::TABLE_SIZE * 0.5f;
         for (const Pocket* p : t.pockets) draw_pocket_labels(r, *p);
+        const Panels panels = _panels();
 
-        // Landscape: round, score, money and hearts stacked right of the table. Portrait: the
-        // same panels side by side in the band above it.
-        const bool portrait = t.portrait;
-        const float w = portrait ? 200.0f : 220.0f;
-        Rect2 round_panel, score_panel, money_panel, hearts_panel;
-        if (portrait) {
-            const float top = -half.y - 175.0f;
-            score_panel = {{-half.x + 8, top}, {w + 60, 104}};
-            round_panel = {{score_panel.end().x + 12, top},
-                           {half.x - 8 - score_panel.end().x - 12, 44}};
-            money_panel = {{round_panel.position.x, top + 56}, {round_panel.size.x * 0.4f, 48}};
-            hearts_panel = {{money_panel.end().x + 8, top + 56},
-                            {round_panel.end().x - money_panel.end().x - 8, 48}};
-        } else {
-            const float x = half.x + 66.0f;
-            round_panel = {{x, -half.y}, {w, 44}};
-            score_panel = {{x, -half.y + 56}, {w, 104}};
-            money_panel = {{x, -half.y + 172}, {w, 48}};
-            hearts_panel = {{x, -half.y + 232}, {w, 48}};
-        }
-        r.draw_rounded_rect(round_panel, 12.0f, PANEL);
-        TableText::draw_centered(r, t.round_text, round_panel.center(), 20, Color::white());
+        r.draw_rounded_rect(panels.round, 12.0f, PANEL);
+        TableText::draw_centered(r, t.round_text, panels.round.center(), 20, Color::white());
 
-        const float sw = score_panel.size.x;
-        float flash = std::clamp(t.score_flash, 0.0f, 1.0f);
-        r.draw_rounded_rect(score_panel, 14.0f, PANEL.lerp(Color(1, 1, 1, 0.9f), flash * 0.5f));
-        TableText::draw_centered(r, "SCORE", score_panel.position + Vec2{sw * 0.5f, 20}, 14,
-                                 Color(0.7f, 0.75f, 0.85f));
-        TableText::draw_centered(r, t.score_label, score_panel.position + Vec2{sw * 0.5f, 50}, 24,
-                                 Color::white());
-        Rect2 bar{score_panel.position + Vec2{16, 76}, {sw - 32, 14}};
-        r.draw_rounded_rect(bar, 7.0f, Color(1, 1, 1, 0.12f));
-        float fill = std::clamp(t.score_fill, 0.0f, 1.0f);
-        if (fill > 0.0f)
-            r.draw_rounded_rect({bar.position, {bar.size.x * fill, bar.size.y}}, 7.0f, GOLD);
+        _draw_score(r, panels.score, *t.score_display_diamond);
 
-        r.draw_rounded_rect(money_panel, 12.0f, PANEL);
-        TableText::draw_centered(r, t.money_label, money_panel.center(), 24, GOLD);
+        r.draw_rounded_rect(panels.money, 12.0f, PANEL);
+        TableText::draw_centered(r, t.money_label, panels.money.center(), 24, GOLD);
 
-        if (t.hearts_visible) {
-            r.draw_rounded_rect(hearts_panel, 12.0f, PANEL);
-            for (int i = 0; i < Table::HEART_SLOTS; ++i) {
-                float step = std::min(46.0f, hearts_panel.size.x / 3.0f);
-                Vec2 c = hearts_panel.center() + Vec2{(i - 1) * step, 2.0f};
-                bool full = i < t.hearts;
-                draw_heart(r, c, std::min(30.0f, step * 0.75f),
-                           full ? Color::from_rgba8(232, 62, 84) : Color(1, 1, 1, 0.15f));
-            }
-        }
+        if (t.hp_info->is_visible()) r.draw_rounded_rect(panels.hearts, 12.0f, PANEL);
 
         // Shots left, beside the bottom of the right rail.
         for (const ShotPip* pip : t.shot_pips) {
@@ -165,6 +126,65 @@ public:
                           Color(0, 0, 0, 0.35f));
             r.draw_circle(at, radius, pip->color);
         }
+    }
+
+private:
+    struct Panels {
+        Rect2 round, score, money, hearts;
+    };
+
+    Panels _panels() const {
+        // Landscape: round, score, money and hearts stacked right of the table. Portrait: the
+        // same panels side by side in the band above it.
+        const Vec2 half = TableLayout::TABLE_SIZE * 0.5f;
+        const bool portrait = _table.portrait;
+        const float w = portrait ? 200.0f : 220.0f;
+        Panels p;
+        if (portrait) {
+            const float top = -half.y - 175.0f;
+            p.score = {{-half.x + 8, top}, {w + 60, 104}};
+            p.round = {{p.score.end().x + 12, top}, {half.x - 8 - p.score.end().x - 12, 44}};
+            p.money = {{p.round.position.x, top + 56}, {p.round.size.x * 0.4f, 48}};
+            p.hearts = {{p.money.end().x + 8, top + 56},
+                        {p.round.end().x - p.money.end().x - 8, 48}};
+        } else {
+            const float x = half.x + 66.0f;
+            p.round = {{x, -half.y}, {w, 44}};
+            p.score = {{x, -half.y + 56}, {w, 104}};
+            p.money = {{x, -half.y + 172}, {w, 48}};
+            p.hearts = {{x, -half.y + 232}, {w, 48}};
+        }
+        return p;
+    }
+
+    /// The score gauge: the score over its target, the fill toward the target and, under it,
+    /// the thin fill toward the cap.
+    static void _draw_score(Renderer& r, Rect2 panel, const ScoreDisplayDiamond& gauge) {
+        const float sw = panel.size.x;
+        r.draw_rounded_rect(panel, 14.0f, PANEL);
+        r.draw_rounded_rect_outline(panel, 14.0f, gauge.border_color, 2.0f);
+        TableText::draw_centered(r, "SCORE", panel.position + Vec2{sw * 0.5f, 20}, 14,
+                                 Color(0.7f, 0.75f, 0.85f));
+        const Vec2 current = TableText::measure(gauge.current_label, 26);
+        const Vec2 target = TableText::measure(gauge.target_label, 18);
+        const float left = panel.position.x + (sw - current.x - target.x) * 0.5f;
+        const float y = panel.position.y + 48;
+        TableText::draw_centered(r, gauge.current_label, {left + current.x * 0.5f, y}, 26,
+                                 gauge.label_color);
+        TableText::draw_centered(r, gauge.target_label, {left + current.x + target.x * 0.5f, y + 3},
+                                 18, gauge.accent_color);
+        const Rect2 bar{panel.position + Vec2{16, 70}, {sw - 32, 14}};
+        _draw_fill(r, bar, gauge.display_value, gauge.fill_color);
+        const Rect2 cap_bar{panel.position + Vec2{16, 89}, {sw - 32, 5}};
+        _draw_fill(r, cap_bar, gauge.display_value2, gauge.fill2_color);
+    }
+
+    static void _draw_fill(Renderer& r, Rect2 bar, float percent, Color color) {
+        const float radius = bar.size.y * 0.5f;
+        r.draw_rounded_rect(bar, radius, Color(1, 1, 1, 0.12f));
+        const float fill = std::clamp(percent, 0.0f, 1.0f);
+        if (fill > 0.0f)
+            r.draw_rounded_rect({bar.position, {bar.size.x * fill, bar.size.y}}, radius, color);
     }
 
 private:

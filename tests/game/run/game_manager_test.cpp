@@ -13,6 +13,7 @@
 #include "game/table/shots_info.h"
 #include "game/table/table.h"
 #include "game/ui/floating_ui.h"
+#include "game/ui/score_display.h"
 #include "tests/game/support/content_folder.h"
 #include "tests/game/support/game_fixture.h"
 
@@ -581,6 +582,20 @@ TEST(GameScore, TheScoreSoundClimbsWithinItsComboAndStartsAgainAfterAPause) {
     f.seconds(2.0);
     f.game->display_score(1, {});
     EXPECT_NEAR(f.game->pitch_score, 1.0, 1e-9);
+}
+
+TEST(GameScore, AHundredLiveScoreNumbersHoldBackTheNextButNeverAMoneyNumber) {
+    GameFixture f;
+    f.use_deck({"1-BALL"});
+    f.start_and_rack();
+    for (int i = 0; i < ScoreDisplay::MAX_ACTIVE + 5; ++i) f.game->display_score(1, {});
+    EXPECT_EQ(ScoreDisplay::active_count(), ScoreDisplay::MAX_ACTIVE);
+    f.game->display_money(3, {});
+    EXPECT_EQ(ScoreDisplay::active_count(), ScoreDisplay::MAX_ACTIVE + 1);
+    f.seconds(1.1);
+    EXPECT_EQ(ScoreDisplay::active_count(), 0);
+    f.game->display_score(1, {});
+    EXPECT_EQ(ScoreDisplay::active_count(), 1);
 }
 
 TEST(GameRun, HoverSelectionAndTheTouchBand) {

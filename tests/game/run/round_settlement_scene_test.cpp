@@ -7,7 +7,13 @@
 #include "game/run/round_settlement.h"
 #include "game/table/ball.h"
 #include "game/table/shots_info.h"
+#include "game/table/table.h"
+#include "game/ui/heart.h"
+#include "game/ui/hp_info.h"
+#include "game/ui/score_display.h"
 #include "tests/game/support/game_fixture.h"
+
+#include <algorithm>
 
 namespace game {
 namespace {
@@ -38,6 +44,21 @@ GameFixture& racked(GameFixture& f) {
     f.use_deck({"1-BALL", "2-BALL", "3-BALL"});
     f.start_and_rack();
     return f;
+}
+
+/// The floating numbers alive with this caption.
+std::vector<ScoreDisplay*> numbers(GameManager& g, const std::string& caption) {
+    std::vector<ScoreDisplay*> out;
+    for (const auto& child : g.children())
+        if (auto* number = dynamic_cast<ScoreDisplay*>(child.get());
+            number && number->caption == caption)
+            out.push_back(number);
+    return out;
+}
+
+int full_hearts(const HpInfo& row) {
+    return static_cast<int>(std::count_if(row.hearts.begin(), row.hearts.end(),
+                                          [](Heart* h) { return h->is_visible() && !h->broken; }));
 }
 
 TEST(RoundSettlementScene, AWinPaysTheRewardBonusCoinsAndUnusedShots) {
@@ -72,6 +93,55 @@ TEST(RoundSettlementScene, ALossCostsAHeartAndPaysTenPlusTheRound) {
         EXPECT_EQ(f.game->level_number, level);
         EXPECT_EQ(f.game->rounds_played, 1);
     }
+}
+
+TEST(RoundSettlementScene, TheBonusAndTheShotsLeftCountOnOneNumberEach) {
+    GameFixture f;
+    GameManager& g = *racked(f).game;
+    const int shots = g.get_shots_left();
+    g.set_score(g.get_required_score() + 100);  // thirteen bonus coins, one at a time
+    g.force_round_end();
+    struct Seen {
+        size_t most = 0;
+        std::string last;
+    };
+    std::map<std::string, Seen> seen;
+    f.until([&] {
+        for (const char* caption : {"UI_POPUP_BONUS", "UI_POPUP_EXTRA_SHOTS"}) {
+            std::vector<ScoreDisplay*> shown = numbers(g, caption);
+            seen[caption].most = std::max(seen[caption].most, shown.size());
+            if (!shown.empty()) seen[caption].last = shown.back()->text;
+        }
+        return f.services.ui_manager->has_open_popup();
+    });
+    EXPECT_EQ(seen["UI_POPUP_BONUS"].most, 1u);
+    EXPECT_EQ(seen["UI_POPUP_BONUS"].last, "13€");
+    EXPECT_EQ(seen["UI_POPUP_EXTRA_SHOTS"].most, 1u);
+    EXPECT_EQ(seen["UI_POPUP_EXTRA_SHOTS"].last, std::to_string(shots) + "€");
+}
+
+TEST(RoundSettlementScene, EveryHeartOfTheDifficultyShowsAndTheConsolationRisesFromTheOneLost) {
+    GameFixture f;
+    GameManager& g = *racked(f).game;
+    const int max_hp = g.get_max_hp();
+    ASSERT_GT(max_hp, 3);  // the first difficulty gives more hearts than the usual three
+    const HpInfo& row = *g.table->get_hp_info();
+    EXPECT_EQ(full_hearts(row), max_hp);
+    const engine::Vec2 breaking =
+        row.hearts[static_cast<size_t>(max_hp - 1)]->get_global_position();
+
+    g.force_round_end();
+    ScoreDisplay* consolation = nullptr;
+    ASSERT_TRUE(f.until([&] {
+        std::vector<ScoreDisplay*> shown = numbers(g, "UI_POPUP_LOSE");
+        consolation = shown.empty() ? nullptr : shown.front();
+        return consolation != nullptr;
+    }));
+    EXPECT_EQ(consolation->text, std::to_string(RoundSettlement::loss_payment(0)) + "€");
+    EXPECT_FLOAT_EQ(consolation->get_position().x, breaking.x);
+    EXPECT_NEAR(consolation->get_position().y, breaking.y - 20.0f, 10.0f);
+    EXPECT_EQ(full_hearts(row), max_hp - 1);
+    EXPECT_TRUE(row.hearts[static_cast<size_t>(max_hp - 1)]->broken);
 }
 
 TEST(RoundSettlementScene, WinningTheTargetRoundWinsTheRun) {
