@@ -155,6 +155,7 @@ void SceneTree::dispatch_input(InputEvent& event) {
         if (n && n->tree_ == this && n->can_process()) n->input(event);
     }
     if (!event.is_handled() && gui_input) gui_input(event);
+    if (track_input) track_input(event);
     for (auto it = order.rbegin(); it != order.rend() && !event.is_handled(); ++it) {
         Node* n = it->get();
         if (n && n->tree_ == this && n->can_process()) n->unhandled_input(event);

@@ -2,7 +2,8 @@
 // The scene tree and its frame loop.
 //
 // One frame, in this fixed order:
-//   1. input events: the `input` phase of nodes, then the interface, then `unhandled_input`
+//   1. input events: the `input` phase of nodes, then the interface, then the polled input
+//      state, then `unhandled_input`
 //   2. every physics step that is due; for each: `physics_process` of nodes, the physics world
 //      step (`physics_stepped`), then the tasks waiting for physics steps
 //   3. `process` of nodes
@@ -98,13 +99,16 @@ public:
     Signal<double> physics_stepped;
     /// The interface's input phase, between `input` and `unhandled_input`.
     std::function<void(InputEvent&)> gui_input;
+    /// Every event right after the interface, handled or not: the state that code polls learns
+    /// it here, so it sees what the interface left (set by the input route).
+    std::function<void(InputEvent&)> track_input;
     /// Draws the frame (set by the renderer).
     std::function<void()> draw;
 
     // --- input -----------------------------------------------------------------------------------
     /// Queues an event for the next frame's input step.
     void push_input(std::unique_ptr<InputEvent> event);
-    /// Delivers an event through the three phases right now.
+    /// Delivers an event through the input phases right now.
     void dispatch_input(InputEvent& event);
 
     // --- timers and deferred work ----------------------------------------------------------------

@@ -61,17 +61,19 @@ Input::Input(InputMap map) : map_(std::move(map)) {}
 void Input::handle_event(const InputEvent& event) {
     _track_devices(event);
 
+    const bool may_press = !event.is_handled();
     if (auto* e = dynamic_cast<const ActionEvent*>(&event)) {
         if (!_known(e->action)) return;
         _set_source(e->action, {CODE_SOURCE, 0, 0, 0},
-                    e->pressed ? std::clamp(e->strength, 0.0f, 1.0f) : 0.0f);
+                    e->pressed ? std::clamp(e->strength, 0.0f, 1.0f) : 0.0f, may_press);
         return;
     }
     if (auto* e = dynamic_cast<const KeyEvent*>(&event); e && e->echo) return;
 
     for (const auto& [name, action] : map_.actions()) {
         for (const InputBinding& binding : action.bindings) {
-            if (auto raw = binding.match(event)) _set_source(name, source_of(event, binding), *raw);
+            if (auto raw = binding.match(event))
+                _set_source(name, source_of(event, binding), *raw, may_press);
         }
     }
 }
@@ -116,8 +118,10 @@ void Input::_track_devices(const InputEvent& event) {
     }
 }
 
-void Input::_set_source(const std::string& action, const Source& source, float raw) {
+void Input::_set_source(const std::string& action, const Source& source, float raw,
+                        bool may_press) {
     ActionState& state = states_[action];
+    if (raw > 0.0f && !may_press && !state.sources.count(source)) return;
     if (raw > 0.0f) {
         state.sources[source] = raw;
     } else {

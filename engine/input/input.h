@@ -1,13 +1,9 @@
 #pragma once
 // The state of the input devices and the named actions, fed with every event the app receives.
 //
-// The app's main loop, once per frame:
-//   input.begin_frame();
-//   for each SDL event: for each event of translator.translate(sdl):
-//       input.handle_event(*event); tree.push_input(std::move(event));
-//   tree.step(delta);
-// "Just pressed" and "just released" then hold for exactly the frame whose events did it.
-// Whoever makes an Input owns it; tests make their own.
+// The input route (InputRouter) starts each frame with `begin_frame` and hands every event
+// here once the interface has had it, during the tree's input step, so the frame's `process`
+// sees "just pressed" and "just released" for exactly the frame whose events did it.
 
 #include <SDL_keycode.h>
 
@@ -34,7 +30,9 @@ public:
     void begin_frame() { ++frame_; }
     uint64_t frame() const { return frame_; }
 
-    /// Updates the devices' and actions' state from one event.
+    /// Updates the devices' and actions' state from one event. An event already handled (the
+    /// interface used it) still moves the pointer and lets go of what it releases, but presses
+    /// nothing new: a click on a button is not also a click on what lies behind it.
     void handle_event(const InputEvent& event);
 
     // --- actions ---------------------------------------------------------------------------------
@@ -109,7 +107,9 @@ private:
     };
 
     void _track_devices(const InputEvent& event);
-    void _set_source(const std::string& action, const Source& source, float raw);
+    /// `may_press` false: the source may change or let go but not start holding the action.
+    void _set_source(const std::string& action, const Source& source, float raw,
+                     bool may_press = true);
     void _refresh(const std::string& action, ActionState& state);
     void _drop_sources(const std::string& action);
     void _drop_device(int device);

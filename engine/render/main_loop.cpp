@@ -17,6 +17,8 @@ std::unique_ptr<MainLoop> MainLoop::create(const Settings& settings) {
     loop->tree_ = std::make_unique<SceneTree>();
     loop->canvas_ = std::make_unique<CanvasRenderer>(*loop->renderer_, *loop->tree_);
     loop->canvas_->set_viewport_size(loop->window_->width(), loop->window_->height());
+    loop->router_ = std::make_unique<InputRouter>(*loop->tree_);
+    loop->_fit_input();
     MainLoop* self = loop.get();
     loop->lifecycle_.close_requested.connect_static([self] { self->quit(); });
     return loop;
@@ -25,6 +27,7 @@ std::unique_ptr<MainLoop> MainLoop::create(const Settings& settings) {
 MainLoop::~MainLoop() {
     // The tree's nodes hold textures: free them while the GL context is still there.
     canvas_.reset();
+    router_.reset();
     tree_.reset();
     renderer_.reset();
     window_.reset();
@@ -34,8 +37,21 @@ void MainLoop::_handle(const SDL_Event& event) {
     if (on_event) on_event(event);
     lifecycle_.handle_event(event);
     if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
-                                          event.window.event == SDL_WINDOWEVENT_RESIZED))
+                                          event.window.event == SDL_WINDOWEVENT_RESIZED)) {
         canvas_->set_viewport_size(window_->width(), window_->height());
+        _fit_input();
+    }
+    for (auto& input : translator_.translate(event)) router_->push(std::move(input));
+}
+
+void MainLoop::_fit_input() {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_->sdl_window(), &w, &h);
+    translator_.set_window_size({static_cast<float>(w), static_cast<float>(h)});
+    float density = w > 0 ? static_cast<float>(window_->width()) / w : 1.0f;
+    translator_.set_viewport_transform(density > 0.0f ? 1.0f / density : 1.0f, {});
+    router_->gui().set_viewport_size(
+        {static_cast<float>(window_->width()), static_cast<float>(window_->height())});
 }
 
 int MainLoop::run() {
@@ -47,6 +63,7 @@ int MainLoop::run() {
         double delta = headless ? HEADLESS_FRAME_TIME
                                 : std::clamp((now - last) / frequency, 0.0, MAX_FRAME_TIME);
         last = now;
+        router_->begin_frame();
         if (on_frame) on_frame(delta);
 
         SDL_Event event;

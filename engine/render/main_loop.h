@@ -6,8 +6,10 @@
 // offscreen video driver. The loop ends on the window's close button (or any quit request), on
 // `quit()`, or after the given number of frames; the last frame can be written as a PNG.
 //
-// Every SDL event goes first to `on_event`: the single place where the input layer receives
-// raw events. Life-cycle events (focus, background, close) also reach `lifecycle()`.
+// Every SDL event goes first to `on_event`, then, turned into input events, down the input
+// route (`input_router()`: the interface first, then what the game polls and the unhandled
+// phase), the same route the tests script. Life-cycle events (focus, background, close) also
+// reach `lifecycle()`.
 
 #include <SDL_events.h>
 
@@ -17,10 +19,12 @@
 #include <optional>
 
 #include "engine/core/scene_tree.h"
+#include "engine/input/sdl_event_translator.h"
 #include "engine/io/app_lifecycle.h"
 #include "engine/render/canvas_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
+#include "engine/ui/input_router.h"
 
 namespace engine {
 
@@ -47,10 +51,12 @@ public:
     CanvasRenderer& canvas() { return *canvas_; }
     Window& window() { return *window_; }
     AppLifecycle& lifecycle() { return lifecycle_; }
+    InputRouter& input_router() { return *router_; }
 
     /// Receives every SDL event, before anything else looks at it.
     std::function<void(const SDL_Event&)> on_event;
-    /// Runs at the start of each frame, before its events are read, with the frame time.
+    /// Runs at the start of each frame, once the input route began it and before its events are
+    /// read, with the frame time.
     std::function<void(double)> on_frame;
     /// Runs once when the loop ends, however it ends, while the window still exists: the last
     /// moment to save.
@@ -65,6 +71,8 @@ public:
 private:
     MainLoop() = default;
     void _handle(const SDL_Event& event);
+    /// Positions in input events are in drawn pixels, whatever the screen's density.
+    void _fit_input();
 
     Settings settings_;
     AppLifecycle lifecycle_;
@@ -72,6 +80,8 @@ private:
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<SceneTree> tree_;
     std::unique_ptr<CanvasRenderer> canvas_;
+    SdlEventTranslator translator_;
+    std::unique_ptr<InputRouter> router_;
     long long frames_ = 0;
     bool quitting_ = false;
 };

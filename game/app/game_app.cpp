@@ -6,7 +6,6 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
 #include "engine/i18n/translation_server.h"
-#include "engine/input/input.h"
 #include "engine/io/content_folder.h"
 #include "engine/io/os.h"
 #include "engine/io/user_folder.h"
@@ -59,8 +58,8 @@ bool GameApp::start_up(const CommandLine& command_line) {
     return engine::ContentFolder::find(GAME_ID, command_line.content);
 }
 
-GameApp::GameApp(const CommandLine& command_line, engine::MainLoop& loop, engine::Input& input)
-    : _command_line(command_line), _loop(loop), _input(input) {}
+GameApp::GameApp(const CommandLine& command_line, engine::MainLoop& loop)
+    : _command_line(command_line), _loop(loop) {}
 
 GameApp::~GameApp() {
     // The scene goes while the services it reaches are still there.
@@ -105,7 +104,7 @@ int GameApp::run() {
         std::make_unique<Services>(BallDatabase::default_data_folder(), engine::UserFolder::path());
     _services->audio_manager->open(/*use_output=*/!_command_line.headless);
     _services->start();
-    _services->input_manager->set_input(&_input);
+    _services->input_manager->set_route(&_loop.input_router());
 
     std::string error;
     if (!choose_run(_command_line, error)) {

@@ -1,5 +1,5 @@
 #pragma once
-// The game's entry point once the app has its window, input and loop: builds the services,
+// The game's entry point once the app has its window and loop: builds the services,
 // sets up the run the command line asks for (deck, difficulty, cue, seed), starts the game
 // scene, and, with `--autoplay`, lets the bot play it. `--rounds N` ends the run after N settled
 // rounds; `--report` prints the run's summary as one JSON line when the loop ends.
@@ -13,7 +13,6 @@
 #include "game/app/command_line.h"
 
 namespace engine {
-class Input;
 class MainLoop;
 }  // namespace engine
 
@@ -33,7 +32,7 @@ public:
     /// folder and its content folder. False when no content is found.
     static bool start_up(const CommandLine& command_line);
 
-    GameApp(const CommandLine& command_line, engine::MainLoop& loop, engine::Input& input);
+    GameApp(const CommandLine& command_line, engine::MainLoop& loop);
     ~GameApp();
 
     /// Runs the game until it quits; the process exit code (2 for a bad run choice).
@@ -46,7 +45,6 @@ public:
 private:
     const CommandLine& _command_line;
     engine::MainLoop& _loop;
-    engine::Input& _input;
     std::unique_ptr<Services> _services;
 };
 

@@ -4,26 +4,13 @@
 #include "engine/core/scene_tree.h"
 #include "engine/core/wait.h"
 #include "engine/io/os.h"
+#include "game/services/service_ticker.h"
 
 #include <cmath>
 
 namespace game {
 
 namespace {
-
-// Runs Global's per-frame step from inside the tree, also while it is paused.
-class GlobalTicker : public engine::Node {
-public:
-    explicit GlobalTicker(Global& global) : engine::Node("GlobalTicker"), _global(&global) {
-        set_process_mode(engine::ProcessMode::ALWAYS);
-    }
-    void process(double delta) override {
-        if (Global* global = _global.get()) global->process(delta);
-    }
-
-private:
-    engine::Handle<Global> _global;
-};
 
 template <class Hook, class... Args>
 void call(const Hook& hook, Args&&... args) {
@@ -48,9 +35,8 @@ BallResourcePtr Global::get_upgraded_number_ball(int64_t value) const {
 }
 
 void Global::_start_ticking() {
-    auto* tree = engine::SceneTree::current();
-    if (!tree || _ticker) return;
-    _ticker = &tree->root().add_child<GlobalTicker>(*this);
+    if (_ticker) return;
+    _ticker = ServiceTicker::start("GlobalTicker", *this, [this](double delta) { process(delta); });
 }
 
 void Global::process(double delta) {

@@ -12,6 +12,7 @@
 #include "engine/input/mouse_button_event.h"
 #include "engine/input/touch_drag_event.h"
 #include "engine/input/touch_event.h"
+#include "engine/ui/input_router.h"
 #include "game/services/global.h"
 #include "game/table/camera.h"
 
@@ -85,8 +86,21 @@ engine::Vec2 InputManager::to_world(engine::Vec2 screen_point) {
     return camera ? camera->screen_to_world(screen_point) : screen_point;
 }
 
+void InputManager::set_route(engine::InputRouter* route) {
+    if (engine::InputRouter* before = _route.get()) before->received.disconnect_all(this);
+    _route = route;
+    if (route)
+        route->received.connect(this, [this](const engine::InputEvent& e) { handle_event(e); });
+}
+
+engine::Input* InputManager::input() const {
+    engine::InputRouter* route = _route.get();
+    return route ? &route->input() : nullptr;
+}
+
 engine::Vec2 InputManager::pointer_world_position() const {
-    return _input ? to_world(_input->mouse_position()) : engine::Vec2{};
+    engine::Input* in = input();
+    return in ? to_world(in->mouse_position()) : engine::Vec2{};
 }
 
 }  // namespace game

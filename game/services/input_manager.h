@@ -1,8 +1,8 @@
 #pragma once
 // Which family of input device the player is using: mouse and keyboard, touch, or a game
 // controller. Aiming, the shot widget and the interface adapt to it (controller icons show only
-// in controller mode). The app hands it every input event before the tree sees them, so it
-// follows the player inside popups too, while the game is paused.
+// in controller mode). It hears every event of the input route as it arrives, before the
+// interface takes any, so it follows the player inside popups too, while the game is paused.
 
 #include "engine/core/input_event.h"
 #include "engine/core/math.h"
@@ -14,7 +14,8 @@
 
 namespace engine {
 class Input;
-}
+class InputRouter;
+}  // namespace engine
 
 namespace game {
 
@@ -44,10 +45,11 @@ public:
     /// motion, small stick motion, triggers, mouse clicks made up from touches).
     static std::optional<InputMode> mode_of(const engine::InputEvent& event);
 
-    /// The devices' and actions' state the game reads (the app's, or a test's scripted one);
-    /// null before the app sets it.
-    engine::Input* input() const { return _input; }
-    void set_input(engine::Input* input) { _input = input; }
+    /// Follows the events of `route` and reads its devices and actions (the app's, or a test's
+    /// scripted one); null lets go.
+    void set_route(engine::InputRouter* route);
+    /// The devices' and actions' state the game reads; null without a route.
+    engine::Input* input() const;
     /// The pointer in world units: through the game's camera when there is one, else as the
     /// viewport has it. The origin without an input.
     engine::Vec2 pointer_world_position() const;
@@ -64,7 +66,7 @@ public:
 
 private:
     void _set_mode(InputMode new_mode);
-    engine::Input* _input = nullptr;
+    engine::Handle<engine::InputRouter> _route;
 };
 
 }  // namespace game

@@ -22,6 +22,7 @@ Services::~Services() = default;
 
 void Services::start() {
     global->start();
+    ui_manager->start();
     save_manager->start();
 }
 

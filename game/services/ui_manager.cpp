@@ -4,8 +4,53 @@
 
 #include "engine/core/scene_tree.h"
 #include "engine/core/wait.h"
+#include "engine/input/input.h"
+#include "game/services/global.h"
+#include "game/services/input_manager.h"
+#include "game/services/service_ticker.h"
+#include "game/services/tutorial_manager.h"
 
 namespace game {
+
+UIManager::~UIManager() {
+    if (auto* ticker = _ticker.get()) ticker->queue_free();
+}
+
+void UIManager::start() {
+    if (_ticker) return;
+    _ticker =
+        ServiceTicker::start("UIManagerTicker", *this, [this](double delta) { process(delta); });
+}
+
+void UIManager::process(double) {
+    InputManager* modes = InputManager::get_if();
+    engine::Input* input = modes ? modes->input() : nullptr;
+    if (input && input->is_action_just_pressed("settings")) handle_back();
+}
+
+void UIManager::handle_back() {
+    TutorialManager* tutorials = TutorialManager::get_if();
+    Global* global = Global::get_if();
+    if ((tutorials && !tutorials->is_free()) || (global && global->transitioning)) return;
+    if (popups.empty()) return;
+    PopupKind top = popups.back().kind;
+    press(top, close_button(top));
+}
+
+const char* UIManager::close_button(PopupKind kind) {
+    switch (kind) {
+        case PopupKind::ROUND_OVER:
+            return "continue";
+        case PopupKind::GAME_OVER:
+        case PopupKind::DAILY_RESULT:
+            return "main_menu";
+        case PopupKind::CUBE_ADDED:
+            return "ok";
+        case PopupKind::SETTINGS:
+            return "close";
+    }
+    return "close";
+}
 
 void UIManager::open_round_over(bool win, double delay) {
     (void)_open_later(Popup{PopupKind::ROUND_OVER, win, nullptr}, delay);

@@ -2,7 +2,10 @@
 // The popup registry. Any open popup pauses the game tree until the last one closes. For now the
 // popups are records without looks: a screen (or a test, or the autoplay bot) presses their
 // buttons through `press`, and whoever opened one hears the press through `button_pressed`.
+// Having no looks, no popup can be seen, so none may trap the player: the back request (the
+// "settings" action: Escape, a pad's Start) always closes the top one.
 
+#include "engine/core/node.h"
 #include "engine/core/object.h"
 #include "engine/core/signal.h"
 #include "engine/core/task.h"
@@ -24,6 +27,10 @@ struct Popup {
 
 class UIManager : public Service<UIManager>, public engine::Object, public engine::TaskScope {
 public:
+    ~UIManager() override;
+    /// Starts the per-frame step in the current tree.
+    void start();
+
     /// The round-over popup, after `delay` extra seconds; its button is "continue".
     void open_round_over(bool win, double delay = 0.0);
     /// The end of the run; buttons "main_menu", "play_again" and, after a win, "endless".
@@ -51,6 +58,15 @@ public:
     /// Presses a button of an open popup: the popup closes, then `button_pressed` tells who
     /// opened it. False when no such popup is open.
     bool press(PopupKind kind, const std::string& button);
+    /// The button a popup's closing answers with, so that whoever opened it goes on as if the
+    /// player had chosen it ("continue" for the round over, ...).
+    static const char* close_button(PopupKind kind);
+    /// The back request: closes the top popup through its close button. Ignored while a
+    /// tutorial hint shows or a scene transition runs; with no popup open it does nothing until
+    /// the settings screen exists.
+    void handle_back();
+    /// Every rendered frame, also while paused: the "settings" action makes a back request.
+    void process(double delta);
 
     std::vector<Popup> popups;
     /// True when the first popup opens, false when the last one closes.
@@ -61,6 +77,7 @@ private:
     engine::Task<> _open_later(Popup popup, double delay);
     void _set_paused(bool paused);
     double _suppressed_until = 0.0;
+    engine::Handle<engine::Node> _ticker;
 };
 
 }  // namespace game

@@ -340,7 +340,7 @@ void PlayerBall::_update_drag_line() {
 
 // --- input events ------------------------------------------------------------------------------
 
-void PlayerBall::input(engine::InputEvent& event) {
+void PlayerBall::unhandled_input(engine::InputEvent& event) {
     InputManager* manager = InputManager::get_if();
     engine::Input* in = manager ? manager->input() : nullptr;
     auto* button = dynamic_cast<engine::MouseButtonEvent*>(&event);

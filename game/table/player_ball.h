@@ -62,7 +62,8 @@ public:
 
     void ready() override;
     void process(double delta) override;
-    void input(engine::InputEvent& event) override;
+    /// What the interface left: a press on a control never reaches the table.
+    void unhandled_input(engine::InputEvent& event) override;
 
     // --- what the driver, pockets and abilities call -------------------------------------------
     /// Ball's initialisation; the current position becomes the start spot.

@@ -41,6 +41,9 @@ FloatingUI::FloatingUI() : engine::Node("FloatingUI") {
     creative_image->set_rect({PAD + 28.0f, PAD + 34.0f, 8.0f, 16.0f});
     settings_button = &layer->add_child<engine::BaseButton>("SettingsButton");
     settings_button->set_rect({PAD, PAD + 64.0f, 40.0f, 40.0f});
+    // A pointer's shortcut: focused by a click, it would keep the stick (navigation) and the
+    // pad's accept button away from the aim.
+    settings_button->set_focus_mode(engine::FocusMode::NONE);
     settings_button->add_child<engine::Label>("⚙", "Icon").set_font_size(28);
     settings_button->pressed.connect(this, [this] { press_settings_button(); });
     top_label = &layer->add_child<TopLabel>();

@@ -1,7 +1,10 @@
 #pragma once
 // A headless game on the virtual clock: the game's services over the real content, a scene tree
-// at the desktop physics rate, and a game scene started from a deck of the test's own balls.
-// Ability tables record what the event system delivered, in order.
+// at the desktop physics rate, and a game scene started from a deck of the test's own balls,
+// played through scripted input (`input`). Ability tables record what the event system
+// delivered, in order.
+
+#include "scripted_input.h"
 
 #include "engine/core/scene_tree.h"
 #include "game/events/event_manager.h"
@@ -20,12 +23,14 @@ namespace game::test {
 struct GameFixture {
     Services services;
     engine::SceneTree tree;
+    ScriptedInput input{tree};
     GameManager* game = nullptr;
     std::vector<std::string> trace;
     std::map<std::string, AbilityTable> tables;
 
     GameFixture() {
         services.start();
+        services.input_manager->set_route(&input.route);
         Global& global = *services.global;
         global.chosen_difficulty = services.ball_database->id_to_difficulty.at("diff_1");
         global.chosen_cue = services.ball_database->get_cue_by_id("basic_cue");

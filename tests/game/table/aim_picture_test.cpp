@@ -1,7 +1,6 @@
 // Aiming as a player sees it: headless game frames through the real renderer while the mouse
 // pulls the cue ball back, checked where the aim guide and the shot widget must show.
 
-#include "engine/input/input.h"
 #include "engine/input/mouse_button_event.h"
 #include "engine/input/mouse_motion_event.h"
 #include "engine/render/image.h"
@@ -63,8 +62,7 @@ AimFrame aim(bool precise, bool release) {
     {
         auto loop = engine::MainLoop::create(settings);
         if (!loop) return out;
-        engine::Input input;
-        services.input_manager->set_input(&input);
+        services.input_manager->set_route(&loop->input_router());
         GameManager& game = loop->tree().root().add_child<GameManager>();
         loop->tree().root().add_child<TableView>(*game.table);
         game.camera->make_current();
@@ -72,12 +70,10 @@ AimFrame aim(bool precise, bool release) {
         int pulled = -1;
         Vec2 press_at;
         loop->on_frame = [&](double) {
-            input.begin_frame();
             PlayerBall* cue = game.player_ball.get();
             if (!cue || !cue->spawned || cue->is_moving()) return;
             auto send = [&](std::unique_ptr<engine::InputEvent> e) {
-                input.handle_event(*e);
-                loop->tree().push_input(std::move(e));
+                loop->input_router().push(std::move(e));
             };
             auto button = [&](bool pressed, Vec2 at) {
                 auto e = std::make_unique<engine::MouseButtonEvent>();
@@ -117,7 +113,7 @@ AimFrame aim(bool precise, bool release) {
                                                            ui.steer_fire.rect().center());
         }
         out.cue = game.camera->world_to_screen(out.cue);
-        services.input_manager->set_input(nullptr);
+        services.input_manager->set_route(nullptr);
         loop->tree().root().remove_child(game);
     }
     out.image = engine::Image::load(shot);

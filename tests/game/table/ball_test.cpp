@@ -4,6 +4,7 @@
 
 #include "engine/input/input.h"
 #include "engine/io/os.h"
+#include "engine/ui/input_router.h"
 #include "game/services/input_manager.h"
 #include "game/services/settings_manager.h"
 
@@ -292,9 +293,10 @@ TEST(BallHover, PhonesTestTheHoverOnlyOnAFreshPress) {
     for (const char* platform : {"Linux", "Android"}) {
         engine::Os::set_platform_override(platform);
         PointerTable t;
-        engine::Input input;
+        engine::InputRouter route(t.tree);
+        engine::Input& input = route.input();
         game::InputManager manager(game::InputMode::TOUCH);
-        manager.set_input(&input);
+        manager.set_route(&route);
         Ball& b = t.place("PLAIN", {0, 0});
         for (size_t i = 0; i < steps.size(); ++i) {
             const Step& s = steps[i];

@@ -2,8 +2,6 @@
 
 #include "tests/game/support/aim_fixture.h"
 
-#include "engine/input/key_event.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -87,15 +85,7 @@ TEST(PlayerBallAim, AQuickDragFiresAlongItsFinalDirection) {
 TEST(PlayerBallAim, CancelRightButtonAndPopupsDropTheAim) {
     using Drop = std::function<void(AimFixture&)>;
     const std::vector<std::pair<const char*, Drop>> drops = {
-        {"escape",
-         [](AimFixture& t) {
-             auto e = std::make_unique<engine::KeyEvent>();
-             e->keycode = SDLK_ESCAPE;
-             e->pressed = true;
-             std::vector<AimFixture::EventPtr> events;
-             events.push_back(std::move(e));
-             t.frame(std::move(events));
-         }},
+        {"escape", [](AimFixture& t) { t.frame_of(AimFixture::key(SDLK_ESCAPE, true)); }},
         {"right button",
          [](AimFixture& t) {
              t.frame_of(AimFixture::mouse(engine::MouseButton::RIGHT, true, {0, 150}));

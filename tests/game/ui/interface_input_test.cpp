@@ -1,0 +1,97 @@
+// The interface of a real game scene played through the input route: the settings button takes
+// its click away from the table and the back request closes whatever popup is on top.
+
+#include "tests/game/support/game_fixture.h"
+
+#include "game/table/camera.h"
+#include "game/table/player_ball.h"
+#include "game/ui/floating_ui.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace game {
+namespace {
+
+using engine::Vec2;
+using test::GameFixture;
+using test::ScriptedInput;
+
+PlayerBall& racked_cue_ball(GameFixture& f) {
+    f.start_and_rack();
+    f.until([&] { return f.game->player_ball && f.game->player_ball->spawned; });
+    return *f.game->player_ball.get();
+}
+
+TEST(InterfaceInput, TheSettingsButtonTakesItsClickAndTheTableDoesNot) {
+    GameFixture f;
+    f.use_deck({"1-BALL"});
+    PlayerBall& cue = racked_cue_ball(f);
+    UIManager& ui = *f.services.ui_manager;
+
+    // Beside the cue ball the table takes a press; Escape drops that aim.
+    Vec2 table = f.game->camera->world_to_screen(cue.position() + Vec2{0.0f, 70.0f});
+    f.input.frame_of(ScriptedInput::move_to(table), ScriptedInput::press(table));
+    ASSERT_TRUE(cue.holding_shot);
+    f.input.tap(SDLK_ESCAPE);
+    f.input.frame_of(ScriptedInput::release(table));
+    ASSERT_FALSE(cue.preparing_shot);
+
+    Vec2 gear = f.game->floating_ui->settings_button->get_global_rect().center();
+    f.input.frame_of(ScriptedInput::move_to(gear), ScriptedInput::press(gear));
+    EXPECT_FALSE(cue.holding_shot);
+    f.input.frame_of(ScriptedInput::release(gear));
+    EXPECT_TRUE(ui.is_settings_open());
+    EXPECT_TRUE(f.tree.is_paused());
+
+    f.input.tap(SDLK_ESCAPE);
+    EXPECT_FALSE(ui.is_settings_open());
+    EXPECT_FALSE(f.tree.is_paused());
+    EXPECT_EQ(cue.shots_fired, 0);
+
+    // The click left no focus behind to take a pad's stick for navigation.
+    f.input.frame_of(ScriptedInput::axis(SDL_CONTROLLER_AXIS_LEFTX, -1.0f));
+    f.input.idle(2);
+    EXPECT_TRUE(cue.preparing_shot);
+}
+
+TEST(InterfaceInput, TheBackRequestClosesTheTopPopupWithItsCloseButton) {
+    GameFixture f;
+    f.use_deck({"1-BALL"});
+    racked_cue_ball(f);
+    UIManager& ui = *f.services.ui_manager;
+    std::vector<std::pair<PopupKind, std::string>> answers;
+    ui.button_pressed.connect_static(
+        [&](PopupKind kind, const std::string& button) { answers.emplace_back(kind, button); });
+
+    ui.open_cube_added(nullptr);
+    ui.toggle_settings();
+    f.input.tap(SDLK_ESCAPE);
+    EXPECT_FALSE(ui.is_settings_open());
+    EXPECT_TRUE(ui.is_open(PopupKind::CUBE_ADDED));
+    EXPECT_TRUE(f.tree.is_paused());
+    // A pad's Start is a back request too.
+    f.input.frame_of(ScriptedInput::pad(SDL_CONTROLLER_BUTTON_START, true));
+    f.input.frame_of(ScriptedInput::pad(SDL_CONTROLLER_BUTTON_START, false));
+    EXPECT_FALSE(ui.has_open_popup());
+    EXPECT_FALSE(f.tree.is_paused());
+
+    // Closing the round over goes on with the run, as its button would.
+    ui.open_round_over(true);
+    f.input.tap(SDLK_ESCAPE);
+    EXPECT_FALSE(ui.has_open_popup());
+    EXPECT_EQ(answers, (std::vector<std::pair<PopupKind, std::string>>{
+                           {PopupKind::SETTINGS, "close"},
+                           {PopupKind::CUBE_ADDED, "ok"},
+                           {PopupKind::ROUND_OVER, "continue"}}));
+
+    // With nothing open the back request opens nothing, as long as settings have no screen.
+    f.input.tap(SDLK_ESCAPE);
+    EXPECT_FALSE(ui.has_open_popup());
+}
+
+}  // namespace
+}  // namespace game
