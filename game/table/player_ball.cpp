@@ -219,6 +219,10 @@ void PlayerBall::_read_input(double delta) {
                 shoot_ui->hide_ui();
                 shot_direction_queue.clear();
                 origin_point = mouse_point;
+                // The shot starts from what the device says now. A press let go within the same
+                // frame is never held, so a shot left from the last aim (dropped or fired) would
+                // otherwise fire again.
+                shot = controller ? stick * MAX_SHOT_LENGTH : Vec2{};
             }
             if (!controller) _aim_reminder(in->mouse_position(), distance);
         }

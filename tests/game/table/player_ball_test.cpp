@@ -104,7 +104,34 @@ TEST(PlayerBallAim, CancelRightButtonAndPopupsDropTheAim) {
         t.frame_of(AimFixture::release({0, 150}));
         t.idle(2);
         EXPECT_TRUE(t.impulses.empty()) << what;
+        // The dropped shot is gone: a quick click anywhere later has no power of its own.
+        t.click({300, -200});
+        t.idle(2);
+        EXPECT_TRUE(t.impulses.empty()) << what;
     }
+}
+
+TEST(PlayerBallAim, APressThatHoldsNothingFiresNothing) {
+    // A click let go within its frame, after a shot was fired.
+    AimFixture t;
+    t.pull({0, 0}, {0, 150});
+    ASSERT_EQ(t.impulses.size(), 1u);
+    t.idle(5);
+    t.click({300, -200});
+    t.idle(2);
+    EXPECT_EQ(t.impulses.size(), 1u);
+
+    // A pad's A with the stick at rest, after the stick's aim was dropped.
+    AimFixture p(InputMode::CONTROLLER);
+    p.frame_of(AimFixture::axis(SDL_CONTROLLER_AXIS_LEFTX, -1.0f));
+    p.idle(5);
+    p.frame_of(AimFixture::pad(SDL_CONTROLLER_BUTTON_B, true));
+    ASSERT_FALSE(p.cue->preparing_shot);
+    p.frame_of(AimFixture::axis(SDL_CONTROLLER_AXIS_LEFTX, 0.0f),
+               AimFixture::pad(SDL_CONTROLLER_BUTTON_B, false));
+    p.frame_of(AimFixture::pad(SDL_CONTROLLER_BUTTON_A, true));
+    p.idle(2);
+    EXPECT_TRUE(p.impulses.empty());
 }
 
 TEST(PlayerBallAim, NoAimWithoutShotsOrWhileShootingIsOff) {
