@@ -81,6 +81,16 @@ void Window::set_size(int width, int height) {
     SDL_SetWindowSize(window_, width, height);
 }
 
+bool Window::set_fullscreen(bool fullscreen) {
+    if (headless_) return false;
+    if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log::warn("The window could not go %s: %s", fullscreen ? "fullscreen" : "windowed",
+                  SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
 void Window::set_title(const std::string& title) {
     SDL_SetWindowTitle(window_, title.c_str());
 }

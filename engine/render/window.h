@@ -34,6 +34,10 @@ public:
     int width() const;
     int height() const;
     void set_size(int width, int height);
+    /// Fills the screen (at the desktop's resolution, so no mode switch) or goes back to the
+    /// window. False, with a log line, when the platform refuses; a headless window has no
+    /// screen and stays as it is.
+    bool set_fullscreen(bool fullscreen);
     void set_title(const std::string& title);
     bool is_headless() const { return headless_; }
     SDL_Window* sdl_window() const { return window_; }

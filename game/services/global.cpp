@@ -3,8 +3,11 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
 #include "engine/core/wait.h"
+#include "engine/input/input.h"
 #include "engine/io/os.h"
+#include "game/services/input_manager.h"
 #include "game/services/service_ticker.h"
+#include "game/services/settings_manager.h"
 
 #include <cmath>
 
@@ -41,8 +44,19 @@ void Global::_start_ticking() {
 
 void Global::process(double delta) {
     if (auto* object = hovered_item_object.get()) call(hover_hooks.move_selection, *object);
+    _toggle_fullscreen_on_request();
     global_t += delta;
     global_sin = std::sin(global_t * 4.0);
+}
+
+void Global::_toggle_fullscreen_on_request() {
+    // A pad's buttons all have other uses, so only the keyboard's shortcut switches the window.
+    InputManager* modes = InputManager::get_if();
+    engine::Input* input = modes ? modes->input() : nullptr;
+    SettingsManager* settings = SettingsManager::get_if();
+    if (input && settings && modes->is_mouse_keyboard() &&
+        input->is_action_just_pressed("fullscreen"))
+        settings->set_fullscreen(!settings->is_fullscreen);
 }
 
 // --- scene changes ---------------------------------------------------------------------------

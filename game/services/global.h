@@ -222,6 +222,7 @@ private:
     engine::Task<> _covered_transition(Scene scene);
     void _switch_scene(Scene scene);
     void _start_ticking();
+    void _toggle_fullscreen_on_request();
     engine::Handle<engine::Node> _ticker;
 };
 

@@ -1,5 +1,7 @@
 #include "game/services/settings_manager.h"
 
+#include "engine/render/window.h"
+
 #include "game/services/audio_manager.h"
 #include "game/services/save_manager.h"
 
@@ -39,6 +41,8 @@ void SettingsManager::load_from(const nlohmann::json& settings) {
     use_crt = read(settings, "is_crt", true);
     music_volume = read(settings, "music_volume", 0.5);
     sfx_volume = read(settings, "sfx_volume", 0.5);
+    is_fullscreen = read(settings, "is_fullscreen", false);
+    _apply_window_mode();
 }
 
 void SettingsManager::set_music_volume(double value) {
@@ -51,6 +55,21 @@ void SettingsManager::set_sfx_volume(double value) {
     sfx_volume = value;
     if (nlohmann::json* settings = profile_settings()) (*settings)["sfx_volume"] = value;
     if (AudioManager* audio = AudioManager::get_if()) audio->update_sfx_volume(value);
+}
+
+void SettingsManager::set_fullscreen(bool value) {
+    is_fullscreen = value;
+    if (nlohmann::json* settings = profile_settings()) (*settings)["is_fullscreen"] = value;
+    _apply_window_mode();
+}
+
+void SettingsManager::set_window(engine::Window* window) {
+    _window = window;
+    _apply_window_mode();
+}
+
+void SettingsManager::_apply_window_mode() {
+    if (_window) _window->set_fullscreen(is_fullscreen);
 }
 
 }  // namespace game

@@ -1,12 +1,16 @@
 #pragma once
-// The player's settings, kept in the profile's settings. For now the switches the game reads and
-// the volumes; the settings screen, the window mode and the screen effects come with the
+// The player's settings, kept in the profile's settings. For now the switches the game reads,
+// the volumes and the window mode; the settings screen and the screen effects come with the
 // progression services.
 
 #include "engine/core/object.h"
 #include "game/services/service.h"
 
 #include <nlohmann/json.hpp>
+
+namespace engine {
+class Window;
+}
 
 namespace game {
 
@@ -23,6 +27,11 @@ public:
     /// Store the volume in the profile and apply it at once.
     void set_music_volume(double value);
     void set_sfx_volume(double value);
+    /// Store the window mode in the profile and switch the window at once.
+    void set_fullscreen(bool value);
+    /// The window whose mode `is_fullscreen` sets (the app's; none in tests). It takes the
+    /// stored mode at once.
+    void set_window(engine::Window* window);
 
     SHOT_MODES shot_mode = SHOT_MODES::FAST;
     bool shoot_confirmation = false;
@@ -33,6 +42,11 @@ public:
     bool use_crt = true;
     double music_volume = 0.5;
     double sfx_volume = 0.5;
+    bool is_fullscreen = false;
+
+private:
+    void _apply_window_mode();
+    engine::Window* _window = nullptr;
 };
 
 }  // namespace game

@@ -12,10 +12,12 @@ TEST(SettingsManagerProfile, ReadsTheProfileAndAppliesVolumesAsTheyChange) {
     SaveManager saves;
     SettingsManager settings;
     AudioManager audio;
-    saves.save.settings = {{"shot_mode", 1}, {"is_crt", false}, {"is_screen_shake", "yes"}};
+    saves.save.settings = {
+        {"shot_mode", 1}, {"is_crt", false}, {"is_screen_shake", "yes"}, {"is_fullscreen", true}};
     saves.save_loaded.emit();
     EXPECT_EQ(settings.shot_mode, SHOT_MODES::PRECISE);
     EXPECT_FALSE(settings.use_crt);
+    EXPECT_TRUE(settings.is_fullscreen);
     EXPECT_TRUE(settings.is_screen_shake);  // a mistyped value keeps the default
 
     settings.set_music_volume(1.0);

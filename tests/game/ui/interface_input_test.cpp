@@ -1,5 +1,6 @@
 // The interface of a real game scene played through the input route: the settings button takes
-// its click away from the table and the back request closes whatever popup is on top.
+// its click away from the table, the back request closes whatever popup is on top, and the
+// keyboard's shortcut switches the window mode.
 
 #include "tests/game/support/game_fixture.h"
 
@@ -91,6 +92,28 @@ TEST(InterfaceInput, TheBackRequestClosesTheTopPopupWithItsCloseButton) {
     // With nothing open the back request opens nothing, as long as settings have no screen.
     f.input.tap(SDLK_ESCAPE);
     EXPECT_FALSE(ui.has_open_popup());
+}
+
+TEST(InterfaceInput, F11AndAltEnterSwitchTheWindowModeAndTheProfileKeepsIt) {
+    struct Case {
+        const char* what;
+        SDL_Keycode key;
+        uint16_t modifiers;
+        bool switches;
+    };
+    for (auto [what, key, modifiers, switches] :
+         std::vector<Case>{{"F11", SDLK_F11, engine::KEY_MOD_NONE, true},
+                           {"Alt+Enter", SDLK_RETURN, engine::KEY_MOD_ALT, true},
+                           {"Enter", SDLK_RETURN, engine::KEY_MOD_NONE, false}}) {
+        GameFixture f;
+        SettingsManager& settings = *f.services.settings_manager;
+        nlohmann::json& profile = f.services.save_manager->save.settings;
+        f.input.tap(key, modifiers);
+        EXPECT_EQ(settings.is_fullscreen, switches) << what;
+        EXPECT_EQ(profile.value("is_fullscreen", false), switches) << what;
+        f.input.tap(key, modifiers);
+        EXPECT_FALSE(settings.is_fullscreen) << what;
+    }
 }
 
 }  // namespace
