@@ -29,7 +29,8 @@ const Color RAIL = Color::from_rgba8(14, 94, 62);
 const Color RAIL_FACE = Color::from_rgba8(30, 140, 92);
 const Color CLOTH = Color::from_rgba8(24, 128, 84);
 const Color CLOTH_LIGHT = Color::from_rgba8(40, 160, 106);
-const Color PANEL = Color(0.06f, 0.07f, 0.1f, 0.82f);
+// Solid: the cue and the aim guide pass under the displays, not faintly through them.
+const Color PANEL = Color(0.06f, 0.07f, 0.1f);
 const Color GOLD = Color::from_rgba8(255, 204, 77);
 
 /// The cloth with a soft light in the middle: a fan of triangles from a lighter centre.

@@ -9,6 +9,7 @@
 #include "game/run/game_manager.h"
 #include "game/services/services.h"
 #include "game/table/camera.h"
+#include "game/table/cue_view.h"
 #include "game/table/player_ball.h"
 #include "game/table/prediction.h"
 #include "game/table/shoot_ui.h"
@@ -16,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -35,13 +38,18 @@ bool reddish(engine::Color c) {
 /// What a frame showed, in screen pixels.
 struct AimFrame {
     std::optional<engine::Image> image;
+    /// The same frame drawn again without the cue stick.
+    std::optional<engine::Image> without_stick;
     Vec2 cue, guide_end, widget_fire;
+    /// The cue stick's two ends.
+    Vec2 stick_tip, stick_tail;
     bool preparing = false, guide = false, widget = false;
 };
 
 /// Plays a seeded game headless until the cue ball stands, presses the mouse beside it and
-/// pulls straight down; with `release`, lets go after the pull. The last frame is kept.
-AimFrame aim(bool precise, bool release) {
+/// pulls toward `pull` (straight down by default); with `release`, lets go after the pull. The
+/// last frame is kept, in a file of its own for each `name`.
+AimFrame aim(const char* name, bool precise, bool release, Vec2 pull = {0.0f, 1.0f}) {
     AimFrame out;
     Services services;
     services.start();
@@ -53,7 +61,7 @@ AimFrame aim(bool precise, bool release) {
 
     // One file per case: the test runner plays the cases side by side.
     auto shot = std::filesystem::temp_directory_path() /
-                (std::string("cuebound_aim_picture_") + (precise ? "precise" : "fast") + ".png");
+                (std::string("cuebound_aim_picture_") + name + ".png");
     std::filesystem::remove(shot);
     engine::MainLoop::Settings settings;
     settings.window = {"aim", 1280, 720, /*headless=*/true};
@@ -89,14 +97,14 @@ AimFrame aim(bool precise, bool release) {
             };
             if (pulled < 0) {
                 out.cue = cue->position();
-                press_at = cue->position() + Vec2{0.0f, 70.0f};
+                press_at = cue->position() + pull * 70.0f;
                 move(press_at);
                 button(true, press_at);
                 pulled = 0;
             } else if (pulled < 20) {
-                move(press_at + Vec2{0.0f, 8.0f * ++pulled});
+                move(press_at + pull * (8.0f * ++pulled));
             } else if (pulled == 20 && release) {
-                button(false, press_at + Vec2{0.0f, 160.0f});
+                button(false, press_at + pull * 160.0f);
                 ++pulled;
             }
         };
@@ -111,6 +119,15 @@ AimFrame aim(bool precise, bool release) {
             out.widget = ui.showing && ui.steering_visible;
             out.widget_fire = game.camera->world_to_screen(ui.get_global_position() +
                                                            ui.steer_fire.rect().center());
+            Vec2 axis = Vec2::from_angle(cue->cue_angle);
+            float half = CueView::CUE_LENGTH * 0.5f;
+            out.stick_tip =
+                game.camera->world_to_screen(cue->cue_world_pos + axis * (cue->cue_offset + half));
+            out.stick_tail =
+                game.camera->world_to_screen(cue->cue_world_pos + axis * (cue->cue_offset - half));
+            cue->cue_alpha = 0.0f;
+            loop->canvas().draw_frame();
+            out.without_stick = loop->renderer().read_pixels();
         }
         out.cue = game.camera->world_to_screen(out.cue);
         services.input_manager->set_route(nullptr);
@@ -130,7 +147,7 @@ bool any_near(const engine::Image& image, Vec2 at, bool (*test)(engine::Color)) 
 }
 
 TEST(AimPicture, TheGuideShowsAlongAPulledBackShot) {
-    AimFrame f = aim(/*precise=*/false, /*release=*/false);
+    AimFrame f = aim("guide", /*precise=*/false, /*release=*/false);
     if (!f.image) GTEST_SKIP() << "no offscreen window here";
     ASSERT_TRUE(f.preparing);
     ASSERT_TRUE(f.guide);
@@ -138,13 +155,41 @@ TEST(AimPicture, TheGuideShowsAlongAPulledBackShot) {
 }
 
 TEST(AimPicture, PreciseModesWidgetShowsInAWideWindow) {
-    AimFrame f = aim(/*precise=*/true, /*release=*/true);
+    AimFrame f = aim("widget", /*precise=*/true, /*release=*/true);
     if (!f.image) GTEST_SKIP() << "no offscreen window here";
     ASSERT_TRUE(f.preparing);  // waiting for the fire control
     ASSERT_TRUE(f.widget);
     ASSERT_GT(f.widget_fire.y, 0.0f);
     ASSERT_LT(f.widget_fire.y, 720.0f);
     EXPECT_TRUE(any_near(*f.image, f.widget_fire + Vec2{0.0f, 18.0f}, reddish));
+}
+
+TEST(AimPicture, TheCueLiesUnderTheDisplays) {
+    // Pulled toward the panels right of the table, the cue reaches under them. Along its middle
+    // line it either shows in full or changes nothing: never faintly through a display.
+    AimFrame f =
+        aim("under_displays", /*precise=*/false, /*release=*/false, Vec2{1.0f, -1.1f}.normalized());
+    if (!f.image || !f.without_stick) GTEST_SKIP() << "no offscreen window here";
+    ASSERT_TRUE(f.preparing);
+    int shown = 0, hidden = 0, faint_run = 0, longest_faint_run = 0;
+    for (int i = 0; i <= 1000; ++i) {
+        Vec2 p = f.stick_tail.lerp(f.stick_tip, i / 1000.0f);
+        if (p.x < 0 || p.y < 0 || p.x >= f.image->width() || p.y >= f.image->height()) continue;
+        engine::Color with = f.image->get_pixel(static_cast<int>(p.x), static_cast<int>(p.y));
+        engine::Color without =
+            f.without_stick->get_pixel(static_cast<int>(p.x), static_cast<int>(p.y));
+        float change = std::max({std::abs(with.r - without.r), std::abs(with.g - without.g),
+                                 std::abs(with.b - without.b)});
+        bool faint = change > 0.0f && change < 0.15f;
+        shown += change >= 0.15f;
+        hidden += change == 0.0f;
+        faint_run = faint ? faint_run + 1 : 0;
+        longest_faint_run = std::max(longest_faint_run, faint_run);
+    }
+    EXPECT_GT(shown, 100);
+    EXPECT_GT(hidden, 20);  // it did pass under something
+    // A few samples at the soft edge of a panel or a heart, never a stretch of the stick.
+    EXPECT_LE(longest_faint_run, 6);
 }
 
 }  // namespace
