@@ -38,6 +38,12 @@ void SceneTree::set_physics_rate(int steps_per_second) {
     physics_rate_ = std::max(1, steps_per_second);
 }
 
+void SceneTree::set_viewport_size(Vec2 size) {
+    if (size == viewport_size_) return;
+    viewport_size_ = size;
+    viewport_size_changed.emit(size);
+}
+
 void SceneTree::set_paused(bool paused) {
     if (paused_ == paused) return;
     paused_ = paused;

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "engine/core/input_event.h"
+#include "engine/core/math.h"
 #include "engine/core/node.h"
 #include "engine/core/signal.h"
 #include "engine/core/task.h"
@@ -81,6 +82,14 @@ public:
     void set_paused(bool paused);
     bool is_paused() const { return paused_; }
     Signal<bool> pause_changed;
+
+    // --- viewport --------------------------------------------------------------------------------
+    /// The window's drawable size in pixels, as the application last reported it; known whether
+    /// or not frames are drawn, so a run that skips drawing still lays out for its window.
+    Vec2 viewport_size() const { return viewport_size_; }
+    /// Emits `viewport_size_changed` when the size differs from the current one.
+    void set_viewport_size(Vec2 size);
+    Signal<Vec2> viewport_size_changed;
 
     /// Game time: stands still while paused.
     double game_time() const { return game_time_; }
@@ -163,6 +172,7 @@ private:
     double time_scale_ = 1.0;
     double accumulator_ = 0.0;
     bool paused_ = false;
+    Vec2 viewport_size_{1280, 720};
     double game_time_ = 0.0;
     double unpaused_time_ = 0.0;
     uint64_t frame_count_ = 0;

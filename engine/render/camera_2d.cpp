@@ -17,10 +17,16 @@ Camera2D* Camera2D::current_in(SceneTree& tree) {
 }
 
 void Camera2D::enter_tree() {
+    viewport_size_ = tree()->viewport_size();
+    viewport_connection_ = tree()->viewport_size_changed.connect(this, [this](Vec2 size) {
+        viewport_size_ = size;
+        viewport_resized();
+    });
     if (enabled_ && !current_in(*tree())) current_ = true;
 }
 
 void Camera2D::exit_tree() {
+    tree()->viewport_size_changed.disconnect(viewport_connection_);
     if (current_) _pass_current_on();
 }
 

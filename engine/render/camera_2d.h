@@ -2,8 +2,9 @@
 // The view onto the main canvas (layer 0). The camera's position plus its offset is the world
 // point at the centre of the screen; world units times zoom are pixels, so a zoom above 1
 // magnifies. One camera per tree is current: the first enabled one to enter, or the last made
-// current.
+// current. Inside a tree the camera follows the tree's viewport size.
 
+#include "engine/core/signal.h"
 #include "engine/render/node_2d.h"
 
 namespace engine {
@@ -27,7 +28,7 @@ public:
     bool is_current() const { return current_; }
     void make_current();
 
-    /// The screen size the camera centres on; the canvas renderer keeps it up to date.
+    /// The screen size the camera centres on: the tree's while the camera is in one.
     Vec2 get_viewport_size() const { return viewport_size_; }
     void set_viewport_size(Vec2 size) { viewport_size_ = size; }
 
@@ -47,6 +48,10 @@ public:
 
     static constexpr const char* GROUP = "_cameras";
 
+protected:
+    /// Called in the tree after the viewport's size changed (already stored).
+    virtual void viewport_resized() {}
+
 private:
     void _pass_current_on();
     Vec2 zoom_{1, 1};
@@ -54,6 +59,7 @@ private:
     Vec2 viewport_size_{1280, 720};
     bool enabled_ = true;
     bool current_ = false;
+    ConnectionId viewport_connection_ = 0;
 };
 
 }  // namespace engine

@@ -33,16 +33,18 @@ CanvasRenderer::~CanvasRenderer() {
 }
 
 void CanvasRenderer::set_viewport_size(int width, int height) {
-    viewport_ = {static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1))};
+    tree_.set_viewport_size(
+        {static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1))});
+}
+
+Vec2 CanvasRenderer::get_viewport_size() const {
+    return tree_.viewport_size();
 }
 
 void CanvasRenderer::draw_frame() {
     drawn_.clear();
-    for (Node* n : tree_.get_nodes_in_group(Camera2D::GROUP))
-        if (auto* camera = dynamic_cast<Camera2D*>(n)) camera->set_viewport_size(viewport_);
-
-    renderer_.begin_frame(static_cast<int>(viewport_.x), static_cast<int>(viewport_.y),
-                          clear_color_);
+    const Vec2 viewport = tree_.viewport_size();
+    renderer_.begin_frame(static_cast<int>(viewport.x), static_cast<int>(viewport.y), clear_color_);
     renderer_.set_time(tree_.unpaused_time());
     _render_viewports();
 

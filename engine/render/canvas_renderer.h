@@ -37,8 +37,10 @@ public:
     CanvasRenderer(const CanvasRenderer&) = delete;
     CanvasRenderer& operator=(const CanvasRenderer&) = delete;
 
+    /// The window's size, kept by the tree so that what lays out by it (cameras) hears of a
+    /// change even when no frame is drawn.
     void set_viewport_size(int width, int height);
-    Vec2 get_viewport_size() const { return viewport_; }
+    Vec2 get_viewport_size() const;
     Color get_clear_color() const { return clear_color_; }
     void set_clear_color(Color c) { clear_color_ = c; }
 
@@ -87,7 +89,6 @@ private:
 
     Renderer& renderer_;
     SceneTree& tree_;
-    Vec2 viewport_{1280, 720};
     Color clear_color_{0.1f, 0.1f, 0.12f, 1.0f};
     std::vector<Layer> layers_;
     std::vector<SubViewport*> viewports_;

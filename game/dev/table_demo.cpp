@@ -7,6 +7,7 @@
 #include "game/table/global_physics.h"
 #include "game/table/pocket.h"
 #include "game/table/pocketed_ball_row.h"
+#include "game/table/shots_info.h"
 #include "game/table/table.h"
 #include "game/table/table_view.h"
 
@@ -97,7 +98,9 @@ void TableDemo::ready() {
     _table->update_score_display(46, 120);
     _table->update_money(12);
     _table->update_hp(2, 3);
-    _table->show_shots(3, 5);
+    _table->shots_info->reset(0, 0);  // five shots, two of them spent
+    _table->shots_info->spend_shot();
+    _table->shots_info->spend_shot();
 }
 
 Ball& TableDemo::_make_ball(BallItemPtr item, Vec2 at) {

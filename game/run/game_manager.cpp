@@ -25,7 +25,6 @@
 #include "game/table/global_physics.h"
 #include "game/table/player_ball.h"
 #include "game/table/pocket.h"
-#include "game/table/shots_info.h"
 #include "game/table/table.h"
 #include "game/table/table_layout.h"
 #include "game/table/table_view.h"
@@ -126,10 +125,7 @@ void GameManager::_build_table() {
     move_child(*table, 0);
     TableView& view = add_child<TableView>(*table);
     move_child(view, 1);  // drawn under the balls and the interface
-    shots_info = &table->add_child<ShotsInfo>();
-    // Beside the bottom of the right rail, under the score, money and hearts panels.
-    shots_info->position = {TableLayout::TABLE_SIZE.x * 0.5f + 180.0f,
-                            TableLayout::TABLE_SIZE.y * 0.5f - 60.0f};
+    shots_info = table->shots_info;
     base_pockets = table->get_pockets();
     pockets = table->get_pockets();
     ball_positions = table->get_ball_positions();

@@ -17,13 +17,18 @@ Camera::Camera() {
 void Camera::enter_tree() {
     engine::Camera2D::enter_tree();
     if (Global* global = Global::get_if()) global->camera = this;
-    _on_size_changed();
+    viewport_resized();
 }
 
 void Camera::exit_tree() {
     engine::Camera2D::exit_tree();
     Global* global = Global::get_if();
     if (global && global->camera.get() == this) global->camera.reset();
+}
+
+void Camera::viewport_resized() {
+    viewport_size = get_viewport_size();
+    _on_size_changed();
 }
 
 void Camera::set_window_size(Vec2 pixels) {
@@ -76,10 +81,6 @@ void Camera::set_logic_position(Vec2 pos) {
 }
 
 void Camera::process(double delta) {
-    if (get_viewport_size() != viewport_size && get_viewport_size().x > 0) {
-        viewport_size = get_viewport_size();
-        _on_size_changed();
-    }
     if (_logic != _target) {
         if ((_target - _logic).length_squared() > MOVE_THRESHOLD)
             _logic = _logic.lerp(_target, engine::ease_factor(0.2f, delta));

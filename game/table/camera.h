@@ -43,7 +43,8 @@ public:
     // --- fitting -------------------------------------------------------------------------------
     /// Refits zoom and insets to the window's current size and announces the zoom.
     void _on_size_changed();
-    /// The window's size in pixels; refits. The canvas renderer reports it every frame too.
+    /// The window's size in pixels; refits. In a tree the camera follows the tree's viewport
+    /// size by itself.
     void set_window_size(engine::Vec2 pixels);
     /// Phones and tablets only: the display's safe area and the screen's size in screen pixels.
     /// Elsewhere the insets stay zero. Takes effect at the next refit.
@@ -90,6 +91,9 @@ public:
     /// The screen pixel of a world point, and back.
     engine::Vec2 world_to_screen(engine::Vec2 world) const;
     engine::Vec2 screen_to_world(engine::Vec2 screen) const;
+
+protected:
+    void viewport_resized() override;
 
 private:
     engine::Vec2 _logic;

@@ -1,7 +1,6 @@
 #include "game/table/pocketed_ball_row.h"
 
 #include "game/table/ball.h"
-#include "game/table/table_layout.h"
 
 #include <algorithm>
 
@@ -9,23 +8,12 @@ namespace game {
 
 using engine::Vec2;
 
-PocketedBallRow::PocketedBallRow() : engine::Node("graveyard") {
-    set_portrait(false);
-}
+PocketedBallRow::PocketedBallRow() : engine::Node("graveyard") {}
 
-void PocketedBallRow::set_portrait(bool portrait) {
-    const Vec2 table_half = TableLayout::TABLE_SIZE * 0.5f;
-    if (portrait) {
-        // Under the table, growing to the right.
-        offset = {SLOT_STEP, 0.0f};
-        next_ball_position = {-table_half.x + 60.0f, table_half.y + 45.0f};
-        enter_position = next_ball_position - Vec2{50.0f, 0.0f};
-    } else {
-        // Beside the table on the left, growing downward.
-        offset = {0.0f, SLOT_STEP};
-        next_ball_position = {-table_half.x - 95.0f, -table_half.y + 80.0f};
-        enter_position = next_ball_position - Vec2{0.0f, 50.0f};
-    }
+void PocketedBallRow::place(Vec2 newest, Vec2 step) {
+    offset = step;
+    next_ball_position = newest;
+    enter_position = newest - step.normalized() * ENTER_DISTANCE;
     _update_slots();
 }
 

@@ -17,12 +17,14 @@ class PocketedBallRow : public engine::Node {
 public:
     static constexpr size_t MAX_RENDERED_BALLS = 10;
     static constexpr float SLOT_STEP = 40.0f;
+    /// How far before the newest slot a pocketed ball comes in from.
+    static constexpr float ENTER_DISTANCE = 50.0f;
 
     PocketedBallRow();
 
-    /// Chooses the layout: sideways in a portrait window, downward in a landscape one. The
-    /// table chooses for it when it is set up.
-    void set_portrait(bool portrait);
+    /// Lays the row out from the newest ball's slot, each older ball one `step` further on;
+    /// balls enter from just before the newest slot. The table places it for its window.
+    void place(engine::Vec2 newest, engine::Vec2 step);
     void add_ball(Ball& new_ball);
     void remove_ball(Ball& ball_to_remove);
     /// Empties the row without freeing the balls (the table reset frees them).
@@ -33,7 +35,7 @@ public:
     engine::Vec2 offset{0.0f, SLOT_STEP};
     float position_timer = 0.0f;
     engine::Vec2 next_ball_position;
-    engine::Vec2 enter_position;
+    engine::Vec2 enter_position{0.0f, -ENTER_DISTANCE};
     /// The line's points and the fade line's opacity (toward black), for drawing.
     std::vector<engine::Vec2> line_points;
     float fade_alpha = 0.0f;

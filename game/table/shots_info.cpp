@@ -8,11 +8,23 @@
 #include "game/services/global.h"
 #include "game/services/tutorial_manager.h"
 #include "game/table/shot_pip.h"
-#include "game/table/table.h"
 
 namespace game {
 
-ShotsInfo::ShotsInfo() : engine::Node("ShotsInfo") {}
+ShotsInfo::ShotsInfo()
+    : engine::Node("ShotsInfo"), length(PIP_SIZE * ROW_SCALE * rules::MAX_SHOTS_POSSIBLE) {}
+
+void ShotsInfo::place(engine::Vec2 center, engine::Vec2 row_axis, float room) {
+    position = center;
+    axis = row_axis;
+    length = room;
+    _layout();
+    _place_pips();
+}
+
+float ShotsInfo::pip_radius(const ShotPip& pip) const {
+    return PIP_RADIUS * pip.scale * row_scale;
+}
 
 void ShotsInfo::process(double delta) {
     holder_x =
@@ -23,9 +35,7 @@ void ShotsInfo::process(double delta) {
 void ShotsInfo::_place_pips() {
     for (size_t i = 0; i < shot_pips.size(); ++i)
         shot_pips[i]->position =
-            position + engine::Vec2{holder_x + PIP_SIZE * static_cast<float>(i), 0.0f} * ROW_SCALE;
-    // The table's view draws the row with the table's other displays.
-    if (Table* table = dynamic_cast<Table*>(parent())) table->shot_pips = shot_pips;
+            position + axis * ((holder_x + PIP_SIZE * static_cast<float>(i)) * row_scale);
 }
 
 void ShotsInfo::reset(int level_num, int shots_modifier) {
@@ -44,8 +54,10 @@ void ShotsInfo::_add_pip() {
 }
 
 void ShotsInfo::_layout() {
-    holder_target_x =
-        -0.5f * PIP_SIZE * static_cast<float>(std::max<size_t>(shot_pips.size(), 1) - 1);
+    const float count = static_cast<float>(std::max<size_t>(shot_pips.size(), 1));
+    holder_target_x = -0.5f * PIP_SIZE * (count - 1.0f);
+    // Each pip takes one `PIP_SIZE` step of the room.
+    row_scale = std::min(ROW_SCALE, length / (PIP_SIZE * count));
 }
 
 void ShotsInfo::spend_shot(bool ignore_last) {

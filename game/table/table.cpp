@@ -1,15 +1,15 @@
 #include "game/table/table.h"
 
 #include "engine/core/random.h"
-#include "engine/render/renderer.h"
 #include "game/rules/daily_rules.h"
 #include "game/rules/number_format.h"
 #include "game/services/global.h"
 #include "game/table/ball.h"
+#include "game/table/camera.h"
 #include "game/table/global_physics.h"
 #include "game/table/pocket.h"
 #include "game/table/pocketed_ball_row.h"
-#include "game/table/shot_pip.h"
+#include "game/table/shots_info.h"
 #include "game/table/table_driver.h"
 #include "game/table/table_layout.h"
 #include "game/ui/hp_info.h"
@@ -64,9 +64,8 @@ Table::Table(engine::PhysicsWorld& world) : engine::Node("Table"), _world(world)
     graveyard = &add_child<PocketedBallRow>();
     hp_info = &add_child<HpInfo>();
     score_display_diamond = &add_child<ScoreDisplayDiamond>();
-    const Vec2 half = TableLayout::TABLE_SIZE * 0.5f;
-    score_position = {half.x + 130.0f, -half.y + 90.0f};
-    bottom_position = {0.0f, half.y + 60.0f};
+    shots_info = &add_child<ShotsInfo>();
+    bottom_position = {0.0f, TableLayout::TABLE_SIZE.y * 0.5f + 60.0f};
 }
 
 Table::~Table() = default;
@@ -77,8 +76,11 @@ void Table::ready() {
     if (GlobalPhysics* physics = GlobalPhysics::get_if())
         for (const CushionShape& shape : TableLayout::cushion_shapes())
             physics->register_shape(shape);
+    Global* global = Global::get_if();
+    // The camera announces every refit, so the layout follows the window both ways, however
+    // often it changes.
+    if (global) global->zoom_changed.connect(this, [this](engine::Vec2) { _choose_layout(); });
     _choose_layout();
-    const Global* global = Global::get_if();
     if (global) {
         creative_run = global->creative_run;
         is_daily = global->is_playing_daily();
@@ -156,56 +158,13 @@ void Table::update_hp(int amount, int max_hp, bool instant) {
     hp_info->display_hp(amount, std::max(max_hp, amount), instant);
 }
 
-void Table::show_shots(int shots_left, int shots_total) {
-    shots_total = std::max(shots_total, 0);
-    while (static_cast<int>(shot_pips.size()) < shots_total) {
-        ShotPip& pip = add_child<ShotPip>();
-        shot_pips.push_back(&pip);
-    }
-    while (static_cast<int>(shot_pips.size()) > shots_total) {
-        shot_pips.back()->queue_free();
-        shot_pips.pop_back();
-    }
-    _place_pips();
-    for (int i = 0; i < shots_total; ++i) {
-        ShotPip& pip = *shot_pips[static_cast<size_t>(i)];
-        if (i < shots_left)
-            pip.unspend();
-        else
-            pip.spend();
-    }
-    for (int i = 0; i < shots_total; ++i) {
-        bool last = shots_left == 1 && i == 0;
-        ShotPip& pip = *shot_pips[static_cast<size_t>(i)];
-        if (pip.is_last_shot != last) pip.set_last_shot(last);
-    }
-}
-
 void Table::_choose_layout() {
-    // Once, as soon as the window's size is known (the first drawn frame tells it).
-    if (_layout_chosen) return;
-    const engine::Renderer* renderer = engine::Renderer::current();
-    Vec2 viewport = renderer ? renderer->target_size() : Vec2{};
-    if (viewport.x <= 0 || viewport.y <= 0) return;
-    _layout_chosen = true;
-    portrait = viewport.y > viewport.x;
-    graveyard->set_portrait(portrait);
-    _place_pips();
-}
-
-void Table::_place_pips() {
-    // A column right of the table in landscape, a row under it in portrait; the first pip is
-    // the one that goes last.
-    const Vec2 half = TableLayout::TABLE_SIZE * 0.5f;
-    for (size_t i = 0; i < shot_pips.size(); ++i) {
-        float k = 34.0f * static_cast<float>(i);
-        shot_pips[i]->position = portrait ? Vec2{half.x - 30.0f - k, half.y + 110.0f}
-                                          : Vec2{half.x + 150.0f, half.y - 40.0f - k};
-    }
-}
-
-void Table::process(double /*delta*/) {
-    _choose_layout();
+    const Global* global = Global::get_if();
+    const Camera* camera = global ? global->camera.get() : nullptr;
+    layout = DisplayLayout(camera && camera->is_portrait());
+    graveyard->place(layout.pocketed_newest, layout.pocketed_step);
+    shots_info->place(layout.shots_center, layout.shots_axis, layout.shots_length);
+    score_position = layout.score_panel.center();
 }
 
 }  // namespace game

@@ -3,7 +3,8 @@
 // fifteen rack spots, the cue spot, the play rectangle that keeps balls on the cloth, the
 // rectangles for random placement, and the displays around the cloth (score, round caption,
 // money, hearts, the shots-left pips and the pocketed-ball row). It answers positions and holds
-// what the displays show; the round driver reaches everything through it.
+// what the displays show; the round driver reaches everything through it. The displays' places
+// follow the window: chosen anew each time the camera refits to a new size.
 //
 // The table also sets the physics world's rules for a billiards table: no gravity, damping that
 // does not depend on the step rate (so 60 and 140 steps per second play the same), lively
@@ -13,6 +14,7 @@
 #include "engine/core/node.h"
 #include "engine/physics/physics_body_2d.h"
 #include "engine/physics/physics_world.h"
+#include "game/table/display_layout.h"
 
 #include <array>
 #include <cstdint>
@@ -25,7 +27,7 @@ class HpInfo;
 class Pocket;
 class PocketedBallRow;
 class ScoreDisplayDiamond;
-class ShotPip;
+class ShotsInfo;
 
 class Table : public engine::Node {
 public:
@@ -65,8 +67,6 @@ public:
     void flash_score();
     /// The "score_reached" effect at the score display.
     void show_score_reached();
-    /// One pip per shot: spent ones from the end, the last one blinking while one is left.
-    void show_shots(int shots_left, int shots_total);
 
     // --- what the scene holds ----------------------------------------------------------------
     std::vector<Pocket*> pockets;
@@ -76,7 +76,7 @@ public:
     PocketedBallRow* graveyard = nullptr;
     HpInfo* hp_info = nullptr;
     ScoreDisplayDiamond* score_display_diamond = nullptr;
-    std::vector<ShotPip*> shot_pips;
+    ShotsInfo* shots_info = nullptr;
     engine::Vec2 score_position;
     engine::Vec2 bottom_position;
 
@@ -91,17 +91,13 @@ public:
     int index = 0;
     int medal = 0;
     bool creative_run = false;
-    /// Chosen once at set-up from the window: the displays and the row go above and below.
-    bool portrait = false;
+    /// Where the displays stand for the current window.
+    DisplayLayout layout;
     bool is_daily = false;
-
-    void process(double delta) override;
 
 private:
     void _choose_layout();
-    void _place_pips();
 
-    bool _layout_chosen = false;
     engine::PhysicsWorld& _world;
     engine::Rect2 _clamp;
     engine::Rect2 _spawn;

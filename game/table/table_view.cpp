@@ -1,9 +1,12 @@
 #include "game/table/table_view.h"
 
 #include "engine/render/renderer.h"
+#include "game/services/global.h"
+#include "game/table/camera.h"
 #include "game/table/pocket.h"
 #include "game/table/pocketed_ball_row.h"
 #include "game/table/shot_pip.h"
+#include "game/table/shots_info.h"
 #include "game/table/table.h"
 #include "game/table/table_layout.h"
 #include "game/table/table_text.h"
@@ -75,17 +78,14 @@ void draw_pocket(Renderer& r, const Pocket& p) {
     if (p.skull_visible) TableText::draw_centered(r, "💀", p.position, 22, Color::white());
 }
 
-void draw_pocket_labels(Renderer& r, const Pocket& p) {
-    // Labels sit just outside the frame, level with their pocket (inside the view).
-    const Vec2 half = TableLayout::TABLE_SIZE * 0.5f;
-    float side = p.position.x < 0 ? -1.0f : 1.0f;
-    Vec2 at{side * (half.x + 30.0f), std::clamp(p.position.y, -half.y + 24.0f, half.y - 24.0f)};
-    r.draw_circle(at, 19.0f, PANEL);
+void draw_pocket_labels(Renderer& r, const Pocket& p, const DisplayLayout& layout) {
+    const DisplayLayout::PocketLabel label = layout.pocket_label(p.position);
+    const Vec2 at = label.at;
+    r.draw_circle(at, DisplayLayout::POCKET_LABEL_RADIUS, PANEL);
     TableText::draw_centered(r, p.multiplier_label, at, 17, GOLD);
     if (p.extra_score_visible) {
-        Vec2 size_guess = TableText::measure(p.extra_score_label, 14);
-        Vec2 e = at + Vec2{side * (30.0f + size_guess.x * 0.5f), 0.0f};
         Vec2 size = TableText::measure(p.extra_score_label, 14);
+        Vec2 e = at + Vec2{label.badge_side * (30.0f + size.x * 0.5f), 0.0f};
         r.draw_rounded_rect({e - Vec2{size.x * 0.5f + 6, 9}, {size.x + 12, 18}}, 8.0f,
                             p.extra_score_color);
         TableText::draw_centered(r, p.extra_score_label, e, 14, Color::white());
@@ -101,27 +101,27 @@ public:
     }
 
     void process(double) override {
-        _table.get_hp_info()->set_position(_panels().hearts.center() + Vec2{0.0f, 2.0f});
+        _table.get_hp_info()->set_position(_table.layout.hearts_panel.center() + Vec2{0.0f, 2.0f});
     }
 
     void draw(Renderer& r) override {
         const Table& t = _table;
-        for (const Pocket* p : t.pockets) draw_pocket_labels(r, *p);
-        const Panels panels = _panels();
+        const DisplayLayout& layout = t.layout;
+        for (const Pocket* p : t.pockets) draw_pocket_labels(r, *p, layout);
 
-        r.draw_rounded_rect(panels.round, 12.0f, PANEL);
-        TableText::draw_centered(r, t.round_text, panels.round.center(), 20, Color::white());
+        r.draw_rounded_rect(layout.round_panel, 12.0f, PANEL);
+        TableText::draw_centered(r, t.round_text, layout.round_panel.center(), 20, Color::white());
 
-        _draw_score(r, panels.score, *t.score_display_diamond);
+        _draw_score(r, layout.score_panel, *t.score_display_diamond);
 
-        r.draw_rounded_rect(panels.money, 12.0f, PANEL);
-        TableText::draw_centered(r, t.money_label, panels.money.center(), 24, GOLD);
+        r.draw_rounded_rect(layout.money_panel, 12.0f, PANEL);
+        TableText::draw_centered(r, t.money_label, layout.money_panel.center(), 24, GOLD);
 
-        if (t.hp_info->is_visible()) r.draw_rounded_rect(panels.hearts, 12.0f, PANEL);
+        if (t.hp_info->is_visible()) r.draw_rounded_rect(layout.hearts_panel, 12.0f, PANEL);
 
-        // Shots left, beside the bottom of the right rail.
-        for (const ShotPip* pip : t.shot_pips) {
-            float radius = 40.0f * std::clamp(pip->scale, 0.0f, 1.0f);
+        const ShotsInfo& shots = *t.shots_info;
+        for (const ShotPip* pip : shots.shot_pips) {
+            float radius = shots.pip_radius(*pip);
             Vec2 at = pip->position + Vec2{pip->offset_x, 0};
             r.draw_circle(pip->position + Vec2{pip->shadow_offset_x + 2, 3}, radius,
                           Color(0, 0, 0, 0.35f));
@@ -130,34 +130,6 @@ public:
     }
 
 private:
-    struct Panels {
-        Rect2 round, score, money, hearts;
-    };
-
-    Panels _panels() const {
-        // Landscape: round, score, money and hearts stacked right of the table. Portrait: the
-        // same panels side by side in the band above it.
-        const Vec2 half = TableLayout::TABLE_SIZE * 0.5f;
-        const bool portrait = _table.portrait;
-        const float w = portrait ? 200.0f : 220.0f;
-        Panels p;
-        if (portrait) {
-            const float top = -half.y - 175.0f;
-            p.score = {{-half.x + 8, top}, {w + 60, 104}};
-            p.round = {{p.score.end().x + 12, top}, {half.x - 8 - p.score.end().x - 12, 44}};
-            p.money = {{p.round.position.x, top + 56}, {p.round.size.x * 0.4f, 48}};
-            p.hearts = {{p.money.end().x + 8, top + 56},
-                        {p.round.end().x - p.money.end().x - 8, 48}};
-        } else {
-            const float x = half.x + 66.0f;
-            p.round = {{x, -half.y}, {w, 44}};
-            p.score = {{x, -half.y + 56}, {w, 104}};
-            p.money = {{x, -half.y + 172}, {w, 48}};
-            p.hearts = {{x, -half.y + 232}, {w, 48}};
-        }
-        return p;
-    }
-
     /// The score gauge: the score over its target, the fill toward the target and, under it,
     /// the thin fill toward the cap.
     static void _draw_score(Renderer& r, Rect2 panel, const ScoreDisplayDiamond& gauge) {
@@ -202,6 +174,18 @@ TableView::TableView(Table& table) : engine::Node2D("TableView"), _table(table) 
 
 void TableView::process(double delta) {
     _time += delta;
+    // The displays tell of the round in play: from the moment the camera heads away from the
+    // table (the glide to the shop) until it is back they are gone, so they never slide under the
+    // floating display in the window's corner; they fade in over the glide's last units.
+    const Global* global = Global::get_if();
+    const Camera* camera = global ? global->camera.get() : nullptr;
+    const float away =
+        camera ? std::max(camera->logic_position().length(), camera->target_position().length())
+               : 0.0f;
+    const Color fade(1.0f, 1.0f, 1.0f,
+                     std::clamp(1.0f - away / DISPLAYS_FADE_DISTANCE, 0.0f, 1.0f));
+    _displays->set_modulate(fade);
+    _table.get_hp_info()->set_modulate(fade);
 }
 
 void TableView::draw(Renderer& r) {

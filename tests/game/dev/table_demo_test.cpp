@@ -4,6 +4,7 @@
 #include "game/services/global.h"
 #include "game/table/ball.h"
 #include "game/table/pocketed_ball_row.h"
+#include "game/table/shots_info.h"
 #include "game/table/table.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +21,7 @@ TEST(TableDemo, RacksABuildAndFillsTheDisplays) {
     EXPECT_EQ(table.graveyard->pocketed_balls.size(), 3u);
     EXPECT_EQ(table.score_label, "46 / 120");
     EXPECT_EQ(table.money_label, "12€");
-    EXPECT_EQ(table.shot_pips.size(), 5u);
+    EXPECT_EQ(table.shots_info->get_count(), 3);
     // Nothing was shot: the rack lies still on its spots.
     for (size_t i = 0; i < 15; ++i)
         EXPECT_LT(demo.balls()[i]->position().distance_to(table.ball_positions[i]), 1.0f) << i;

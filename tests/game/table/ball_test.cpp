@@ -236,8 +236,10 @@ TEST_F(BallRules, TheRowKeepsTenAndFreedBallsLeaveEveryList) {
     EXPECT_EQ(row.pocketed_balls.size(), 9u);
     EXPECT_EQ(older->pocketed_position, row.next_ball_position);
 
-    row.set_portrait(true);
-    EXPECT_EQ(row.offset, (Vec2{40, 0}));
+    // Placed anew for another window, the row moves its balls' slots at once.
+    row.place({10, 20}, {40, 0});
+    EXPECT_EQ(older->pocketed_position, (Vec2{10, 20}));
+    EXPECT_EQ(balls[8]->pocketed_position, (Vec2{50, 20}));
 }
 
 TEST(BallWithoutDriver, PocketedBallIsGoneAndScoresNothing) {

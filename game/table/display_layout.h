@@ -1,0 +1,50 @@
+#pragma once
+// Where the table's displays stand around the cloth, in world units, for a portrait or a
+// landscape window. Everything keeps inside the bands the camera always shows beside the table
+// (250 units left and right in landscape, 200 above and below in portrait) and clear of the
+// floating display in the window's top-left corner, which the camera's glide to the shop slides
+// the table under.
+//
+// Landscape: the panels stack right of the table below its top pocket's label, the shots-left
+// row runs down under them, and the pocketed-ball row runs down left of the table below the
+// floating display. Portrait: the panels share the band above the table right of the floating
+// display, and the pocketed-ball row and the shots-left row the band below, with the shot
+// widget's place between them. The pocket labels sit just outside the frame in landscape; a
+// portrait window has no room there, so they sit on the frame beside their pocket, their
+// extra-score badges pointing inward.
+
+#include "engine/core/math.h"
+
+namespace game {
+
+class DisplayLayout {
+public:
+    /// A pocket's label: its centre, and the side (+1 right, -1 left) its extra-score badge
+    /// grows toward.
+    struct PocketLabel {
+        engine::Vec2 at;
+        float badge_side = 1.0f;
+    };
+
+    static constexpr float POCKET_LABEL_RADIUS = 19.0f;
+
+    explicit DisplayLayout(bool portrait = false);
+
+    PocketLabel pocket_label(engine::Vec2 pocket) const;
+
+    bool portrait = false;
+    engine::Rect2 round_panel;
+    engine::Rect2 score_panel;
+    engine::Rect2 money_panel;
+    engine::Rect2 hearts_panel;
+    /// The shots-left row: its centre, the direction from its first pip to its last, and the
+    /// length it may fill.
+    engine::Vec2 shots_center;
+    engine::Vec2 shots_axis;
+    float shots_length = 0.0f;
+    /// The pocketed-ball row: the newest ball's slot and the step from it to each older one.
+    engine::Vec2 pocketed_newest;
+    engine::Vec2 pocketed_step;
+};
+
+}  // namespace game
