@@ -16,7 +16,6 @@ const Vec2 HALF = TableLayout::TABLE_SIZE * 0.5f;
 
 /// Landscape: a column of panels right of the table, starting below the top pocket's label.
 constexpr float SIDE_PANEL_WIDTH = 220.0f;
-constexpr float SIDE_PANEL_TOP = -410.0f;
 /// Portrait: the panels start right of the floating display's corner.
 constexpr float TOP_PANELS_LEFT = -100.0f;
 constexpr float TOP_PANELS_TOP = -645.0f;
@@ -53,7 +52,9 @@ DisplayLayout::DisplayLayout(bool is_portrait) : portrait(is_portrait) {
         return;
     }
     const float x = HALF.x + 20.0f;
-    round_panel = {{x, SIDE_PANEL_TOP}, {SIDE_PANEL_WIDTH, ROUND_HEIGHT}};
+    const Vec2 top_right_pocket = TableLayout::pocket_positions()[1];
+    const float top = pocket_label(top_right_pocket).at.y + POCKET_LABEL_RADIUS + PANEL_GAP;
+    round_panel = {{x, top}, {SIDE_PANEL_WIDTH, ROUND_HEIGHT}};
     score_panel = {{x, round_panel.end().y + PANEL_GAP}, {SIDE_PANEL_WIDTH, SCORE_HEIGHT}};
     money_panel = {{x, score_panel.end().y + PANEL_GAP}, {SIDE_PANEL_WIDTH, SMALL_PANEL_HEIGHT}};
     hearts_panel = {{x, money_panel.end().y + PANEL_GAP}, {SIDE_PANEL_WIDTH, SMALL_PANEL_HEIGHT}};
