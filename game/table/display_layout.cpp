@@ -35,7 +35,7 @@ constexpr float LABEL_ALONG_RAIL = 52.0f;
 DisplayLayout::DisplayLayout(bool is_portrait) : portrait(is_portrait) {
     if (portrait) {
         const float width = HALF.x - 10.0f - TOP_PANELS_LEFT;
-        const float score_width = 220.0f;
+        const float score_width = 200.0f;  // leaves the hearts panel room for five hearts
         round_panel = {{TOP_PANELS_LEFT, TOP_PANELS_TOP}, {width, ROUND_HEIGHT}};
         const float row = round_panel.end().y + PANEL_GAP;
         score_panel = {{TOP_PANELS_LEFT, row}, {score_width, SCORE_HEIGHT}};
