@@ -35,11 +35,11 @@ void BM_RoundsOfRackingAndEnding(benchmark::State& state) {
 
     for (auto _ : state) {
         uint64_t first = tree.frame_count();
-        step_until(tree, [&] { return game.balls_spawned; });
+        step_until(tree, [&] { return game.round.balls_spawned; });
         game.debug_round_end(true);
         step_until(tree, [&] { return ui.has_open_popup(); });
         if (!ui.press(PopupKind::ROUND_OVER, "continue")) ui.press(PopupKind::GAME_OVER, "endless");
-        game.shop->press_play();
+        game.shop.press_play();
         frames += static_cast<int64_t>(tree.frame_count() - first);
     }
     state.SetItemsProcessed(state.iterations());
@@ -47,7 +47,7 @@ void BM_RoundsOfRackingAndEnding(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["frames_per_round"] =
         static_cast<double>(frames) / static_cast<double>(state.iterations());
-    state.counters["last_level"] = game.level_number;
+    state.counters["last_level"] = game.counters.level_number;
     tree.root().remove_child(game);
 }
 BENCHMARK(BM_RoundsOfRackingAndEnding)->Iterations(1000)->Unit(benchmark::kMillisecond);

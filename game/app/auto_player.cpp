@@ -30,18 +30,18 @@ float segment_distance(Vec2 p, Vec2 a, Vec2 b) {
 AutoPlayer::AutoPlayer(GameManager& game) : engine::Node("AutoPlayer"), _game(game) {}
 
 bool AutoPlayer::_table_at_rest() const {
-    for (Ball* ball : _game.get_active_balls_include_untargetable())
+    for (Ball* ball : _game.table_balls.get_active_balls_include_untargetable())
         if (ball->is_moving()) return false;
-    const PlayerBall* cue = _game.player_ball.get();
+    const PlayerBall* cue = _game.table_balls.player_ball.get();
     return cue && !cue->is_moving() && !cue->falling;
 }
 
 void AutoPlayer::process(double delta) {
-    if (_game.game_ended || _game.in_shop) return;
-    PlayerBall* cue = _game.player_ball.get();
-    bool ready = _game.balls_spawned && !_game.round_ended && _game.can_shoot() &&
-                 _game.has_shots() && cue && cue->spawned && _table_at_rest() &&
-                 !Global::get().has_active_wisp();
+    if (_game.round.game_ended || _game.round.in_shop) return;
+    PlayerBall* cue = _game.table_balls.player_ball.get();
+    bool ready = _game.round.balls_spawned && !_game.round.round_ended &&
+                 _game.scoring.can_shoot() && _game.scoring.has_shots() && cue && cue->spawned &&
+                 _table_at_rest() && !Global::get().has_active_wisp();
     _rest_time = ready ? _rest_time + delta : 0.0;
     if (_rest_time < THINK_TIME) return;
     _rest_time = 0.0;
@@ -52,7 +52,7 @@ void AutoPlayer::process(double delta) {
 }
 
 bool AutoPlayer::_path_clear(Vec2 from, Vec2 to, float radius, const Ball* skip) const {
-    for (Ball* other : _game.get_active_balls_include_untargetable()) {
+    for (Ball* other : _game.table_balls.get_active_balls_include_untargetable()) {
         if (other == skip || !other->alive) continue;
         if (segment_distance(other->position(), from, to) < radius + other->get_radius())
             return false;
@@ -64,8 +64,8 @@ std::optional<Vec2> AutoPlayer::best_pot(Vec2 cue_pos) const {
     const float cue_radius = GlobalPhysics::PLAYER_RADIUS;
     float best_cost = std::numeric_limits<float>::max();
     std::optional<Vec2> best;
-    for (Ball* ball : _game.get_active_balls()) {
-        for (Pocket* pocket : _game.pockets) {
+    for (Ball* ball : _game.table_balls.get_active_balls()) {
+        for (Pocket* pocket : _game.spawner.pockets) {
             if (!pocket || pocket->closed) continue;
             Vec2 to_pocket = pocket->position - ball->position();
             float pocket_distance = to_pocket.length();
@@ -100,7 +100,7 @@ std::optional<Vec2> AutoPlayer::choose_shot(const PlayerBall& cue) const {
     if (std::optional<Vec2> pot = best_pot(from)) return pot;
     // Nothing to pot: break up the table by hitting the nearest ball hard.
     const Ball* nearest = nullptr;
-    for (Ball* ball : _game.get_active_balls())
+    for (Ball* ball : _game.table_balls.get_active_balls())
         if (!nearest || from.distance_to(ball->position()) < from.distance_to(nearest->position()))
             nearest = ball;
     Vec2 dir = nearest ? (nearest->position() - from).normalized() : Vec2{0.0f, -1.0f};

@@ -21,7 +21,7 @@ void RunReport::ready() {
 
 void RunReport::process(double) {
     // Every round has a fresh cue ball; follow each one's shots.
-    PlayerBall* cue = _game.player_ball.get();
+    PlayerBall* cue = _game.table_balls.player_ball.get();
     if (cue && _watched_cue.get() != cue) {
         _watched_cue = cue;
         cue->shot_fired.connect(this, [this] { ++shots; });
@@ -29,9 +29,9 @@ void RunReport::process(double) {
 }
 
 void RunReport::_on_round_recorded() {
-    rounds.push_back({_game.level_number + 1, _game.score_this_round, _game.get_required_score(),
-                      _game.round_won});
-    balls_pocketed += _game.balls_pocketed;
+    rounds.push_back({_game.counters.level_number + 1, _game.round.score_this_round,
+                      _game.scoring.get_required_score(), _game.round.round_won});
+    balls_pocketed += _game.round.balls_pocketed;
 }
 
 std::string RunReport::result() const {
@@ -56,8 +56,8 @@ std::string RunReport::to_json() const {
         list.push_back(
             {{"round", r.round}, {"score", r.score}, {"required", r.required}, {"won", r.won}});
     report["rounds"] = list;
-    report["money"] = _game.player_info ? _game.player_info->money : 0;
-    report["hearts"] = _game.player_info ? _game.player_info->hp : 0;
+    report["money"] = _game.player_info.money;
+    report["hearts"] = _game.player_info.hp;
     report["result"] = result();
     report["shots"] = shots;
     report["balls_pocketed"] = balls_pocketed;

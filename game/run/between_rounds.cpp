@@ -14,21 +14,21 @@ BetweenRounds::BetweenRounds(GameManager& game, double look_time)
 }
 
 void BetweenRounds::process(double delta) {
-    UIManager* ui = UIManager::get_if();
-    if (ui && ui->has_open_popup()) {
+    UIManager& ui = UIManager::get();
+    if (ui.has_open_popup()) {
         _shown += delta;
         if (_shown < _look_time) return;
         _shown = 0.0;
-        for (const Popup& popup : std::vector<Popup>(ui->popups)) {
-            if (popup.kind == PopupKind::CUBE_ADDED) ui->press(popup.kind, "ok");
-            if (popup.kind == PopupKind::ROUND_OVER) ui->press(popup.kind, "continue");
+        for (const Popup& popup : std::vector<Popup>(ui.popups)) {
+            if (popup.kind == PopupKind::CUBE_ADDED) ui.press(popup.kind, "ok");
+            if (popup.kind == PopupKind::ROUND_OVER) ui.press(popup.kind, "continue");
         }
         return;
     }
     _shown = 0.0;
-    if (_game.in_shop && !_game.game_ended && _game.shop && _game.shop->is_open &&
-        _game.shop->opening_time_left <= 0.0)
-        _game.shop->press_play();
+    if (_game.round.in_shop && !_game.round.game_ended && _game.shop.is_open &&
+        _game.shop.opening_time_left <= 0.0)
+        _game.shop.press_play();
 }
 
 }  // namespace game

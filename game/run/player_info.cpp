@@ -10,7 +10,7 @@ namespace game {
 namespace {
 
 void play_sound(const std::string& id, float pitch = 1.0f) {
-    if (AudioManager* audio = AudioManager::get_if()) audio->play(id, pitch);
+    AudioManager::get().play(id, pitch);
 }
 
 // A saved list of any length fills a fixed row of slots; what does not fit is dropped.

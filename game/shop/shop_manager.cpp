@@ -16,7 +16,7 @@ ShopManager::ShopManager(GameManager& game) : engine::Node("Shop"), _game(game) 
 }
 
 void ShopManager::update_money() {
-    if (_game.player_info) wallet->update(_game.player_info->money);
+    wallet->update(_game.player_info.money);
 }
 
 void ShopManager::enter_tree() {
@@ -46,15 +46,15 @@ void ShopManager::open_shop(int level, bool from_win) {
     ++visits;
     if (from_win && !global.is_playing_daily()) {
         if (global.is_tapas_available() && rules::does_level_give_snack_ticket(level))
-            ++_game.player_info->snack_tickets;
+            ++_game.player_info.snack_tickets;
         if (global.is_cocktail_available() && rules::does_level_unlock_cocktail(level))
-            ++_game.player_info->cocktail_tickets;
+            ++_game.player_info.cocktail_tickets;
     }
     bool restored = global.chosen_run_state != nullptr;
     global.chosen_run_state.reset();
     if (AudioManager* audio = AudioManager::get_if()) audio->swap_music_to_shop();
     if (SaveManager* saves = SaveManager::get_if()) saves->save_run_state();
-    if (!restored && _game.events) _game.events->run_event("ENTER-SHOP");
+    if (!restored) _game.events.run_event("ENTER-SHOP");
     opening_time_left = OPENING_TIME;
 }
 
@@ -67,16 +67,16 @@ void ShopManager::close_shop() {
 void ShopManager::process(double delta) {
     if (opening_time_left <= 0.0) return;
     opening_time_left -= delta;
-    _game.clear_table();
+    _game.spawner.clear_table();
 }
 
 void ShopManager::obtain_ball_to_inventory(BallItemPtr item) {
-    if (item) _game.player_info->add_to_build(std::move(item));
+    if (item) _game.player_info.add_to_build(std::move(item));
 }
 
 void ShopManager::obtain_passive_to_inventory(BallItemPtr item) {
     if (!item) return;
-    for (BallItemPtr& slot : _game.player_info->passives) {
+    for (BallItemPtr& slot : _game.player_info.passives) {
         if (!slot) {
             slot = std::move(item);
             return;

@@ -9,6 +9,7 @@
 #include "engine/physics/physics_world.h"
 #include "game/events/event_manager.h"
 #include "game/rules/number_format.h"
+#include "game/run/table_balls.h"
 #include "game/services/achievement_manager.h"
 #include "game/services/global.h"
 #include "game/services/input_manager.h"
@@ -296,9 +297,9 @@ void Ball::_movement_effects(double delta) {
     Vec2 pos = position();
     if (chase_flowers > 0) {
         chase_flowers -= delta;
-        std::optional<Vec2> dir = driver ? driver->get_closest_flower_dir(pos) : std::nullopt;
-        if (!dir) dir = Vec2::from_angle(engine::Random::shared().randf_range(0.0f, engine::TAU));
-        set_constant_force(dir->normalized() * 800.0f);
+        // Without a flower to head for, the chase wanders.
+        Vec2 dir = Vec2::from_angle(engine::Random::shared().randf_range(0.0f, engine::TAU));
+        set_constant_force(dir.normalized() * 800.0f);
     } else if (snake_movement > 0) {
         snake_movement -= delta;
         float turn = 30.0f * engine::PI * static_cast<float>(delta);
@@ -742,7 +743,10 @@ bool Ball::can_be_pocketed() const {
     TableDriver* driver = TableDriver::current();
     if (!driver) return true;
     if (has_id("SATELLITE") || has_id("COOTS") || has_id("ENERGY-BALL")) return false;
-    if (has_id("SANTA")) return driver->count_id("GIFT") == 0;
+    if (has_id("SANTA")) {
+        const TableBalls* on_table = driver->get_table_balls();
+        return !on_table || on_table->count_id("GIFT") == 0;
+    }
     return true;
 }
 
@@ -755,7 +759,9 @@ int64_t Ball::get_score() const {
 void Ball::upgrade(int64_t amount, bool, bool do_effect, bool chain, bool, bool is_moss) {
     if (falling && amount < 0) return;
     TableDriver* driver = TableDriver::current();
-    if (amount > 0 && driver) amount += driver->count_gaia();
+    if (amount > 0 && driver)
+        if (const TableBalls* on_table = driver->get_table_balls())
+            amount += on_table->count_gaia();
     if (has_id("IMP") || has_id("TUNGSTEN-BALL") || has_id("COOTS")) return;
     if (alive && do_effect && amount > 0) effect("upgrade", position(), 0.0f, this);
     engine::Handle<Ball> self(this);

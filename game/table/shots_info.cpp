@@ -106,7 +106,7 @@ void ShotsInfo::_update_last_shot() {
     last->set_last_shot(true);
     Global* global = Global::get_if();
     auto* driver = global ? global->gameManager.as<GameManager>().get() : nullptr;
-    if (driver && driver->rounds_played >= 1) (void)_last_shot_hint();
+    if (driver && driver->counters.rounds_played >= 1) (void)_last_shot_hint();
 }
 
 engine::Task<> ShotsInfo::_last_shot_hint() {

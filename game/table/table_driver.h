@@ -22,6 +22,7 @@ class EnergyBall;
 class EventManager;
 class Pocket;
 class PocketedBallRow;
+class TableBalls;
 
 class TableDriver {
 public:
@@ -36,15 +37,13 @@ public:
     virtual PocketedBallRow* get_graveyard() = 0;
     /// The active balls, targetable or not (the aim cast's candidates).
     virtual std::vector<Ball*> get_active_balls_include_untargetable() = 0;
+    /// The round's bodies and what abilities ask about them; none on a table without a run.
+    virtual const TableBalls* get_table_balls() const { return nullptr; }
     /// The nearest open pocket, or null when every pocket is closed.
     virtual Pocket* get_closest_pocket(engine::Vec2 pos) = 0;
     /// The sum of (ball - pocket) / distance^2 over pockets closer than 200 units, as a unit
     /// vector; zero when none is that close.
     virtual engine::Vec2 get_dir_away_from_pockets(engine::Vec2 pos) = 0;
-    /// Toward the nearest flower on the table; nothing when there is none.
-    virtual std::optional<engine::Vec2> get_closest_flower_dir(engine::Vec2 /*pos*/) {
-        return std::nullopt;
-    }
     /// The world position of the pointer, for the hover test; nothing without a pointer.
     virtual std::optional<engine::Vec2> get_pointer_world_position() const { return std::nullopt; }
 
@@ -76,12 +75,6 @@ public:
     virtual void remove_energy_ball(EnergyBall& /*ball*/) {}
     virtual void select_ball(Ball& /*ball*/, BallItem& /*item*/) {}
     virtual void unselect_ball(Ball& /*ball*/, BallItem& /*item*/) {}
-
-    // --- counts abilities read ---------------------------------------------------------------
-    /// The summed levels of the active "GAIA" balls, flaming ones twice.
-    virtual int count_gaia() const { return 0; }
-    /// Active balls (targetable or not) with the id.
-    virtual int count_id(const std::string& /*id*/) const { return 0; }
 
     // --- services of the run -----------------------------------------------------------------
     virtual EventManager* event_manager() { return nullptr; }

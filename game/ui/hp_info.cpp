@@ -16,7 +16,7 @@ int HpInfo::_arc_count(int max_hp) {
     const Global* global = Global::get_if();
     const auto* game =
         global ? dynamic_cast<const GameManager*>(global->gameManager.get()) : nullptr;
-    return game ? game->get_max_hp() : max_hp;
+    return game ? game->counters.get_max_hp() : max_hp;
 }
 
 void HpInfo::display_hp(int amount, int max_hp, bool instant) {

@@ -44,17 +44,17 @@ TEST(AutoPlayer, AimsAtTheGhostBallOfAnOpenPot) {
     GameFixture f;
     f.use_deck({"1-BALL"});
     GameManager& game = f.start_and_rack();
-    f.until([&] { return game.player_ball && game.player_ball->spawned; });
+    f.until([&] { return game.table_balls.player_ball && game.table_balls.player_ball->spawned; });
     // One ball straight between the cue ball and the top-left pocket.
     Ball* ball = f.ball_with("1-BALL");
     ASSERT_NE(ball, nullptr);
-    Vec2 pocket = game.pockets[0]->position;
+    Vec2 pocket = game.spawner.pockets[0]->position;
     ball->set_position(pocket + Vec2{120.0f, 120.0f});
-    game.player_ball->set_position(pocket + Vec2{300.0f, 300.0f});
+    game.table_balls.player_ball->set_position(pocket + Vec2{300.0f, 300.0f});
     AutoPlayer bot(game);
-    std::optional<Vec2> shot = bot.best_pot(game.player_ball->position());
+    std::optional<Vec2> shot = bot.best_pot(game.table_balls.player_ball->position());
     ASSERT_TRUE(shot);
-    Vec2 toward_pocket = (pocket - game.player_ball->position()).normalized();
+    Vec2 toward_pocket = (pocket - game.table_balls.player_ball->position()).normalized();
     EXPECT_GT(shot->normalized().dot(toward_pocket), 0.999f);
     EXPECT_LE(shot->length(), PlayerBall::MAX_SHOT_LENGTH);
 }

@@ -28,44 +28,47 @@ void play_through_to_next_round(GameFixture& f, bool win) {
     f.game->debug_round_end(win);
     ASSERT_TRUE(f.until([&] { return f.services.ui_manager->is_open(PopupKind::ROUND_OVER); }));
     f.services.ui_manager->press(PopupKind::ROUND_OVER, "continue");
-    ASSERT_TRUE(f.game->in_shop);
-    f.game->shop->press_play();
-    ASSERT_TRUE(f.until([&] { return f.game->balls_spawned; }));
+    ASSERT_TRUE(f.game->round.in_shop);
+    f.game->shop.press_play();
+    ASSERT_TRUE(f.until([&] { return f.game->round.balls_spawned; }));
 }
 
 TEST(GameRun, ANewRunRacksTheDecksBuildBallByBallThenAFreshCueBall) {
     GameFixture f;
     f.use_deck({"1-BALL", "", "2-BALL", "3-BALL"});
     f.start();
-    EXPECT_TRUE(f.game->balls.empty());
+    EXPECT_TRUE(f.game->table_balls.balls.empty());
     // One ball every 0.05 s, an empty slot taking no time.
     std::vector<size_t> counts;
     for (int i = 0; i < 4; ++i) {
         f.frames(3);
-        counts.push_back(f.game->balls.size());
+        counts.push_back(f.game->table_balls.balls.size());
     }
     EXPECT_THAT(counts, ElementsAre(1u, 2u, 3u, 3u));
-    EXPECT_FALSE(f.game->balls_spawned);
-    EXPECT_FALSE(f.game->player_ball);
+    EXPECT_FALSE(f.game->round.balls_spawned);
+    EXPECT_FALSE(f.game->table_balls.player_ball);
     f.seconds(0.1);
-    ASSERT_TRUE(f.game->balls_spawned);
-    ASSERT_TRUE(f.game->player_ball);
+    ASSERT_TRUE(f.game->round.balls_spawned);
+    ASSERT_TRUE(f.game->table_balls.player_ball);
 
-    ASSERT_EQ(f.game->balls_build.size(), 10u);     // one entry per rack spot up to the reserve
-    EXPECT_TRUE(f.game->balls_build[1].is_null());  // the empty slot
-    Ball* front = f.game->balls_build[0].get();
+    ASSERT_EQ(f.game->table_balls.balls_build.size(),
+              10u);  // one entry per rack spot up to the reserve
+    EXPECT_TRUE(f.game->table_balls.balls_build[1].is_null());  // the empty slot
+    Ball* front = f.game->table_balls.balls_build[0].get();
     ASSERT_NE(front, nullptr);
-    EXPECT_EQ(front->position(), f.game->ball_positions[0]);
-    EXPECT_EQ(f.game->balls_build[2].get()->position(), f.game->ball_positions[2]);
-    EXPECT_LE(f.game->player_ball->position().distance_to(f.game->player_ball_position),
+    EXPECT_EQ(front->position(), f.game->spawner.ball_positions[0]);
+    EXPECT_EQ(f.game->table_balls.balls_build[2].get()->position(),
+              f.game->spawner.ball_positions[2]);
+    EXPECT_LE(f.game->table_balls.player_ball->position().distance_to(
+                  f.game->spawner.player_ball_position),
               PlayerBall::RESPAWN_MAX_OFFSET);
-    EXPECT_EQ(f.game->money_last_round, f.game->player_info->money);
+    EXPECT_EQ(f.game->round.money_last_round, f.game->player_info.money);
 
-    engine::Handle<PlayerBall> first_cue = f.game->player_ball;
+    engine::Handle<PlayerBall> first_cue = f.game->table_balls.player_ball;
     play_through_to_next_round(f, true);
     EXPECT_FALSE(first_cue);  // every round gets a cue ball of its own
-    EXPECT_TRUE(f.game->player_ball);
-    EXPECT_EQ(f.game->level_number, 1);
+    EXPECT_TRUE(f.game->table_balls.player_ball);
+    EXPECT_EQ(f.game->counters.level_number, 1);
 }
 
 TEST(GameRun, ANewRunIsCountedAndReportedWithTheCountBeforeIt) {
@@ -84,8 +87,8 @@ TEST(GameRun, ANewRunIsCountedAndReportedWithTheCountBeforeIt) {
     EXPECT_EQ(sent[0].at("diff"), "diff_1");
     EXPECT_EQ(sent[0].at("run_id").size(), 36u);
     EXPECT_EQ(f.services.save_manager->save.total_runs_played, 8);
-    EXPECT_EQ(f.game->player_info->hp, f.game->get_max_hp());
-    EXPECT_FALSE(f.game->in_shop);
+    EXPECT_EQ(f.game->player_info.hp, f.game->counters.get_max_hp());
+    EXPECT_FALSE(f.game->round.in_shop);
 }
 
 TEST(GameRun, AContinuedRunIsCheckedAndBeginsInTheShop) {
@@ -111,20 +114,20 @@ TEST(GameRun, AContinuedRunIsCheckedAndBeginsInTheShop) {
 
     testing_support::LogCapture log;
     f.start();
-    EXPECT_TRUE(f.game->in_shop);
+    EXPECT_TRUE(f.game->round.in_shop);
     EXPECT_FALSE(run_started);
     EXPECT_EQ(f.services.save_manager->save.total_runs_played, runs_before);
-    EXPECT_EQ(f.game->level_number, 0);
-    EXPECT_EQ(f.game->rounds_played, 6);
-    EXPECT_EQ(f.game->winstreak, 3);
-    EXPECT_DOUBLE_EQ(f.game->game_time, 99.0);
-    EXPECT_EQ(f.game->cursed_balls_rerolls, 2);
+    EXPECT_EQ(f.game->counters.level_number, 0);
+    EXPECT_EQ(f.game->counters.rounds_played, 6);
+    EXPECT_EQ(f.game->counters.winstreak, 3);
+    EXPECT_DOUBLE_EQ(f.game->counters.game_time, 99.0);
+    EXPECT_EQ(f.game->counters.cursed_balls_rerolls, 2);
     EXPECT_EQ(f.services.global->chosen_cue->id, "basic_cue");
-    EXPECT_EQ(f.game->player_info->hp, std::max(f.game->get_max_hp(), 3));
-    EXPECT_EQ(f.game->player_info->money, 25);
-    EXPECT_EQ(f.game->player_info->build[0]->data->id, "APPLE");
-    EXPECT_EQ(f.game->player_info->build[2], nullptr);  // an item with no definition is dropped
-    EXPECT_EQ(f.game->run_id.size(), 36u);              // an empty saved id gets a new one
+    EXPECT_EQ(f.game->player_info.hp, std::max(f.game->counters.get_max_hp(), 3));
+    EXPECT_EQ(f.game->player_info.money, 25);
+    EXPECT_EQ(f.game->player_info.build[0]->data->id, "APPLE");
+    EXPECT_EQ(f.game->player_info.build[2], nullptr);  // an item with no definition is dropped
+    EXPECT_EQ(f.game->counters.run_id.size(), 36u);    // an empty saved id gets a new one
     EXPECT_EQ(f.services.global->seed_text, "abc");
     EXPECT_EQ(f.services.global->chosen_run_state, nullptr);  // the shop took its part
     EXPECT_TRUE(log.any_contains("level_number"));
@@ -138,7 +141,7 @@ TEST(GameRound, TheRoundStartsWithItsEventsInOrder) {
     f.record("ROUND-START", {"WITCH"});
     f.record("SPAWN", {"RAT"});
     f.record("SCORE-CHANGE", {"SAND"});
-    f.until([&] { return f.game->balls_spawned; });
+    f.until([&] { return f.game->round.balls_spawned; });
     f.frames(1);
     // The racked ball's own "SPAWN" carries "setup", so its ability waits for the round's.
     EXPECT_THAT(f.trace, ElementsAre("ROUND-START WITCH", "SPAWN RAT", "SCORE-CHANGE SAND"));
@@ -154,10 +157,10 @@ TEST(GameRound, APocketingReachesEveryListenerThenThePocketedBall) {
     Ball* apple = f.ball_with("APPLE");
     ASSERT_NE(apple, nullptr);
     int64_t apple_score = apple->get_score();
-    apple->pocket(f.game->pockets[0]);
+    apple->pocket(f.game->spawner.pockets[0]);
     EXPECT_THAT(f.trace, ElementsAre("POCKET-ANOTHER LADYBUG", "POCKET APPLE"));
-    EXPECT_EQ(f.game->score, apple_score * 2);
-    EXPECT_EQ(f.game->balls_pocketed, 1);
+    EXPECT_EQ(f.game->scoring.score, apple_score * 2);
+    EXPECT_EQ(f.game->round.balls_pocketed, 1);
 }
 
 TEST(GameRound, WithShotsLeftTheRoundLastsWhileATargetableBallIsOnTheTable) {
@@ -165,32 +168,32 @@ TEST(GameRound, WithShotsLeftTheRoundLastsWhileATargetableBallIsOnTheTable) {
     f.use_deck({"1-BALL"});
     f.start_and_rack();
     f.seconds(5.0);
-    EXPECT_FALSE(f.game->round_ended);
+    EXPECT_FALSE(f.game->round.round_ended);
 
-    f.ball_with("1-BALL")->pocket(f.game->pockets[0]);
+    f.ball_with("1-BALL")->pocket(f.game->spawner.pockets[0]);
     f.seconds(0.9);
-    EXPECT_FALSE(f.game->round_ended);
+    EXPECT_FALSE(f.game->round.round_ended);
     f.seconds(0.2);
-    EXPECT_TRUE(f.game->round_ended);
-    EXPECT_TRUE(f.game->round_end_event_triggered);
+    EXPECT_TRUE(f.game->round.round_ended);
+    EXPECT_TRUE(f.game->round.round_end_event_triggered);
 }
 
 TEST(GameRound, WithoutShotsTheRoundEndsASecondAfterEverythingStops) {
     GameFixture f;
     f.use_deck({"1-BALL", "2-BALL"});
     f.start_and_rack();
-    f.game->lose_shots(f.game->get_shots_left());
+    f.game->scoring.lose_shots(f.game->scoring.get_shots_left());
     ASSERT_FALSE(f.game->has_shots());
     Ball* ball = f.ball_with("2-BALL");
     ball->set_linear_velocity({0.0f, 300.0f});
     f.frames(2);
-    EXPECT_TRUE(f.game->balls_moving);
-    EXPECT_TRUE(f.until([&] { return !f.game->balls_moving; }, 10.0));
+    EXPECT_TRUE(f.game->round.balls_moving);
+    EXPECT_TRUE(f.until([&] { return !f.game->round.balls_moving; }, 10.0));
     f.seconds(0.9);
-    EXPECT_FALSE(f.game->round_ended);
+    EXPECT_FALSE(f.game->round.round_ended);
     f.seconds(0.2);
-    EXPECT_TRUE(f.game->round_ended);
-    EXPECT_EQ(f.game->get_active_balls().size(), 2u);  // the balls are still there
+    EXPECT_TRUE(f.game->round.round_ended);
+    EXPECT_EQ(f.game->table_balls.get_active_balls().size(), 2u);  // the balls are still there
 }
 
 TEST(GameRound, ADelayFromARoundEndAbilityReopensTheRoundWithoutASecondRoundEnd) {
@@ -203,14 +206,14 @@ TEST(GameRound, ADelayFromARoundEndAbilityReopensTheRoundWithoutASecondRoundEnd)
         delayed = true;
     });
     f.frames(1);  // the resting ball holds the round while shots are left
-    f.game->lose_shots(f.game->get_shots_left());
+    f.game->scoring.lose_shots(f.game->scoring.get_shots_left());
     f.seconds(1.1);
     EXPECT_THAT(f.trace, ElementsAre("ROUND-END BUNNY"));
-    EXPECT_FALSE(f.game->round_ended);
+    EXPECT_FALSE(f.game->round.round_ended);
     f.seconds(1.8);
-    EXPECT_FALSE(f.game->round_ended);
+    EXPECT_FALSE(f.game->round.round_ended);
     f.seconds(0.3);
-    EXPECT_TRUE(f.game->round_ended);
+    EXPECT_TRUE(f.game->round.round_ended);
     EXPECT_THAT(f.trace, ElementsAre("ROUND-END BUNNY"));
 }
 
@@ -231,21 +234,21 @@ TEST(GameRound, TheEndRoundButtonComesAfterTenSecondsOfMotionOnceTheScoreIsMet) 
     };
     keep_rolling(11.0);
     EXPECT_TRUE(offers.empty());  // below the requirement: never
-    ASSERT_TRUE(f.until([&] { return !f.game->balls_moving; }));
+    ASSERT_TRUE(f.until([&] { return !f.game->round.balls_moving; }));
 
-    f.game->add_score(f.game->get_required_score(), {});
+    f.game->scoring.add_score({.amount = f.game->scoring.get_required_score()});
     keep_rolling(9.0);
-    EXPECT_FALSE(f.game->show_end_round);
+    EXPECT_FALSE(f.game->round.show_end_round);
     keep_rolling(1.5);
-    EXPECT_TRUE(f.game->show_end_round);
+    EXPECT_TRUE(f.game->round.show_end_round);
     EXPECT_EQ(offers.size(), 1u);
 
     // Pressed: the round ends at once and nothing reaches a listener any more.
     f.record("SCORE", {"1-BALL"});
     f.game->force_round_end();
-    EXPECT_TRUE(f.game->round_ended);
-    EXPECT_TRUE(f.game->events->are_events_blocked());
-    f.game->events->run_event("SCORE", 1);
+    EXPECT_TRUE(f.game->round.round_ended);
+    EXPECT_TRUE(f.game->events.are_events_blocked());
+    f.game->events.run_event("SCORE", 1);
     EXPECT_TRUE(f.trace.empty());
 }
 
@@ -253,10 +256,10 @@ TEST(GameRound, TheEndRoundButtonComesAtOnceWhenEveryTargetableBallIsLocked) {
     GameFixture f;
     f.use_deck({"1-BALL", "2-BALL"});
     f.start_and_rack();
-    f.game->add_score(f.game->get_required_score(), {});
-    for (Ball* ball : f.game->get_active_balls()) ball->set_locked(true);
+    f.game->scoring.add_score({.amount = f.game->scoring.get_required_score()});
+    for (Ball* ball : f.game->table_balls.get_active_balls()) ball->set_locked(true);
     f.frames(2);
-    EXPECT_TRUE(f.game->show_end_round);
+    EXPECT_TRUE(f.game->round.show_end_round);
 }
 
 TEST(GameScore, ReachScoreFiresOnEachUpwardCrossingOnly) {
@@ -264,15 +267,15 @@ TEST(GameScore, ReachScoreFiresOnEachUpwardCrossingOnly) {
     f.use_deck({"GAMEBALL"});
     f.start_and_rack();
     f.record("REACH-SCORE", {"GAMEBALL"});
-    int64_t required = f.game->get_required_score();
-    f.game->add_score(required - 1, {});
+    int64_t required = f.game->scoring.get_required_score();
+    f.game->scoring.add_score({.amount = required - 1});
     EXPECT_TRUE(f.trace.empty());
-    f.game->add_score(1, {});
-    f.game->add_score(5, {});
+    f.game->scoring.add_score({.amount = 1});
+    f.game->scoring.add_score({.amount = 5});
     EXPECT_THAT(f.trace, ElementsAre("REACH-SCORE GAMEBALL"));
-    EXPECT_FALSE(f.game->remove_score(f.game->score + 1));
-    EXPECT_TRUE(f.game->remove_score(6));  // below the requirement again
-    f.game->add_score(1, {});
+    EXPECT_FALSE(f.game->scoring.remove_score(f.game->scoring.score + 1));
+    EXPECT_TRUE(f.game->scoring.remove_score(6));  // below the requirement again
+    f.game->scoring.add_score({.amount = 1});
     EXPECT_THAT(f.trace, ElementsAre("REACH-SCORE GAMEBALL", "REACH-SCORE GAMEBALL"));
 }
 
@@ -280,34 +283,34 @@ TEST(GameScore, TheCapHoldsAtItsValueAndPaysOnceWhenPassed) {
     GameFixture f;
     f.use_deck({"1-BALL"});
     f.start_and_rack();
-    int64_t cap = f.game->get_max_score();
-    EXPECT_EQ(cap, std::max<int64_t>(10 * f.game->get_required_score(), 100));
-    int64_t money = f.game->player_info->money;
-    f.game->add_score(cap, {});
-    EXPECT_FALSE(f.game->game_broken());
+    int64_t cap = f.game->scoring.get_max_score();
+    EXPECT_EQ(cap, std::max<int64_t>(10 * f.game->scoring.get_required_score(), 100));
+    int64_t money = f.game->player_info.money;
+    f.game->scoring.add_score({.amount = cap});
+    EXPECT_FALSE(f.game->scoring.game_broken());
     EXPECT_TRUE(f.game->has_shots());
 
-    f.game->add_score(1, {});
-    EXPECT_TRUE(f.game->game_is_broken);
-    EXPECT_EQ(f.game->score, cap);
-    EXPECT_EQ(f.game->player_info->money, money + 10);
+    f.game->scoring.add_score({.amount = 1});
+    EXPECT_TRUE(f.game->round.game_is_broken);
+    EXPECT_EQ(f.game->scoring.score, cap);
+    EXPECT_EQ(f.game->player_info.money, money + 10);
     EXPECT_FALSE(f.game->has_shots());
     EXPECT_FALSE(f.game->can_shoot());
-    f.game->add_score(50, {});  // nothing more counts
-    EXPECT_EQ(f.game->score, cap);
-    EXPECT_EQ(f.game->player_info->money, money + 10);
-    EXPECT_TRUE(f.game->events->are_events_blocked());
+    f.game->scoring.add_score({.amount = 50});  // nothing more counts
+    EXPECT_EQ(f.game->scoring.score, cap);
+    EXPECT_EQ(f.game->player_info.money, money + 10);
+    EXPECT_TRUE(f.game->events.are_events_blocked());
 }
 
 TEST(GameScore, AScoreDrivenBelowMinusTheCapStopsThereAndPaysNothing) {
     GameFixture f;
     f.use_deck({"1-BALL"});
     f.start_and_rack();
-    int64_t cap = f.game->get_max_score();
-    int64_t money = f.game->player_info->money;
-    f.game->add_score(-(cap + 5), {});
-    EXPECT_EQ(f.game->score, -cap);
-    EXPECT_EQ(f.game->player_info->money, money);
+    int64_t cap = f.game->scoring.get_max_score();
+    int64_t money = f.game->player_info.money;
+    f.game->scoring.add_score({.amount = -(cap + 5)});
+    EXPECT_EQ(f.game->scoring.score, -cap);
+    EXPECT_EQ(f.game->player_info.money, money);
     EXPECT_FALSE(f.game->has_shots());
 }
 
@@ -320,18 +323,18 @@ TEST(GameSpawn, TheBallCapRefusesTheThirtyFirstActiveBallAndShowsIt) {
         f.game, [&](const std::string& name, engine::Vec2 at) { effects.emplace_back(name, at); });
     BallResourcePtr one = f.services.ball_database->get_ball_by_id("1-BALL");
     for (int i = 0; i < GameManager::MAX_ACTIVE_BALLS; ++i)
-        ASSERT_NE(f.game->spawn_ball_from_data(one), nullptr) << i;  // all in one frame
-    EXPECT_EQ(f.game->get_active_balls().size(), 30u);
+        ASSERT_NE(f.game->spawner.spawn({.data = one}), nullptr) << i;  // all in one frame
+    EXPECT_EQ(f.game->table_balls.get_active_balls().size(), 30u);
 
     engine::Vec2 at{10.0f, 20.0f};
-    EXPECT_EQ(f.game->spawn_ball_from_data(one, 1, "", at), nullptr);
+    EXPECT_EQ(f.game->spawner.spawn({.data = one, .pos = at}), nullptr);
     ASSERT_EQ(effects.size(), 1u);
     EXPECT_EQ(effects[0].first, "deny");
     EXPECT_EQ(effects[0].second, at);
-    EXPECT_EQ(f.game->spawn_ball_from_data(one), nullptr);
+    EXPECT_EQ(f.game->spawner.spawn({.data = one}), nullptr);
     EXPECT_EQ(effects.size(), 1u);  // no place given: no refusal shown
 
-    Ball* passive = f.game->spawn_ball_from_item(f.item("1-BALL"), "", std::nullopt, -1, true);
+    Ball* passive = f.game->spawner.spawn({.item = f.item("1-BALL"), .is_passive = true});
     EXPECT_NE(passive, nullptr);
 }
 
@@ -349,25 +352,28 @@ TEST(GameSpawn, NumberBallsMadeFromADefinitionShowTheirOwnScore) {
         int64_t score;
     };
     std::vector<Case> cases = {
-        {"spawned", [&] { return f.game->spawn_ball_from_data(three)->ball_item.get(); }, "3-BALL",
-         3},
+        {"spawned", [&] { return f.game->spawner.spawn({.data = three})->ball_item.get(); },
+         "3-BALL", 3},
         {"spawned at level 2 shows the doubled score",
-         [&] { return f.game->spawn_ball_from_data(three, 2)->ball_item.get(); }, "6-BALL", 6},
+         [&] { return f.game->spawner.spawn({.data = three, .level = 2})->ball_item.get(); },
+         "6-BALL", 6},
         {"spawned with a score",
-         [&] {
-             return f.game->spawn_ball_from_data(three, 1, "", std::nullopt, 5)->ball_item.get();
-         },
+         [&] { return f.game->spawner.spawn({.data = three, .score = 5})->ball_item.get(); },
          "5-BALL", 5},
         {"mixed with its own kind stays one 3-ball",
-         [&] { return f.game->spawn_mixed_ball_from_data(three, three)->ball_item.get(); },
+         [&] {
+             return f.game->spawner.spawn({.data = three, .mixed_data = three})->ball_item.get();
+         },
          "3-BALL", 3},
         {"mixed with another ball shows the sum on its number side",
-         [&] { return f.game->spawn_mixed_ball_from_data(three, apple)->ball_item.get(); },
+         [&] {
+             return f.game->spawner.spawn({.data = three, .mixed_data = apple})->ball_item.get();
+         },
          "4-BALL/APPLE", 3 + apple->base_score},
         {"added to the build",
          [&] {
-             f.game->add_ball_data_to_build(three);
-             return f.game->player_info->build[0].get();
+             f.game->spawner.add_ball_data_to_build(three);
+             return f.game->player_info.build[0].get();
          },
          "3-BALL", 3},
     };
@@ -396,7 +402,8 @@ TEST(GameSpawn, ASpawnsExtraEffectSetsItsWeightOrLock) {
                                            {"lock", W::NORMAL, 10000.0f, 1.0f, true},
                                            {"", W::NORMAL, 1.0f, 1.0f, false}}) {
         engine::Vec2 place{0.0f, -150.0f};
-        f.game->spawn_ball_from_data_wisp(apple, place, {}, 1, -1, "", c.extra);
+        f.game->spawner.spawn_ball_from_data_wisp(
+            {.data = apple, .pos = place, .extra_effect = c.extra});
         Ball* ball = f.ball_with("APPLE");
         ASSERT_NE(ball, nullptr) << c.extra;
         EXPECT_EQ(ball->get_weight(), c.weight) << c.extra;
@@ -413,36 +420,37 @@ TEST(GameSpawn, AFreeSpotIsClearOfBallsAndACrowdedTableStillGivesOne) {
     f.use_deck({});
     f.start_and_rack();
     BallResourcePtr one = f.services.ball_database->get_ball_by_id("1-BALL");
-    for (int i = 0; i < 12; ++i) f.game->spawn_ball_from_data(one);
-    engine::Vec2 spot = f.game->get_random_free_position();
-    for (Ball* ball : f.game->get_active_balls_include_untargetable())
-        EXPECT_GE(spot.distance_to(ball->position()), GameManager::FREE_POSITION_CLEARANCE);
+    for (int i = 0; i < 12; ++i) f.game->spawner.spawn({.data = one});
+    engine::Vec2 spot = f.game->spawner.get_random_free_position();
+    for (Ball* ball : f.game->table_balls.get_active_balls_include_untargetable())
+        EXPECT_GE(spot.distance_to(ball->position()), Spawner::FREE_POSITION_CLEARANCE);
 
     // Thirty balls on a grid leave no point 40 units clear: the search still ends on the cloth.
-    for (Ball* ball : f.game->get_active_balls_include_untargetable()) ball->destroy();
+    for (Ball* ball : f.game->table_balls.get_active_balls_include_untargetable()) ball->destroy();
     f.frames(1);
     for (int x = -4; x <= 4; ++x)
         for (int y = -6; y <= 6; ++y)
-            f.game->spawn_ball_from_item(f.item("1-BALL"), "",
-                                         engine::Vec2{x * 30.0f, y * 30.0f * 1.4f}, -1, true);
-    engine::Vec2 crowded = f.game->get_random_free_position();
-    EXPECT_EQ(f.game->table->clamp_pos(crowded), crowded);
+            f.game->spawner.spawn({.item = f.item("1-BALL"),
+                                   .pos = engine::Vec2{x * 30.0f, y * 30.0f * 1.4f},
+                                   .is_passive = true});
+    engine::Vec2 crowded = f.game->spawner.get_random_free_position();
+    EXPECT_EQ(f.game->table.clamp_pos(crowded), crowded);
 }
 
 TEST(GameHud, TheFloatingDisplayShowsTheSeedAndTheRunClockAndThePipsTheShots) {
     GameFixture f;
     f.use_deck({"1-BALL"});
     f.start_and_rack();
-    FloatingUI& hud = *f.game->floating_ui;
+    FloatingUI& hud = f.game->floating_ui;
     EXPECT_EQ(hud.seed_label, "12345");
     f.seconds(65.0);
     EXPECT_EQ(hud.clock_text, "00:01:05");
-    int shots = f.game->get_shots_left();
-    EXPECT_EQ(shots, rules::SHOTS_PER_ROUND[0] + f.game->get_shots_modifier());
-    EXPECT_EQ(f.game->shots_info->shot_pips.size(), static_cast<size_t>(shots));
+    int shots = f.game->scoring.get_shots_left();
+    EXPECT_EQ(shots, rules::SHOTS_PER_ROUND[0] + f.game->counters.get_shots_modifier());
+    EXPECT_EQ(f.game->shots_info.shot_pips.size(), static_cast<size_t>(shots));
     f.game->shoot({100.0f, 0.0f});
-    EXPECT_EQ(f.game->get_shots_left(), shots - 1);
-    EXPECT_TRUE(f.game->shots_info->shot_pips[0]->spent);
+    EXPECT_EQ(f.game->scoring.get_shots_left(), shots - 1);
+    EXPECT_TRUE(f.game->shots_info.shot_pips[0]->spent);
 }
 
 }  // namespace
@@ -455,16 +463,17 @@ TEST(GameSettlement, AWonRoundPaysTheRewardTheBonusAndTheShotsLeft) {
     GameFixture f;
     f.use_deck({"1-BALL"});
     f.start_and_rack();
-    int64_t money = f.game->player_info->money;
-    int shots = f.game->get_shots_left();
-    f.game->add_score(f.game->get_required_score() + 3, {});  // 3 points over: two bonus coins
+    int64_t money = f.game->player_info.money;
+    int shots = f.game->scoring.get_shots_left();
+    f.game->scoring.add_score(
+        {.amount = f.game->scoring.get_required_score() + 3});  // 3 points over: two bonus coins
     f.game->force_round_end();
     ASSERT_TRUE(f.until([&] { return f.services.ui_manager->is_open(PopupKind::ROUND_OVER); }));
-    EXPECT_TRUE(f.game->round_won);
-    EXPECT_EQ(f.game->player_info->money, money + 4 + 2 + shots);
-    EXPECT_EQ(f.game->extra_money_earned, 4 + 2 + shots);
-    EXPECT_EQ(f.game->score, 0);
-    EXPECT_EQ(f.game->winstreak, 1);
+    EXPECT_TRUE(f.game->round.round_won);
+    EXPECT_EQ(f.game->player_info.money, money + 4 + 2 + shots);
+    EXPECT_EQ(f.game->round.extra_money_earned, 4 + 2 + shots);
+    EXPECT_EQ(f.game->scoring.score, 0);
+    EXPECT_EQ(f.game->counters.winstreak, 1);
     EXPECT_EQ(f.services.save_manager->profile_writes, 2);  // the new run, then the round
 }
 
@@ -472,25 +481,25 @@ TEST(GameSettlement, ALostRoundCostsAHeartAndTheLastOneEndsTheRun) {
     GameFixture f;
     f.use_deck({"1-BALL"});
     f.start_and_rack();
-    f.game->player_info->hp = 2;
-    int64_t money = f.game->player_info->money;
+    f.game->player_info.hp = 2;
+    int64_t money = f.game->player_info.money;
     f.game->debug_round_end(false);
     ASSERT_TRUE(f.until([&] { return f.services.ui_manager->is_open(PopupKind::ROUND_OVER); }));
-    EXPECT_FALSE(f.game->round_won);
-    EXPECT_EQ(f.game->player_info->hp, 1);
-    EXPECT_EQ(f.game->player_info->money, money + 11);
+    EXPECT_FALSE(f.game->round.round_won);
+    EXPECT_EQ(f.game->player_info.hp, 1);
+    EXPECT_EQ(f.game->player_info.money, money + 11);
     EXPECT_TRUE(f.services.achievement_manager->is_achievement_unlocked("lose_round_1"));
 
     f.services.ui_manager->press(PopupKind::ROUND_OVER, "continue");
-    EXPECT_EQ(f.game->level_number, 0);  // a lost round is played again
-    EXPECT_EQ(f.game->rounds_played, 1);
-    f.game->shop->press_play();
-    ASSERT_TRUE(f.until([&] { return f.game->balls_spawned; }));
+    EXPECT_EQ(f.game->counters.level_number, 0);  // a lost round is played again
+    EXPECT_EQ(f.game->counters.rounds_played, 1);
+    f.game->shop.press_play();
+    ASSERT_TRUE(f.until([&] { return f.game->round.balls_spawned; }));
     f.game->debug_round_end(false);
     ASSERT_TRUE(f.until([&] { return f.services.ui_manager->is_open(PopupKind::GAME_OVER); }));
     EXPECT_FALSE(f.services.ui_manager->popups[0].win);
-    EXPECT_TRUE(f.game->game_ended);
-    EXPECT_EQ(f.game->player_info->hp, 0);
+    EXPECT_TRUE(f.game->round.game_ended);
+    EXPECT_EQ(f.game->player_info.hp, 0);
 }
 
 }  // namespace
@@ -517,14 +526,14 @@ TEST(GameSpawn, SnacksDecideWhichRackSpotsAreFilled) {
         f.game->debug_round_end(true);
         ASSERT_TRUE(f.until([&] { return f.services.ui_manager->is_open(PopupKind::ROUND_OVER); }));
         f.services.ui_manager->press(PopupKind::ROUND_OVER, "continue");
-        if (*snack) f.game->player_info->passives[0] = f.item(snack);
-        f.game->shop->press_play();
-        ASSERT_TRUE(f.until([&] { return f.game->balls_spawned; })) << snack;
+        if (*snack) f.game->player_info.passives[0] = f.item(snack);
+        f.game->shop.press_play();
+        ASSERT_TRUE(f.until([&] { return f.game->round.balls_spawned; })) << snack;
         std::vector<int> filled;
-        for (Ball* ball : f.game->get_active_balls())
+        for (Ball* ball : f.game->table_balls.get_active_balls())
             for (int spot = 0; spot < 15; ++spot)
                 if (ball->position().distance_to(
-                        f.game->ball_positions[static_cast<size_t>(spot)]) < 10.0f)
+                        f.game->spawner.ball_positions[static_cast<size_t>(spot)]) < 10.0f)
                     filled.push_back(spot);
         std::sort(filled.begin(), filled.end());
         EXPECT_EQ(filled, racked) << snack;
@@ -539,13 +548,13 @@ TEST(GameSpawn, TheRoundsCubesFollowTheSeedLevelAndRerolls) {
         f.services.global->set_seed_text(seed_text);
         f.use_deck({"1-BALL"});
         f.start_and_rack();
-        f.game->level_number = 11;
-        f.game->cursed_balls_rerolls = rerolls;
-        f.game->player_info->cubes.clear();
-        f.game->setup_cursed_balls();
+        f.game->counters.level_number = 11;
+        f.game->counters.cursed_balls_rerolls = rerolls;
+        f.game->player_info.cubes.clear();
+        f.game->spawner.setup_cursed_balls();
         std::vector<std::string> ids;
         int levels = 0;
-        for (const BallItemPtr& cube : f.game->player_info->cubes) {
+        for (const BallItemPtr& cube : f.game->player_info.cubes) {
             ids.push_back(cube->data->id + "/" + std::to_string(cube->level));
             levels += cube->level;
         }
@@ -561,9 +570,9 @@ TEST(GameSpawn, TheRoundsCubesFollowTheSeedLevelAndRerolls) {
     f.services.global->set_seed_text("zorvel");
     f.use_deck({"1-BALL"});
     f.start_and_rack();
-    ASSERT_EQ(f.game->player_info->cubes.size(), 1u);
-    EXPECT_EQ(f.game->player_info->cubes[0]->data->id, "CUBERT");
-    EXPECT_EQ(f.game->new_cube_added->id, "CUBERT");
+    ASSERT_EQ(f.game->player_info.cubes.size(), 1u);
+    EXPECT_EQ(f.game->player_info.cubes[0]->data->id, "CUBERT");
+    EXPECT_EQ(f.game->spawner.new_cube_added->id, "CUBERT");
 }
 
 TEST(GameScore, TheScoreSoundClimbsWithinItsComboAndStartsAgainAfterAPause) {
@@ -573,28 +582,28 @@ TEST(GameScore, TheScoreSoundClimbsWithinItsComboAndStartsAgainAfterAPause) {
     f.seconds(2.5);  // past the combo window the scene started with
     std::vector<double> pitches;
     for (int i = 0; i < 4; ++i) {
-        f.game->display_score(1, {});
-        pitches.push_back(f.game->pitch_score);
+        f.game->scoring.display_score(1, {});
+        pitches.push_back(f.game->scoring.pitch_score);
         f.seconds(0.5);
     }
     EXPECT_NEAR(pitches[0], 1.0, 1e-9);
     EXPECT_NEAR(pitches[3], 1.3, 1e-9);
     f.seconds(2.0);
-    f.game->display_score(1, {});
-    EXPECT_NEAR(f.game->pitch_score, 1.0, 1e-9);
+    f.game->scoring.display_score(1, {});
+    EXPECT_NEAR(f.game->scoring.pitch_score, 1.0, 1e-9);
 }
 
 TEST(GameScore, AHundredLiveScoreNumbersHoldBackTheNextButNeverAMoneyNumber) {
     GameFixture f;
     f.use_deck({"1-BALL"});
     f.start_and_rack();
-    for (int i = 0; i < ScoreDisplay::MAX_ACTIVE + 5; ++i) f.game->display_score(1, {});
+    for (int i = 0; i < ScoreDisplay::MAX_ACTIVE + 5; ++i) f.game->scoring.display_score(1, {});
     EXPECT_EQ(ScoreDisplay::active_count(), ScoreDisplay::MAX_ACTIVE);
-    f.game->display_money(3, {});
+    f.game->scoring.display_money(3, {});
     EXPECT_EQ(ScoreDisplay::active_count(), ScoreDisplay::MAX_ACTIVE + 1);
     f.seconds(1.1);
     EXPECT_EQ(ScoreDisplay::active_count(), 0);
-    f.game->display_score(1, {});
+    f.game->scoring.display_score(1, {});
     EXPECT_EQ(ScoreDisplay::active_count(), 1);
 }
 
@@ -608,24 +617,24 @@ TEST(GameRun, HoverSelectionAndTheTouchBand) {
 
     Ball* ball = f.ball_with("1-BALL");
     f.game->select_ball(*ball, *ball->ball_item);
-    EXPECT_EQ(f.game->selected_ball.get(), ball);
-    f.game->round_game_over = true;
+    EXPECT_EQ(f.game->round.selected_ball.get(), ball);
+    f.game->round.round_game_over = true;
     f.game->unselect_ball(*ball, *ball->ball_item);  // still clears after the last heart
-    EXPECT_FALSE(f.game->selected_ball);
+    EXPECT_FALSE(f.game->round.selected_ball);
     f.game->select_ball(*ball, *ball->ball_item);  // but selects nothing
-    EXPECT_FALSE(f.game->selected_ball);
+    EXPECT_FALSE(f.game->round.selected_ball);
 }
 
 TEST(GameScore, ShotsAndHeartsAreCapped) {
     GameFixture f;
     f.use_deck({"1-BALL"});
     f.start_and_rack();
-    while (f.game->shots_info->shots_max < 19) f.game->shots_info->gain_shot();
-    f.game->gain_shots(3);
-    EXPECT_EQ(f.game->shots_info->shots_max, 20);
-    f.game->player_info->hp = 3;
-    f.game->heal();
-    EXPECT_EQ(f.game->player_info->hp, 3);
+    while (f.game->shots_info.shots_max < 19) f.game->shots_info.gain_shot();
+    f.game->scoring.gain_shots(3);
+    EXPECT_EQ(f.game->shots_info.shots_max, 20);
+    f.game->player_info.hp = 3;
+    f.game->scoring.heal();
+    EXPECT_EQ(f.game->player_info.hp, 3);
 }
 
 }  // namespace

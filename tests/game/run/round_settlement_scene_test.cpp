@@ -29,15 +29,16 @@ struct Settled {
 /// Ends the round with `score` on the board and waits for the driver to act on the settlement.
 Settled settle_with(GameFixture& f, int64_t score) {
     GameManager& g = *f.game;
-    int64_t money = g.player_info->money;
-    int hearts = g.player_info->hp;
-    g.set_score(score);
+    int64_t money = g.player_info.money;
+    int hearts = g.player_info.hp;
+    g.scoring.set_score(score);
     g.force_round_end();
     f.until([&] {
-        return g.round_end_done || g.game_ended || f.services.ui_manager->has_open_popup();
+        return g.round.round_end_done || g.round.game_ended ||
+               f.services.ui_manager->has_open_popup();
     });
     f.until([&] { return f.services.ui_manager->has_open_popup(); });
-    return {g.player_info->money - money, g.score, hearts - g.player_info->hp};
+    return {g.player_info.money - money, g.scoring.score, hearts - g.player_info.hp};
 }
 
 GameFixture& racked(GameFixture& f) {
@@ -69,12 +70,12 @@ TEST(RoundSettlementScene, AWinPaysTheRewardBonusCoinsAndUnusedShots) {
          std::vector<Case>{{0, 0, 0}, {1, 1, 0}, {3, 2, 0}, {100, 13, 9}}) {
         GameFixture f;
         racked(f);
-        int shots = f.game->get_shots_left();
-        Settled s = settle_with(f, f.game->get_required_score() + excess);
+        int shots = f.game->scoring.get_shots_left();
+        Settled s = settle_with(f, f.game->scoring.get_required_score() + excess);
         EXPECT_EQ(s.money_gained, RoundSettlement::ROUND_WIN_REWARD + bonus + shots) << excess;
         EXPECT_EQ(s.score_left, left) << excess;
         EXPECT_EQ(s.hearts_lost, 0) << excess;
-        EXPECT_TRUE(f.game->round_won) << excess;
+        EXPECT_TRUE(f.game->round.round_won) << excess;
         EXPECT_TRUE(f.services.ui_manager->is_open(PopupKind::ROUND_OVER)) << excess;
     }
 }
@@ -83,23 +84,24 @@ TEST(RoundSettlementScene, ALossCostsAHeartAndPaysTenPlusTheRound) {
     for (int level : {0, 4}) {
         GameFixture f;
         racked(f);
-        f.game->level_number = level;
+        f.game->counters.level_number = level;
         Settled s = settle_with(f, 0);
         EXPECT_EQ(s.money_gained, RoundSettlement::loss_payment(level)) << level;
         EXPECT_EQ(s.hearts_lost, 1) << level;
-        EXPECT_FALSE(f.game->round_won);
+        EXPECT_FALSE(f.game->round.round_won);
         // The lost round is played again at the same level.
         f.services.ui_manager->press(PopupKind::ROUND_OVER, "continue");
-        EXPECT_EQ(f.game->level_number, level);
-        EXPECT_EQ(f.game->rounds_played, 1);
+        EXPECT_EQ(f.game->counters.level_number, level);
+        EXPECT_EQ(f.game->counters.rounds_played, 1);
     }
 }
 
 TEST(RoundSettlementScene, TheBonusAndTheShotsLeftCountOnOneNumberEach) {
     GameFixture f;
     GameManager& g = *racked(f).game;
-    const int shots = g.get_shots_left();
-    g.set_score(g.get_required_score() + 100);  // thirteen bonus coins, one at a time
+    const int shots = g.scoring.get_shots_left();
+    g.scoring.set_score(g.scoring.get_required_score() +
+                        100);  // thirteen bonus coins, one at a time
     g.force_round_end();
     struct Seen {
         size_t most = 0;
@@ -123,9 +125,9 @@ TEST(RoundSettlementScene, TheBonusAndTheShotsLeftCountOnOneNumberEach) {
 TEST(RoundSettlementScene, EveryHeartOfTheDifficultyShowsAndTheConsolationRisesFromTheOneLost) {
     GameFixture f;
     GameManager& g = *racked(f).game;
-    const int max_hp = g.get_max_hp();
+    const int max_hp = g.counters.get_max_hp();
     ASSERT_GT(max_hp, 3);  // the first difficulty gives more hearts than the usual three
-    const HpInfo& row = *g.table->get_hp_info();
+    const HpInfo& row = *g.table.get_hp_info();
     EXPECT_EQ(full_hearts(row), max_hp);
     const engine::Vec2 breaking =
         row.hearts[static_cast<size_t>(max_hp - 1)]->get_global_position();
@@ -147,9 +149,9 @@ TEST(RoundSettlementScene, EveryHeartOfTheDifficultyShowsAndTheConsolationRisesF
 TEST(RoundSettlementScene, WinningTheTargetRoundWinsTheRun) {
     GameFixture f;
     racked(f);
-    f.game->level_number = f.game->get_target_round() - 1;
-    settle_with(f, f.game->get_required_score());
-    EXPECT_TRUE(f.game->game_ended);
+    f.game->counters.level_number = f.game->counters.get_target_round() - 1;
+    settle_with(f, f.game->scoring.get_required_score());
+    EXPECT_TRUE(f.game->round.game_ended);
     EXPECT_FALSE(f.services.ui_manager->is_open(PopupKind::ROUND_OVER));
     ASSERT_TRUE(f.services.ui_manager->is_open(PopupKind::GAME_OVER));
     EXPECT_TRUE(f.services.ui_manager->popups.back().win);
@@ -169,12 +171,12 @@ TEST(RoundSettlementScene, TheEndRoundCueScoresTheBallsLeftFirstAndRaisesNoScore
     f.start_and_rack();
     f.record("SCORE", {"1-BALL", "2-BALL", "3-BALL"});
     int64_t on_table = 0;
-    for (Ball* ball : f.game->get_active_balls_include_untargetable())
+    for (Ball* ball : f.game->table_balls.get_active_balls_include_untargetable())
         on_table += ball->get_score();
     ASSERT_GT(on_table, 0);
     f.game->force_round_end();
     f.until([&] { return f.services.ui_manager->has_open_popup(); });
-    EXPECT_EQ(f.game->score_this_round, on_table);
+    EXPECT_EQ(f.game->round.score_this_round, on_table);
     EXPECT_TRUE(f.trace.empty());
 }
 

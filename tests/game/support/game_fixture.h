@@ -58,7 +58,7 @@ struct GameFixture {
     /// Starts and waits until the build is racked.
     GameManager& start_and_rack() {
         start();
-        until([this] { return game->balls_spawned; });
+        until([this] { return game->round.balls_spawned; });
         return *game;
     }
 
@@ -87,11 +87,11 @@ struct GameFixture {
                 if (also) also(c);
             };
         }
-        game->events->set_handler_table(event, &table);
+        game->events.set_handler_table(event, &table);
     }
 
     Ball* ball_with(const std::string& id) {
-        for (Ball* ball : game->get_active_balls_include_untargetable())
+        for (Ball* ball : game->table_balls.get_active_balls_include_untargetable())
             if (ball->has_id(id)) return ball;
         return nullptr;
     }

@@ -5,6 +5,7 @@
 
 #include "engine/core/scene_tree.h"
 #include "engine/physics/physics_world.h"
+#include "game/run/table_balls.h"
 #include "game/services/global.h"
 #include "game/table/ball.h"
 #include "game/table/energy_ball.h"
@@ -112,13 +113,12 @@ struct TableFixture : TableDriver {
         trace.push_back("broken " + ball.ball_item->get_id_side(0));
     }
     void play_sound(const std::string& name, float, float) override { sounds.push_back(name); }
-    int count_gaia() const override { return gaia; }
-    int count_id(const std::string& id) const override {
-        int n = 0;
+    const TableBalls* get_table_balls() const override {
+        on_table.balls.clear();
         for (const auto& child : balls_parent->children())
-            if (Ball* b = dynamic_cast<Ball*>(child.get()); b && b->is_active() && b->has_id(id))
-                ++n;
-        return n;
+            if (Ball* b = dynamic_cast<Ball*>(child.get())) on_table.balls.emplace_back(b);
+        on_table.refresh_ball_lists();
+        return &on_table;
     }
 
     int rate;
@@ -129,7 +129,8 @@ struct TableFixture : TableDriver {
     Table* table = nullptr;
     engine::Node* balls_parent = nullptr;
     int64_t score = 0;
-    int gaia = 0;
+    /// Every ball placed, as the run's lists would hold it; rebuilt whenever it is asked for.
+    mutable TableBalls on_table;
     engine::Vec2 respawn_position{0.0f, 200.0f};
     std::vector<std::string> trace;
     std::vector<std::string> sounds;

@@ -72,13 +72,13 @@ AimFrame aim(const char* name, bool precise, bool release, Vec2 pull = {0.0f, 1.
         if (!loop) return out;
         services.input_manager->set_route(&loop->input_router());
         GameManager& game = loop->tree().root().add_child<GameManager>();
-        loop->tree().root().add_child<TableView>(*game.table);
-        game.camera->make_current();
+        loop->tree().root().add_child<TableView>(game.table);
+        game.camera.make_current();
 
         int pulled = -1;
         Vec2 press_at;
         loop->on_frame = [&](double) {
-            PlayerBall* cue = game.player_ball.get();
+            PlayerBall* cue = game.table_balls.player_ball.get();
             if (!cue || !cue->spawned || cue->is_moving()) return;
             auto send = [&](std::unique_ptr<engine::InputEvent> e) {
                 loop->input_router().push(std::move(e));
@@ -87,12 +87,12 @@ AimFrame aim(const char* name, bool precise, bool release, Vec2 pull = {0.0f, 1.
                 auto e = std::make_unique<engine::MouseButtonEvent>();
                 e->button = engine::MouseButton::LEFT;
                 e->pressed = pressed;
-                e->position = game.camera->world_to_screen(at);
+                e->position = game.camera.world_to_screen(at);
                 send(std::move(e));
             };
             auto move = [&](Vec2 at) {
                 auto e = std::make_unique<engine::MouseMotionEvent>();
-                e->position = game.camera->world_to_screen(at);
+                e->position = game.camera.world_to_screen(at);
                 send(std::move(e));
             };
             if (pulled < 0) {
@@ -109,27 +109,27 @@ AimFrame aim(const char* name, bool precise, bool release, Vec2 pull = {0.0f, 1.
             }
         };
         loop->run();
-        PlayerBall* cue = game.player_ball.get();
+        PlayerBall* cue = game.table_balls.player_ball.get();
         if (cue) {
             out.preparing = cue->preparing_shot;
             auto* guide = dynamic_cast<Prediction*>(cue->prediction);
             out.guide = guide && guide->line1.visible && guide->is_visible();
-            if (guide) out.guide_end = game.camera->world_to_screen(guide->line1.to);
+            if (guide) out.guide_end = game.camera.world_to_screen(guide->line1.to);
             ShootUI& ui = *cue->shoot_ui;
             out.widget = ui.showing && ui.steering_visible;
-            out.widget_fire = game.camera->world_to_screen(ui.get_global_position() +
-                                                           ui.steer_fire.rect().center());
+            out.widget_fire = game.camera.world_to_screen(ui.get_global_position() +
+                                                          ui.steer_fire.rect().center());
             Vec2 axis = Vec2::from_angle(cue->cue_angle);
             float half = CueView::CUE_LENGTH * 0.5f;
             out.stick_tip =
-                game.camera->world_to_screen(cue->cue_world_pos + axis * (cue->cue_offset + half));
+                game.camera.world_to_screen(cue->cue_world_pos + axis * (cue->cue_offset + half));
             out.stick_tail =
-                game.camera->world_to_screen(cue->cue_world_pos + axis * (cue->cue_offset - half));
+                game.camera.world_to_screen(cue->cue_world_pos + axis * (cue->cue_offset - half));
             cue->cue_alpha = 0.0f;
             loop->canvas().draw_frame();
             out.without_stick = loop->renderer().read_pixels();
         }
-        out.cue = game.camera->world_to_screen(out.cue);
+        out.cue = game.camera.world_to_screen(out.cue);
         services.input_manager->set_route(nullptr);
         loop->tree().root().remove_child(game);
     }

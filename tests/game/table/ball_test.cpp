@@ -30,7 +30,7 @@ struct BallRules : testing::Test {
 
 TEST_F(BallRules, UpgradeAddsTheGaiaBonusToIncreasesOnly) {
     Ball& b = t.place("PLAIN", {0, 0}, 4);
-    t.gaia = 4;  // a level-2 and a flaming level-1 "GAIA"
+    t.place_item(make_item("GAIA", 1, 4), {200, 0});
     b.upgrade(3);
     EXPECT_EQ(b.get_score(), 11);
     b.upgrade(-3);
@@ -51,7 +51,7 @@ TEST_F(BallRules, ABallPlacedBetweenFramesIsDrawnAtNoSizeUntilItGrowsIn) {
 
 TEST_F(BallRules, SetScoreRaisesThroughUpgradeAndLowersQuietly) {
     Ball& b = t.place("PLAIN", {0, 0}, 4);
-    t.gaia = 2;
+    t.place_item(make_item("GAIA", 1, 2), {200, 0});
     b.set_score(10);
     EXPECT_EQ(b.get_score(), 12);
     b.set_score(2);

@@ -139,8 +139,8 @@ public:
     /// What the last frame showed where, from the game's own state.
     std::vector<Shown> displays() const {
         GameManager& g = game();
-        const Camera& camera = *g.camera;
-        const Table& table = *g.table;
+        const Camera& camera = g.camera;
+        const Table& table = g.table;
         auto screen = [&](Rect2 world) {
             Vec2 a = camera.world_to_screen(world.position),
                  b = camera.world_to_screen(world.end());
@@ -176,7 +176,7 @@ public:
 
     /// The floating display's parts, in screen pixels.
     std::vector<Rect2> floating_display() const {
-        const FloatingUI& ui = *game().floating_ui;
+        const FloatingUI& ui = game().floating_ui;
         std::vector<Rect2> parts;
         for (const engine::Control* part : {static_cast<const engine::Control*>(ui.clock_label),
                                             static_cast<const engine::Control*>(ui.seed_text_label),
@@ -231,13 +231,13 @@ TEST(LayoutPicture, EveryDisplayShowsInTheWindowClearOfTheOthers) {
         const Vec2 window = sizes.back();
         ASSERT_EQ(image.width(), static_cast<int>(window.x));
         ASSERT_EQ(image.height(), static_cast<int>(window.y));
-        EXPECT_EQ(run.game().camera->is_portrait(), window.y > window.x);
+        EXPECT_EQ(run.game().camera.is_portrait(), window.y > window.x);
 
         // Clear of the edges by more than the camera's recoil after a shot moves the view.
         const Rect2 screen = Rect2{{0, 0}, window}.grown(-6.0f);
         run.keep(label(sizes));
         const std::vector<Rect2> corner = run.floating_display();
-        EXPECT_TRUE(any_in(image, run.game().floating_ui->clock_label->get_global_rect(), light));
+        EXPECT_TRUE(any_in(image, run.game().floating_ui.clock_label->get_global_rect(), light));
         const std::vector<Shown> shown = run.displays();
         for (size_t i = 0; i < shown.size(); ++i) {
             const Shown& d = shown[i];
@@ -262,7 +262,7 @@ TEST(LayoutPicture, NoDisplaySlidesUnderTheFloatingDisplayOnTheWayToTheShop) {
         int gliding_frames = 0, crossings = 0;
         bool back_at_table = false;
         ASSERT_TRUE(run.play([&](GameManager& game) {
-            const Camera& camera = *game.camera;
+            const Camera& camera = game.camera;
             if (camera.logic_position() == Vec2{} && camera.target_position() == Vec2{}) {
                 if (gliding_frames > 0) back_at_table = true;
                 if (back_at_table) run.loop().quit();

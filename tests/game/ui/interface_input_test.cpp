@@ -23,8 +23,10 @@ using test::ScriptedInput;
 
 PlayerBall& racked_cue_ball(GameFixture& f) {
     f.start_and_rack();
-    f.until([&] { return f.game->player_ball && f.game->player_ball->spawned; });
-    return *f.game->player_ball.get();
+    f.until([&] {
+        return f.game->table_balls.player_ball && f.game->table_balls.player_ball->spawned;
+    });
+    return *f.game->table_balls.player_ball.get();
 }
 
 TEST(InterfaceInput, TheSettingsButtonTakesItsClickAndTheTableDoesNot) {
@@ -34,14 +36,14 @@ TEST(InterfaceInput, TheSettingsButtonTakesItsClickAndTheTableDoesNot) {
     UIManager& ui = *f.services.ui_manager;
 
     // Beside the cue ball the table takes a press; Escape drops that aim.
-    Vec2 table = f.game->camera->world_to_screen(cue.position() + Vec2{0.0f, 70.0f});
+    Vec2 table = f.game->camera.world_to_screen(cue.position() + Vec2{0.0f, 70.0f});
     f.input.frame_of(ScriptedInput::move_to(table), ScriptedInput::press(table));
     ASSERT_TRUE(cue.holding_shot);
     f.input.tap(SDLK_ESCAPE);
     f.input.frame_of(ScriptedInput::release(table));
     ASSERT_FALSE(cue.preparing_shot);
 
-    Vec2 gear = f.game->floating_ui->settings_button->get_global_rect().center();
+    Vec2 gear = f.game->floating_ui.settings_button->get_global_rect().center();
     f.input.frame_of(ScriptedInput::move_to(gear), ScriptedInput::press(gear));
     EXPECT_FALSE(cue.holding_shot);
     f.input.frame_of(ScriptedInput::release(gear));

@@ -1,0 +1,360 @@
+#include "game/run/spawner.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/wait.h"
+#include "game/events/event_manager.h"
+#include "game/rules/seed_rules.h"
+#include "game/run/player_info.h"
+#include "game/run/round_state.h"
+#include "game/run/run_counters.h"
+#include "game/run/table_balls.h"
+#include "game/services/achievement_manager.h"
+#include "game/services/ball_database.h"
+#include "game/services/global.h"
+#include "game/services/tutorial_manager.h"
+#include "game/services/ui_manager.h"
+#include "game/shop/shop_manager.h"
+#include "game/table/ball.h"
+#include "game/table/energy_ball.h"
+#include "game/table/global_physics.h"
+#include "game/table/player_ball.h"
+#include "game/table/pocket.h"
+#include "game/table/table.h"
+
+namespace game {
+
+using engine::Vec2;
+
+namespace {
+
+// The definitions go in as they are and the score follows them: through `set_data` a number
+// ball would take the face of a base score not yet set. A second side of the same kind as the
+// first is dropped, as a mix with its own kind stays unmixed.
+BallItemPtr new_item(BallResourcePtr first, BallResourcePtr second, int level, int64_t score) {
+    auto item = std::make_shared<BallItem>();
+    item->level = level;
+    item->data = std::move(first);
+    if (second && second->id != item->data->id) item->mixed_data = std::move(second);
+    item->set_base_score(score == -1 ? item->get_default_score() : score);
+    return item;
+}
+
+}  // namespace
+
+Spawner::Spawner(engine::PhysicsWorld& world, engine::Node& balls_node, Table& table,
+                 PlayerInfo& player_info, EventManager& events, ShopManager& shop,
+                 TableBalls& table_balls, RoundState& round, RunCounters& counters,
+                 engine::Signal<std::string, engine::Vec2>& effects)
+    : base_pockets(table.get_pockets()),
+      pockets(table.get_pockets()),
+      ball_positions(table.get_ball_positions()),
+      player_ball_position(table.get_player_ball_position()),
+      data_player(BallDatabase::get().get_ball_by_id("PLAYER")),
+      _world(world),
+      _balls_node(balls_node),
+      _table(table),
+      _player_info(player_info),
+      _events(events),
+      _shop(shop),
+      _table_balls(table_balls),
+      _round(round),
+      _counters(counters),
+      _effects(effects) {}
+
+// --- the table set-up ----------------------------------------------------------------------------
+
+void Spawner::clear_table() {
+    GlobalPhysics::get().clear_balls();
+    _table_balls.clear();
+    for (const auto& child : _balls_node.children()) {
+        if (child->is_queued_for_deletion()) continue;
+        if (Ball* ball = dynamic_cast<Ball*>(child.get()))
+            ball->destroy();
+        else
+            child->queue_free();
+    }
+    _table_balls.player_ball.reset();
+    flower_count = 0;
+    hole_count = 0;
+    // Holes dug this round leave the pocket list.
+    pockets = base_pockets;
+}
+
+engine::Task<> Spawner::setup_balls() {
+    AchievementManager& achievements = AchievementManager::get();
+    achievements.mark_build_as_seen();
+    generate_build_ids();
+    const bool small_nacho = _player_info.has_passive("SMALL-NACHO");
+    const bool big_nacho = _player_info.has_passive("BIG-NACHO");
+    for (int slot = 0; slot < PlayerInfo::BUILD_SIZE; ++slot) {
+        if (small_nacho && slot >= 6 && slot <= 9) continue;
+        if (slot == PlayerInfo::RESERVE_START && !big_nacho) break;
+        BallItemPtr item = _player_info.build[static_cast<size_t>(slot)];
+        if (!item) {
+            _table_balls.balls_build.emplace_back();
+            continue;
+        }
+        co_await engine::wait(RACK_STEP_WAIT);
+        Ball* ball = spawn({.item = item,
+                            .pos = ball_positions[static_cast<size_t>(slot)],
+                            .effect_source = "setup"});
+        achievements.mark_ball_as_seen(*item);
+        _table_balls.balls_build.emplace_back(ball);
+    }
+    co_await engine::wait(AFTER_RACK_WAIT);
+    if (!_table_balls.player_ball) _spawn_player_ball();
+    _round.balls_spawned = true;
+    _round.money_last_round = _player_info.money;
+}
+
+void Spawner::_spawn_player_ball() {
+    auto cue = std::make_unique<PlayerBall>(_world);
+    auto item = std::make_shared<BallItem>();
+    if (data_player) {
+        item->base_score = data_player->base_score;
+        item->set_data(data_player);
+    }
+    cue->set_item(item);
+    cue->set_position(player_ball_position);
+    PlayerBall& placed = _balls_node.add_child(std::move(cue));
+    _table_balls.player_ball = &placed;
+    TutorialManager::get().extra_objects["player_ball"] = &placed;
+    placed.respawn_at_position(player_ball_position);
+    placed.ball_init();
+    placed.spawn();
+}
+
+void Spawner::setup_cursed_balls() {
+    Global& global = Global::get();
+    const int level = _counters.level_number;
+    engine::Random::shared().seed(rules::seed_with_offset(
+        global.seed, int64_t{level} * 1000 + _counters.cursed_balls_rerolls));
+    int target = global.get_cursed_ball_amount_for_level(level, global.chosen_difficulty.get());
+    new_cube_added.reset();
+
+    int level_sum = 0;
+    std::vector<std::string> maxed;
+    for (const BallItemPtr& cube : _player_info.cubes) {
+        level_sum += cube->level;
+        if (cube->level >= BallItem::MAX_EFFECT_LEVEL) maxed.push_back(cube->data->id);
+    }
+    BallDatabase& database = BallDatabase::get();
+    auto add_new = [&](BallResourcePtr definition) {
+        auto cube = std::make_shared<BallItem>();
+        cube->set_data(definition);
+        _player_info.add_cube(cube);
+        ++level_sum;
+        new_cube_added = definition;
+    };
+    if (global.is_special_seed() && level_sum == 0) {
+        if (BallResourcePtr cubert = database.get_ball_by_id("CUBERT")) add_new(cubert);
+    }
+    if (global.creative_run) return;
+    while (level_sum < target) {
+        std::vector<BallResourcePtr> options = database.get_all_cubes(maxed);
+        if (options.empty()) break;
+        BallResourcePtr pick =
+            options[engine::Random::shared().randi_below(static_cast<uint32_t>(options.size()))];
+        bool owned = false;
+        for (const BallItemPtr& cube : _player_info.cubes) {
+            if (cube->data->id != pick->id) continue;
+            owned = true;
+            if (cube->level >= BallItem::MAX_EFFECT_LEVEL) continue;
+            ++cube->level;
+            ++level_sum;
+            if (cube->level >= BallItem::MAX_EFFECT_LEVEL) maxed.push_back(pick->id);
+        }
+        if (!owned) add_new(pick);
+    }
+}
+
+void Spawner::cursed_ball_popup() {
+    if (!new_cube_added) return;
+    UIManager::get().open_cube_added(new_cube_added);
+    TutorialManager::get().check_specific("first-cube");
+}
+
+void Spawner::reroll_cubes() {
+    ++_counters.cursed_balls_rerolls;
+    _player_info.cubes.clear();
+    setup_cursed_balls();
+}
+
+// --- spawning ------------------------------------------------------------------------------------
+
+bool Spawner::_refused(const SpawnDef& def) {
+    if (def.is_passive || !_table_balls.is_ball_cap_reached()) return false;
+    if (def.pos) _effects.emit("deny", *def.pos);
+    return true;
+}
+
+Ball* Spawner::_place_ball(BallItemPtr item, Vec2 pos) {
+    auto body = std::make_unique<Ball>(_world);
+    body->set_item(std::move(item));
+    body->set_position(pos);
+    Ball& ball = _balls_node.add_child(std::move(body));
+    ball.ball_init();
+    ball.respawn(pos);
+    ball.is_temporary = true;
+    return &ball;
+}
+
+Ball* Spawner::spawn(const SpawnDef& def) {
+    BallItemPtr item = def.item;
+    int64_t override_score = def.score;
+    if (!item) {
+        if (!def.data) return nullptr;
+        // A mix counts only the targetable balls against the cap, and says nothing when refused.
+        if (def.mixed_data ? _table_balls.get_active_balls().size() >=
+                                 static_cast<size_t>(TableBalls::MAX_ACTIVE_BALLS)
+                           : _refused(def))
+            return nullptr;
+        item = new_item(def.data, def.mixed_data, def.level, def.score);
+        override_score = -1;
+    }
+    if (!item->data) {
+        engine::Log::warn("Spawn of an item without a definition refused");
+        return nullptr;
+    }
+    if (_refused(def)) return nullptr;
+    Vec2 at = def.pos ? *def.pos : get_random_free_position();
+    Ball* ball = _place_ball(std::move(item), at);
+    _table_balls.balls.emplace_back(ball);
+    _events.register_ball(*ball);
+    // The new ball counts at once, so several spawns in one frame still meet the cap.
+    _table_balls.refresh_ball_lists();
+    if (override_score != -1) {
+        ball->ball_item->set_base_score(override_score);
+        ball->ball_item->reset_extra_score();
+        ball->update_score_label();
+    }
+    spawn_event(*ball, def.effect_source);
+    return ball;
+}
+
+void Spawner::spawn_ball_from_data_wisp(const SpawnDef& def) {
+    // Until the wisps fly, the spawn lands at once.
+    Ball* ball = spawn(
+        {.data = def.data, .level = def.level, .pos = def.pos, .effect_source = def.effect_source});
+    if (!ball) return;
+    if (def.score != -1) ball->set_score(def.score);
+    if (def.extra_effect == "lock") ball->set_locked(true);
+    if (def.extra_effect == "big") ball->set_weight(BallItem::WEIGHT_LEVEL::HEAVY);
+    if (def.extra_effect == "small") ball->set_weight(BallItem::WEIGHT_LEVEL::LIGHT);
+}
+
+void Spawner::spawn_ball_from_item_wisp(const BallItem& item) {
+    spawn({.item = std::make_shared<BallItem>(item), .pos = get_random_free_position()});
+}
+
+void Spawner::spawn_ball(const std::string& id, int level) {
+    BallResourcePtr data = BallDatabase::get().get_ball_by_id(id);
+    if (!data) {
+        engine::Log::warn("Unknown ball id [%s]!", id);
+        return;
+    }
+    spawn_ball_from_data_wisp({.data = data, .level = level, .pos = get_random_free_position()});
+}
+
+void Spawner::spawn_event(Ball& ball, const std::string& spawn_effect_source) {
+    engine::Handle<Ball> self(&ball);
+    if (spawn_effect_source != "setup") _events.run_event("SPAWN-ANOTHER", &ball);
+    if (Ball* still = self.get()) _events.run_event_on_ball("SPAWN", *still, spawn_effect_source);
+}
+
+void Spawner::respawn_specific_ball(Ball& ball) {
+    Vec2 at = get_random_free_position();
+    if (ball.respawn(at)) spawn_event(ball, "");
+}
+
+// --- places --------------------------------------------------------------------------------------
+
+Vec2 Spawner::get_random_free_position() {
+    std::vector<Vec2> taken;
+    for (Ball* ball : _table_balls.get_active_balls_include_untargetable())
+        taken.push_back(ball->position());
+    if (PlayerBall* cue = _table_balls.player_ball.get(); cue && cue->is_alive())
+        taken.push_back(cue->position());
+
+    Vec2 best;
+    float best_clearance = -1.0f;
+    for (int attempt = 0; attempt < FREE_POSITION_TRIES; ++attempt) {
+        Vec2 candidate = _table.get_random_position();
+        float clearance = std::numeric_limits<float>::max();
+        for (Vec2 other : taken) clearance = std::min(clearance, candidate.distance_to(other));
+        if (clearance >= FREE_POSITION_CLEARANCE) return candidate;
+        if (clearance > best_clearance) {
+            best_clearance = clearance;
+            best = candidate;
+        }
+    }
+    engine::Log::debug("No free spot after %d tries; taking the roomiest one", FREE_POSITION_TRIES);
+    return best;
+}
+
+Vec2 Spawner::get_random_position_extended() const {
+    return _table.get_random_position_extended();
+}
+
+Pocket* Spawner::get_closest_pocket(Vec2 pos) const {
+    Pocket* best = nullptr;
+    for (Pocket* pocket : pockets)
+        if (!pocket->closed &&
+            (!best || pos.distance_to(pocket->position) < pos.distance_to(best->position)))
+            best = pocket;
+    return best;
+}
+
+Vec2 Spawner::get_dir_away_from_pockets(Vec2 pos) const {
+    Vec2 sum;
+    for (Pocket* pocket : pockets) {
+        Vec2 away = pos - pocket->position;
+        float distance = away.length();
+        if (distance >= 200.0f || distance <= 0.0f) continue;
+        sum += away / (distance * distance);
+    }
+    return sum.length() > 0.0f ? sum.normalized() : Vec2{};
+}
+
+// --- the build -----------------------------------------------------------------------------------
+
+const std::vector<std::string>& Spawner::generate_build_ids() {
+    build_ids.clear();
+    for (const BallItemPtr& item : _player_info.build) {
+        if (!item) continue;
+        for (const std::string& id : item->get_id_list())
+            if (std::find(build_ids.begin(), build_ids.end(), id) == build_ids.end())
+                build_ids.push_back(id);
+    }
+    return build_ids;
+}
+
+void Spawner::add_ball_item_to_build(BallItemPtr item) {
+    if (_round.in_shop)
+        _shop.obtain_ball_to_inventory(std::move(item));
+    else
+        _player_info.add_to_build(std::move(item));
+}
+
+void Spawner::add_passive_item_to_build(BallItemPtr item) {
+    if (_round.in_shop) _shop.obtain_passive_to_inventory(std::move(item));
+}
+
+void Spawner::add_ball_data_to_build(BallResourcePtr data, int level) {
+    if (!data) return;
+    add_ball_item_to_build(new_item(std::move(data), nullptr, level, -1));
+}
+
+void Spawner::add_cube_to_build(BallResourcePtr data, int level) {
+    if (!data) return;
+    auto cube = std::make_shared<BallItem>();
+    cube->level = level;
+    cube->set_data(data);
+    _player_info.add_cube(cube);
+}
+
+}  // namespace game

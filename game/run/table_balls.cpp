@@ -1,0 +1,83 @@
+#include "game/run/table_balls.h"
+
+#include <algorithm>
+
+#include "game/table/ball.h"
+#include "game/table/energy_ball.h"
+#include "game/table/player_ball.h"
+
+namespace game {
+
+std::vector<Ball*> TableBalls::live(const std::vector<engine::Handle<Ball>>& list) {
+    std::vector<Ball*> out;
+    out.reserve(list.size());
+    for (const engine::Handle<Ball>& handle : list)
+        if (Ball* ball = handle.get()) out.push_back(ball);
+    return out;
+}
+
+void TableBalls::refresh_ball_lists() {
+    std::erase_if(balls, [](const engine::Handle<Ball>& h) {
+        Ball* ball = h.get();
+        return !ball || ball->is_queued_for_deletion();
+    });
+    active_balls.clear();
+    active_balls_include_untargetable.clear();
+    for (const engine::Handle<Ball>& handle : balls) {
+        Ball* ball = handle.get();
+        if (!ball->is_active()) continue;
+        active_balls_include_untargetable.push_back(handle);
+        if (ball->is_targetable()) active_balls.push_back(handle);
+    }
+}
+
+void TableBalls::report_unalive(Ball& ball) {
+    std::erase(active_balls, engine::Handle<Ball>(&ball));
+}
+
+void TableBalls::ball_broken(Ball& ball) {
+    engine::Handle<Ball> handle(&ball);
+    std::erase(active_balls, handle);
+    std::erase(active_balls_include_untargetable, handle);
+    std::erase(balls, handle);
+}
+
+void TableBalls::remove_energy_ball(EnergyBall& ball) {
+    std::erase_if(energy_balls,
+                  [&ball](const engine::Handle<EnergyBall>& h) { return !h || h.get() == &ball; });
+}
+
+void TableBalls::clear() {
+    balls.clear();
+    active_balls.clear();
+    active_balls_include_untargetable.clear();
+    balls_build.clear();
+    energy_balls.clear();
+}
+
+bool TableBalls::is_ball_cap_reached() const {
+    int active = 0;
+    int parked = 0;
+    for (Ball* ball : live(balls)) {
+        if (ball->is_passive && ball->is_alive())
+            ++parked;
+        else if (ball->is_active() && ball->is_targetable())
+            ++active;
+    }
+    return active - parked >= MAX_ACTIVE_BALLS;
+}
+
+int TableBalls::count_gaia() const {
+    int total = 0;
+    for (Ball* ball : get_active_balls_include_untargetable())
+        total += ball->get_id_level("GAIA", true) * (ball->is_on_fire() ? 2 : 1);
+    return total;
+}
+
+int TableBalls::count_id(const std::string& id) const {
+    int n = 0;
+    for (Ball* ball : get_active_balls_include_untargetable()) n += ball->has_id(id) ? 1 : 0;
+    return n;
+}
+
+}  // namespace game
