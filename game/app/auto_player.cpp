@@ -41,7 +41,7 @@ void AutoPlayer::process(double delta) {
     PlayerBall* cue = _game.table_balls.player_ball.get();
     bool ready = _game.round.balls_spawned && !_game.round.round_ended &&
                  _game.scoring.can_shoot() && _game.scoring.has_shots() && cue && cue->spawned &&
-                 _table_at_rest() && !Global::get().has_active_wisp();
+                 _table_at_rest() && !Global::get().wisps.has_active_wisp();
     _rest_time = ready ? _rest_time + delta : 0.0;
     if (_rest_time < THINK_TIME) return;
     _rest_time = 0.0;

@@ -77,8 +77,6 @@ void GameManager::enter_tree() {
     world->attach(*tree());
     Global& global = Global::get();
     global.gameManager = this;
-    global.eventManager = &events;
-    global.round_end_done = [this] { return round.round_end_done; };
     UIManager::get().button_pressed.connect(this,
                                             [this](PopupKind kind, const std::string& button) {
                                                 _on_popup_button(static_cast<int>(kind), button);
@@ -93,8 +91,6 @@ void GameManager::exit_tree() {
     physics.clear_balls();
     Global& global = Global::get();
     if (global.gameManager.get() == this) global.gameManager.reset();
-    if (global.eventManager.get() == &events) global.eventManager.reset();
-    global.round_end_done = nullptr;
     SaveManager::get().run_state_source = nullptr;
 }
 
@@ -195,7 +191,7 @@ RunStatePtr GameManager::get_run_state() const {
 // --- the scene's small services ------------------------------------------------------------------
 
 void GameManager::clear_wisps() {
-    Global::get().clear_wisps();
+    Global::get().wisps.clear_wisps();
 }
 
 std::shared_ptr<engine::SceneTreeTimer> GameManager::create_timer(double time, bool respect_pause) {
@@ -303,7 +299,7 @@ void GameManager::select_ball(Ball& ball, BallItem& /*item*/) {
     if (round.selected_ball.get() == &ball || round.in_shop || round.round_game_over) return;
     round.selected_ball = &ball;
     round.selected_ball_item = ball.ball_item;
-    Global::get().set_hovered_item(ball, ball.ball_item);
+    Global::get().hover.set_hovered_item(ball, ball.ball_item);
 }
 
 void GameManager::unselect_ball(Ball& ball, BallItem& /*item*/) {
@@ -312,7 +308,7 @@ void GameManager::unselect_ball(Ball& ball, BallItem& /*item*/) {
         round.selected_ball.reset();
         round.selected_ball_item.reset();
     }
-    Global::get().unset_hovered_item(ball);
+    Global::get().hover.unset_hovered_item(ball);
 }
 
 void GameManager::play_sound(const std::string& name, float pitch, float /*volume*/) {

@@ -129,7 +129,7 @@ void GameManager::check_round_end(double delta) {
         if (PlayerBall* cue = table_balls.player_ball.get();
             cue && cue->is_alive() && cue->is_moving())
             round.balls_moving = true;
-        bool wisp = Global::get().has_active_wisp();
+        bool wisp = Global::get().wisps.has_active_wisp();
         if (shots_left > 0)
             held = wisp || !table_balls.get_active_balls().empty();
         else

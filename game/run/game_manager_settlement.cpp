@@ -143,7 +143,7 @@ engine::Task<> GameManager::_settle_loss() {
         round.round_game_over = true;
         round.selected_ball.reset();
         round.selected_ball_item.reset();
-        Global::get().clear_hovered_item();
+        Global::get().hover.clear_hovered_item();
     } else {
         int64_t consolation = RoundSettlement::loss_payment(counters.level_number);
         player_info.gain_money(consolation, false, "lose");
@@ -249,7 +249,7 @@ void GameManager::open_shop(bool is_win) {
     camera.move(shop.get_camera_target());
     round.selected_ball.reset();
     round.selected_ball_item.reset();
-    Global::get().clear_hovered_item();
+    Global::get().hover.clear_hovered_item();
     shop.open_shop(counters.level_number, is_win);
     play_sound("slide");
     UIManager::get().supress(0.5);

@@ -91,7 +91,7 @@ void Scoring::_cap_score() {
     // A positive cap pays once and wins the round; a negative one loses it. Either way the
     // round has nothing left to play for.
     _round.game_broken_clear_done = true;
-    Global::get().clear_wisps();
+    Global::get().wisps.clear_wisps();
     int64_t cap = get_max_score();
     if (score > 0) {
         _player_info.gain_money(SCORE_CAP_PAYOUT);

@@ -1,7 +1,8 @@
 #pragma once
 // The run state that outlives a scene: the run being set up or played, the seed, the build and
-// season flags, scene changes, hover and the wisps in flight. The fixed rules live in game/rules;
-// the few that read this state are asked here.
+// season flags, the screen objects others reach, and its parts: scene changes, hover and the
+// wisps in flight. The fixed rules live in game/rules; the few that read this state are asked
+// here.
 
 #include "game/data/ball_resource.h"
 #include "game/data/cue_resource.h"
@@ -11,9 +12,11 @@
 #include "game/rules/seed_rules.h"
 #include "game/run/ball_item.h"
 #include "game/saves/run_state.h"
+#include "game/services/hover_state.h"
+#include "game/services/scene_changer.h"
 #include "game/services/service.h"
+#include "game/services/wisp_registry.h"
 
-#include "engine/core/clock.h"
 #include "engine/core/math.h"
 #include "engine/core/node.h"
 #include "engine/core/object.h"
@@ -21,22 +24,19 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
-#include <map>
-#include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 namespace game {
 
 class Camera;
+class FloatingUI;
+class GameManager;
 
 enum class RunMode { NORMAL, DAILY, DAILY_REPLAY };
-enum class Scene { GAME, MENU, CUSTOMIZATION, GALLERY };
 enum class UIAlign { None, TopLeft, BottomLeft, BottomCenter, TopCenter, TopRight };
 
-class Global : public Service<Global>, public engine::Object, public engine::TaskScope {
+class Global : public Service<Global>, public engine::Object {
 public:
     // Build kinds.
     bool IS_INTERNAL_BUILD = false;
@@ -46,16 +46,7 @@ public:
     /// A debug build of the platform, or an internal or showcase build: every unlockable counts
     /// as unlocked. Computed at construction.
     bool IS_DEBUG_BUILD = false;
-
-    bool ROTATED_TABLE = false;
-    static constexpr double TRANSITION_TIME = 0.3;
-    static constexpr double TRANSITION_HOVER_SUPPRESS_TIME = 0.5;
-    static constexpr int UI_UPSCALE_MAX_HEIGHT = 800;
     static constexpr int MOBILE_PHYSICS_RATE = 140;
-    /// The registry never holds this many wisps: the one that would fill it is refused.
-    static constexpr size_t MAX_WISPS = 500;
-    /// Balls leave out their particles.
-    bool debug_disable_particles = false;
 
     Global();
     ~Global() override;
@@ -80,16 +71,29 @@ public:
     /// Balls draw their faces with the plain debug material.
     bool debug_disable_shaders = false;
 
-    // Screen objects of the game scene, registered when they enter it.
+    // Screen objects of the game scene, registered when they enter it; a freed one reads as
+    // absent.
+    engine::Handle<GameManager> gameManager;
     engine::Handle<Camera> camera;
+    /// The in-game display showing the seed.
+    engine::Handle<FloatingUI> floating_ui;
     /// The camera's zoom after each refit.
     engine::Signal<engine::Vec2> zoom_changed;
+
+    // Parts.
+    HoverState hover;
+    SceneChanger scenes{hover};
+    WispRegistry wisps{gameManager};
 
     // Start-up data.
     /// "1-BALL" to "8-BALL", then "OVERFLOW-BALL".
     std::vector<BallResourcePtr> number_balls;
     /// The number-ball definition that shows a score: 1 to 8 that ball, anything else overflow.
     BallResourcePtr get_upgraded_number_ball(int64_t value) const;
+    /// Placeholders shown for a ball, cube and snack not found yet.
+    BallItemPtr locked_ball_item;
+    BallItemPtr locked_cube_item;
+    BallItemPtr locked_passive_item;
 
     bool is_playing_daily() const { return run_mode != RunMode::NORMAL; }
     bool is_daily_replay() const { return run_mode == RunMode::DAILY_REPLAY; }
@@ -108,7 +112,7 @@ public:
     /// The daily's three starting balls for a seed (fewer when too few commons qualify).
     std::vector<BallResourcePtr> build_from_seed(int64_t from_seed);
     /// Registers the in-game display and shows the seed on it.
-    void set_floating_ui(engine::Node* display);
+    void set_floating_ui(FloatingUI* display);
 
     // Seasons.
     bool is_halloween_month = false;
@@ -133,94 +137,13 @@ public:
     bool is_cocktail_available() const;
     bool is_tapas_available() const;
 
-    /// Placeholders shown for a ball, cube and snack not found yet.
-    BallItemPtr locked_ball_item;
-    BallItemPtr locked_cube_item;
-    BallItemPtr locked_passive_item;
-
-    /// The in-game display showing the seed; absent outside a game.
-    engine::Handle<engine::Node> floating_ui;
-
-    // Screen objects that register themselves; a freed one reads as absent.
-    engine::Handle<engine::Node> gameManager;
-    engine::Handle<engine::Node> shopManager;
-    engine::Handle<engine::Node> eventManager;
-    engine::Handle<engine::Node> main_menu;
-    engine::Handle<engine::Node> sticker_manager;
-
-    // Scene changes.
-    /// Builds each scene; the app registers them at start.
-    std::map<Scene, std::function<std::unique_ptr<engine::Node>()>> scene_factories;
-    /// What the covered transition asks of the tutorials, the overlay and the popups.
-    struct TransitionHooks {
-        std::function<void()> cancel_tutorial;
-        std::function<void()> cover;
-        std::function<void()> uncover;
-        std::function<void(double seconds)> suppress_info;
-        std::function<void()> close_all_popups;
-    } transition_hooks;
-    std::optional<Scene> current_scene;
-    engine::Handle<engine::Node> current_scene_node;
-    bool transitioning = false;
-    bool IS_HOVER_SUPPRESSED = false;
-    bool do_sync_save = false;
-
-    void go_to_main_menu();
-    void go_to_game() { _transition_to(Scene::GAME); }
-    void go_to_gallery() { _transition_to(Scene::GALLERY); }
-    void go_to_customization() { _transition_to(Scene::CUSTOMIZATION); }
-    /// Switches at once, uncovered (the settings reset).
-    void _transition_instant(Scene scene);
-
-    // Hover.
-    enum class InfoKind { Ball, Cube, Passive };
-    struct HoverHooks {
-        std::function<void(engine::Node& object, const BallItemPtr& item, InfoKind kind)> show_info;
-        std::function<void()> hide_info;
-        std::function<void()> hide_locked_info;
-        std::function<void(engine::Node& object)> move_selection;
-    } hover_hooks;
-    BallItemPtr hovered_item;
-    engine::Handle<engine::Node> hovered_item_object;
-    /// A hover selection forced by the creative picker.
-    BallItemPtr force_selected_item;
-    engine::Handle<engine::Node> force_selected_object;
-    void set_hovered_item(engine::Node& object, BallItemPtr item, InfoKind kind = InfoKind::Ball);
-    void unset_hovered_item(engine::Node& object);
-    void clear_hovered_item();
-    /// While store screenshots are taken the hover stays put.
-    bool capturing_screenshots = false;
-
-    // Wisps: the flying effect carriers; none may be registered once the round is settled.
-    /// What the registry asks of a wisp.
-    class RegisteredWisp {
-    public:
-        virtual ~RegisteredWisp() = default;
-        /// Fades out and frees itself; its action is not applied.
-        virtual void kill_wisp() = 0;
-        /// Dies and applies its action to its target at once.
-        virtual void terminate() = 0;
-        /// Hides, stops and frees itself at the end of the frame, never having acted.
-        virtual void refuse() = 0;
-    };
-    /// Whether the running round's settlement is done; set by the game driver.
-    std::function<bool()> round_end_done;
-    std::vector<engine::Handle<engine::Node>> active_wisps;
-    void add_wisp(engine::Node& wisp);
-    void remove_wisp(engine::Node& wisp);
-    void terminate_wisps();
-    void clear_wisps();
-    bool has_active_wisp() const { return !active_wisps.empty(); }
-
-    // Per rendered frame, also while paused.
+    // Per rendered frame, also while paused: the hover follows its object, the keyboard's
+    // fullscreen shortcut switches the window, and the interface's wobble clock advances.
     double global_t = 0.0;
     double global_sin = 0.0;
     void process(double delta);
 
 private:
-    void _transition_to(Scene scene);
-    engine::Task<> _covered_transition(Scene scene);
-    void _switch_scene(Scene scene);
     void _start_ticking();
     void _toggle_fullscreen_on_request();
     engine::Handle<engine::Node> _ticker;

@@ -2,8 +2,9 @@
 
 #include "game/services/ball_database.h"
 #include "game/services/global.h"
-#include "game/ui/seed_display.h"
+#include "game/ui/floating_ui.h"
 
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_tree.h"
@@ -63,7 +64,7 @@ void Global::generate_random_seed() {
     seed = int64_t{engine::hash_text(stamp)};
     seed_text = std::to_string(seed);
     engine::Random::shared().seed(seed);
-    if (auto* display = dynamic_cast<SeedDisplay*>(floating_ui.get()))
+    if (FloatingUI* display = floating_ui.get())
         display->show_seed(seed_text, seed, false, creative_run);
 }
 
@@ -82,14 +83,13 @@ void Global::set_seed_text(const std::string& text) {
 void Global::set_seed(int64_t new_seed) {
     seed = new_seed;
     engine::Random::shared().seed(seed);
-    if (auto* display = dynamic_cast<SeedDisplay*>(floating_ui.get()))
+    if (FloatingUI* display = floating_ui.get())
         display->show_seed(seed_text, seed, seeded_run, creative_run);
 }
 
-void Global::set_floating_ui(engine::Node* display) {
+void Global::set_floating_ui(FloatingUI* display) {
     floating_ui = display;
-    if (auto* seed_display = dynamic_cast<SeedDisplay*>(display))
-        seed_display->show_seed(seed_text, seed, seeded_run, creative_run);
+    if (display) display->show_seed(seed_text, seed, seeded_run, creative_run);
 }
 
 std::vector<BallResourcePtr> Global::build_from_seed(int64_t from_seed) {

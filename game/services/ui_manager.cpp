@@ -29,9 +29,7 @@ void UIManager::process(double) {
 }
 
 void UIManager::handle_back() {
-    TutorialManager* tutorials = TutorialManager::get_if();
-    Global* global = Global::get_if();
-    if ((tutorials && !tutorials->is_free()) || (global && global->transitioning)) return;
+    if (!TutorialManager::get().is_free() || Global::get().scenes.transitioning) return;
     if (popups.empty()) return;
     PopupKind top = popups.back().kind;
     press(top, close_button(top));

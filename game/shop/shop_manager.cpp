@@ -20,15 +20,9 @@ void ShopManager::update_money() {
 }
 
 void ShopManager::enter_tree() {
-    Global& global = Global::get();
-    global.shopManager = this;
+    const Global& global = Global::get();
     sets_offered.clear();
     if (global.chosen_deck) sets_offered.push_back(global.chosen_deck->ball_set);
-}
-
-void ShopManager::exit_tree() {
-    Global& global = Global::get();
-    if (global.shopManager.get() == this) global.shopManager.reset();
 }
 
 bool ShopManager::has_extra_sets() const {
@@ -86,7 +80,7 @@ void ShopManager::obtain_passive_to_inventory(BallItemPtr item) {
 
 void ShopManager::press_play() {
     if (!is_open) return;
-    Global::get().terminate_wisps();
+    Global::get().wisps.terminate_wisps();
     (void)_game.play_new_round();
 }
 

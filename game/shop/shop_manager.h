@@ -24,7 +24,6 @@ public:
     explicit ShopManager(GameManager& game);
 
     void enter_tree() override;
-    void exit_tree() override;
     void process(double delta) override;
 
     /// Opens the visit before playing `level`; after a won round the round's tickets come.

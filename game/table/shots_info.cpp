@@ -104,9 +104,8 @@ void ShotsInfo::_update_last_shot() {
         return;
     }
     last->set_last_shot(true);
-    Global* global = Global::get_if();
-    auto* driver = global ? global->gameManager.as<GameManager>().get() : nullptr;
-    if (driver && driver->counters.rounds_played >= 1) (void)_last_shot_hint();
+    const GameManager* game = Global::get().gameManager.get();
+    if (game && game->counters.rounds_played >= 1) (void)_last_shot_hint();
 }
 
 engine::Task<> ShotsInfo::_last_shot_hint() {

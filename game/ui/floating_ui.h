@@ -9,22 +9,20 @@
 #include "engine/ui/base_button.h"
 #include "engine/ui/color_rect.h"
 #include "engine/ui/label.h"
-#include "game/ui/seed_display.h"
 
 #include <cstdint>
 #include <string>
 
 namespace game {
 
-class FloatingUI : public engine::Node, public SeedDisplay {
+class FloatingUI : public engine::Node {
 public:
     FloatingUI();
 
     void enter_tree() override;
     void exit_tree() override;
 
-    void show_seed(const std::string& seed_text, int64_t seed, bool is_seeded,
-                   bool is_creative) override;
+    void show_seed(const std::string& seed_text, int64_t seed, bool is_seeded, bool is_creative);
     /// The run clock for a time in seconds.
     void show_time(double time);
     /// "HH:MM:SS", each part at least two digits and at most "99".

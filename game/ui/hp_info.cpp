@@ -13,9 +13,7 @@ using engine::Vec2;
 HpInfo::HpInfo() : engine::Node2D("HpInfo") {}
 
 int HpInfo::_arc_count(int max_hp) {
-    const Global* global = Global::get_if();
-    const auto* game =
-        global ? dynamic_cast<const GameManager*>(global->gameManager.get()) : nullptr;
+    const GameManager* game = Global::get().gameManager.get();
     return game ? game->counters.get_max_hp() : max_hp;
 }
 

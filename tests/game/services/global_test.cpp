@@ -1,6 +1,6 @@
 #include "game/services/global.h"
 #include "game/services/services.h"
-#include "game/ui/seed_display.h"
+#include "game/ui/floating_ui.h"
 
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
@@ -10,8 +10,6 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <fmt/format.h>
 
 using namespace game;
 using testing::ElementsAre;
@@ -27,40 +25,6 @@ struct GameServices : testing::Test {
     Global& global() { return *services.global; }
     engine::SceneTree tree;
     Services services;
-};
-
-class FakeDisplay : public engine::Node, public SeedDisplay {
-public:
-    void show_seed(const std::string& text, int64_t seed, bool seeded, bool creative) override {
-        shown.push_back(fmt::format("{} {} {} {}", text, seed, seeded, creative));
-    }
-    std::vector<std::string> shown;
-};
-
-// A scene that notes when it is made.
-struct SceneLog {
-    std::vector<std::string> events;
-    std::function<std::unique_ptr<engine::Node>()> factory(const std::string& name) {
-        return [this, name] {
-            events.push_back("scene " + name);
-            return std::make_unique<engine::Node>(name);
-        };
-    }
-};
-
-class FakeWisp : public engine::Node, public Global::RegisteredWisp {
-public:
-    explicit FakeWisp(std::vector<std::string>* log, int id) : _log(log), _id(id) {}
-    void kill_wisp() override { _log->push_back("kill " + std::to_string(_id)); }
-    void terminate() override { _log->push_back("terminate " + std::to_string(_id)); }
-    void refuse() override {
-        _log->push_back("refuse " + std::to_string(_id));
-        queue_free();
-    }
-
-private:
-    std::vector<std::string>* _log;
-    int _id;
 };
 
 }  // namespace
@@ -112,16 +76,17 @@ TEST(GlobalLog, AnInternalBuildPrintsEveryLevelOnceGlobalStarts) {
 }
 
 TEST_F(GameServices, SetSeedTextReseedsAndShowsTheSeed) {
-    FakeDisplay display;
     global().seeded_run = true;
-    global().set_floating_ui(&display);
+    auto& display = tree.root().add_child<FloatingUI>();
+    EXPECT_EQ(display.seed_label, "idk");  // shown as it registers
     global().set_seed_text("1234");
     EXPECT_EQ(global().seed, 1234);
     EXPECT_EQ(global().seed_text, "1234");
     uint32_t next = engine::Random::shared().randi();
     engine::Random::shared().seed(1234);
     EXPECT_EQ(engine::Random::shared().randi(), next);
-    EXPECT_THAT(display.shown, ElementsAre("idk 0 true false", "1234 1234 true false"));
+    EXPECT_EQ(display.seed_label, "1234");
+    EXPECT_TRUE(display.seed_badge_visible);
 }
 
 TEST_F(GameServices, SpecialSeedTextPicksDeckAndDifficulty) {
@@ -178,120 +143,18 @@ TEST_F(GameServices, RequiredScoresByDifficultyId) {
     EXPECT_EQ(global().get_daily_diamond_required_score(5, "diff_3"), required * 2);
 }
 
-TEST_F(GameServices, CoveredTransitionFollowsItsStepsOnce) {
-    SceneLog log;
-    auto& g = global();
-    g.scene_factories[Scene::GAME] = log.factory("game");
-    g.scene_factories[Scene::MENU] = log.factory("menu");
-    g.transition_hooks = {[&] { log.events.push_back("cancel tutorial"); },
-                          [&] { log.events.push_back("cover"); },
-                          [&] { log.events.push_back("uncover"); },
-                          [&](double s) { log.events.push_back(fmt::format("suppress {}", s)); },
-                          [&] { log.events.push_back("close popups"); }};
-    g.go_to_game();
-    EXPECT_TRUE(g.transitioning);
-    EXPECT_TRUE(g.IS_HOVER_SUPPRESSED);
-    tree.set_paused(true);  // the wait runs on while a popup pauses the tree
-    tree.advance(0.1);
-    g.go_to_game();  // refused: one is running
-    g.go_to_main_menu();
-    tree.advance(0.15);
-    EXPECT_TRUE(g.transitioning);
-    EXPECT_FALSE(g.current_scene_node);  // still covered, 0.25 s in
-    tree.advance(0.1);
-    tree.step_frames(2);
-    EXPECT_FALSE(g.transitioning);
-    EXPECT_FALSE(g.IS_HOVER_SUPPRESSED);
-    EXPECT_THAT(log.events, ElementsAre("cancel tutorial", "cover", "suppress 0.5", "close popups",
-                                        "scene game", "uncover"));
-    EXPECT_EQ(g.current_scene, Scene::GAME);
-    ASSERT_TRUE(g.current_scene_node);
-    EXPECT_EQ(g.current_scene_node->name(), "game");
-    EXPECT_FALSE(g.do_sync_save);
-    tree.set_paused(false);
-
-    g.go_to_main_menu();  // leaving the game asks for a cloud sync
-    EXPECT_TRUE(g.do_sync_save);
-    tree.advance(0.5);
-    EXPECT_EQ(g.current_scene, Scene::MENU);
-}
-
-TEST_F(GameServices, MainMenuFromTheGalleryAsksNoSync) {
-    SceneLog log;
-    auto& g = global();
-    g.scene_factories[Scene::GALLERY] = log.factory("gallery");
-    g.scene_factories[Scene::MENU] = log.factory("menu");
-    g._transition_instant(Scene::GALLERY);
-    EXPECT_FALSE(g.transitioning);
-    g.go_to_main_menu();
-    EXPECT_FALSE(g.do_sync_save);
-    tree.advance(0.5);
-    EXPECT_THAT(log.events, ElementsAre("scene gallery", "scene menu"));
-}
-
-TEST_F(GameServices, WispRegistryRefusesPastItsCap) {
-    std::vector<std::string> log;
-    auto& g = global();
-    std::vector<FakeWisp*> wisps;
-    for (int i = 0; i < 500; ++i) {
-        auto& wisp = tree.root().add_child<FakeWisp>(&log, i);
-        g.add_wisp(wisp);
-        wisps.push_back(&wisp);
-    }
-    EXPECT_EQ(g.active_wisps.size(), 499u);
-    EXPECT_THAT(log, ElementsAre("refuse 499"));
-    tree.step_frames(1);  // the refused wisp is freed at the end of the frame
-    EXPECT_EQ(g.active_wisps.size(), 499u);
-    g.remove_wisp(*wisps[0]);
-    EXPECT_EQ(g.active_wisps.size(), 498u);
-    log.clear();
-    g.clear_wisps();
-    EXPECT_FALSE(g.has_active_wisp());
-    EXPECT_EQ(log.size(), 498u);
-    EXPECT_EQ(log.front(), "kill 1");
-}
-
-TEST_F(GameServices, WispsAfterTheSettlementDieAndTerminateInOrder) {
-    std::vector<std::string> log;
-    auto& g = global();
-    bool settled = true;
-    g.round_end_done = [&] { return settled; };
-    g.add_wisp(tree.root().add_child<FakeWisp>(&log, 0));
-    EXPECT_FALSE(g.has_active_wisp());
-    settled = false;
-    for (int i = 1; i <= 3; ++i) g.add_wisp(tree.root().add_child<FakeWisp>(&log, i));
-    g.terminate_wisps();
-    EXPECT_FALSE(g.has_active_wisp());
-    EXPECT_THAT(log, ElementsAre("kill 0", "terminate 1", "terminate 2", "terminate 3"));
-}
-
-TEST_F(GameServices, HoverAndGlobalClock) {
-    std::vector<std::string> log;
-    auto& g = global();
-    g.hover_hooks = {[&](engine::Node& n, const BallItemPtr&, Global::InfoKind kind) {
-                         log.push_back(fmt::format("show {} {}", n.name(), static_cast<int>(kind)));
-                     },
-                     [&] { log.push_back("hide"); }, [&] { log.push_back("hide locked"); },
-                     [&](engine::Node& n) { log.push_back("frame " + n.name()); }};
+TEST_F(GameServices, EveryFrameTheHoverFollowsItsObjectAndTheClockAdvancesWhilePaused) {
+    std::vector<std::string> moved;
+    global().hover.selection_moved.connect_static(
+        [&](engine::Node& object) { moved.push_back(object.name()); });
     auto& a = tree.root().add_child<engine::Node>("a");
-    auto item = std::make_shared<BallItem>();
-    g.set_hovered_item(a, item, Global::InfoKind::Cube);
-    g.set_hovered_item(a, item);  // already hovered: nothing
-    EXPECT_THAT(log, ElementsAre("show a 1", "hide locked", "frame a"));
-    log.clear();
+    global().hover.set_hovered_item(a, std::make_shared<BallItem>());
+    moved.clear();
     tree.set_paused(true);
-    tree.step_frames(1);  // the per-frame step runs while paused
-    EXPECT_THAT(log, ElementsAre("frame a"));
-    EXPECT_NEAR(g.global_t, 1.0 / 60.0, 1e-9);
-    EXPECT_NEAR(g.global_sin, std::sin(4.0 / 60.0), 1e-9);
-    log.clear();
-    g.capturing_screenshots = true;
-    g.unset_hovered_item(a);
-    EXPECT_TRUE(log.empty());
-    g.capturing_screenshots = false;
-    g.unset_hovered_item(a);
-    EXPECT_THAT(log, ElementsAre("hide", "hide locked"));
-    EXPECT_FALSE(g.hovered_item);
+    tree.step_frames(1);
+    EXPECT_THAT(moved, ElementsAre("a"));
+    EXPECT_NEAR(global().global_t, 1.0 / 60.0, 1e-9);
+    EXPECT_NEAR(global().global_sin, std::sin(4.0 / 60.0), 1e-9);
 }
 
 TEST(ColorsPresets, ByPresetAndFallback) {

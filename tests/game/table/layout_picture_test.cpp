@@ -124,9 +124,7 @@ public:
             size_t next = static_cast<size_t>(frame / _frames_each);
             if (frame > 0 && frame % _frames_each == 0 && next < _sizes.size())
                 _resize(_sizes[next]);
-            if (GameManager* game = Global::get().gameManager.as<GameManager>().get();
-                game && watch)
-                watch(*game);
+            if (GameManager* game = Global::get().gameManager.get(); game && watch) watch(*game);
         };
         if (_app->run() != 0) return false;
         _image = engine::Image::load(_shot);
@@ -134,7 +132,7 @@ public:
     }
 
     const engine::Image& image() const { return *_image; }
-    GameManager& game() const { return *Global::get().gameManager.as<GameManager>().get(); }
+    GameManager& game() const { return *Global::get().gameManager.get(); }
 
     /// What the last frame showed where, from the game's own state.
     std::vector<Shown> displays() const {
