@@ -29,6 +29,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace game {
 namespace {
 
@@ -79,9 +81,11 @@ struct Shown {
 class PlayedRun {
 public:
     PlayedRun(std::vector<Vec2> sizes, long long frames_each) : _sizes(std::move(sizes)) {
+        // Other checkouts on the machine may run the same test at the same time.
         _user_dir = std::filesystem::temp_directory_path() /
-                    ("cuebound_layout_" + std::to_string(_sizes.front().x) + "_" +
-                     std::to_string(_sizes.size()) + "_" + std::to_string(frames_each));
+                    ("cuebound_layout_" + std::to_string(::getpid()) + "_" +
+                     std::to_string(_sizes.front().x) + "_" + std::to_string(_sizes.size()) + "_" +
+                     std::to_string(frames_each));
         std::filesystem::remove_all(_user_dir);
         engine::UserFolder::set_override(_user_dir);
         _shot = _user_dir / "last_frame.png";
