@@ -33,15 +33,15 @@ bool AutoPlayer::_table_at_rest() const {
     for (Ball* ball : _game.table_balls.get_active_balls_include_untargetable())
         if (ball->is_moving()) return false;
     const PlayerBall* cue = _game.table_balls.player_ball.get();
-    return cue && !cue->is_moving() && !cue->falling;
+    return cue && !cue->is_moving() && !cue->life().falling;
 }
 
 void AutoPlayer::process(double delta) {
     if (_game.round.game_ended || _game.round.in_shop) return;
     PlayerBall* cue = _game.table_balls.player_ball.get();
     bool ready = _game.round.balls_spawned && !_game.round.round_ended &&
-                 _game.scoring.can_shoot() && _game.scoring.has_shots() && cue && cue->spawned &&
-                 _table_at_rest() && !Global::get().wisps.has_active_wisp();
+                 _game.scoring.can_shoot() && _game.scoring.has_shots() && cue &&
+                 cue->life().spawned && _table_at_rest() && !Global::get().wisps.has_active_wisp();
     _rest_time = ready ? _rest_time + delta : 0.0;
     if (_rest_time < THINK_TIME) return;
     _rest_time = 0.0;
@@ -53,7 +53,7 @@ void AutoPlayer::process(double delta) {
 
 bool AutoPlayer::_path_clear(Vec2 from, Vec2 to, float radius, const Ball* skip) const {
     for (Ball* other : _game.table_balls.get_active_balls_include_untargetable()) {
-        if (other == skip || !other->alive) continue;
+        if (other == skip || !other->life().alive) continue;
         if (segment_distance(other->position(), from, to) < radius + other->get_radius())
             return false;
     }

@@ -30,6 +30,17 @@ void BallResource::read(RecordReader& reader) {
     reader.read("passive_requires_extra_sets", passive_requires_extra_sets);
     reader.read_enum("passive_special_section", passive_special_section,
                      std::span(SPECIAL_SECTION_NAMES));
+    reader.read("ignores_upgrades", ignores_upgrades);
+    reader.read("untargetable", untargetable);
+    reader.read("unpocketable", unpocketable);
+    reader.read("unpocketable_while_on_table", unpocketable_while_on_table);
+    reader.read("respawns_when_pocketed", respawns_when_pocketed);
+    reader.read("ignores_pocket_extra_score", ignores_pocket_extra_score);
+    reader.read("scores_nothing_when_pocketed", scores_nothing_when_pocketed);
+    reader.read("adds_nothing_to_round", adds_nothing_to_round);
+    reader.read("shows_score_of_one", shows_score_of_one);
+    reader.read("draws_death_line", draws_death_line);
+    reader.read_enum("weight", weight, std::span(WEIGHT_LEVEL_NAMES));
 }
 
 std::string BallResource::get_formatted_name() const {

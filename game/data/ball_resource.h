@@ -4,8 +4,8 @@
 // loaded; run-time state lives in BallItem.
 //
 // Stored as content/data/balls_data/<ID>.json (snacks in passives_data/) with the field names
-// below; "rarity" and "passive_special_section" by member name, colours as "#rrggbb", lists as
-// JSON arrays of texts. Absent fields take the defaults below.
+// below; "rarity", "passive_special_section" and "weight" by member name, colours as "#rrggbb",
+// lists as JSON arrays of texts. Absent fields take the defaults below.
 
 #include "game/data/custom_resource.h"
 #include "game/data/rarity.h"
@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,11 @@ namespace game {
 
 enum class SpecialSection { NONE, HALLOWEEN };
 inline constexpr std::array<const char*, 2> SPECIAL_SECTION_NAMES = {"NONE", "HALLOWEEN"};
+
+/// A ball's weight class, which gives it its mass and size on the table.
+enum class WEIGHT_LEVEL { LIGHT, NORMAL, HEAVY, VERY_HEAVY };
+inline constexpr std::array<const char*, 4> WEIGHT_LEVEL_NAMES = {"LIGHT", "NORMAL", "HEAVY",
+                                                                  "VERY_HEAVY"};
 
 class BallResource : public CustomResource {
 public:
@@ -57,6 +63,30 @@ public:
     std::vector<std::string> passive_requires_sets;
     bool passive_requires_extra_sets = false;
     SpecialSection passive_special_section = SpecialSection::NONE;
+
+    // How the table's rules treat the ball. A mixed ball has a trait when either side has it.
+    /// Upgrades leave its score as it is.
+    bool ignores_upgrades = false;
+    /// Abilities never pick it as a target.
+    bool untargetable = false;
+    /// No pocket takes it.
+    bool unpocketable = false;
+    /// No pocket takes it while an active ball with this id is on the table.
+    std::string unpocketable_while_on_table;
+    /// Pocketed, it still scores, then comes back at a free spot.
+    bool respawns_when_pocketed = false;
+    /// A pocket scores it by its multiplier alone, without the pocket's extra score.
+    bool ignores_pocket_extra_score = false;
+    /// Pocketing it scores 0.
+    bool scores_nothing_when_pocketed = false;
+    /// Its pocketing is reported with its score, but the score never joins the round.
+    bool adds_nothing_to_round = false;
+    /// Its score panel shows a score of 1, which other balls leave unsaid.
+    bool shows_score_of_one = false;
+    /// Draws a line to the last ball it touched.
+    bool draws_death_line = false;
+    /// The weight class the ball takes with this definition; absent, it keeps its class.
+    std::optional<WEIGHT_LEVEL> weight;
 };
 
 using BallResourcePtr = std::shared_ptr<const BallResource>;

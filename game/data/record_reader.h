@@ -35,6 +35,12 @@ public:
     void read_enum(std::string_view field, Enum& out, std::span<const char* const> names) {
         if (auto index = _enum_index(field, names)) out = static_cast<Enum>(*index);
     }
+    /// The same for a field that may be absent: `out` is set only when the field holds a member.
+    template <class Enum>
+    void read_enum(std::string_view field, std::optional<Enum>& out,
+                   std::span<const char* const> names) {
+        if (auto index = _enum_index(field, names)) out = static_cast<Enum>(*index);
+    }
 
     /// A record nested in a field: `read_into` is handed a reader of the inner object, and its
     /// notes come back prefixed with the field. Returns whether the field held an object.

@@ -78,7 +78,7 @@ void TableDemo::ready() {
     }
     auto cue_item = item_of({"PLAYER", 1, 0});
     auto cue = std::make_unique<Ball>(*_world, "PlayerBall");
-    cue->is_player = true;
+    cue->make_cue_ball();
     cue->set_item(cue_item);
     cue->set_position(_table->get_player_ball_position());
     Ball& cue_ball = _balls_parent->add_child(std::move(cue));
@@ -87,7 +87,6 @@ void TableDemo::ready() {
 
     for (const Racked& r : ALREADY_POCKETED) {
         Ball& ball = _make_ball(item_of(r), {0.0f, 0.0f});
-        ball.was_alive_one_frame_ago = true;
         ball.pocket(nullptr);
     }
 

@@ -15,7 +15,7 @@ namespace game {
 
 class BallItem {
 public:
-    enum class WEIGHT_LEVEL { LIGHT, NORMAL, HEAVY, VERY_HEAVY };
+    using WEIGHT_LEVEL = game::WEIGHT_LEVEL;
 
     /// Scores are cut to it when raised; no score or price computed from a level passes it.
     static constexpr int64_t SCORE_CAP = 1'000'000'000'000;

@@ -298,8 +298,8 @@ void GameManager::remove_energy_ball(EnergyBall& ball) {
 void GameManager::select_ball(Ball& ball, BallItem& /*item*/) {
     if (round.selected_ball.get() == &ball || round.in_shop || round.round_game_over) return;
     round.selected_ball = &ball;
-    round.selected_ball_item = ball.ball_item;
-    Global::get().hover.set_hovered_item(ball, ball.ball_item);
+    round.selected_ball_item = ball.ball_item();
+    Global::get().hover.set_hovered_item(ball, ball.ball_item());
 }
 
 void GameManager::unselect_ball(Ball& ball, BallItem& /*item*/) {

@@ -65,8 +65,8 @@ engine::Task<> GameManager::_score_balls_left() {
     bool any = false;
     for (const engine::Handle<Ball>& handle : left) {
         Ball* ball = handle.get();
-        if (!ball || !ball->alive || !ball->ball_item || !ball->ball_item->data ||
-            !ball->ball_item->data->has_card)
+        if (!ball || !ball->life().alive || !ball->ball_item()->data ||
+            !ball->ball_item()->data->has_card)
             continue;
         scoring.add_score({.amount = ball->get_score(),
                            .location = ball->position(),

@@ -199,7 +199,7 @@ Ball* Spawner::_place_ball(BallItemPtr item, Vec2 pos) {
     Ball& ball = _balls_node.add_child(std::move(body));
     ball.ball_init();
     ball.respawn(pos);
-    ball.is_temporary = true;
+    ball.set_temporary();
     return &ball;
 }
 
@@ -228,8 +228,8 @@ Ball* Spawner::spawn(const SpawnDef& def) {
     // The new ball counts at once, so several spawns in one frame still meet the cap.
     _table_balls.refresh_ball_lists();
     if (override_score != -1) {
-        ball->ball_item->set_base_score(override_score);
-        ball->ball_item->reset_extra_score();
+        ball->ball_item()->set_base_score(override_score);
+        ball->ball_item()->reset_extra_score();
         ball->update_score_label();
     }
     spawn_event(*ball, def.effect_source);

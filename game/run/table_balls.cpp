@@ -59,7 +59,7 @@ bool TableBalls::is_ball_cap_reached() const {
     int active = 0;
     int parked = 0;
     for (Ball* ball : live(balls)) {
-        if (ball->is_passive && ball->is_alive())
+        if (ball->life().is_passive && ball->is_alive())
             ++parked;
         else if (ball->is_active() && ball->is_targetable())
             ++active;

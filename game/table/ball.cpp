@@ -14,6 +14,7 @@
 #include "game/services/global.h"
 #include "game/services/input_manager.h"
 #include "game/services/settings_manager.h"
+#include "game/table/ball_sweep.h"
 #include "game/table/global_physics.h"
 #include "game/table/pocket.h"
 #include "game/table/pocketed_ball_row.h"
@@ -27,11 +28,9 @@ namespace game {
 
 using engine::Vec2;
 using engine::Vec3;
+using Kind = MovementEffect::Kind;
 
 namespace {
-
-constexpr int DRAW_Z_TABLE = 2;
-constexpr int DRAW_Z_ROW = -3;
 
 void raise_on(Ball& ball, const char* event, EventArg extra1 = {}, EventArg extra2 = {}) {
     TableDriver* driver = TableDriver::current();
@@ -73,15 +72,6 @@ WeightClass weight_class(BallItem::WEIGHT_LEVEL weight) {
     return {1.0f, 1.0f};
 }
 
-/// The class an id fixes, if any.
-std::optional<BallItem::WEIGHT_LEVEL> weight_of_id(const std::string& id) {
-    if (id == "FISH" || id == "BAUBLE" || id == "PLUTO" || id == "ANT")
-        return BallItem::WEIGHT_LEVEL::LIGHT;
-    if (id == "JUPITER") return BallItem::WEIGHT_LEVEL::HEAVY;
-    if (id == "TUNGSTEN-BALL") return BallItem::WEIGHT_LEVEL::VERY_HEAVY;
-    return std::nullopt;
-}
-
 }  // namespace
 
 Ball::Ball(engine::PhysicsWorld& world, std::string name)
@@ -95,12 +85,17 @@ Ball::Ball(engine::PhysicsWorld& world, std::string name)
     // The rolling look is ours; the body itself never turns, so its parts stay upright.
     set_fixed_rotation(true);
     body_entered.connect(this, [this](const engine::BodyContact& c) { _on_body_entered(c); });
-    ball_item = std::make_shared<BallItem>();
-    ball_item_og = ball_item;
+    _item = std::make_shared<BallItem>();
+    _item_og = _item;
 }
 
 Ball::~Ball() {
-    if (GlobalPhysics* physics = GlobalPhysics::get_if()) physics->unregister_ball(this);
+    GlobalPhysics::get().unregister_ball(this);
+}
+
+bool Ball::advance_pull(float amount) {
+    _motion.pocket_timer -= amount;
+    return _motion.pocket_timer <= 0.0f;
 }
 
 // --- item binding ----------------------------------------------------------------------------
@@ -110,49 +105,54 @@ void Ball::set_item(BallItemPtr item) {
         engine::Log::warn("A ball was given no item; it keeps its own.");
         return;
     }
-    ball_item_og = item;
-    ball_item = std::make_shared<BallItem>(*item);
-    set_data(ball_item->data, false, 0);
+    _item_og = item;
+    _item = std::make_shared<BallItem>(*item);
+    set_data(_item->data, false, 0);
     update_level_spark();
 }
 
 void Ball::set_data(BallResourcePtr definition, bool permanent, int side) {
-    ball_item->set_data(definition, side);
-    if (permanent && ball_item_og && ball_item_og != ball_item)
-        ball_item_og->set_data(definition, side);
-    if (!ball_item->fleeting) edge_color = ball_item->get_color().darkened(0.4f);
+    _item->set_data(definition, side);
+    if (permanent && _item_og && _item_og != _item) _item_og->set_data(definition, side);
+    _refresh_edge_color();
     update_score_label();
-    is_reaper = ball_item->has_id("REAPER");
+    _is_reaper = _has_trait(&BallResource::draws_death_line);
     update_initial_weight();
     update_weight();
 }
 
-void Ball::ready() {
-    if (!is_player && TableDriver::current()) {
-        if (GlobalPhysics* physics = GlobalPhysics::get_if()) physics->register_ball(this);
+bool Ball::_has_trait(bool BallResource::*trait) const {
+    for (int side = 0; side < 2; ++side) {
+        const BallResourcePtr& data = _item->get_data_side(side);
+        if (data && (*data).*trait) return true;
     }
+    return false;
+}
+
+void Ball::ready() {
+    if (!_is_player && TableDriver::current()) GlobalPhysics::get().register_ball(this);
     set_bullet(true);
     if (!find_child("visuals", false)) add_child<BallView>(*this);
 }
 
 void Ball::ball_init() {
-    prev_pos = position();
+    _motion.prev_pos = position();
     reset_rotation();
-    inited = true;
+    _life.inited = true;
     set_locked(false);
 }
 
 // --- per frame -------------------------------------------------------------------------------
 
 void Ball::_handle_contacts() {
-    if (is_collision_wall) {
-        hit_wall(collision_wall_normal);
-        is_collision_wall = false;
+    if (_contacts.is_collision_wall) {
+        hit_wall(_contacts.collision_wall_normal);
+        _contacts.is_collision_wall = false;
     } else {
-        colliding_with_wall = false;
+        _contacts.colliding_with_wall = false;
     }
-    std::vector<engine::Handle<Ball>> touched = std::move(ball_collision_map);
-    ball_collision_map.clear();
+    std::vector<engine::Handle<Ball>> touched = std::move(_contacts.ball_collision_map);
+    _contacts.ball_collision_map.clear();
     engine::Handle<Ball> self(this);
     for (const engine::Handle<Ball>& other : touched) {
         if (!self) return;  // an ability freed this ball
@@ -161,90 +161,92 @@ void Ball::_handle_contacts() {
 }
 
 void Ball::_roll(float turn_per_unit) {
-    Vec2 d = position() - prev_pos;
-    speed_amount = d.length();
-    speed_dir = d;
-    speed_dir_global = d.normalized().rotated(-rotation());
-    rotate_axis = speed_dir_global.rotated(engine::PI * 0.5f);
-    bool rolls = !in_graveyard_final && !is_passive;
-    if (rolls && speed_amount > 0.0f)
-        orientation = orientation.rotated(Vec3{-rotate_axis.x, -rotate_axis.y, 0.0f},
-                                          speed_amount * turn_per_unit);
-    prev_pos = position();
+    Vec2 d = position() - _motion.prev_pos;
+    _motion.speed_amount = d.length();
+    _motion.speed_dir = d;
+    _motion.speed_dir_global = d.normalized().rotated(-rotation());
+    _motion.rotate_axis = _motion.speed_dir_global.rotated(engine::PI * 0.5f);
+    bool rolls = !_life.in_graveyard_final && !_life.is_passive;
+    if (rolls && _motion.speed_amount > 0.0f)
+        _looks.orientation =
+            _looks.orientation.rotated(Vec3{-_motion.rotate_axis.x, -_motion.rotate_axis.y, 0.0f},
+                                       _motion.speed_amount * turn_per_unit);
+    _motion.prev_pos = position();
 }
 
 void Ball::process(double delta) {
     _handle_contacts();
     if (is_queued_for_deletion()) return;
-    if (score_effects_visible) {
-        score_effects_hue += static_cast<float>(0.9 * delta);
-        if (score_effects_hue > 1.0f) score_effects_hue -= 1.0f;
+    if (_looks.score_effects_visible) {
+        _looks.score_effects_hue += static_cast<float>(0.9 * delta);
+        if (_looks.score_effects_hue > 1.0f) _looks.score_effects_hue -= 1.0f;
     }
-    if (!alive) was_alive_one_frame_ago = false;
-    pocketed_this_frame = false;
-    if (!inited) return;
+    if (!_life.alive) _life.was_alive_one_frame_ago = false;
+    _life.pocketed_this_frame = false;
+    if (!_life.inited) return;
 
     _roll(0.05f);
     if (TableDriver::current() && _hover_test_due()) select_process();
-    flash_alpha = engine::lerpf(flash_alpha, 0.0f, engine::ease_factor(0.04f, delta));
+    _looks.flash_alpha = engine::lerpf(_looks.flash_alpha, 0.0f, engine::ease_factor(0.04f, delta));
     _update_size_and_tint(delta);
 
-    death_line_visible = false;
-    if (TableDriver::current() && is_alive() && is_reaper) {
-        Ball* other = last_collided_ball.get();
-        death_line_visible = other && other->is_alive();
+    _looks.death_line_visible = false;
+    if (TableDriver::current() && is_alive() && _is_reaper) {
+        Ball* other = _contacts.last_collided_ball.get();
+        _looks.death_line_visible = other && other->is_alive();
     }
 }
 
 void Ball::_set_drawn_scale(float scale) {
-    drawn_scale = scale;
+    _looks.drawn_scale = scale;
     set_circle_radius(0, RADIUS * std::max(scale, 0.0f));
 }
 
 void Ball::_update_size_and_tint(double delta) {
-    if (in_graveyard_final) {
-        drawn_scale = scale_modifier;
+    const float size = _motion.scale_modifier;
+    if (_life.in_graveyard_final) {
+        _looks.drawn_scale = size;
         return;
     }
-    if (falling) {
-        float f = std::clamp(static_cast<float>((1.0f - pocket_timer) * delta * 60.0), 0.0f, 1.0f);
-        drawn_scale = engine::lerpf(drawn_scale, 0.75f * scale_modifier, f);
-        float dark = std::clamp((1.0f - pocket_timer) / 4.0f, 0.0f, 1.0f);
-        tint = engine::Color::white().lerp(engine::Color::black(), dark);
+    if (_life.falling) {
+        float pull = 1.0f - _motion.pocket_timer;
+        float f = std::clamp(static_cast<float>(pull * delta * 60.0), 0.0f, 1.0f);
+        _looks.drawn_scale = engine::lerpf(_looks.drawn_scale, 0.75f * size, f);
+        float dark = std::clamp(pull / 4.0f, 0.0f, 1.0f);
+        _looks.tint = engine::Color::white().lerp(engine::Color::black(), dark);
         return;
     }
     float f = engine::ease_factor(0.2f, delta);
-    tint = engine::Color::white();
-    if (gone) {
-        drawn_scale = engine::lerpf(drawn_scale, 0.0f, f);
+    _looks.tint = engine::Color::white();
+    if (_life.gone) {
+        _looks.drawn_scale = engine::lerpf(_looks.drawn_scale, 0.0f, f);
         return;
     }
-    _set_drawn_scale(engine::lerpf(drawn_scale, scale_modifier, f));
+    _set_drawn_scale(engine::lerpf(_looks.drawn_scale, size, f));
 }
 
 bool Ball::_hover_test_due() {
     // A touch leaves the pointer where the finger lifted: tested every frame, that spot would
     // keep hovering whatever ball rolls under it.
     if (!Global::is_mobile()) return true;
-    InputManager* manager = InputManager::get_if();
-    engine::Input* in = manager ? manager->input() : nullptr;
+    engine::Input* in = InputManager::get().input();
     return in && in->is_action_just_pressed("click");
 }
 
 void Ball::select_process() {
     TableDriver* driver = TableDriver::current();
-    if (!alive && !in_graveyard_final) {
-        hovered = false;
+    if (!_life.alive && !_life.in_graveyard_final) {
+        _hovered = false;
         return;
     }
     std::optional<Vec2> pointer = driver ? driver->get_pointer_world_position() : std::nullopt;
     bool now = pointer && pointer->distance_to(position()) <= HOVER_RADIUS;
-    hovered = now;
+    _hovered = now;
     if (!driver) return;
     if (now)
-        driver->select_ball(*this, *ball_item);
+        driver->select_ball(*this, *_item);
     else
-        driver->unselect_ball(*this, *ball_item);
+        driver->unselect_ball(*this, *_item);
 }
 
 // --- physics step ----------------------------------------------------------------------------
@@ -258,221 +260,113 @@ void Ball::after_step(double) {
     for (const engine::BodyContact& c : contacts()) {
         engine::PhysicsBody2D* other = c.other.get();
         if (!other || dynamic_cast<Ball*>(other)) continue;
-        is_collision_wall = true;
-        collision_wall_normal = c.normal;
+        _contacts.is_collision_wall = true;
+        _contacts.collision_wall_normal = c.normal;
     }
 }
 
 void Ball::_physics_rules(double delta) {
-    if (gone || in_graveyard || !alive || falling) {
+    if (_life.off_table()) {
         set_constant_force({});
         return;
     }
     TableDriver* driver = TableDriver::current();
-    if (driver && !is_passive) {
+    if (driver && !_life.is_passive) {
         Vec2 clamped = driver->clamp_to_table(position());
         if (clamped != position()) set_position(clamped);
     }
     _movement_effects(delta);
 
-    bool any_timer = chase_flowers > 0 || snake_movement > 0 || move_rocket > 0 ||
-                     chase_pockets > 0 || move_direction > 0 || move_target > 0;
     Vec2 v = linear_velocity();
     float speed = v.length();
-    if (speed > 0.0f && speed < STOP_SPEED && !any_timer) {
+    if (speed > 0.0f && speed < STOP_SPEED && !_motion.effect.running()) {
         set_linear_velocity({});
         set_angular_velocity(0.0f);
         speed = 0.0f;
     } else if (speed > SPEED_CAP) {
         set_linear_velocity(v * (SPEED_CAP / speed));
     }
-    if (speed > BALL_SUBSTEP_VELOCITY_THRESHOLD) {
-        _wall_sweep(delta);
-        if (is_player) _ball_sweep(delta);
-    }
+    if (speed > BallSweep::BALL_SUBSTEP_VELOCITY_THRESHOLD) _sweep(delta);
 }
 
 void Ball::_movement_effects(double delta) {
-    TableDriver* driver = TableDriver::current();
-    Vec2 pos = position();
-    if (chase_flowers > 0) {
-        chase_flowers -= delta;
-        // Without a flower to head for, the chase wanders.
-        Vec2 dir = Vec2::from_angle(engine::Random::shared().randf_range(0.0f, engine::TAU));
-        set_constant_force(dir.normalized() * 800.0f);
-    } else if (snake_movement > 0) {
-        snake_movement -= delta;
-        float turn = 30.0f * engine::PI * static_cast<float>(delta);
-        snake_direction =
-            snake_direction.rotated(engine::Random::shared().randf_range(-turn, turn));
-        Vec2 away = driver ? driver->get_dir_away_from_pockets(pos) : Vec2{};
-        set_constant_force((snake_direction + away).normalized() * 1000.0f);
-    } else if (move_rocket > 0) {
-        move_rocket -= delta;
-        set_constant_force(linear_velocity().normalized() * 2000.0f);
-    } else if (chase_pockets > 0) {
-        chase_pockets -= delta;
-        Pocket* target = driver ? driver->get_closest_pocket(pos) : nullptr;
-        set_constant_force(target ? pos.direction_to(target->position) * 1000.0f : Vec2{});
-    } else if (move_direction > 0) {
-        move_direction -= delta;
-        set_constant_force(direction_to_move.normalized() * 1000.0f);
-    } else if (move_target > 0) {
-        move_target -= delta;
-        set_constant_force(pos.direction_to(target_to_move_to) * 100000.0f);
-    } else {
-        set_constant_force({});
-        move_direction = 0;
-        move_target = 0;
-        pulled = false;
-        update_weight();
+    if (std::optional<Vec2> force = _motion.effect.step(delta, position(), linear_velocity())) {
+        set_constant_force(*force);
+        return;
     }
+    set_constant_force({});
+    _motion.pulled = false;
+    update_weight();
 }
 
-void Ball::_wall_sweep(double delta) {
-    if (gone || in_graveyard || !alive || falling) return;
-    const GlobalPhysics* physics = GlobalPhysics::get_if();
-    if (!physics || physics->get_shapes().empty()) return;
-    Vec2 p = position();
-    Vec2 u = linear_velocity();
-    double remaining = delta;
-    int count = 0;
-    Vec2 normal;
-    while (remaining > 0.0001 && count < SUBSTEP_MAX_ITERATIONS) {
-        float s = u.length();
-        if (s < 0.01f) break;
-        Vec2 dir = u / s;
-        std::optional<WallHit> hit = physics->_raycast_walls(p, dir, get_radius());
-        if (!hit || hit->distance >= s * remaining) break;
-        float travelled = std::max(0.0f, hit->distance - SUBSTEP_BACKOFF);
-        p += dir * travelled;
+void Ball::_sweep(double delta) {
+    const GlobalPhysics& physics = GlobalPhysics::get();
+    if (!physics.get_shapes().empty()) {
+        BallSweep::WallPath path =
+            BallSweep::walls(physics, position(), linear_velocity(), get_radius(), delta);
         // Travelled, not placed: a pocket on the way sees the ball pass.
-        travel_to(p);
-        u = hit->reflected * s;
-        normal = hit->normal;
-        remaining -= travelled / s;
-        ++count;
+        for (int i = 0; i < path.count; ++i) travel_to(path.stops[static_cast<size_t>(i)]);
+        if (path.count > 0) {
+            set_linear_velocity(path.velocity);
+            _contacts.is_collision_wall = true;
+            _contacts.collision_wall_normal = path.normal.normalized();
+        }
     }
-    if (count == 0) return;
-    set_linear_velocity(u);
-    is_collision_wall = true;
-    collision_wall_normal = normal.normalized();
-}
 
-void Ball::_ball_sweep(double delta) {
-    TableDriver* driver = TableDriver::current();
-    const GlobalPhysics* physics = GlobalPhysics::get_if();
-    if (gone || in_graveyard || !alive || falling || is_passive || !driver || !physics) return;
+    // Only the cue ball is fast and small enough against the others to pass through one.
+    if (!_is_player || _life.is_passive || !TableDriver::current()) return;
     const int64_t tick = world() ? static_cast<int64_t>(world()->step_count()) : 0;
-    if (_ball_substep_tick == tick) return;
-
-    Vec2 p = position(), u = linear_velocity();
-    Ball* best = nullptr;
-    float best_t = 0.0f;
-    for (const engine::Handle<Ball>& h : physics->get_balls()) {
-        Ball* other = h.get();
-        if (!other || other == this) continue;
-        Vec2 w = u - other->linear_velocity();
-        if (w.length_squared() < BALL_SUBSTEP_VELOCITY_THRESHOLD_SQ) continue;
-        if (!other->alive || other->gone || other->in_graveyard || other->falling ||
-            other->is_passive || other->_ball_substep_tick == tick)
-            continue;
-        Vec2 d = p - other->position();
-        float reach = get_radius() + other->get_radius();
-        float t;
-        if (d.length_squared() <= reach * reach) {
-            t = 0.0f;
-        } else {
-            float a = w.length_squared();
-            float b = 2.0f * d.dot(w);
-            float c = d.length_squared() - reach * reach;
-            float disc = b * b - 4.0f * a * c;
-            if (disc < 0.0f) continue;
-            t = (-b - std::sqrt(disc)) / (2.0f * a);
-            if (t < 0.0f || t > static_cast<float>(delta)) continue;
-        }
-        if (!best || t < best_t) {
-            best = other;
-            best_t = t;
-        }
-    }
-    if (!best) return;
-
-    Vec2 ov = best->linear_velocity();
-    Vec2 a = p + u * best_t;
-    Vec2 b = best->position() + ov * best_t;
-    Vec2 n = (a - b).length_squared() < 0.0001f
-                 ? (u.length_squared() > 0 ? u.normalized() : Vec2{1.0f, 0.0f})
-                 : (a - b).normalized();
-    float ia = mass() > 0 ? 1.0f / mass() : 0.0f;
-    float ib = best->mass() > 0 ? 1.0f / best->mass() : 0.0f;
-    float sum = ia + ib;
-    if (sum > 0.0f) {
-        float vn = (u - ov).dot(n);
-        if (vn < 0.0f) {
-            float j = -2.0f * vn / sum;
-            u += n * (j * ia);
-            ov -= n * (j * ib);
-        }
-        a += n * (BALL_SUBSTEP_SEPARATION * ia / sum);
-        b -= n * (BALL_SUBSTEP_SEPARATION * ib / sum);
-    }
-    travel_to(a);
-    set_linear_velocity(u);
-    best->travel_to(b);
-    best->set_linear_velocity(ov);
-    _ball_substep_tick = tick;
-    best->_ball_substep_tick = tick;
-    auto remember = [](Ball& in, Ball& other) {
-        engine::Handle<Ball> h(&other);
-        if (std::find(in.ball_collision_map.begin(), in.ball_collision_map.end(), h) ==
-            in.ball_collision_map.end())
-            in.ball_collision_map.push_back(h);
-    };
-    remember(*this, *best);
-    remember(*best, *this);
+    if (_motion.substep_tick == tick) return;
+    std::optional<BallSweep::BallImpact> impact =
+        BallSweep::balls(*this, physics.get_balls(), delta, tick);
+    if (!impact) return;
+    Ball& other = *impact->other;
+    travel_to(impact->position);
+    set_linear_velocity(impact->velocity);
+    other.travel_to(impact->other_position);
+    other.set_linear_velocity(impact->other_velocity);
+    _motion.substep_tick = tick;
+    other._motion.substep_tick = tick;
+    _contacts.record(&other);
+    other._contacts.record(this);
 }
 
 // --- movement effects and pushes -------------------------------------------------------------
 
 void Ball::set_chase_flowers(double time) {
-    chase_flowers = time;
+    _motion.effect.start(Kind::CHASE_FLOWERS, time);
     set_locked(false);
 }
 
 void Ball::set_snake_movement(double time) {
-    if (snake_movement <= 0)
-        snake_direction = Vec2::from_angle(engine::Random::shared().randf_range(0.0f, engine::TAU));
-    snake_movement = time;
+    _motion.effect.start(Kind::SNAKE, time);
     set_locked(false);
 }
 
 void Ball::set_move_rocket(double time) {
-    move_rocket = time;
+    _motion.effect.start(Kind::ROCKET, time);
     set_locked(false);
 }
 
 void Ball::set_chase_pockets(double time) {
-    chase_pockets = time;
+    _motion.effect.start(Kind::CHASE_POCKETS, time);
     set_locked(false);
 }
 
 void Ball::set_move_direction(double time, Vec2 direction) {
-    move_direction = time;
-    direction_to_move = direction;
+    _motion.effect.start(Kind::DIRECTION, time, direction);
     set_locked(false);
 }
 
 void Ball::pull_towards(Vec2 target, double time) {
-    move_target = time;
-    target_to_move_to = target;
+    _motion.effect.start(Kind::TARGET, time, target);
     set_locked(false);
-    pulled = true;
+    _motion.pulled = true;
     update_weight();
 }
 
 engine::Task<> Ball::shoot_dir(Vec2 dir, float strength) {
-    if (is_passive) co_return;
+    if (_life.is_passive) co_return;
     set_locked(false);
     co_await engine::physics_frames(2);
     apply_impulse(dir.normalized() * (PUSH_IMPULSE * strength));
@@ -484,33 +378,29 @@ engine::Task<> Ball::shoot_random(float strength) {
 }
 
 void Ball::set_linear_damp_mod(float factor) {
-    linear_damp_mod = factor;
+    _motion.linear_damp_mod = factor;
     set_linear_damping(BASE_LINEAR_DAMP * factor);
 }
 
 bool Ball::is_moving() const {
-    return falling || linear_velocity().length_squared() > 0.0f;
+    return _life.falling || linear_velocity().length_squared() > 0.0f;
 }
 
 // --- contacts --------------------------------------------------------------------------------
 
 void Ball::_on_body_entered(const engine::BodyContact& contact) {
-    Ball* other = dynamic_cast<Ball*>(contact.other.get());
-    if (!other) return;
-    engine::Handle<Ball> h(other);
-    if (std::find(ball_collision_map.begin(), ball_collision_map.end(), h) ==
-        ball_collision_map.end())
-        ball_collision_map.push_back(h);
+    if (Ball* other = dynamic_cast<Ball*>(contact.other.get())) _contacts.record(other);
 }
 
 void Ball::hit(Ball& other) {
-    if (!other.is_player) last_collided_ball = &other;
+    if (!other._is_player) _contacts.last_collided_ball = &other;
     engine::Handle<Ball> self(this), partner(&other);
     raise_on(*this, "HIT", EventArg(&other));
     if (!self || !partner) return;
 
     if (id() > other.id()) {
-        float volume = std::min(0.8f * std::max(speed_amount, other.speed_amount), 10.0f);
+        float speed = std::max(_motion.speed_amount, other._motion.speed_amount);
+        float volume = std::min(0.8f * speed, 10.0f);
         play("ball_on_ball", contact_pitch(volume), 0.3f * volume);
         const float spark_speed = 500.0f;
         if (linear_velocity().length() > spark_speed ||
@@ -524,10 +414,10 @@ void Ball::hit(Ball& other) {
 }
 
 void Ball::hit_wall(Vec2 normal) {
-    if (colliding_with_wall) return;
-    colliding_with_wall = true;
-    if (falling) return;
-    float volume = std::min(0.8f * speed_amount, 10.0f);
+    if (_contacts.colliding_with_wall) return;
+    _contacts.colliding_with_wall = true;
+    if (_life.falling) return;
+    float volume = std::min(0.8f * _motion.speed_amount, 10.0f);
     play("ball_on_wall", contact_pitch(volume), 0.1f * volume);
     engine::Handle<Ball> self(this);
     raise_on(*this, "HIT-WALL");
@@ -538,9 +428,9 @@ void Ball::hit_wall(Vec2 normal) {
 // --- pocketing and life cycle ----------------------------------------------------------------
 
 void Ball::pocket(Pocket* which_pocket, double extra_multiplier) {
-    if (pocketed_this_frame) return;
-    pocketed_this_frame = true;
-    if (!was_alive_one_frame_ago) return;
+    if (_life.pocketed_this_frame) return;
+    _life.pocketed_this_frame = true;
+    if (!_life.was_alive_one_frame_ago) return;
 
     TableDriver* driver = TableDriver::current();
     const int64_t s = get_score();
@@ -549,20 +439,20 @@ void Ball::pocket(Pocket* which_pocket, double extra_multiplier) {
     };
     int64_t score = times(s);
     if (which_pocket) {
-        score = has_id("IMP") ? times(which_pocket->get_score_imp(s))
-                              : times(which_pocket->get_score(s));
+        score = _has_trait(&BallResource::ignores_pocket_extra_score)
+                    ? times(which_pocket->get_score_imp(s))
+                    : times(which_pocket->get_score(s));
         play("ball_pocket");
         play("ball_pocket_rattle");
     }
-    if (has_id("WEREWOLF")) score = 0;
+    if (_has_trait(&BallResource::scores_nothing_when_pocketed)) score = 0;
     if (!which_pocket) {
         _virtual_pocket = std::make_unique<VirtualPocket>(extra_multiplier, position());
         which_pocket = _virtual_pocket.get();
     }
 
-    AchievementManager* achievements = AchievementManager::get_if();
     auto saved = [&] {
-        if (achievements) achievements->on_ball_respawned();
+        AchievementManager::get().on_ball_respawned();
         set_shield_broken(true);
         driver->respawn_specific_ball(*this);
     };
@@ -573,15 +463,15 @@ void Ball::pocket(Pocket* which_pocket, double extra_multiplier) {
         which_pocket->set_shield(false);
         saved();
     } else if (driver && should_respawn_for_another_reason()) {
-        if (achievements) achievements->on_ball_respawned();
+        AchievementManager::get().on_ball_respawned();
         driver->respawn_specific_ball(*this);
     } else {
         unalive();
     }
 
     engine::Handle<Ball> self(this);
-    BallItem item = *ball_item;
-    if (!has_id("POT") && driver)
+    BallItem item = *_item;
+    if (!_has_trait(&BallResource::adds_nothing_to_round) && driver)
         driver->score_event(score, which_pocket->position, which_pocket, this);
     if (!self) return;
     if (driver)
@@ -594,36 +484,37 @@ void Ball::pocket(Pocket* which_pocket, double extra_multiplier) {
 }
 
 void Ball::unalive() {
-    alive = false;
+    _life.alive = false;
     TableDriver* driver = TableDriver::current();
     if (driver) driver->report_unalive(*this);
-    spawned = false;
+    _life.spawned = false;
     _set_collision(false);
-    falling = false;
+    _life.falling = false;
     if (driver)
-        in_graveyard = true;
+        _life.in_graveyard = true;
     else
-        gone = true;
+        _life.gone = true;
     set_awake(false);
-    chase_flowers = 0;
-    snake_movement = 0;
-    move_direction = 0;
+    // The rocket and the pocket chase outlast a death: a respawned ball finishes them.
+    _motion.effect.stop(Kind::CHASE_FLOWERS);
+    _motion.effect.stop(Kind::SNAKE);
+    _motion.effect.stop(Kind::DIRECTION);
     set_constant_force({});
 }
 
 void Ball::after_unalive() {
     TableDriver* driver = TableDriver::current();
-    if (!in_graveyard || !driver) return;
-    score_effects_visible = false;
-    in_graveyard_final = true;
+    if (!_life.in_graveyard || !driver) return;
+    _looks.score_effects_visible = false;
+    _life.in_graveyard_final = true;
     if (PocketedBallRow* row = driver->get_graveyard()) row->add_ball(*this);
-    tint = engine::Color::white();
+    _looks.tint = engine::Color::white();
     reset_rotation();
-    z_index = DRAW_Z_ROW;
+    _looks.z_index = BallLooks::Z_ROW;
 }
 
 bool Ball::should_respawn_for_another_reason() const {
-    return has_id("SANTA");
+    return _has_trait(&BallResource::respawns_when_pocketed);
 }
 
 bool Ball::respawn(Vec2 pos) {
@@ -631,32 +522,32 @@ bool Ball::respawn(Vec2 pos) {
     reset_variables();
     set_awake(true);
     reset_rotation();
-    prev_pos = pos;
+    _motion.prev_pos = pos;
     TableDriver* driver = TableDriver::current();
     if (driver) {
         if (PocketedBallRow* row = driver->get_graveyard()) row->remove_ball(*this);
     }
     _set_collision(true);
     _set_drawn_scale(0.0f);
-    alive = true;
-    in_graveyard = false;
-    in_graveyard_final = false;
-    gone = false;
-    score_effects_visible = true;
-    z_index = DRAW_Z_TABLE;
-    was_alive_one_frame_ago = true;
-    spawned = true;
+    _life.alive = true;
+    _life.in_graveyard = false;
+    _life.in_graveyard_final = false;
+    _life.gone = false;
+    _looks.score_effects_visible = true;
+    _looks.z_index = BallLooks::Z_TABLE;
+    _life.was_alive_one_frame_ago = true;
+    _life.spawned = true;
     set_process_mode(engine::ProcessMode::INHERIT);
     set_position(pos);
     set_linear_velocity({});
     set_angular_velocity(0.0f);
-    set_linear_damping(BASE_LINEAR_DAMP * linear_damp_mod);
+    set_linear_damping(BASE_LINEAR_DAMP * _motion.linear_damp_mod);
     set_angular_damping(ANGULAR_DAMP);
-    if (ball_item->get_score() < 1) update_score_label();
+    if (_item->get_score() < 1) update_score_label();
     set_constant_force({});
-    move_direction = 0;
-    move_target = 0;
-    pulled = false;
+    _motion.effect.stop(Kind::DIRECTION);
+    _motion.effect.stop(Kind::TARGET);
+    _motion.pulled = false;
     _apply_statuses();
     return true;
 }
@@ -667,12 +558,12 @@ void Ball::spawn() {
     flash();
     _set_drawn_scale(0.0f);
     _set_collision(true);
-    spawned = true;
+    _life.spawned = true;
     _apply_statuses();
 }
 
 void Ball::_apply_statuses() {
-    const BallItem& item = *ball_item;
+    const BallItem& item = *_item;
     set_star(item.star_power);
     set_flame(item.flaming);
     if (item.fleeting) set_fleeting();
@@ -681,34 +572,30 @@ void Ball::_apply_statuses() {
     set_shield(item.shielded);
 }
 
-void Ball::_set_collision(bool on) {
-    set_collision_enabled(on);
-}
-
 void Ball::set_falling() {
-    falling = true;
+    _life.falling = true;
     set_constant_force({});
     set_mass(1.0f);
     _set_collision(false);
 }
 
 void Ball::unset_falling() {
-    falling = false;
+    _life.falling = false;
     set_angular_damping(ANGULAR_DAMP);
-    set_linear_damping(BASE_LINEAR_DAMP * linear_damp_mod);
-    pocket_timer = 1.0f;
+    set_linear_damping(BASE_LINEAR_DAMP * _motion.linear_damp_mod);
+    _motion.pocket_timer = 1.0f;
     _set_collision(true);
     update_initial_weight();
     update_weight();
 }
 
 void Ball::break_for_round() {
-    if (falling) return;
-    alive = false;
-    spawned = false;
-    gone = true;
+    if (_life.falling) return;
+    _life.alive = false;
+    _life.spawned = false;
+    _life.gone = true;
     _set_collision(false);
-    particles_emitting = false;
+    _looks.particles_emitting = false;
     destroy();
 }
 
@@ -721,31 +608,38 @@ void Ball::destroy() {
         driver->ball_broken(*this);
         if (PocketedBallRow* row = driver->get_graveyard()) row->remove_ball(*this);
     }
-    if (GlobalPhysics* physics = GlobalPhysics::get_if()) physics->unregister_ball(this);
+    GlobalPhysics::get().unregister_ball(this);
     queue_free();
 }
 
 void Ball::set_passive() {
-    is_passive = true;
+    _life.is_passive = true;
     _set_collision(false);
     flash();
     effect("upgrade", position());
     reset_rotation();
 }
 
+bool Ball::is_alive() const {
+    return _life.alive && _life.was_alive_one_frame_ago && !_life.pocketed_this_frame;
+}
+
 bool Ball::is_targetable() const {
-    if (has_id("IMP") || has_id("TUNGSTEN-BALL")) return false;
-    return !falling;
+    if (_has_trait(&BallResource::untargetable)) return false;
+    return !_life.falling;
 }
 
 bool Ball::can_be_pocketed() const {
     if (!is_alive()) return false;
     TableDriver* driver = TableDriver::current();
     if (!driver) return true;
-    if (has_id("SATELLITE") || has_id("COOTS") || has_id("ENERGY-BALL")) return false;
-    if (has_id("SANTA")) {
-        const TableBalls* on_table = driver->get_table_balls();
-        return !on_table || on_table->count_id("GIFT") == 0;
+    if (_has_trait(&BallResource::unpocketable)) return false;
+    const TableBalls* on_table = driver->get_table_balls();
+    for (int side = 0; side < 2 && on_table; ++side) {
+        const BallResourcePtr& data = _item->get_data_side(side);
+        if (data && !data->unpocketable_while_on_table.empty() &&
+            on_table->count_id(data->unpocketable_while_on_table) > 0)
+            return false;
     }
     return true;
 }
@@ -753,26 +647,26 @@ bool Ball::can_be_pocketed() const {
 // --- score -----------------------------------------------------------------------------------
 
 int64_t Ball::get_score() const {
-    return ball_item->get_score();
+    return _item->get_score();
 }
 
-void Ball::upgrade(int64_t amount, bool, bool do_effect, bool chain, bool, bool is_moss) {
-    if (falling && amount < 0) return;
+void Ball::upgrade(int64_t amount, const UpgradeDef& how) {
+    if (_life.falling && amount < 0) return;
     TableDriver* driver = TableDriver::current();
     if (amount > 0 && driver)
         if (const TableBalls* on_table = driver->get_table_balls())
             amount += on_table->count_gaia();
-    if (has_id("IMP") || has_id("TUNGSTEN-BALL") || has_id("COOTS")) return;
-    if (alive && do_effect && amount > 0) effect("upgrade", position(), 0.0f, this);
+    if (_has_trait(&BallResource::ignores_upgrades)) return;
+    if (_life.alive && how.do_effect && amount > 0) effect("upgrade", position(), 0.0f, this);
     engine::Handle<Ball> self(this);
-    if (chain) raise_on(*this, "BUFF", amount, is_moss);
+    if (how.chain) raise_on(*this, "BUFF", amount, how.is_moss);
     if (!self) return;
-    ball_item->add_temp_extra_score(amount);
+    _item->add_temp_extra_score(amount);
     if (has_tag(BallItem::NUMBER_TAG)) number_ball_after_score_change();
-    if (chain) raise_on(*this, "SCORE-CHANGE", amount);
+    if (how.chain) raise_on(*this, "SCORE-CHANGE", amount);
     if (!self) return;
     flash();
-    if (get_score() <= 0 && !falling && !in_graveyard && !gone) {
+    if (get_score() <= 0 && !_life.falling && !_life.in_graveyard && !_life.gone) {
         try_break_for_round();
         return;
     }
@@ -780,7 +674,7 @@ void Ball::upgrade(int64_t amount, bool, bool do_effect, bool chain, bool, bool 
 }
 
 void Ball::upgrade_permanent(int64_t amount) {
-    if (ball_item_og) ball_item_og->add_extra_score(amount);
+    if (_item_og) _item_og->add_extra_score(amount);
 }
 
 void Ball::set_score(int64_t amount) {
@@ -789,53 +683,52 @@ void Ball::set_score(int64_t amount) {
     if (amount > score) {
         upgrade(amount - score);
     } else {
-        ball_item->set_base_score(amount);
-        ball_item->reset_extra_score();
+        _item->set_base_score(amount);
+        _item->reset_extra_score();
     }
     if (has_tag(BallItem::NUMBER_TAG)) number_ball_after_score_change();
     update_score_label();
 }
 
 void Ball::reset_score() {
-    ball_item->reset_extra_score();
-    if (ball_item_og) ball_item_og->reset_extra_score();
+    _item->reset_extra_score();
+    if (_item_og) _item_og->reset_extra_score();
     update_score_label();
 }
 
 // --- statuses --------------------------------------------------------------------------------
 
 void Ball::set_locked(bool state) {
-    ball_item->locked = state;
+    _item->locked = state;
     update_weight();
     if (state) {
         set_linear_velocity({});
         set_angular_velocity(0.0f);
-        if (AchievementManager* achievements = AchievementManager::get_if())
-            achievements->on_ball_locked();
+        AchievementManager::get().on_ball_locked();
     }
 }
 
 void Ball::set_star(bool state) {
-    ball_item->star_power = state;
+    _item->star_power = state;
 }
 
 void Ball::set_shield(bool state) {
-    if (ball_item->shield_broken) return;
-    ball_item->shielded = state;
+    if (_item->shield_broken) return;
+    _item->shielded = state;
 }
 
 void Ball::set_shield_broken(bool state) {
-    ball_item->shield_broken = state;
+    _item->shield_broken = state;
 }
 
 void Ball::set_flame(bool state) {
-    ball_item->flaming = state;
+    _item->flaming = state;
 }
 
 void Ball::set_fleeting() {
-    ball_item->fleeting = true;
-    edge_color = engine::Color::white();
-    opacity = 0.75f;
+    _item->fleeting = true;
+    _looks.edge_color = engine::Color::white();
+    _looks.opacity = 0.75f;
 }
 
 bool Ball::try_flame() {
@@ -857,7 +750,7 @@ bool Ball::try_put_out() {
 }
 
 bool Ball::is_a_star() const {
-    return ball_item->star_power || has_tag("TAG_STAR");
+    return _item->star_power || has_tag("TAG_STAR");
 }
 
 void Ball::gain_random_modifier() {
@@ -875,15 +768,15 @@ void Ball::gain_random_modifier() {
 // --- weight ----------------------------------------------------------------------------------
 
 void Ball::set_weight(BallItem::WEIGHT_LEVEL weight) {
-    ball_item->weight_state = weight;
+    _item->weight_state = weight;
     update_weight();
 }
 
 void Ball::update_initial_weight() {
+    // Side 1 is read last, so a mixed-in definition's class wins.
     for (int side = 0; side < 2; ++side) {
-        const BallResourcePtr& data = ball_item->get_data_side(side);
-        if (!data) continue;
-        if (auto weight = weight_of_id(data->id)) ball_item->weight_state = *weight;
+        const BallResourcePtr& data = _item->get_data_side(side);
+        if (data && data->weight) _item->weight_state = *data->weight;
     }
 }
 
@@ -892,40 +785,40 @@ void Ball::update_weight() {
         set_mass(1.0f);
         return;
     }
-    WeightClass w = weight_class(ball_item->weight_state);
+    WeightClass w = weight_class(_item->weight_state);
     float m = w.mass;
-    if (ball_item->locked) m = 10000.0f;
-    if (pulled) m = 100.0f;
-    if (falling) m = 1.0f;
+    if (_item->locked) m = 10000.0f;
+    if (_motion.pulled) m = 100.0f;
+    if (_life.falling) m = 1.0f;
     set_mass(m);
-    scale_modifier = w.size;
+    _motion.scale_modifier = w.size;
 }
 
 // --- variables -------------------------------------------------------------------------------
 
 double Ball::get_variable(const std::string& name) const {
-    auto it = variables.find(name);
-    return it == variables.end() ? 0.0 : it->second;
+    auto it = _variables.find(name);
+    return it == _variables.end() ? 0.0 : it->second;
 }
 
 void Ball::reset_variables() {
     std::map<std::string, double> kept;
     for (const char* name : {"GHOST-COUNT", "GHOST-USED", "LICH-COUNT"}) {
-        auto it = variables.find(name);
-        if (it != variables.end()) kept.insert(*it);
+        auto it = _variables.find(name);
+        if (it != _variables.end()) kept.insert(*it);
     }
-    variables = std::move(kept);
+    _variables = std::move(kept);
 }
 
 // --- levels and queries ----------------------------------------------------------------------
 
 void Ball::set_level(int new_level) {
-    ball_item->level = new_level;
+    _item->level = new_level;
     update_level_spark();
 }
 
 void Ball::increase_level(int amount) {
-    int level = std::clamp(ball_item->level + amount, 1, BallItem::MAX_EFFECT_LEVEL);
+    int level = std::clamp(_item->level + amount, 1, BallItem::MAX_EFFECT_LEVEL);
     TableDriver* driver = TableDriver::current();
     EventManager* events = driver ? driver->event_manager() : nullptr;
     engine::Handle<Ball> self(this);
@@ -935,57 +828,32 @@ void Ball::increase_level(int amount) {
 
 int Ball::get_id_level(const std::string& id, bool counts_effect) const {
     if (!has_id(id)) return 0;
-    int level = ball_item->level;
+    int level = _item->level;
     return counts_effect && is_on_fire() ? 2 * level : level;
 }
 
 // --- looks -----------------------------------------------------------------------------------
 
 void Ball::update_score_label() {
-    const BallResourcePtr& data = ball_item->data;
+    const BallResourcePtr& data = _item->data;
     if (data && !data->has_card) {
-        score_panel_visible = false;
+        _looks.score_panel_visible = false;
         return;
     }
     int64_t s = get_score();
     bool number_face =
-        ball_item->has_tag(BallItem::NUMBER_TAG) && !ball_item->is_mixed() && s > 0 && s <= 8;
-    score_panel_visible =
-        !(number_face || (s == 1 && !has_id("DICE")) || (s == 0 && !is_targetable()));
-
-    const SettingsManager* settings = SettingsManager::get_if();
-    if (!is_player && !(settings && settings->disable_particles)) {
-        particles_emitting = s >= 10;
-        particle_amount = s >= 10 ? static_cast<int>(std::min<int64_t>(10, s / 5)) : 0;
-        outline_visible = s >= 20;
-        if (outline_visible) {
-            int64_t e = (s - 20) / 20;
-            score_effects_saturation = std::min(0.3f, 0.05f * static_cast<float>(e));
-            outline_radius2 = std::min(0.4f, 0.26f + 0.06f * static_cast<float>(e));
-        }
-    }
-    score_label = rules::format_number(s, 4, 0);
+        _item->has_tag(BallItem::NUMBER_TAG) && !_item->is_mixed() && s > 0 && s <= 8;
+    bool unsaid_one = s == 1 && !_has_trait(&BallResource::shows_score_of_one);
+    _looks.score_panel_visible = !(number_face || unsaid_one || (s == 0 && !is_targetable()));
+    if (!_is_player && !SettingsManager::get().disable_particles) _looks.show_score_effects(s);
+    _looks.score_label = rules::format_number(s, 4, 0);
 }
 
 void Ball::update_level_spark() {
-    int level = std::min(ball_item->level, BallItem::MAX_EFFECT_LEVEL);
+    int level = std::min(_item->level, BallItem::MAX_EFFECT_LEVEL);
     bool plain_number =
-        ball_item->data && ball_item->data->has_tag(BallItem::NUMBER_TAG) && !ball_item->is_mixed();
-    level_spark = (level <= 1 || plain_number) ? 0 : level;
-}
-
-void Ball::flash() {
-    flash_alpha = 1.0f;
-}
-
-engine::Basis Ball::start_orientation() {
-    return engine::Basis{}
-        .rotated(Vec3{0.0f, 0.0f, -1.0f}, engine::PI / 2.0f)
-        .rotated(Vec3{1.0f, 0.0f, 0.0f}, engine::PI / 1.5f);
-}
-
-void Ball::reset_rotation() {
-    orientation = start_orientation();
+        _item->data && _item->data->has_tag(BallItem::NUMBER_TAG) && !_item->is_mixed();
+    _looks.level_spark = (level <= 1 || plain_number) ? 0 : level;
 }
 
 void Ball::reset_angle(float random_amount) {
@@ -993,23 +861,27 @@ void Ball::reset_angle(float random_amount) {
     const float deg = engine::PI / 180.0f;
     float ax = (90.0f + random.randf_range(-1.0f, 1.0f) * random_amount) * deg;
     float ay = (90.0f + random.randf_range(-1.0f, 1.0f) * random_amount) * deg;
-    orientation =
+    _looks.orientation =
         engine::Basis{}.rotated(Vec3{1.0f, 0.0f, 0.0f}, ax).rotated(Vec3{0.0f, 1.0f, 0.0f}, ay);
 }
 
+void Ball::_refresh_edge_color() {
+    if (!_item->fleeting) _looks.edge_color = _item->get_color().darkened(0.4f);
+}
+
 void Ball::number_ball_after_mix() {
-    ball_item->number_ball_after_mix();
-    if (!ball_item->fleeting) edge_color = ball_item->get_color().darkened(0.4f);
+    _item->number_ball_after_mix();
+    _refresh_edge_color();
 }
 
 void Ball::number_ball_after_score_change() {
-    ball_item->number_ball_after_score_change();
-    if (!ball_item->fleeting) edge_color = ball_item->get_color().darkened(0.4f);
+    _item->number_ball_after_score_change();
+    _refresh_edge_color();
 }
 
 void Ball::set_display_main_menu() {
     set_mass(1.0f);
-    score_panel_visible = false;
+    _looks.score_panel_visible = false;
 }
 
 }  // namespace game

@@ -8,29 +8,27 @@
 // step runs on `ready`), `ball_init`, then `respawn(position)` (the cue ball uses `spawn`).
 //
 // Motion rules run at every physics step before the engine's step (`before_step`); contacts
-// recorded during the steps are handled once per rendered frame (`process`), so each ball of a
-// touching pair raises "HIT" at most once a frame however many steps reported the touch.
-//
-// The looks are computed here as plain values (size, tint, orientation, label, effects) and
-// drawn by the table's view.
+// recorded during the steps are handled once per rendered frame (`process`). Its state lives in
+// parts that others read and only its operations change; the table's view draws its looks.
 
-#include "engine/core/object.h"
 #include "engine/core/task.h"
 #include "engine/physics/physics_body_2d.h"
-#include "engine/render/basis.h"
 #include "game/events/event_listener.h"
 #include "game/run/ball_item.h"
+#include "game/table/ball_contacts.h"
+#include "game/table/ball_life.h"
+#include "game/table/ball_looks.h"
+#include "game/table/ball_motion.h"
+#include "game/table/upgrade_def.h"
 
 #include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace game {
 
 class Pocket;
 class VirtualPocket;
-class TableDriver;
 
 class Ball : public engine::PhysicsBody2D, public EventListener {
 public:
@@ -40,11 +38,6 @@ public:
     static constexpr float STOP_SPEED = 10.0f;
     static constexpr float SPEED_CAP = 2500.0f;
     static constexpr float PUSH_IMPULSE = 600.0f;
-    static constexpr float BALL_SUBSTEP_VELOCITY_THRESHOLD = 80.0f;
-    static constexpr float BALL_SUBSTEP_VELOCITY_THRESHOLD_SQ = 6400.0f;
-    static constexpr float BALL_SUBSTEP_SEPARATION = 1.0f;
-    static constexpr int SUBSTEP_MAX_ITERATIONS = 4;
-    static constexpr float SUBSTEP_BACKOFF = 0.5f;
     static constexpr float HOVER_RADIUS = 20.0f;
     /// Collision layer of table balls; cushions use the other bits.
     static constexpr uint32_t BALL_LAYER = 1u << 0;
@@ -52,6 +45,25 @@ public:
 
     explicit Ball(engine::PhysicsWorld& world, std::string name = "Ball");
     ~Ball() override;
+
+    // --- what it is and where it stands ------------------------------------------------------
+    const BallItemPtr& ball_item() const { return _item; }
+    const BallItemPtr& ball_item_og() const { return _item_og; }
+    const BallLife& life() const { return _life; }
+    const BallMotion& motion() const { return _motion; }
+    const BallContacts& ball_contacts() const { return _contacts; }
+    const BallLooks& looks() const { return _looks; }
+    /// Made by a spawn rather than from the build.
+    bool is_temporary() const { return _temporary; }
+    void set_temporary() { _temporary = true; }
+    /// Before the ball enters the scene, so that the cue ball stays out of the cast registry.
+    void make_cue_ball() { _is_player = true; }
+    bool is_hovered() const { return _hovered; }
+    /// The ball's slot in the pocketed row.
+    engine::Vec2 pocketed_position() const { return _pocketed_position; }
+    void set_pocketed_position(engine::Vec2 slot) { _pocketed_position = slot; }
+    /// Runs a pocket's pull on by `amount`; true once it is complete.
+    bool advance_pull(float amount);
 
     // --- item binding ------------------------------------------------------------------------
     /// Keeps `item` as the build item and works on a deep copy of it.
@@ -61,46 +73,9 @@ public:
     virtual void set_data(BallResourcePtr definition, bool permanent = false, int side = 0);
     /// Once, after the ball entered the scene: start orientation, ready, unlocked.
     virtual void ball_init();
-    BallItemPtr ball_item;
-    BallItemPtr ball_item_og;
-    bool is_temporary = false;
-
-    // --- life flags --------------------------------------------------------------------------
-    bool alive = true;
-    bool spawned = false;
-    bool inited = false;
-    bool in_graveyard = false;
-    bool in_graveyard_final = false;
-    bool gone = false;
-    bool falling = false;
-    bool was_alive_one_frame_ago = true;
-    bool pocketed_this_frame = false;
-    bool is_player = false;
-    bool is_passive = false;
-    bool is_reaper = false;
 
     // --- motion ------------------------------------------------------------------------------
-    engine::Vec2 prev_pos;
-    /// Distance moved during the last rendered frame (units per frame).
-    float speed_amount = 0.0f;
-    engine::Vec2 speed_dir;
-    engine::Vec2 speed_dir_global;
-    engine::Vec2 rotate_axis;
-    float scale_modifier = 1.0f;
-    float linear_damp_mod = 1.0f;
-    float pocket_timer = 1.0f;
-    bool pulled = false;
-    double chase_flowers = 0.0;
-    double snake_movement = 0.0;
-    double move_rocket = 0.0;
-    double chase_pockets = 0.0;
-    double move_direction = 0.0;
-    double move_target = 0.0;
-    engine::Vec2 snake_direction{1.0f, 0.0f};
-    engine::Vec2 direction_to_move;
-    engine::Vec2 target_to_move_to;
-    int64_t _ball_substep_tick = -1;
-
+    // Each movement effect unlocks the ball.
     void set_chase_flowers(double time);
     void set_snake_movement(double time);
     void set_move_rocket(double time);
@@ -112,14 +87,9 @@ public:
     engine::Task<> shoot_random(float strength = 1.0f);
     void set_linear_damp_mod(float factor);
     bool is_moving() const;
-    float get_radius() const { return RADIUS * scale_modifier; }
+    float get_radius() const { return RADIUS * _motion.scale_modifier; }
 
     // --- contacts ----------------------------------------------------------------------------
-    std::vector<engine::Handle<Ball>> ball_collision_map;
-    bool is_collision_wall = false;
-    engine::Vec2 collision_wall_normal;
-    bool colliding_with_wall = false;
-    engine::Handle<Ball> last_collided_ball;
     virtual void hit(Ball& other);
     void hit_wall(engine::Vec2 normal);
 
@@ -142,15 +112,14 @@ public:
     void reset_item() { destroy(); }
     void set_passive();
 
-    bool is_alive() const { return alive && was_alive_one_frame_ago && !pocketed_this_frame; }
-    bool is_active() const { return is_alive() && !is_passive; }
+    bool is_alive() const;
+    bool is_active() const { return is_alive() && !_life.is_passive; }
     virtual bool is_targetable() const;
     virtual bool can_be_pocketed() const;
 
     // --- score, statuses, weight, variables --------------------------------------------------
     virtual int64_t get_score() const;
-    void upgrade(int64_t amount, bool permanent = false, bool do_effect = true, bool chain = true,
-                 bool can_go_negative = false, bool is_moss = false);
+    void upgrade(int64_t amount, const UpgradeDef& how = {});
     void upgrade_permanent(int64_t amount);
     void set_score(int64_t amount);
     void reset_score();
@@ -164,103 +133,86 @@ public:
     bool try_flame();
     bool try_lock();
     bool try_put_out();
-    bool is_on_fire() const override { return ball_item && ball_item->flaming; }
-    bool is_fleeting() const { return ball_item && ball_item->fleeting; }
-    bool is_locked() const { return ball_item && ball_item->locked; }
-    bool is_shielded() const { return ball_item && ball_item->shielded; }
-    bool is_shield_broken() const { return ball_item && ball_item->shield_broken; }
+    bool is_on_fire() const override { return _item->flaming; }
+    bool is_fleeting() const { return _item->fleeting; }
+    bool is_locked() const { return _item->locked; }
+    bool is_shielded() const { return _item->shielded; }
+    bool is_shield_broken() const { return _item->shield_broken; }
     bool is_a_star() const;
     void gain_random_modifier();
 
     void set_weight(BallItem::WEIGHT_LEVEL weight);
-    BallItem::WEIGHT_LEVEL get_weight() const { return ball_item->weight_state; }
+    BallItem::WEIGHT_LEVEL get_weight() const { return _item->weight_state; }
     void update_initial_weight();
     virtual void update_weight();
 
-    std::map<std::string, double> variables;
-    bool has_variable(const std::string& name) const { return variables.count(name) > 0; }
+    bool has_variable(const std::string& name) const { return _variables.count(name) > 0; }
     double get_variable(const std::string& name) const;
-    void set_variable(const std::string& name, double value) { variables[name] = value; }
+    void set_variable(const std::string& name, double value) { _variables[name] = value; }
     void reset_variables();
 
     // --- levels and item queries -------------------------------------------------------------
     void set_level(int new_level);
     void increase_level(int amount);
-    BallItem* get_item() override { return ball_item.get(); }
-    bool has_id(const std::string& id) const { return ball_item && ball_item->has_id(id); }
-    bool has_tag(const std::string& tag) const { return ball_item && ball_item->has_tag(tag); }
+    BallItem* get_item() override { return _item.get(); }
+    bool has_id(const std::string& id) const { return _item->has_id(id); }
+    bool has_tag(const std::string& tag) const { return _item->has_tag(tag); }
     int get_id_level(const std::string& id, bool counts_effect = false) const;
 
     // --- looks -------------------------------------------------------------------------------
-    /// The rolling look: the orientation whose basis rows the face shader takes.
-    engine::Basis orientation;
-    float drawn_scale = 0.0f;
-    engine::Color tint = engine::Color::white();
-    /// 0.75 while fleeting.
-    float opacity = 1.0f;
-    float flash_alpha = 0.0f;
-    engine::Color edge_color = engine::Color::black();
-    bool score_panel_visible = true;
-    std::string score_label;
-    bool particles_emitting = false;
-    int particle_amount = 0;
-    bool outline_visible = false;
-    float outline_radius2 = 0.26f;
-    float score_effects_saturation = 0.0f;
-    float score_effects_hue = 0.0f;
-    bool score_effects_visible = true;
-    /// 0 hidden, else the spark level 2 to 5.
-    int level_spark = 0;
-    bool death_line_visible = false;
-    /// Drawing order of the ball's parts; below the table while in the pocketed row.
-    int z_index = 2;
-    engine::Vec2 pocketed_position;
-
-    /// Energy balls hide the face sprite and glow instead.
-    bool face_hidden = false;
-    /// The orientation a fresh ball rests in.
-    static engine::Basis start_orientation();
-
     virtual void update_score_label();
     void update_level_spark();
-    void flash();
-    void reset_rotation();
+    void flash() override { _looks.flash_alpha = 1.0f; }
+    void reset_rotation() { _looks.orientation = BallLooks::start_orientation(); }
     void reset_angle(float random_amount);
     void number_ball_after_mix();
     void number_ball_after_score_change();
     void set_display_main_menu();
     virtual void select_process();
-    bool hovered = false;
 
-    // --- engine hooks ------------------------------------------------------------------------
+    // --- engine hooks and the event system's questions ---------------------------------------
     void ready() override;
     void process(double delta) override;
     void before_step(double delta) override;
     void after_step(double delta) override;
-
-    // --- listener ----------------------------------------------------------------------------
     engine::Object& listener_object() override { return *this; }
     engine::Vec2 listener_position() const override { return position(); }
-    bool will_be_alive() const override { return alive; }
-    bool is_cue_ball() const override { return is_player; }
+    bool will_be_alive() const override { return _life.alive; }
+    bool is_cue_ball() const override { return _is_player; }
 
 protected:
     /// The per-frame rules that every ball shares: contacts, flags, rolling, flash, size.
     void _handle_contacts();
     void _roll(float turn_per_unit);
     void _update_size_and_tint(double delta);
+    void _set_collision(bool on) { set_collision_enabled(on); }
+    void _set_drawn_scale(float scale);
+
+    BallItemPtr _item;
+    BallItemPtr _item_og;
+    BallLife _life;
+    BallMotion _motion;
+    BallLooks _looks;
+
+private:
     void _physics_rules(double delta);
     void _movement_effects(double delta);
-    void _wall_sweep(double delta);
-    void _ball_sweep(double delta);
+    void _sweep(double delta);
     void _apply_statuses();
-    void _set_collision(bool on);
-    void _set_drawn_scale(float scale);
+    void _refresh_edge_color();
     void _on_body_entered(const engine::BodyContact& contact);
+    /// Whether either side's definition has the trait.
+    bool _has_trait(bool BallResource::*trait) const;
     /// Phones and tablets test the hover only in a frame with a fresh press.
     static bool _hover_test_due();
 
-private:
+    BallContacts _contacts;
+    std::map<std::string, double> _variables;
+    engine::Vec2 _pocketed_position;
+    bool _temporary = false;
+    bool _is_player = false;
+    bool _is_reaper = false;
+    bool _hovered = false;
     std::unique_ptr<VirtualPocket> _virtual_pocket;
 };
 

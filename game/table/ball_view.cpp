@@ -21,7 +21,7 @@ namespace {
 /// orientation (so a fresh ball faces the viewer upright) and mirrored across the vertical,
 /// whose sense the shader's frame reverses.
 engine::Basis shader_basis(const engine::Basis& orientation) {
-    static const engine::Basis START = Ball::start_orientation();
+    static const engine::Basis START = BallLooks::start_orientation();
     const engine::Basis mirror{{-1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
     return mirror * orientation * START.transposed() * mirror;
 }
@@ -57,8 +57,9 @@ public:
     explicit Overlay(Ball& ball) : engine::Node2D("static"), _ball(ball) {}
     void draw(Renderer& r) override {
         const Ball& b = _ball;
+        const BallLooks& l = b.looks();
         const float R = Ball::RADIUS;
-        r.draw_ring({}, R - 1.5f, R + 0.5f, b.edge_color);
+        r.draw_ring({}, R - 1.5f, R + 0.5f, l.edge_color);
         if (b.is_locked()) r.draw_circle({}, R, Color(0.6f, 0.85f, 1.0f, 0.45f));
         if (b.is_on_fire()) {
             for (int i = 0; i < 3; ++i)
@@ -70,19 +71,19 @@ public:
             r.draw_arc({}, R + 3.0f, 0.3f, 2.2f, 2.0f, Color(0.5f, 0.7f, 0.8f, 0.7f));
         if (b.is_a_star()) draw_star(r, {0, -R - 5}, 6, 2.5f, Color(1.0f, 0.85f, 0.2f));
         // A shader-bound opacity never leaves 0..1.
-        float flash = std::clamp(b.flash_alpha, 0.0f, 1.0f);
+        float flash = std::clamp(l.flash_alpha, 0.0f, 1.0f);
         if (flash > 0.0f) r.draw_circle({}, R, Color(1, 1, 1, flash));
-        if (b.level_spark > 0) {
+        if (l.level_spark > 0) {
             static const Color SPARKS[] = {
                 {1, 1, 1}, {0.5f, 1, 0.6f}, {0.4f, 0.7f, 1}, {0.85f, 0.5f, 1}, {1, 0.8f, 0.2f}};
-            Color c = SPARKS[std::clamp(b.level_spark - 1, 0, 4)];
+            Color c = SPARKS[std::clamp(l.level_spark - 1, 0, 4)];
             draw_star(r, {R * 0.72f, -R * 0.72f}, 5.5f, 2.2f, c, 0.2f);
         }
-        if (b.score_panel_visible && !b.score_label.empty() && !b.is_player) {
-            Vec2 size = TableText::measure(b.score_label, 12);
+        if (l.score_panel_visible && !l.score_label.empty() && !b.is_cue_ball()) {
+            Vec2 size = TableText::measure(l.score_label, 12);
             Rect2 panel{{-size.x * 0.5f - 4, R - 8}, {size.x + 8, 15}};
             r.draw_rounded_rect(panel, 6.0f, Color(0.08f, 0.08f, 0.1f, 0.85f));
-            TableText::draw_centered(r, b.score_label, {0, R - 0.5f}, 12, Color::white());
+            TableText::draw_centered(r, l.score_label, {0, R - 0.5f}, 12, Color::white());
         }
     }
 
@@ -114,8 +115,7 @@ BallView::BallView(Ball& ball) : engine::Node2D("visuals"), _ball(ball) {
 }
 
 void BallView::_refresh_face() {
-    if (!_ball.ball_item) return;  // a menu ball is bound to its item after it is placed
-    const BallItem& item = *_ball.ball_item;
+    const BallItem& item = *_ball.ball_item();
     std::pair<const void*, const void*> key{item.data.get(), item.mixed_data.get()};
     if (_face_of == key && _sphere->get_material()) return;
     Renderer* renderer = Renderer::current();
@@ -123,8 +123,7 @@ void BallView::_refresh_face() {
     _face_of = key;
     auto& sphere = static_cast<Sphere&>(*_sphere);
     sphere.texture = BallFace::texture(*item.data);
-    const Global* global = Global::get_if();
-    if (global && global->debug_disable_shaders) {
+    if (Global::get().debug_disable_shaders) {
         sphere.set_material(nullptr);
         return;
     }
@@ -148,40 +147,43 @@ void BallView::process(double) {
 
 void BallView::_follow_ball() {
     const Ball& b = _ball;
-    set_scale({b.drawn_scale, b.drawn_scale});
-    set_z_index(b.z_index);
-    set_modulate(b.tint.with_alpha(std::clamp(b.opacity, 0.0f, 1.0f)));
-    set_visible(!(b.gone && b.drawn_scale < 0.01f));
-    _sphere->set_visible(!b.face_hidden);
+    const BallLooks& l = b.looks();
+    set_scale({l.drawn_scale, l.drawn_scale});
+    set_z_index(l.z_index);
+    set_modulate(l.tint.with_alpha(std::clamp(l.opacity, 0.0f, 1.0f)));
+    set_visible(!(b.life().gone && l.drawn_scale < 0.01f));
+    _sphere->set_visible(!l.face_hidden);
     _refresh_face();
-    engine::Basis basis = shader_basis(b.orientation);
+    engine::Basis basis = shader_basis(l.orientation);
     _sphere->set_instance_shader_parameter("rotation_x", basis.x);
     _sphere->set_instance_shader_parameter("rotation_y", basis.y);
     _sphere->set_instance_shader_parameter("rotation_z", basis.z);
 
-    bool emit = b.particles_emitting && b.score_effects_visible && b.alive;
+    bool emit = l.particles_emitting && l.score_effects_visible && b.life().alive;
     if (_particles->is_emitting() != emit) _particles->set_emitting(emit);
-    _particles->amount = std::max(1, b.particle_amount * 3);
+    _particles->amount = std::max(1, l.particle_amount * 3);
 }
 
 void BallView::draw(Renderer& r) {
     const Ball& b = _ball;
+    const BallLooks& l = b.looks();
     const float R = Ball::RADIUS;
-    if (b.face_hidden) {
+    if (l.face_hidden) {
         // An energy ball: a glowing orb.
         for (int i = 3; i >= 1; --i)
             r.draw_circle({}, R * (0.6f + 0.25f * i), Color(0.5f, 0.9f, 1.0f, 0.18f * (4 - i)));
         r.draw_circle({}, R * 0.55f, Color(0.9f, 1.0f, 1.0f));
         return;
     }
-    if (b.z_index >= 0) r.draw_circle({3.0f, 5.0f}, R, Color(0, 0, 0, 0.28f));
-    if (const Ball* other = b.last_collided_ball.get(); b.death_line_visible && other)
+    if (l.z_index >= 0) r.draw_circle({3.0f, 5.0f}, R, Color(0, 0, 0, 0.28f));
+    if (const Ball* other = b.ball_contacts().last_collided_ball.get();
+        l.death_line_visible && other)
         r.draw_line({}, other->position() - b.position(), Color(0.6f, 0.1f, 0.9f, 0.7f), 2.0f);
-    if (b.outline_visible && b.score_effects_visible) {
+    if (l.outline_visible && l.score_effects_visible) {
         // The score outline grows with the score; its hue cycles.
-        float radius2 = std::clamp(b.outline_radius2, 0.0f, 1.0f);
-        float s = std::clamp(0.55f + b.score_effects_saturation, 0.0f, 1.0f);
-        Color c = Color::from_hsv(b.score_effects_hue, s, 1.0f, 0.9f);
+        float radius2 = std::clamp(l.outline_radius2, 0.0f, 1.0f);
+        float s = std::clamp(0.55f + l.score_effects_saturation, 0.0f, 1.0f);
+        Color c = Color::from_hsv(l.score_effects_hue, s, 1.0f, 0.9f);
         float outer = R * (1.0f + (radius2 - 0.2f));
         r.draw_ring({}, R - 0.5f, outer, c);
     }

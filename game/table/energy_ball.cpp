@@ -8,7 +8,7 @@
 namespace game {
 
 EnergyBall::EnergyBall(engine::PhysicsWorld& world) : Ball(world, "EnergyBall") {
-    face_hidden = true;
+    _looks.face_hidden = true;
 }
 
 void EnergyBall::ready() {
@@ -20,14 +20,14 @@ void EnergyBall::ready() {
 }
 
 void EnergyBall::ball_init() {
-    prev_pos = position();
+    _motion.prev_pos = position();
     reset_rotation();
-    inited = true;
+    _life.inited = true;
 }
 
 void EnergyBall::set_data(BallResourcePtr definition, bool, int side) {
     // Only the definition: an energy ball has no face, label, weight class or guide.
-    ball_item->set_data(std::move(definition), side);
+    _item->set_data(std::move(definition), side);
 }
 
 void EnergyBall::pocket(Pocket*, double) {
@@ -35,28 +35,28 @@ void EnergyBall::pocket(Pocket*, double) {
 }
 
 void EnergyBall::unalive() {
-    alive = false;
-    spawned = false;
+    _life.alive = false;
+    _life.spawned = false;
     _set_collision(false);
-    gone = true;
+    _life.gone = true;
     if (GlobalPhysics* physics = GlobalPhysics::get_if()) physics->unregister_ball(this);
     if (TableDriver* driver = TableDriver::current()) driver->remove_energy_ball(*this);
 }
 
 void EnergyBall::process(double delta) {
-    if (!alive) {
-        was_alive_one_frame_ago = false;
+    if (!_life.alive) {
+        _life.was_alive_one_frame_ago = false;
         tdestroy -= delta;
         if (tdestroy < 0.0) queue_free();
     }
-    if (!inited) return;
+    if (!_life.inited) return;
     _roll(0.03f);
     _update_size_and_tint(delta);
     if (ttl > 0.0) ttl -= delta;
 }
 
 void EnergyBall::before_step(double) {
-    if (!alive) return;
+    if (!_life.alive) return;
     engine::Vec2 v = linear_velocity();
     float speed = v.length();
     if (speed < STOP_SPEED && ttl <= 0.0) {

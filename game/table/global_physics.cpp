@@ -62,7 +62,7 @@ AimCast GlobalPhysics::raycast(Vec2 from, Vec2 dir, const Ball* exclude, int max
     std::vector<CastTarget> targets;
     if (TableDriver* driver = TableDriver::current()) {
         for (Ball* ball : driver->get_active_balls_include_untargetable())
-            if (ball && ball != exclude && ball->alive)
+            if (ball && ball != exclude && ball->life().alive)
                 targets.push_back({ball, ball->position(), ball->get_radius()});
     }
     return cast_among(from, dir, targets, max_bounces);

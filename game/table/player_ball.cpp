@@ -31,7 +31,7 @@ constexpr float DRAG_LINE_FAINT = 0.5f;
 
 PlayerBall::PlayerBall(engine::PhysicsWorld& world, bool short_guide) : Ball(world, "PlayerBall") {
     // Before Ball's own set-up runs, so that the cue ball stays out of the cast registry.
-    is_player = true;
+    make_cue_ball();
     if (short_guide)
         prediction = &add_child<ShortPrediction>();
     else
@@ -166,7 +166,7 @@ void PlayerBall::process(double delta) {
     }
     engine::Handle<Ball> self(this);
     Ball::process(delta);
-    if (!self || is_queued_for_deletion() || !spawned) return;
+    if (!self || is_queued_for_deletion() || !_life.spawned) return;
     _read_input(delta);
 }
 
@@ -206,7 +206,7 @@ void PlayerBall::_read_input(double delta) {
     }
 
     // A press starts an aim.
-    if (press && free && !falling) {
+    if (press && free && !_life.falling) {
         bool blocked = false;
         if (!controller) {
             if (Global::is_mobile() && driver && !driver->is_valid_input_pos(mouse_point))
@@ -235,7 +235,7 @@ void PlayerBall::_read_input(double delta) {
         cancel_phase = static_cast<float>(-10.0 * clock);
         cancel_scale += (0.5f - cancel_scale) * 0.5f;
         if (release && free) holding_shot = false;
-        if (falling) {
+        if (_life.falling) {
             prediction->hide_prediction();
             shoot_ui->hide_ui();
             holding_shot = preparing_shot = false;

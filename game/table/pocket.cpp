@@ -72,7 +72,7 @@ Pocket::~Pocket() = default;
 void Pocket::_on_area_2d_body_entered(engine::PhysicsBody2D* body) {
     if (closed) return;
     Ball* ball = dynamic_cast<Ball*>(body);
-    if (!ball || ball->is_player) return;
+    if (!ball || ball->is_cue_ball()) return;
     if (ball->can_be_pocketed()) {
         absorb_ball(*ball);
     } else if (!contains(unpocketable_balls_on_top, *ball)) {
@@ -86,7 +86,7 @@ void Pocket::_on_area_2d_body_exited(engine::PhysicsBody2D* body) {
 
 void Pocket::_on_area_2d_white_ball_body_entered(engine::PhysicsBody2D* body) {
     Ball* ball = dynamic_cast<Ball*>(body);
-    if (closed || !ball || !ball->is_player) return;
+    if (closed || !ball || !ball->is_cue_ball()) return;
     if (ball->can_be_pocketed()) absorb_ball(*ball);
 }
 
@@ -111,9 +111,8 @@ void Pocket::process(double delta) {
         ball->set_linear_damping(PULL_LINEAR_DAMP);
         ball->apply_force((position - ball->position()) * PULL_FORCE);
         ball->set_falling();
-        ball->pocket_timer -= static_cast<float>(PULL_RATE * delta);
-        if (ball->pocket_timer > 0.0f) continue;
-        bool cue = ball->is_player;
+        if (!ball->advance_pull(static_cast<float>(PULL_RATE * delta))) continue;
+        bool cue = ball->is_cue_ball();
         free_ball(*ball);
         ball->pocket(this);
         if (!self) return;

@@ -47,7 +47,8 @@ void PocketedBallRow::_update_slots() {
     const size_t n = pocketed_balls.size();
     for (size_t i = 0; i < n; ++i)
         if (Ball* ball = pocketed_balls[i].get())
-            ball->pocketed_position = next_ball_position + offset * static_cast<float>(n - i - 1);
+            ball->set_pocketed_position(next_ball_position +
+                                        offset * static_cast<float>(n - i - 1));
 }
 
 void PocketedBallRow::process(double delta) {
@@ -55,12 +56,12 @@ void PocketedBallRow::process(double delta) {
     const size_t n = pocketed_balls.size();
     line_points = {enter_position, next_ball_position};
     if (n >= MAX_RENDERED_BALLS) {
-        Vec2 oldest = pocketed_balls.front()->pocketed_position;
+        Vec2 oldest = pocketed_balls.front()->pocketed_position();
         line_points.push_back(oldest - offset * 0.5f);
         line_points.push_back(oldest + offset * 0.5f);
         fade_alpha = std::clamp(static_cast<float>(n) / 10.0f, 0.0f, 1.0f);
     } else {
-        if (n >= 2) line_points.push_back(pocketed_balls.front()->pocketed_position);
+        if (n >= 2) line_points.push_back(pocketed_balls.front()->pocketed_position());
         fade_alpha = 0.0f;
     }
 
@@ -68,7 +69,7 @@ void PocketedBallRow::process(double delta) {
     for (size_t i = 0; i < n; ++i) {
         Ball* ball = pocketed_balls[i].get();
         bool newest = i + 1 == n;
-        Vec2 at = ball->pocketed_position - (newest ? slide_in : offset) * position_timer;
+        Vec2 at = ball->pocketed_position() - (newest ? slide_in : offset) * position_timer;
         ball->set_position(at);
     }
     if (position_timer >= 0.0f)

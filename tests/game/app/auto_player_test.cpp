@@ -44,7 +44,9 @@ TEST(AutoPlayer, AimsAtTheGhostBallOfAnOpenPot) {
     GameFixture f;
     f.use_deck({"1-BALL"});
     GameManager& game = f.start_and_rack();
-    f.until([&] { return game.table_balls.player_ball && game.table_balls.player_ball->spawned; });
+    f.until([&] {
+        return game.table_balls.player_ball && game.table_balls.player_ball->life().spawned;
+    });
     // One ball straight between the cue ball and the top-left pocket.
     Ball* ball = f.ball_with("1-BALL");
     ASSERT_NE(ball, nullptr);

@@ -20,6 +20,7 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <regex>
 #include <set>
@@ -243,6 +244,56 @@ TEST_F(ItemRecords, EveryRecordLoadsCleanly) {
 TEST_F(ItemRecords, EveryNamedIdHasARecord) {
     for (const auto& id : all_named_ids()) EXPECT_TRUE(records.count(id)) << id;
     for (const auto& id : CREATED_ONLY) EXPECT_TRUE(records.count(id)) << id;
+}
+
+TEST_F(ItemRecords, TableTraitsSitOnTheBallsTheRulesGiveThem) {
+    // Both ways: each trait is on exactly these records.
+    struct Trait {
+        const char* name;
+        std::function<bool(const BallResource&)> has;
+        std::set<std::string> ids;
+    };
+    const std::vector<Trait> traits = {
+        {"ignores_upgrades",
+         [](auto& b) { return b.ignores_upgrades; },
+         {"IMP", "TUNGSTEN-BALL", "COOTS"}},
+        {"untargetable", [](auto& b) { return b.untargetable; }, {"IMP", "TUNGSTEN-BALL"}},
+        {"unpocketable",
+         [](auto& b) { return b.unpocketable; },
+         {"SATELLITE", "COOTS", "ENERGY-BALL"}},
+        {"unpocketable_while_on_table",
+         [](auto& b) { return b.unpocketable_while_on_table == "GIFT"; },
+         {"SANTA"}},
+        {"respawns_when_pocketed", [](auto& b) { return b.respawns_when_pocketed; }, {"SANTA"}},
+        {"ignores_pocket_extra_score",
+         [](auto& b) { return b.ignores_pocket_extra_score; },
+         {"IMP"}},
+        {"scores_nothing_when_pocketed",
+         [](auto& b) { return b.scores_nothing_when_pocketed; },
+         {"WEREWOLF"}},
+        {"adds_nothing_to_round", [](auto& b) { return b.adds_nothing_to_round; }, {"POT"}},
+        {"shows_score_of_one", [](auto& b) { return b.shows_score_of_one; }, {"DICE"}},
+        {"draws_death_line", [](auto& b) { return b.draws_death_line; }, {"REAPER"}},
+    };
+    for (const Trait& trait : traits) {
+        std::set<std::string> found;
+        for (const auto& [id, record] : records)
+            if (trait.has(*record.data)) found.insert(id);
+        EXPECT_EQ(found, trait.ids) << trait.name;
+    }
+    for (const auto& [id, record] : records)
+        EXPECT_TRUE(record.data->unpocketable_while_on_table.empty() ||
+                    record.data->unpocketable_while_on_table == "GIFT")
+            << id;
+
+    const std::map<std::string, WEIGHT_LEVEL> weights = {
+        {"FISH", WEIGHT_LEVEL::LIGHT},    {"BAUBLE", WEIGHT_LEVEL::LIGHT},
+        {"PLUTO", WEIGHT_LEVEL::LIGHT},   {"ANT", WEIGHT_LEVEL::LIGHT},
+        {"JUPITER", WEIGHT_LEVEL::HEAVY}, {"TUNGSTEN-BALL", WEIGHT_LEVEL::VERY_HEAVY}};
+    std::map<std::string, WEIGHT_LEVEL> found;
+    for (const auto& [id, record] : records)
+        if (record.data->weight) found[id] = *record.data->weight;
+    EXPECT_EQ(found, weights);
 }
 
 TEST_F(ItemRecords, FileNamesMatchIds) {

@@ -44,6 +44,26 @@ TEST(BallResource, ReadsEveryFieldByItsName) {
     EXPECT_EQ(ball->passive_special_section, game::SpecialSection::HALLOWEEN);
 }
 
+TEST(BallResource, ReadsTheTableTraits) {
+    std::vector<std::string> problems;
+    auto ball = parse(R"({
+        "id": "X", "ignores_upgrades": true, "untargetable": true, "unpocketable": true,
+        "unpocketable_while_on_table": "GIFT", "respawns_when_pocketed": true,
+        "ignores_pocket_extra_score": true, "scores_nothing_when_pocketed": true,
+        "adds_nothing_to_round": true, "shows_score_of_one": true, "draws_death_line": true,
+        "weight": "VERY_HEAVY"})",
+                      problems);
+    ASSERT_TRUE(ball);
+    EXPECT_TRUE(problems.empty()) << problems.front();
+    for (bool trait : {ball->ignores_upgrades, ball->untargetable, ball->unpocketable,
+                       ball->respawns_when_pocketed, ball->ignores_pocket_extra_score,
+                       ball->scores_nothing_when_pocketed, ball->adds_nothing_to_round,
+                       ball->shows_score_of_one, ball->draws_death_line})
+        EXPECT_TRUE(trait);
+    EXPECT_EQ(ball->unpocketable_while_on_table, "GIFT");
+    EXPECT_EQ(ball->weight, game::WEIGHT_LEVEL::VERY_HEAVY);
+}
+
 TEST(BallResource, MissingFieldsTakeDefaults) {
     std::vector<std::string> problems;
     auto ball = parse(R"({"id": "X"})", problems);
@@ -54,21 +74,27 @@ TEST(BallResource, MissingFieldsTakeDefaults) {
     EXPECT_EQ(ball->start_level, 1);
     EXPECT_TRUE(ball->has_card);
     EXPECT_FALSE(ball->can_drop);
+    EXPECT_FALSE(ball->ignores_upgrades || ball->untargetable || ball->unpocketable);
+    EXPECT_FALSE(ball->weight);  // keeps whatever class the ball has
 }
 
 TEST(BallResource, BadFieldsKeepDefaultsAndAreNamed) {
     std::vector<std::string> problems;
     auto ball = parse(R"({"id": "X", "base_score": "three", "rarity": "EPIC",
-                          "main_color": "red", "tags": ["A", 3], "can_dorp": true})",
+                          "main_color": "red", "tags": ["A", 3], "can_dorp": true,
+                          "weight": "FEATHER", "untargetable": "yes"})",
                       problems);
     ASSERT_TRUE(ball);
     EXPECT_EQ(ball->base_score, 1);
     EXPECT_EQ(ball->rarity, RARITY::COMMON);
     EXPECT_TRUE(ball->tags.empty());
-    ASSERT_EQ(problems.size(), 5u);
+    EXPECT_FALSE(ball->weight);
+    EXPECT_FALSE(ball->untargetable);
+    ASSERT_EQ(problems.size(), 7u);
     std::string all;
     for (auto& p : problems) all += p + "\n";
-    for (const char* field : {"base_score", "rarity", "main_color", "tags", "can_dorp"})
+    for (const char* field :
+         {"base_score", "rarity", "main_color", "tags", "can_dorp", "weight", "untargetable"})
         EXPECT_THAT(all, HasSubstr(std::string("\"") + field + "\""));
 }
 

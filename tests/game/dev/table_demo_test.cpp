@@ -1,7 +1,9 @@
 #include "game/dev/table_demo.h"
 
 #include "engine/core/scene_tree.h"
+#include "game/services/achievement_manager.h"
 #include "game/services/global.h"
+#include "game/services/settings_manager.h"
 #include "game/table/ball.h"
 #include "game/table/pocketed_ball_row.h"
 #include "game/table/shots_info.h"
@@ -11,6 +13,8 @@
 
 TEST(TableDemo, RacksABuildAndFillsTheDisplays) {
     game::Global global;
+    game::AchievementManager achievements;
+    game::SettingsManager settings;
     engine::SceneTree tree;
     auto& demo = tree.root().add_child<game::TableDemo>();
     tree.step_frames(60);

@@ -352,22 +352,22 @@ TEST(GameSpawn, NumberBallsMadeFromADefinitionShowTheirOwnScore) {
         int64_t score;
     };
     std::vector<Case> cases = {
-        {"spawned", [&] { return f.game->spawner.spawn({.data = three})->ball_item.get(); },
+        {"spawned", [&] { return f.game->spawner.spawn({.data = three})->ball_item().get(); },
          "3-BALL", 3},
         {"spawned at level 2 shows the doubled score",
-         [&] { return f.game->spawner.spawn({.data = three, .level = 2})->ball_item.get(); },
+         [&] { return f.game->spawner.spawn({.data = three, .level = 2})->ball_item().get(); },
          "6-BALL", 6},
         {"spawned with a score",
-         [&] { return f.game->spawner.spawn({.data = three, .score = 5})->ball_item.get(); },
+         [&] { return f.game->spawner.spawn({.data = three, .score = 5})->ball_item().get(); },
          "5-BALL", 5},
         {"mixed with its own kind stays one 3-ball",
          [&] {
-             return f.game->spawner.spawn({.data = three, .mixed_data = three})->ball_item.get();
+             return f.game->spawner.spawn({.data = three, .mixed_data = three})->ball_item().get();
          },
          "3-BALL", 3},
         {"mixed with another ball shows the sum on its number side",
          [&] {
-             return f.game->spawner.spawn({.data = three, .mixed_data = apple})->ball_item.get();
+             return f.game->spawner.spawn({.data = three, .mixed_data = apple})->ball_item().get();
          },
          "4-BALL/APPLE", 3 + apple->base_score},
         {"added to the build",
@@ -408,7 +408,7 @@ TEST(GameSpawn, ASpawnsExtraEffectSetsItsWeightOrLock) {
         ASSERT_NE(ball, nullptr) << c.extra;
         EXPECT_EQ(ball->get_weight(), c.weight) << c.extra;
         EXPECT_FLOAT_EQ(ball->mass(), c.mass) << c.extra;
-        EXPECT_FLOAT_EQ(ball->scale_modifier, c.size) << c.extra;
+        EXPECT_FLOAT_EQ(ball->motion().scale_modifier, c.size) << c.extra;
         EXPECT_EQ(ball->is_locked(), c.locked) << c.extra;
         ball->destroy();
         f.frames(1);
@@ -616,12 +616,12 @@ TEST(GameRun, HoverSelectionAndTheTouchBand) {
     EXPECT_TRUE(f.game->is_valid_input_pos({0.0f, 0.0f}));
 
     Ball* ball = f.ball_with("1-BALL");
-    f.game->select_ball(*ball, *ball->ball_item);
+    f.game->select_ball(*ball, *ball->ball_item());
     EXPECT_EQ(f.game->round.selected_ball.get(), ball);
     f.game->round.round_game_over = true;
-    f.game->unselect_ball(*ball, *ball->ball_item);  // still clears after the last heart
+    f.game->unselect_ball(*ball, *ball->ball_item());  // still clears after the last heart
     EXPECT_FALSE(f.game->round.selected_ball);
-    f.game->select_ball(*ball, *ball->ball_item);  // but selects nothing
+    f.game->select_ball(*ball, *ball->ball_item());  // but selects nothing
     EXPECT_FALSE(f.game->round.selected_ball);
 }
 

@@ -52,7 +52,6 @@ struct AimFixture : TableFixture, ScriptedInput {
     }
 
     InputManager input_manager;
-    SettingsManager settings;
     UIManager ui;
     TutorialManager tutorials;
     PlayerBall* cue = nullptr;

@@ -1,12 +1,14 @@
 #pragma once
-// A headless table on the virtual clock: a scene tree with the fixed physics rate, the physics
-// world, the table with its cushions and pockets, and a stand-in driver that keeps the round's
-// score and a trace of what the table reported.
+// A headless table on the virtual clock: the services a table reaches, a scene tree with the
+// fixed physics rate, the physics world, the table with its cushions and pockets, and a stand-in
+// driver that keeps the round's score and a trace of what the table reported.
 
 #include "engine/core/scene_tree.h"
 #include "engine/physics/physics_world.h"
 #include "game/run/table_balls.h"
+#include "game/services/achievement_manager.h"
 #include "game/services/global.h"
+#include "game/services/settings_manager.h"
 #include "game/table/ball.h"
 #include "game/table/energy_ball.h"
 #include "game/table/global_physics.h"
@@ -21,8 +23,8 @@
 
 namespace game::test {
 
-inline BallResourcePtr make_definition(const std::string& id, int64_t base_score = 1,
-                                       std::vector<std::string> tags = {}) {
+inline std::shared_ptr<BallResource> make_definition(const std::string& id, int64_t base_score = 1,
+                                                     std::vector<std::string> tags = {}) {
     auto definition = std::make_shared<BallResource>();
     definition->id = id;
     definition->base_score = base_score;
@@ -66,12 +68,16 @@ struct TableFixture : TableDriver {
     }
     EnergyBall& energy_ball(engine::Vec2 pos, engine::Vec2 impulse) {
         auto ball = std::make_unique<EnergyBall>(world);
-        ball->set_item(make_item(EnergyBall::ID, 0));
+        auto definition = make_definition(EnergyBall::ID, 0);
+        definition->unpocketable = true;  // as its record says
+        auto item = std::make_shared<BallItem>();
+        item->set_data(definition);
+        ball->set_item(item);
         ball->set_position(pos);
         EnergyBall& b = balls_parent->add_child(std::move(ball));
         b.ball_init();
         b.respawn(pos);
-        b.is_temporary = true;
+        b.set_temporary();
         b.apply_impulse(impulse);
         return b;
     }
@@ -99,18 +105,18 @@ struct TableFixture : TableDriver {
     }
     engine::Vec2 get_dir_away_from_pockets(engine::Vec2) override { return {}; }
     void respawn_specific_ball(Ball& ball) override {
-        trace.push_back("respawn " + ball.ball_item->get_id_side(0));
+        trace.push_back("respawn " + ball.ball_item()->get_id_side(0));
         ball.respawn(respawn_position);
     }
     void score_event(int64_t s, engine::Vec2, Pocket*, Ball*) override { score += s; }
     void ball_pocketed(Ball& ball, const BallItem&, Pocket*, int64_t s) override {
-        trace.push_back("pocketed " + ball.ball_item->get_id_side(0) + " " + std::to_string(s));
+        trace.push_back("pocketed " + ball.ball_item()->get_id_side(0) + " " + std::to_string(s));
     }
     void spawn_ball_from_item_wisp(const BallItem& item, engine::Vec2) override {
         trace.push_back("wisp " + item.get_id_side(0));
     }
     void ball_broken(Ball& ball) override {
-        trace.push_back("broken " + ball.ball_item->get_id_side(0));
+        trace.push_back("broken " + ball.ball_item()->get_id_side(0));
     }
     void play_sound(const std::string& name, float, float) override { sounds.push_back(name); }
     const TableBalls* get_table_balls() const override {
@@ -123,6 +129,8 @@ struct TableFixture : TableDriver {
 
     int rate;
     Global global;
+    AchievementManager achievements;
+    SettingsManager settings;
     GlobalPhysics physics;
     engine::SceneTree tree;
     engine::PhysicsWorld world;

@@ -79,7 +79,7 @@ AimFrame aim(const char* name, bool precise, bool release, Vec2 pull = {0.0f, 1.
         Vec2 press_at;
         loop->on_frame = [&](double) {
             PlayerBall* cue = game.table_balls.player_ball.get();
-            if (!cue || !cue->spawned || cue->is_moving()) return;
+            if (!cue || !cue->life().spawned || cue->is_moving()) return;
             auto send = [&](std::unique_ptr<engine::InputEvent> e) {
                 loop->input_router().push(std::move(e));
             };

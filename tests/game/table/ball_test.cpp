@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 using engine::Vec2;
 using game::Ball;
@@ -24,6 +25,17 @@ namespace {
 
 struct BallRules : testing::Test {
     TableFixture t;
+
+    /// A ball whose definition has the traits `give` sets.
+    Ball& place_with(const char* id, int64_t score,
+                     const std::function<void(game::BallResource&)>& give) {
+        auto definition = make_definition(id, score);
+        give(*definition);
+        auto item = std::make_shared<BallItem>();
+        item->set_data(definition);
+        item->base_score = score;
+        return t.place_item(item, {0, 0});
+    }
 };
 
 }  // namespace
@@ -35,7 +47,7 @@ TEST_F(BallRules, UpgradeAddsTheGaiaBonusToIncreasesOnly) {
     EXPECT_EQ(b.get_score(), 11);
     b.upgrade(-3);
     EXPECT_EQ(b.get_score(), 8);
-    EXPECT_EQ(b.ball_item_og->get_score(), 4);  // the build item keeps its score
+    EXPECT_EQ(b.ball_item_og()->get_score(), 4);  // the build item keeps its score
 }
 
 TEST_F(BallRules, ABallPlacedBetweenFramesIsDrawnAtNoSizeUntilItGrowsIn) {
@@ -56,7 +68,7 @@ TEST_F(BallRules, SetScoreRaisesThroughUpgradeAndLowersQuietly) {
     EXPECT_EQ(b.get_score(), 12);
     b.set_score(2);
     EXPECT_EQ(b.get_score(), 2);
-    EXPECT_TRUE(b.alive);
+    EXPECT_TRUE(b.life().alive);
 }
 
 TEST_F(BallRules, ScoreAtZeroBreaksUnlessFalling) {
@@ -65,49 +77,133 @@ TEST_F(BallRules, ScoreAtZeroBreaksUnlessFalling) {
     falling.upgrade(-5);
     EXPECT_EQ(falling.get_score(), 3);
     falling.break_for_round();
-    EXPECT_TRUE(falling.alive);
+    EXPECT_TRUE(falling.life().alive);
 
     Ball& b = t.place("PLAIN", {0, 0}, 3);
     engine::Handle<Ball> h(&b);
     b.upgrade(-5);
-    EXPECT_FALSE(b.alive);
-    EXPECT_TRUE(b.gone);
+    EXPECT_FALSE(b.life().alive);
+    EXPECT_TRUE(b.life().gone);
     EXPECT_THAT(t.trace, testing::Contains("broken PLAIN"));
     t.frames(1);
     EXPECT_FALSE(h);
 }
 
-TEST_F(BallRules, IdsThatIgnoreUpgrades) {
-    for (const char* id : {"IMP", "TUNGSTEN-BALL", "COOTS"}) {
-        Ball& b = t.place(id, {0, 0}, 3);
-        b.upgrade(5);
-        EXPECT_EQ(b.get_score(), 3) << id;
-        b.set_score(1);
-        EXPECT_EQ(b.get_score(), 1) << id;
+TEST_F(BallRules, UpgradesLeaveABallThatIgnoresThemButSetScoreStillLowers) {
+    Ball& b = place_with("STUBBORN", 3, [](auto& d) { d.ignores_upgrades = true; });
+    b.upgrade(5);
+    EXPECT_EQ(b.get_score(), 3);
+    b.set_score(1);
+    EXPECT_EQ(b.get_score(), 1);
+}
+
+TEST_F(BallRules, PocketScoresFollowTheBallsTraits) {
+    using game::BallResource;
+    struct Case {
+        const char* id;
+        bool BallResource::*trait;
+        int64_t added;
+    };
+    // Score 4 into a pocket of +5 and x3; the report always names what the pocketing scored.
+    for (auto [id, trait, added] :
+         std::vector<Case>{{"PLAIN", nullptr, 27},
+                           {"BY-MULTIPLIER", &BallResource::ignores_pocket_extra_score, 12},
+                           {"NOTHING", &BallResource::scores_nothing_when_pocketed, 0},
+                           {"KEPT-OUT", &BallResource::adds_nothing_to_round, 0}}) {
+        TableFixture f;
+        game::Pocket& p = f.pocket(0);
+        p.set_multiplier(3);
+        p.add_extra_score(5);
+        auto definition = make_definition(id, 4);
+        if (trait) (*definition).*trait = true;
+        auto item = std::make_shared<BallItem>();
+        item->set_data(definition);
+        item->base_score = 4;
+        Ball& b = f.place_item(item, {0, 0});
+        f.frames(1);
+        b.pocket(&p);
+        EXPECT_EQ(f.score, added) << id;
+        int64_t reported = std::string(id) == "KEPT-OUT" ? 27 : added;
+        EXPECT_THAT(f.trace, testing::Contains("pocketed " + std::string(id) + " " +
+                                               std::to_string(reported)));
     }
 }
 
+TEST_F(BallRules, PocketingAndTargetingFollowTheBallsTraits) {
+    Ball& plain = t.place("PLAIN", {0, 0});
+    EXPECT_TRUE(plain.can_be_pocketed());
+    EXPECT_TRUE(plain.is_targetable());
+    EXPECT_FALSE(
+        place_with("NO-POCKET", 1, [](auto& d) { d.unpocketable = true; }).can_be_pocketed());
+    EXPECT_FALSE(
+        place_with("NO-TARGET", 1, [](auto& d) { d.untargetable = true; }).is_targetable());
+
+    // Held back while its companion is on the table, and saved each time it falls.
+    Ball& keeper = place_with("KEEPER", 2, [](auto& d) {
+        d.unpocketable_while_on_table = "COMPANION";
+        d.respawns_when_pocketed = true;
+    });
+    Ball& companion = t.place("COMPANION", {100, 0});
+    EXPECT_FALSE(keeper.can_be_pocketed());
+    companion.break_for_round();
+    t.frames(1);
+    ASSERT_TRUE(keeper.can_be_pocketed());
+    keeper.pocket(nullptr);
+    EXPECT_TRUE(keeper.life().alive);
+    EXPECT_EQ(t.score, 2);
+    EXPECT_THAT(t.trace, testing::Contains("respawn KEEPER"));
+}
+
 TEST_F(BallRules, WeightClassesAndOverrides) {
-    auto mixed = [&](const char* a, const char* b) -> Ball& {
-        auto item = make_item(a);
-        item->set_data(make_definition(b), 1);
+    auto weighing = [](const char* id, game::WEIGHT_LEVEL weight) {
+        auto definition = make_definition(id);
+        definition->weight = weight;
+        return definition;
+    };
+    auto mixed = [&](game::BallResourcePtr a, game::BallResourcePtr b) -> Ball& {
+        auto item = std::make_shared<BallItem>();
+        item->set_data(std::move(a));
+        item->set_data(std::move(b), 1);
         return t.place_item(item, {0, 0});
     };
-    EXPECT_EQ(mixed("JUPITER", "ANT").get_weight(), BallItem::WEIGHT_LEVEL::LIGHT);
-    EXPECT_EQ(mixed("ANT", "TUNGSTEN-BALL").get_weight(), BallItem::WEIGHT_LEVEL::VERY_HEAVY);
+    using W = game::WEIGHT_LEVEL;
+    // The mixed-in side's class wins; a side with no class of its own leaves the other's.
+    EXPECT_EQ(mixed(weighing("HEAVY", W::HEAVY), weighing("LIGHT", W::LIGHT)).get_weight(),
+              W::LIGHT);
+    EXPECT_EQ(mixed(weighing("VERY", W::VERY_HEAVY), make_definition("PLAIN")).get_weight(),
+              W::VERY_HEAVY);
 
-    Ball& heavy = t.place("JUPITER", {0, 0});
+    Ball& heavy = place_with("HEAVY", 1, [](auto& d) { d.weight = W::HEAVY; });
     EXPECT_FLOAT_EQ(heavy.mass(), 5.0f);
-    EXPECT_FLOAT_EQ(heavy.scale_modifier, 1.2f);
+    EXPECT_FLOAT_EQ(heavy.motion().scale_modifier, 1.2f);
     heavy.set_locked(true);
     EXPECT_FLOAT_EQ(heavy.mass(), 10000.0f);
-    EXPECT_FLOAT_EQ(heavy.scale_modifier, 1.2f);
+    EXPECT_FLOAT_EQ(heavy.motion().scale_modifier, 1.2f);
     heavy.pull_towards({100, 0}, 0.1);
     EXPECT_FALSE(heavy.is_locked());
     EXPECT_FLOAT_EQ(heavy.mass(), 100.0f);
     t.seconds(0.2);
     EXPECT_FLOAT_EQ(heavy.mass(), 5.0f);
-    EXPECT_FALSE(heavy.pulled);
+    EXPECT_FALSE(heavy.motion().pulled);
+}
+
+TEST_F(BallRules, TheRocketAndThePocketChaseOutlastADeath) {
+    using Kind = game::MovementEffect::Kind;
+    Ball& b = t.place("PLAIN", {0, 0});
+    b.set_move_rocket(1.0);
+    b.set_chase_pockets(1.0);
+    b.set_snake_movement(1.0);
+    b.set_move_direction(1.0, {1, 0});
+    b.pull_towards({100, 0}, 1.0);
+    t.frames(1);
+    b.pocket(nullptr);
+    b.respawn({0, 0});
+    const game::MovementEffect& effect = b.motion().effect;
+    EXPECT_TRUE(effect.runs(Kind::ROCKET));
+    EXPECT_TRUE(effect.runs(Kind::CHASE_POCKETS));
+    for (Kind gone : {Kind::CHASE_FLOWERS, Kind::SNAKE, Kind::DIRECTION, Kind::TARGET})
+        EXPECT_FALSE(effect.runs(gone)) << static_cast<int>(gone);
+    EXPECT_FALSE(b.motion().pulled);
 }
 
 TEST_F(BallRules, RespawnKeepsOnlyTheGhostVariables) {
@@ -128,20 +224,21 @@ TEST_F(BallRules, ScoreLabelAndScoreEffects) {
         bool panel;
     };
     for (auto [id, score, panel] :
-         std::vector<Case>{{"PLAIN", 1, false}, {"DICE", 1, true}, {"PLAIN", 7, true}}) {
-        Ball& b = t.place(id, {0, 0}, score);
-        EXPECT_EQ(b.score_panel_visible, panel) << id << " " << score;
+         std::vector<Case>{{"PLAIN", 1, false}, {"SAYS-ONE", 1, true}, {"PLAIN", 7, true}}) {
+        Ball& b = place_with(
+            id, score, [id](auto& d) { d.shows_score_of_one = std::string(id) == "SAYS-ONE"; });
+        EXPECT_EQ(b.looks().score_panel_visible, panel) << id << " " << score;
     }
     auto item = std::make_shared<BallItem>();
     item->data = number;
     item->base_score = 5;
     Ball& num = t.place_item(item, {0, 0});
-    EXPECT_FALSE(num.score_panel_visible);
+    EXPECT_FALSE(num.looks().score_panel_visible);
 
     Ball& b = t.place("PLAIN", {0, 0}, 10);
-    EXPECT_TRUE(b.particles_emitting);
-    EXPECT_EQ(b.particle_amount, 2);
-    EXPECT_FALSE(b.outline_visible);
+    EXPECT_TRUE(b.looks().particles_emitting);
+    EXPECT_EQ(b.looks().particle_amount, 2);
+    EXPECT_FALSE(b.looks().outline_visible);
     struct Effects {
         int64_t score;
         int particles;
@@ -154,44 +251,45 @@ TEST_F(BallRules, ScoreLabelAndScoreEffects) {
                               {140, 10, 0.3f, 0.4f},
                               {500, 10, 0.3f, 0.4f}}) {
         b.set_score(score);
-        EXPECT_EQ(b.particle_amount, particles) << score;
-        EXPECT_TRUE(b.outline_visible) << score;
-        EXPECT_NEAR(b.score_effects_saturation, saturation, 1e-5) << score;
-        EXPECT_NEAR(b.outline_radius2, radius2, 1e-5) << score;
+        EXPECT_EQ(b.looks().particle_amount, particles) << score;
+        EXPECT_TRUE(b.looks().outline_visible) << score;
+        EXPECT_NEAR(b.looks().score_effects_saturation, saturation, 1e-5) << score;
+        EXPECT_NEAR(b.looks().outline_radius2, radius2, 1e-5) << score;
     }
     b.set_score(12345);
-    EXPECT_EQ(b.score_label, "12k");
+    EXPECT_EQ(b.looks().score_label, "12k");
 
     game::SettingsManager settings;
     settings.disable_particles = true;
     Ball& quiet = t.place("PLAIN", {0, 0}, 30);
-    EXPECT_FALSE(quiet.particles_emitting);
+    EXPECT_FALSE(quiet.looks().particles_emitting);
 }
 
 TEST_F(BallRules, LevelSparkAndLevelCap) {
     Ball& one = t.place_item(make_item("PLAIN", 1, 1), {0, 0});
-    EXPECT_EQ(one.level_spark, 0);
+    EXPECT_EQ(one.looks().level_spark, 0);
     Ball& seven = t.place_item(make_item("PLAIN", 1, 7), {0, 0});
-    EXPECT_EQ(seven.level_spark, 5);
+    EXPECT_EQ(seven.looks().level_spark, 5);
     Ball& four = t.place_item(make_item("PLAIN", 1, 4), {0, 0});
     four.increase_level(3);
-    EXPECT_EQ(four.ball_item->level, 5);
+    EXPECT_EQ(four.ball_item()->level, 5);
 }
 
 TEST_F(BallRules, RollingTurnsByDistance) {
     Ball& b = t.place("PLAIN", {0, 0});
     t.frames(1);
-    engine::Basis before = b.orientation;
+    engine::Basis before = b.looks().orientation;
     t.frames(1);
-    EXPECT_EQ(b.orientation, before);  // at rest: no turn
+    EXPECT_EQ(b.looks().orientation, before);  // at rest: no turn
     b.set_position({20, 0});
     b.set_awake(false);
     t.frames(1);
     // Turned by 1 radian: the basis vectors moved by the chord of 1 radian.
-    float moved = (b.orientation.x - before.x).length() + (b.orientation.y - before.y).length() +
-                  (b.orientation.z - before.z).length();
+    float moved = (b.looks().orientation.x - before.x).length() +
+                  (b.looks().orientation.y - before.y).length() +
+                  (b.looks().orientation.z - before.z).length();
     EXPECT_GT(moved, 0.5f);
-    EXPECT_NEAR(b.speed_amount, 20.0f, 0.01f);
+    EXPECT_NEAR(b.motion().speed_amount, 20.0f, 0.01f);
 }
 
 TEST_F(BallRules, StatusesFromTheItemOnRespawn) {
@@ -206,8 +304,8 @@ TEST_F(BallRules, StatusesFromTheItemOnRespawn) {
     EXPECT_TRUE(b.try_put_out());
     EXPECT_FALSE(b.try_put_out());
     b.set_fleeting();
-    EXPECT_FLOAT_EQ(b.opacity, 0.75f);
-    EXPECT_EQ(b.edge_color, engine::Color::white());
+    EXPECT_FLOAT_EQ(b.looks().opacity, 0.75f);
+    EXPECT_EQ(b.looks().edge_color, engine::Color::white());
 }
 
 TEST_F(BallRules, TheRowKeepsTenAndFreedBallsLeaveEveryList) {
@@ -228,21 +326,24 @@ TEST_F(BallRules, TheRowKeepsTenAndFreedBallsLeaveEveryList) {
     // Newest at the next-ball position, each older one a step further on.
     Ball* newest = balls[10].get();
     Ball* older = balls[9].get();
-    EXPECT_EQ(newest->pocketed_position, row.next_ball_position);
-    EXPECT_EQ(older->pocketed_position, row.next_ball_position + row.offset);
+    EXPECT_EQ(newest->pocketed_position(), row.next_ball_position);
+    EXPECT_EQ(older->pocketed_position(), row.next_ball_position + row.offset);
 
     // A respawned ball leaves a gap that closes at once.
     newest->respawn({0, 0});
     EXPECT_EQ(row.pocketed_balls.size(), 9u);
-    EXPECT_EQ(older->pocketed_position, row.next_ball_position);
+    EXPECT_EQ(older->pocketed_position(), row.next_ball_position);
 
     // Placed anew for another window, the row moves its balls' slots at once.
     row.place({10, 20}, {40, 0});
-    EXPECT_EQ(older->pocketed_position, (Vec2{10, 20}));
-    EXPECT_EQ(balls[8]->pocketed_position, (Vec2{50, 20}));
+    EXPECT_EQ(older->pocketed_position(), (Vec2{10, 20}));
+    EXPECT_EQ(balls[8]->pocketed_position(), (Vec2{50, 20}));
 }
 
 TEST(BallWithoutDriver, PocketedBallIsGoneAndScoresNothing) {
+    game::Global global;
+    game::AchievementManager achievements;
+    game::SettingsManager settings;
     game::GlobalPhysics physics;
     engine::SceneTree tree;
     engine::PhysicsWorld world;
@@ -255,8 +356,8 @@ TEST(BallWithoutDriver, PocketedBallIsGoneAndScoresNothing) {
     EXPECT_FLOAT_EQ(b.mass(), 1.0f);
     tree.step_frames(1);
     b.pocket(nullptr);
-    EXPECT_TRUE(b.gone);
-    EXPECT_FALSE(b.in_graveyard);
+    EXPECT_TRUE(b.life().gone);
+    EXPECT_FALSE(b.life().in_graveyard);
     tree.root().remove_child(b);
 }
 
@@ -308,7 +409,7 @@ TEST(BallHover, PhonesTestTheHoverOnlyOnAFreshPress) {
             t.frames(1);
             input.action_release("click");
             bool phone = std::string(platform) == "Android";
-            EXPECT_EQ(b.hovered, phone ? s.hovered_on_phone : s.hovered_on_desktop)
+            EXPECT_EQ(b.is_hovered(), phone ? s.hovered_on_phone : s.hovered_on_desktop)
                 << platform << " step " << i;
         }
     }

@@ -348,10 +348,10 @@ TEST(PlayerBallLife, AScratchedCueBallGrowsBackInAtItsSpotWithTheSoundOfABallCom
         }
         return false;
     }());
-    EXPECT_LT(t.cue->drawn_scale, 0.5f);
+    EXPECT_LT(t.cue->looks().drawn_scale, 0.5f);
     EXPECT_EQ(std::count(t.sounds.begin(), t.sounds.end(), "ball_spawn"), 1);
     t.idle(60);
-    EXPECT_NEAR(t.cue->drawn_scale, 1.0f, 0.01f);
+    EXPECT_NEAR(t.cue->looks().drawn_scale, 1.0f, 0.01f);
 }
 
 TEST(PlayerBallLife, ModsLastTheRound) {

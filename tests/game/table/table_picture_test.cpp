@@ -4,7 +4,9 @@
 #include "engine/render/image.h"
 #include "engine/render/main_loop.h"
 #include "game/dev/table_demo.h"
+#include "game/services/achievement_manager.h"
 #include "game/services/global.h"
+#include "game/services/settings_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +22,8 @@ bool greenish(engine::Color c) {
 
 TEST(TablePicture, ClothRailsBallsAndDisplaysShow) {
     game::Global global;
+    game::AchievementManager achievements;
+    game::SettingsManager game_settings;
     auto shot = std::filesystem::temp_directory_path() / "cuebound_table_picture.png";
     std::filesystem::remove(shot);
     engine::MainLoop::Settings settings;

@@ -146,7 +146,7 @@ struct Outcome {
 Outcome roll(int rate, const Shot& shot, float speed, bool cue_ball) {
     TableFixture t{rate};
     Ball& b = t.place(cue_ball ? "PLAYER" : "PLAIN", shot.from);
-    b.is_player = cue_ball;
+    if (cue_ball) b.make_cue_ball();
     t.seconds(0.5);  // a placed ball grows in to its full size first
     b.set_linear_velocity(shot.dir * speed);
     const float half_over = half_over_hole_distance();
@@ -162,7 +162,7 @@ Outcome roll(int rate, const Shot& shot, float speed, bool cue_ball) {
                 if (h.get() == &b) out.taken_by = i;
             if (b.position().distance_to(p.position) < half_over) out.over_hole = true;
         }
-        out.met_cushion = out.met_cushion || b.is_collision_wall;
+        out.met_cushion = out.met_cushion || b.ball_contacts().is_collision_wall;
         travelled += b.position().distance_to(last);
         last = b.position();
         done = out.taken_by >= 0 || b.linear_velocity().length() == 0.0f ||

@@ -40,9 +40,9 @@ TEST_P(TableScene, BallAtTheSpeedCapStaysOnTheCloth) {
     for (float degrees : {0.0f, 90.0f, 180.0f, 270.0f, 20.0f, 70.0f, 160.0f, 250.0f}) {
         Ball& b = t.place("1-BALL", {0, 100});
         b.set_linear_velocity(Vec2::from_angle(degrees * engine::PI / 180.0f) * 2500.0f);
-        for (int frame = 0; frame < 120 && b.alive; ++frame) {
+        for (int frame = 0; frame < 120 && b.life().alive; ++frame) {
             t.frames(1);
-            if (b.alive && !b.falling) {
+            if (b.life().alive && !b.life().falling) {
                 ASSERT_TRUE(on_cloth(b.position())) << degrees << " deg at frame " << frame << ": "
                                                     << b.position().x << ", " << b.position().y;
             }
@@ -89,14 +89,14 @@ TEST_P(TableScene, PocketedBallScoresThenLeavesAfterItsPull) {
     Ball& b = t.place("PLAIN", {-150, -260}, 4);
     b.set_linear_velocity(Vec2{-150, -260}.direction_to(t.pocket(0).position) * 700.0f);
     int frames = 0;
-    while (!b.falling && frames++ < 60) t.frames(1);
-    ASSERT_TRUE(b.falling);
+    while (!b.life().falling && frames++ < 60) t.frames(1);
+    ASSERT_TRUE(b.life().falling);
     t.seconds(0.45);
     EXPECT_EQ(t.score, 0);  // still being pulled in
     t.seconds(1.0);
     EXPECT_EQ(t.score, 27);  // floor((4 + 5) x 3)
     EXPECT_FALSE(b.is_alive());
-    EXPECT_TRUE(b.in_graveyard_final);
+    EXPECT_TRUE(b.life().in_graveyard_final);
     EXPECT_THAT(t.trace, ElementsAre("pocketed PLAIN 27"));
     ASSERT_EQ(t.table->graveyard->pocketed_balls.size(), 1u);
     EXPECT_LT(b.position().distance_to(t.table->graveyard->next_ball_position), 0.5f);
@@ -107,7 +107,7 @@ TEST_P(TableScene, ClosedPocketRefusesAndOpeningTakesWhatLiesInside) {
     Ball& b = t.place("PLAIN", OVER_POCKET_0, 3);
     t.seconds(1.0);
     EXPECT_TRUE(b.is_alive());
-    EXPECT_FALSE(b.falling);
+    EXPECT_FALSE(b.life().falling);
     t.pocket(0).open_pocket();
     t.seconds(1.0);
     EXPECT_FALSE(b.is_alive());
@@ -118,7 +118,7 @@ TEST_P(TableScene, PocketShieldSavesOneBallWhoseShieldHasNotBroken) {
     t.pocket(0).shield();
     Ball& first = t.place("FIRST", OVER_POCKET_0, 1);
     t.seconds(1.0);
-    EXPECT_TRUE(first.alive);
+    EXPECT_TRUE(first.life().alive);
     EXPECT_TRUE(first.is_shield_broken());
     EXPECT_FALSE(t.pocket(0).shielded);
     EXPECT_LT(first.position().distance_to(t.respawn_position), 0.5f);
@@ -126,13 +126,13 @@ TEST_P(TableScene, PocketShieldSavesOneBallWhoseShieldHasNotBroken) {
 
     Ball& second = t.place("SECOND", OVER_POCKET_0, 1);
     t.seconds(1.0);
-    EXPECT_FALSE(second.alive);
+    EXPECT_FALSE(second.life().alive);
 
     t.pocket(0).shield();
     Ball& cracked = t.place("CRACKED", OVER_POCKET_0, 1);
     cracked.set_shield_broken(true);
     t.seconds(1.0);
-    EXPECT_FALSE(cracked.alive);
+    EXPECT_FALSE(cracked.life().alive);
     EXPECT_TRUE(t.pocket(0).shielded);
 }
 
@@ -140,14 +140,14 @@ TEST_P(TableScene, ShieldedBallIsSavedOnceThenLost) {
     Ball& b = t.place("GHOST", OVER_POCKET_0, 2);
     b.set_shield(true);
     t.seconds(1.0);
-    EXPECT_TRUE(b.alive);
+    EXPECT_TRUE(b.life().alive);
     EXPECT_FALSE(b.is_shielded());
     EXPECT_TRUE(b.is_shield_broken());
     b.set_shield(true);  // a broken shield cannot be renewed
     EXPECT_FALSE(b.is_shielded());
     b.respawn(OVER_POCKET_0);
     t.seconds(1.0);
-    EXPECT_FALSE(b.alive);
+    EXPECT_FALSE(b.life().alive);
     EXPECT_EQ(t.score, 8);
 }
 
@@ -155,7 +155,7 @@ TEST_P(TableScene, HeldBallsReturnAfterAnObjectBallFallsButNotTheCueBall) {
     t.pocket(0).add_held_ball(*game::test::make_item("SKULL"));
     t.pocket(0).add_held_ball(*game::test::make_item("BONES"));
     Ball& cue = t.place("PLAYER", OVER_POCKET_0);
-    cue.is_player = true;
+    cue.make_cue_ball();
     t.seconds(1.0);
     EXPECT_EQ(t.pocket(0).held_balls.size(), 2u);
 
@@ -175,7 +175,7 @@ TEST_P(TableScene, SameBreakTwiceEndsTheSame) {
         for (size_t i = 0; i < spots.size(); ++i)
             balls.push_back(&f.place("B" + std::to_string(i), spots[i], 1));
         Ball& cue = f.place("PLAYER", TableLayout::CUE_SPOT);
-        cue.is_player = true;
+        cue.make_cue_ball();
         cue.set_linear_velocity({3, -2400});
         f.seconds(6.0);
         std::vector<Vec2> out;
@@ -202,10 +202,10 @@ TEST_P(TableScene, PocketedTwiceInAFrameScoresOnce) {
 TEST_P(TableScene, EnergyBallOutlivesItsRestAndIsNeverPocketed) {
     game::EnergyBall& e = t.energy_ball({0, 0}, {20, 0});
     t.seconds(0.5);
-    EXPECT_TRUE(e.alive);
+    EXPECT_TRUE(e.life().alive);
     t.seconds(0.6);
-    EXPECT_FALSE(e.alive);
-    EXPECT_TRUE(e.gone);
+    EXPECT_FALSE(e.life().alive);
+    EXPECT_TRUE(e.life().gone);
     EXPECT_TRUE(t.physics.get_balls().empty() ||
                 std::find(t.physics.get_balls().begin(), t.physics.get_balls().end(),
                           engine::Handle<Ball>(&e)) == t.physics.get_balls().end());
@@ -215,20 +215,20 @@ TEST_P(TableScene, EnergyBallOutlivesItsRestAndIsNeverPocketed) {
 
     game::EnergyBall& over = t.energy_ball(OVER_POCKET_0, {});
     t.seconds(0.5);
-    EXPECT_TRUE(over.alive);
-    EXPECT_FALSE(over.falling);
+    EXPECT_TRUE(over.life().alive);
+    EXPECT_FALSE(over.life().falling);
     EXPECT_EQ(t.score, 0);
 }
 
 TEST_P(TableScene, CueBallSweepResolvesAFastHitBeforeTheStep) {
     Ball& target = t.place("PLAIN", {0, -30});
     Ball& cue = t.place("PLAYER", {0, 10});
-    cue.is_player = true;
+    cue.make_cue_ball();
     t.physics.register_ball(&cue);  // the ball sweep reads the registry
     cue.set_linear_velocity({0, -2500});
     t.world.step(1.0 / GetParam());
     EXPECT_LT(target.linear_velocity().y, -2000.0f);
     EXPECT_GT(cue.linear_velocity().y, -500.0f);
     t.frames(1);
-    EXPECT_EQ(cue.last_collided_ball.get(), &target);
+    EXPECT_EQ(cue.ball_contacts().last_collided_ball.get(), &target);
 }

@@ -24,7 +24,7 @@ using test::ScriptedInput;
 PlayerBall& racked_cue_ball(GameFixture& f) {
     f.start_and_rack();
     f.until([&] {
-        return f.game->table_balls.player_ball && f.game->table_balls.player_ball->spawned;
+        return f.game->table_balls.player_ball && f.game->table_balls.player_ball->life().spawned;
     });
     return *f.game->table_balls.player_ball.get();
 }

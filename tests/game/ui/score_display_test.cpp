@@ -7,7 +7,9 @@
 #include "engine/render/image.h"
 #include "engine/render/main_loop.h"
 #include "game/dev/table_demo.h"
+#include "game/services/achievement_manager.h"
 #include "game/services/global.h"
+#include "game/services/settings_manager.h"
 #include "game/table/camera.h"
 #include "game/ui/score_display.h"
 #include "game/ui/score_display_diamond.h"
@@ -142,6 +144,8 @@ TEST(ScoreGauge, FillsAndColoursEaseAndAFlashSettlesOnThePalette) {
 
 TEST(ScoreDisplayPicture, AMoneyNumberIsDrawnOverTheCloth) {
     Global global;
+    AchievementManager achievements;
+    SettingsManager game_settings;
     auto shot = std::filesystem::temp_directory_path() / "cuebound_score_display_picture.png";
     std::filesystem::remove(shot);
     engine::MainLoop::Settings settings;
