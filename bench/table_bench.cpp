@@ -16,7 +16,9 @@
 #include "engine/core/random.h"
 #include "engine/core/scene_tree.h"
 #include "engine/physics/physics_world.h"
+#include "game/services/achievement_manager.h"
 #include "game/services/global.h"
+#include "game/services/settings_manager.h"
 #include "game/table/ball.h"
 #include "game/table/energy_ball.h"
 #include "game/table/global_physics.h"
@@ -120,6 +122,8 @@ public:
 private:
     engine::Random random_;
     game::Global global_;
+    game::AchievementManager achievements_;
+    game::SettingsManager settings_;
     game::GlobalPhysics physics_;
     engine::SceneTree tree_;
     engine::PhysicsWorld world_;

@@ -12,9 +12,7 @@ EnergyBall::EnergyBall(engine::PhysicsWorld& world) : Ball(world, "EnergyBall") 
 }
 
 void EnergyBall::ready() {
-    if (TableDriver::current()) {
-        if (GlobalPhysics* physics = GlobalPhysics::get_if()) physics->register_ball(this);
-    }
+    if (TableDriver::current()) GlobalPhysics::get().register_ball(this);
     ttl = 1.0;
     if (!find_child("visuals", false)) add_child<BallView>(*this);
 }
@@ -39,7 +37,7 @@ void EnergyBall::unalive() {
     _life.spawned = false;
     _set_collision(false);
     _life.gone = true;
-    if (GlobalPhysics* physics = GlobalPhysics::get_if()) physics->unregister_ball(this);
+    GlobalPhysics::get().unregister_ball(this);
     if (TableDriver* driver = TableDriver::current()) driver->remove_energy_ball(*this);
 }
 

@@ -44,8 +44,8 @@ PlayerBall::PlayerBall(engine::PhysicsWorld& world, bool short_guide) : Ball(wor
 }
 
 bool PlayerBall::uses_short_guide() {
-    Global* global = Global::get_if();
-    return global && global->chosen_cue && global->chosen_cue->id == SHORT_GUIDE_CUE;
+    const Global& global = Global::get();
+    return global.chosen_cue && global.chosen_cue->id == SHORT_GUIDE_CUE;
 }
 
 void PlayerBall::ready() {
@@ -58,11 +58,10 @@ void PlayerBall::ready() {
     // progress is dropped rather than left half-held. A shot waiting for its confirmation
     // keeps waiting, and the widget comes back with it; a shot dropped meanwhile (the settings
     // button drops it) takes the widget with it.
-    if (UIManager* ui = UIManager::get_if())
-        ui->popup_state_changed.connect(this, [this](bool open) {
-            if (open && holding_shot) pause_cancel_shot();
-            if (!open && !preparing_shot) shoot_ui->hide_ui_instant();
-        });
+    UIManager::get().popup_state_changed.connect(this, [this](bool open) {
+        if (open && holding_shot) pause_cancel_shot();
+        if (!open && !preparing_shot) shoot_ui->hide_ui_instant();
+    });
 }
 
 void PlayerBall::ball_init() {
@@ -122,15 +121,13 @@ void PlayerBall::_on_shoot_button_pressed() {
 }
 
 bool PlayerBall::_is_free() const {
-    TutorialManager* tutorials = TutorialManager::get_if();
-    return !tutorials || tutorials->is_free();
+    return TutorialManager::get().is_free();
 }
 
 void PlayerBall::shoot(Vec2 shot_vector) {
     preparing_shot = false;
     Vec2 dir = shot_vector.normalized();
-    if (Global* global = Global::get_if())
-        if (Camera* camera = global->camera.get()) camera->push(CAMERA_PUSH, dir);
+    if (Camera* camera = Global::get().camera.get()) camera->push(CAMERA_PUSH, dir);
     cue_strike_time = SHOOT_ANIMATION_TIME;
     cue_flash = 1.0f;
     TableDriver* driver = TableDriver::current();
@@ -157,9 +154,8 @@ void PlayerBall::shoot(Vec2 shot_vector) {
 
 void PlayerBall::process(double delta) {
     clock += delta;
-    SettingsManager* settings = SettingsManager::get_if();
-    precise_mode =
-        settings && (settings->shot_mode == SHOT_MODES::PRECISE || settings->shoot_confirmation);
+    const SettingsManager& settings = SettingsManager::get();
+    precise_mode = settings.shot_mode == SHOT_MODES::PRECISE || settings.shoot_confirmation;
     if (!precise_mode) {
         shoot_ui->hide_ui();
         if (!holding_shot) preparing_shot = false;
@@ -171,15 +167,15 @@ void PlayerBall::process(double delta) {
 }
 
 void PlayerBall::_read_input(double delta) {
-    InputManager* manager = InputManager::get_if();
-    engine::Input* in = manager ? manager->input() : nullptr;
+    InputManager& manager = InputManager::get();
+    engine::Input* in = manager.input();
     TableDriver* driver = TableDriver::current();
     if (!in) return;
-    const bool controller = manager->is_controller();
+    const bool controller = manager.is_controller();
     const bool free = _is_free();
 
     // What the devices say this frame.
-    mouse_point = manager->pointer_world_position();
+    mouse_point = manager.pointer_world_position();
     float distance = position().distance_to(mouse_point);
     Vec2 stick = in->get_vector("aim_left", "aim_right", "aim_up", "aim_down", AIM_DEADZONE);
     bool aiming = stick != Vec2{};
@@ -315,8 +311,7 @@ void PlayerBall::_read_input(double delta) {
 }
 
 void PlayerBall::_aim_reminder(Vec2 screen_point, float distance) {
-    Global* global = Global::get_if();
-    Camera* camera = global ? global->camera.get() : nullptr;
+    Camera* camera = Global::get().camera.get();
     float band = SCREEN_BOUNDARY * 0.5f;
     bool near_edge = camera && (screen_point.x < band || screen_point.y < band ||
                                 screen_point.x > camera->viewport_size.x - band ||
@@ -326,8 +321,7 @@ void PlayerBall::_aim_reminder(Vec2 screen_point, float distance) {
     else if (distance < AWKWARD_PRESS_DISTANCE)
         aim_reminder_points += 1;
     if (aim_reminder_points > AIM_REMINDER_THRESHOLD)
-        if (TutorialManager* tutorials = TutorialManager::get_if())
-            if (tutorials->check_specific("aim-reminder")) preparing_shot = false;
+        if (TutorialManager::get().check_specific("aim-reminder")) preparing_shot = false;
 }
 
 void PlayerBall::_update_drag_line() {
@@ -345,8 +339,8 @@ void PlayerBall::_update_drag_line() {
 // --- input events ------------------------------------------------------------------------------
 
 void PlayerBall::unhandled_input(engine::InputEvent& event) {
-    InputManager* manager = InputManager::get_if();
-    engine::Input* in = manager ? manager->input() : nullptr;
+    InputManager& manager = InputManager::get();
+    engine::Input* in = manager.input();
     auto* button = dynamic_cast<engine::MouseButtonEvent*>(&event);
     if ((in && in->is_event_action_pressed(event, "cancel")) ||
         (button && button->button == engine::MouseButton::RIGHT)) {
@@ -355,7 +349,7 @@ void PlayerBall::unhandled_input(engine::InputEvent& event) {
     }
     if (!button || !button->pressed) return;
     bool waiting = precise_mode && preparing_shot && !holding_shot;
-    Vec2 pointer = manager ? manager->pointer_world_position() : Vec2{};
+    Vec2 pointer = manager.pointer_world_position();
     if (button->button == engine::MouseButton::WHEEL_UP) {
         if (waiting)
             _on_left_button_held(WHEEL_STEER);
