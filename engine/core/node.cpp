@@ -25,6 +25,7 @@ void Node::_add_child(std::unique_ptr<Node> child) {
     Node& c = *child;
     c.parent_ = this;
     children_.push_back(std::move(child));
+    c._propagate_ancestors_changed();
     if (tree_) {
         tree_->order_dirty_ = true;
         c._propagate_enter(tree_);
@@ -43,6 +44,7 @@ std::unique_ptr<Node> Node::remove_child(Node& child) {
         owned->_propagate_exit();
     }
     owned->parent_ = nullptr;
+    owned->_propagate_ancestors_changed();
     return owned;
 }
 
@@ -92,6 +94,11 @@ void Node::_propagate_enter(SceneTree* tree) {
     enter_tree();
     // Children may be added by enter_tree; index loop keeps up with them.
     for (size_t i = 0; i < children_.size(); ++i) children_[i]->_propagate_enter(tree);
+}
+
+void Node::_propagate_ancestors_changed() {
+    _ancestors_changed();
+    for (const auto& c : children_) c->_propagate_ancestors_changed();
 }
 
 void Node::_propagate_ready() {

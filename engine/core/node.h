@@ -108,9 +108,15 @@ public:
         return Handle<T>(dynamic_cast<T*>(this));
     }
 
+protected:
+    /// Called on a node and on its whole subtree whenever the node's parent changes, before it
+    /// enters a tree: for what a node keeps of the nodes above it.
+    virtual void _ancestors_changed() {}
+
 private:
     friend class SceneTree;
     void _add_child(std::unique_ptr<Node> child);
+    void _propagate_ancestors_changed();
     void _propagate_enter(SceneTree* tree);
     void _propagate_ready();
     void _propagate_exit();

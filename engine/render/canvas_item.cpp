@@ -8,25 +8,28 @@
 
 namespace engine {
 
-namespace {
-// Canvas layers and sub-viewports start a new canvas: nothing above them is inherited.
-bool starts_canvas(const Node* n) {
-    return dynamic_cast<const CanvasLayer*>(n) || dynamic_cast<const SubViewport*>(n);
-}
-}  // namespace
-
-CanvasItem* CanvasItem::get_parent_item() const {
-    for (Node* n = parent(); n && !starts_canvas(n); n = n->parent())
-        if (auto* item = dynamic_cast<CanvasItem*>(n)) return item;
-    return nullptr;
-}
-
-CanvasLayer* CanvasItem::get_canvas_layer() const {
+void CanvasItem::_ancestors_changed() {
+    parent_item_ = nullptr;
+    canvas_layer_ = nullptr;
+    in_sub_viewport_ = false;
+    // Canvas layers and sub-viewports start a new canvas: nothing above them is inherited. The
+    // tree hands this on from the top down, so the parent item has already placed itself.
     for (Node* n = parent(); n; n = n->parent()) {
-        if (auto* layer = dynamic_cast<CanvasLayer*>(n)) return layer;
-        if (dynamic_cast<SubViewport*>(n)) return nullptr;
+        if (auto* layer = dynamic_cast<CanvasLayer*>(n)) {
+            canvas_layer_ = layer;
+            return;
+        }
+        if (dynamic_cast<SubViewport*>(n)) {
+            in_sub_viewport_ = true;
+            return;
+        }
+        if (auto* item = dynamic_cast<CanvasItem*>(n)) {
+            parent_item_ = item;
+            canvas_layer_ = item->canvas_layer_;
+            in_sub_viewport_ = item->in_sub_viewport_;
+            return;
+        }
     }
-    return nullptr;
 }
 
 bool CanvasItem::is_visible_in_tree() const {
@@ -71,10 +74,8 @@ Transform2D CanvasItem::get_global_transform() const {
 }
 
 Transform2D CanvasItem::get_canvas_transform() const {
-    if (CanvasLayer* layer = get_canvas_layer()) return layer->get_transform();
-    for (Node* n = parent(); n; n = n->parent())
-        if (dynamic_cast<SubViewport*>(n)) return {};
-    if (!tree()) return {};
+    if (canvas_layer_) return canvas_layer_->get_transform();
+    if (in_sub_viewport_ || !tree()) return {};
     Camera2D* camera = Camera2D::current_in(*tree());
     return camera ? camera->get_canvas_transform() : Transform2D{};
 }

@@ -89,11 +89,20 @@ public:
         return get_canvas_transform() * get_global_transform();
     }
     /// The nearest CanvasItem above, or null at the top of a canvas.
-    CanvasItem* get_parent_item() const;
+    CanvasItem* get_parent_item() const { return parent_item_; }
     /// The canvas layer this item draws on, null for the main canvas.
-    CanvasLayer* get_canvas_layer() const;
+    CanvasLayer* get_canvas_layer() const { return canvas_layer_; }
+
+protected:
+    void _ancestors_changed() override;
 
 private:
+    // Asked for every body sync and global transform: found once each time the item moves in
+    // the tree rather than by a walk with casts at each question.
+    CanvasItem* parent_item_ = nullptr;
+    CanvasLayer* canvas_layer_ = nullptr;
+    bool in_sub_viewport_ = false;
+
     bool visible_ = true;
     bool z_relative_ = true;
     int z_index_ = 0;
