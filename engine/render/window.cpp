@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <string_view>
+
 #include "engine/core/log.h"
 
 namespace engine {
@@ -34,6 +36,8 @@ std::unique_ptr<Window> Window::open(const WindowSettings& settings) {
 
     std::unique_ptr<Window> w(new Window());
     w->headless_ = settings.headless;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    w->offscreen_ = driver && std::string_view(driver) == "offscreen";
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.resizable && !settings.headless) flags |= SDL_WINDOW_RESIZABLE;
     w->window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
@@ -102,6 +106,9 @@ void Window::make_current() {
 
 void Window::swap() {
     SDL_GL_SwapWindow(window_);
+    // The off-screen driver draws into a pbuffer, whose swap hands nothing to the driver: the
+    // software rasterizer would keep queueing every frame's commands and buffers unflushed.
+    if (offscreen_) glFinish();
 }
 
 }  // namespace engine

@@ -58,6 +58,7 @@ private:
     SDL_GLContext context_ = nullptr;
     uint64_t context_id_ = 0;
     bool headless_ = false;
+    bool offscreen_ = false;
 };
 
 }  // namespace engine
