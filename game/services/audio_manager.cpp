@@ -26,12 +26,9 @@ AudioManager::AudioManager(std::filesystem::path sounds_folder)
 
     for (const std::string& name : engine::Files::list(_folder, engine::Files::Listing::FILES)) {
         if (name == AMBIENT_FILE || !name.ends_with(".wav")) continue;
-        std::shared_ptr<const engine::AudioClip> clip =
-            engine::AudioClip::load((_folder / name).string());
-        if (!clip) continue;  // the loader said why
         auto player = std::make_unique<engine::AudioPlayer>(_device);
         player->set_bus(SFX_BUS);
-        player->set_clip(std::move(clip));
+        player->set_clip_file((_folder / name).string());
         sfx_dict.emplace(Utils::base_name(name), std::move(player));
     }
 
