@@ -1,7 +1,7 @@
 #pragma once
-// Achievements and the unlocks they gate. For now it holds what the ball database needs while it
-// loads: the win achievements it synthesizes for decks and difficulties, the records each
-// achievement unlocks, and whether a record is unlocked.
+// Achievements and the unlocks they gate: the win achievements the ball database synthesizes for
+// decks and difficulties while it loads, the records each achievement unlocks, whether a record is
+// unlocked, and the statistics the round driver counts.
 
 #include "game/data/achievement_data.h"
 #include "game/data/custom_resource.h"
@@ -37,15 +37,14 @@ public:
     /// Adds each count to the statistic of that name; checks no achievement.
     void submit_event_counts(const std::map<std::string, int64_t>& counts);
 
-    // Reports from the table. The statistics and achievements they feed come with the
-    // achievement system; until then they are only heard.
+    // Reports from the table; no statistic or achievement follows them.
     void on_ball_locked() {}
     void on_ball_respawned() {}
     void on_pocket_multiplier(double /*multiplier*/) {}
     void on_pocket_extra_score(int64_t /*extra_score*/) {}
 
-    // Statistics kept by the round driver. For now they are counted in `achievement_progress`
-    // (the per-round best in `round_progress`) and check no achievement.
+    // Statistics kept by the round driver, counted in `achievement_progress` (the per-round best
+    // in `round_progress`); they check no achievement.
     void track_stat(const std::string& id, int64_t count = 1) { achievement_progress[id] += count; }
     void track_stat_if_bigger(const std::string& id, int64_t value) {
         int64_t& stored = achievement_progress[id];

@@ -1,6 +1,6 @@
 #pragma once
-// The table looks the player has equipped. For now only what the music follows: whether a
-// seasonal bar look is on, and a signal when the looks change.
+// The table looks the player has equipped, as far as the music follows them: whether a seasonal
+// bar look is on, and a signal when the looks change.
 
 #include "engine/core/signal.h"
 #include "game/services/service.h"

@@ -1,7 +1,6 @@
 #pragma once
-// The player's settings, kept in the profile's settings. For now the switches the game reads,
-// the volumes and the window mode; the settings screen and the screen effects come with the
-// progression services.
+// The player's settings, kept in the profile's settings: the switches the game reads, the volumes
+// and the window mode.
 
 #include "engine/core/object.h"
 #include "game/services/service.h"

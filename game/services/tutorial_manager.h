@@ -1,6 +1,6 @@
 #pragma once
-// The tutorial hints. For now no hint is shown: every request is refused (and remembered, so
-// the game's requests can be followed), and the objects hints point at are registered by name.
+// The tutorial hints the game asks for. No hint is shown: every request is refused and remembered,
+// so the game's requests can be followed, and the objects hints point at are registered by name.
 
 #include "engine/core/math.h"
 #include "engine/core/node.h"

@@ -1,7 +1,7 @@
 #pragma once
-// The popup registry. Any open popup pauses the game tree until the last one closes. For now the
-// popups are records without looks: a screen (or a test, or the autoplay bot) presses their
-// buttons through `press`, and whoever opened one hears the press through `button_pressed`.
+// The popup registry. Any open popup pauses the game tree until the last one closes. The popups
+// are records without looks: a screen (or a test, or the autoplay bot) presses their buttons
+// through `press`, and whoever opened one hears the press through `button_pressed`.
 // Having no looks, no popup can be seen, so none may trap the player: the back request (the
 // "settings" action: Escape, a pad's Start) always closes the top one.
 
@@ -62,8 +62,7 @@ public:
     /// player had chosen it ("continue" for the round over, ...).
     static const char* close_button(PopupKind kind);
     /// The back request: closes the top popup through its close button. Ignored while a
-    /// tutorial hint shows or a scene transition runs; with no popup open it does nothing until
-    /// the settings screen exists.
+    /// tutorial hint shows or a scene transition runs; with no popup open it does nothing.
     void handle_back();
     /// Every rendered frame, also while paused: the "settings" action makes a back request.
     void process(double delta);

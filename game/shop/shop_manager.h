@@ -1,8 +1,7 @@
 #pragma once
-// The shop between rounds. For now the least visit: it grants the round's tickets after a win,
-// restores the saved run's part, saves the run, raises "ENTER-SHOP", clears the table while its
-// opening runs, and its play button starts the next round. Stock, rerolls, buying, selling and
-// the bars come with the shop's own work; until then the player's build is the inventory.
+// The visit between rounds: it grants the round's tickets after a win, restores the saved run's
+// part, saves the run, raises "ENTER-SHOP", clears the table while its opening runs, and its play
+// button starts the next round. The player's build is its inventory.
 
 #include "engine/core/math.h"
 #include "engine/core/node.h"

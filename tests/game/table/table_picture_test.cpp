@@ -1,16 +1,9 @@
-// The table as a player sees it: a headless frame through the real renderer, checked where it
-// matters (cloth, rails, a racked ball, the displays) rather than pixel by pixel.
+// The table as a player sees it: a headless frame of the game through the real renderer, checked
+// where it matters (cloth, rails, a racked ball, the displays) rather than pixel by pixel.
 
-#include "engine/render/image.h"
-#include "engine/render/main_loop.h"
-#include "game/dev/table_demo.h"
-#include "game/services/achievement_manager.h"
-#include "game/services/global.h"
-#include "game/services/settings_manager.h"
+#include "tests/game/support/game_picture.h"
 
 #include <gtest/gtest.h>
-
-#include <filesystem>
 
 namespace {
 
@@ -21,25 +14,9 @@ bool greenish(engine::Color c) {
 }  // namespace
 
 TEST(TablePicture, ClothRailsBallsAndDisplaysShow) {
-    game::Global global;
-    game::AchievementManager achievements;
-    game::SettingsManager game_settings;
-    auto shot = std::filesystem::temp_directory_path() / "cuebound_table_picture.png";
-    std::filesystem::remove(shot);
-    engine::MainLoop::Settings settings;
-    settings.window.width = 1280;
-    settings.window.height = 720;
-    settings.window.headless = true;
-    settings.frames = 5;
-    settings.screenshot = shot;
-    {
-        auto loop = engine::MainLoop::create(settings);
-        if (!loop) GTEST_SKIP() << "no offscreen window here";
-        loop->canvas().set_clear_color(engine::Color::from_rgba8(18, 22, 30));
-        loop->tree().root().add_child<game::TableDemo>();
-        ASSERT_EQ(loop->run(), 0);
-    }
-    auto image = engine::Image::load(shot);
+    game::test::GamePicture game(90);  // long enough for the build to rack
+    if (!game.available()) GTEST_SKIP() << "no offscreen window here";
+    auto image = game.play();
     ASSERT_TRUE(image);
     ASSERT_EQ(image->width(), 1280);
     // At 1280 x 720 the table's 930 units fill the height: zoom 0.774, centre (640, 360).
@@ -54,5 +31,4 @@ TEST(TablePicture, ClothRailsBallsAndDisplaysShow) {
     engine::Color background = at(-700, 300);
     engine::Color score_panel = at(450, -350);
     EXPECT_NE(background.to_hex(), score_panel.to_hex());
-    std::filesystem::remove(shot);
 }

@@ -4,17 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/scene_tree.h"
-#include "engine/render/image.h"
-#include "engine/render/main_loop.h"
-#include "game/dev/table_demo.h"
-#include "game/services/achievement_manager.h"
 #include "game/services/global.h"
-#include "game/services/settings_manager.h"
 #include "game/table/camera.h"
 #include "game/ui/score_display.h"
 #include "game/ui/score_display_diamond.h"
-
-#include <filesystem>
+#include "tests/game/support/game_picture.h"
 
 namespace game {
 namespace {
@@ -143,27 +137,13 @@ TEST(ScoreGauge, FillsAndColoursEaseAndAFlashSettlesOnThePalette) {
 }
 
 TEST(ScoreDisplayPicture, AMoneyNumberIsDrawnOverTheCloth) {
-    Global global;
-    AchievementManager achievements;
-    SettingsManager game_settings;
-    auto shot = std::filesystem::temp_directory_path() / "cuebound_score_display_picture.png";
-    std::filesystem::remove(shot);
-    engine::MainLoop::Settings settings;
-    settings.window.width = 1280;
-    settings.window.height = 720;
-    settings.window.headless = true;
-    settings.frames = 8;
-    settings.screenshot = shot;
-    {
-        auto loop = engine::MainLoop::create(settings);
-        if (!loop) GTEST_SKIP() << "no offscreen window here";
-        loop->tree().root().add_child<TableDemo>();
-        ScoreDisplay& number = loop->tree().root().add_child<ScoreDisplay>();
+    test::GamePicture game(8);
+    if (!game.available()) GTEST_SKIP() << "no offscreen window here";
+    auto image = game.play([](engine::SceneTree& tree) {
+        ScoreDisplay& number = tree.root().add_child<ScoreDisplay>();
         number.set_position({0, 100});
         number.setup_display(7, "UI_POPUP_WIN", 2.0, true, MONEY, "€");
-        ASSERT_EQ(loop->run(), 0);
-    }
-    auto image = engine::Image::load(shot);
+    });
     ASSERT_TRUE(image);
     // At 1280 x 720 the table's 930 units fill the height: zoom 0.774, centre (640, 360). The
     // number has risen some 40 units; its pale square covers the cloth just under its label.
@@ -171,7 +151,6 @@ TEST(ScoreDisplayPicture, AMoneyNumberIsDrawnOverTheCloth) {
     EXPECT_GT(square.r, 0.9f) << square.to_hex();
     EXPECT_GT(square.g, 0.85f) << square.to_hex();
     EXPECT_GT(square.b, 0.75f) << square.to_hex();
-    std::filesystem::remove(shot);
 }
 
 }  // namespace
