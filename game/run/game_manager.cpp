@@ -81,7 +81,6 @@ void GameManager::enter_tree() {
                                             [this](PopupKind kind, const std::string& button) {
                                                 _on_popup_button(static_cast<int>(kind), button);
                                             });
-    SaveManager::get().run_state_source = [this] { return get_run_state(); };
 }
 
 void GameManager::exit_tree() {
@@ -91,7 +90,6 @@ void GameManager::exit_tree() {
     physics.clear_balls();
     Global& global = Global::get();
     if (global.gameManager.get() == this) global.gameManager.reset();
-    SaveManager::get().run_state_source = nullptr;
 }
 
 void GameManager::ready() {

@@ -1,10 +1,10 @@
 #pragma once
-// Analytics events for the game backend. For now it only hands each event to the backend when
-// one is connected; sessions, consent, leaderboards and bug reports come with the services.
+// Analytics events for the game backend: each event goes to whoever listens, the backend session
+// when one is connected.
 
+#include "engine/core/signal.h"
 #include "game/services/service.h"
 
-#include <functional>
 #include <map>
 #include <string>
 
@@ -14,13 +14,13 @@ class AnalyticsManager : public Service<AnalyticsManager> {
 public:
     using Props = std::map<std::string, std::string>;
 
-    /// Sends one event and flushes at once; nothing while no backend is active.
+    /// Sends one event and flushes at once.
     void track_and_flush(const std::string& event_name, const Props& props) {
-        if (backend) backend(event_name, props);
+        tracked.emit(event_name, props);
     }
 
-    /// The active backend session, or none.
-    std::function<void(const std::string& event_name, const Props& props)> backend;
+    /// An event to send, by name with its properties.
+    engine::Signal<std::string, Props> tracked;
 };
 
 }  // namespace game

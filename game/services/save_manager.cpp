@@ -1,5 +1,8 @@
 #include "game/services/save_manager.h"
 
+#include "game/run/game_manager.h"
+#include "game/services/global.h"
+
 #include "engine/core/log.h"
 #include "engine/io/files.h"
 
@@ -39,7 +42,8 @@ void SaveManager::delete_saved_run() {
 }
 
 void SaveManager::save_run_state() {
-    if (run_state_source) saved_run = run_state_source();
+    if (const GameManager* game = Global::get().gameManager.get())
+        saved_run = game->get_run_state();
 }
 
 }  // namespace game

@@ -1,7 +1,6 @@
 #pragma once
-// The save files: the profile and the run in progress. For now it keeps the profile in one JSON
-// file of its folder (none in tests) and the saved run in memory; backups, the daily file and
-// the cloud come with the progression services.
+// The save files: the profile in one JSON file of its folder (none in tests), and the run in
+// progress, kept in memory as the running game describes it.
 
 #include "engine/core/object.h"
 #include "engine/core/signal.h"
@@ -10,7 +9,6 @@
 #include "game/services/service.h"
 
 #include <filesystem>
-#include <functional>
 
 namespace game {
 
@@ -29,14 +27,12 @@ public:
     bool save_data();
     /// Forgets the run in progress.
     void delete_saved_run();
-    /// Stores the run in progress, as the driver describes it.
+    /// Stores the run in progress, as the running game describes it; nothing outside a game.
     void save_run_state();
 
     SaveData save;
     /// The stored run in progress, or null.
     RunStatePtr saved_run;
-    /// Describes the run in progress; set by the game driver while a game scene lives.
-    std::function<RunStatePtr()> run_state_source;
     /// The profile was loaded at start, reset, or replaced.
     engine::Signal<> save_loaded;
 

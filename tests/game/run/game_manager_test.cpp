@@ -75,10 +75,10 @@ TEST(GameRun, ANewRunIsCountedAndReportedWithTheCountBeforeIt) {
     GameFixture f;
     f.services.save_manager->save.total_runs_played = 7;
     std::vector<AnalyticsManager::Props> sent;
-    f.services.analytics_manager->backend = [&](const std::string& name,
-                                                const AnalyticsManager::Props& props) {
-        if (name == "run_started") sent.push_back(props);
-    };
+    f.services.analytics_manager->tracked.connect_static(
+        [&](const std::string& name, const AnalyticsManager::Props& props) {
+            if (name == "run_started") sent.push_back(props);
+        });
     f.use_deck({"1-BALL"});
     f.start();
     ASSERT_EQ(sent.size(), 1u);
@@ -108,9 +108,10 @@ TEST(GameRun, AContinuedRunIsCheckedAndBeginsInTheShop) {
     f.services.global->chosen_run_state = state;
     int runs_before = f.services.save_manager->save.total_runs_played;
     bool run_started = false;
-    f.services.analytics_manager->backend = [&](const std::string& name, const auto&) {
-        run_started |= name == "run_started";
-    };
+    f.services.analytics_manager->tracked.connect_static(
+        [&](const std::string& name, const AnalyticsManager::Props&) {
+            run_started |= name == "run_started";
+        });
 
     testing_support::LogCapture log;
     f.start();
