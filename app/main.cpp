@@ -34,9 +34,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    loop->on_frame = [](double delta) {
-        if (auto* audio = game::AudioManager::get_if()) audio->update(delta);
-    };
+    loop->on_frame = [](double delta) { game::AudioManager::get().update(delta); };
 
     // The game: its services, the run the command line asks for, and its scene.
     loop->canvas().set_clear_color(engine::Color::from_rgba8(18, 22, 30));

@@ -18,6 +18,7 @@
 #include "engine/physics/physics_world.h"
 #include "game/services/achievement_manager.h"
 #include "game/services/global.h"
+#include "game/services/save_manager.h"
 #include "game/services/settings_manager.h"
 #include "game/table/ball.h"
 #include "game/table/energy_ball.h"
@@ -123,6 +124,7 @@ private:
     engine::Random random_;
     game::Global global_;
     game::AchievementManager achievements_;
+    game::SaveManager saves_;
     game::SettingsManager settings_;
     game::GlobalPhysics physics_;
     engine::SceneTree tree_;

@@ -35,10 +35,8 @@ void RunReport::_on_round_recorded() {
 }
 
 std::string RunReport::result() const {
-    UIManager* ui = UIManager::get_if();
-    if (ui)
-        for (const Popup& popup : ui->popups)
-            if (popup.kind == PopupKind::GAME_OVER) return popup.win ? "won" : "lost";
+    for (const Popup& popup : UIManager::get().popups)
+        if (popup.kind == PopupKind::GAME_OVER) return popup.win ? "won" : "lost";
     return "playing";
 }
 

@@ -21,8 +21,7 @@ void Cosmetic::read(RecordReader& reader) {
 }
 
 std::string Cosmetic::get_localized_name() const {
-    auto* db = BallDatabase::get_if();
-    auto deck = db ? db->get_deck_by_id(deck_id) : nullptr;
+    auto deck = BallDatabase::get().get_deck_by_id(deck_id);
     return engine::TranslationServer::get().translate(deck ? deck->name : deck_id);
 }
 

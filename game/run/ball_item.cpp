@@ -37,8 +37,7 @@ int64_t price_of(const BallResourcePtr& definition) {
 }
 
 BallResourcePtr number_ball_for(int64_t score, const BallResourcePtr& fallback) {
-    const Global* global = Global::get_if();
-    BallResourcePtr ball = global ? global->get_upgraded_number_ball(score) : nullptr;
+    BallResourcePtr ball = Global::get().get_upgraded_number_ball(score);
     return ball ? ball : fallback;
 }
 
@@ -206,8 +205,7 @@ void BallItem::number_ball_after_score_change() {
 }
 
 int64_t BallItem::get_buy_price() const {
-    const Global* global = Global::get_if();
-    if (global && global->creative_run) return 0;
+    if (Global::get().creative_run) return 0;
     int64_t price = price_of(data);
     if (mixed_data) price += price_of(mixed_data);
     return scale_by_level(price, level);

@@ -25,8 +25,7 @@ void AchievementManager::register_unlock(std::shared_ptr<const CustomResource> r
 }
 
 bool AchievementManager::is_resource_unlocked(const std::string& requires_achievement) const {
-    const Global* global = Global::get_if();
-    if (global && global->IS_DEBUG_BUILD) return true;
+    if (Global::get().IS_DEBUG_BUILD) return true;
     return requires_achievement.empty() || is_achievement_unlocked(requires_achievement);
 }
 

@@ -50,8 +50,7 @@ AudioManager::AudioManager(std::filesystem::path sounds_folder)
         _ambient->set_clip(std::move(clip));
 
     // The profile may be loaded at any later time; hear of it from the first load on.
-    if (SaveManager* saves = SaveManager::get_if())
-        saves->save_loaded.connect(this, [this] { initial_setup(); });
+    SaveManager::get().save_loaded.connect(this, [this] { initial_setup(); });
 }
 
 AudioManager::~AudioManager() {
@@ -99,18 +98,15 @@ void AudioManager::update_music_volume(double value) {
 }
 
 void AudioManager::initial_setup() {
-    SaveManager* saves = SaveManager::get_if();
-    settings = saves ? &saves->save.settings : nullptr;
-    if (settings) {
-        auto read = [this](const char* key) {
-            nlohmann::json value = Utils::dict_get_or_set_default(*settings, key, DEFAULT_VOLUME);
-            if (value.is_number()) return value.get<double>();
-            engine::Log::warn("Setting [%s] is not a number; using the default", key);
-            return DEFAULT_VOLUME;
-        };
-        music_volume = read("music_volume");
-        sfx_volume = read("sfx_volume");
-    }
+    settings = &SaveManager::get().save.settings;
+    auto read = [this](const char* key) {
+        nlohmann::json value = Utils::dict_get_or_set_default(*settings, key, DEFAULT_VOLUME);
+        if (value.is_number()) return value.get<double>();
+        engine::Log::warn("Setting [%s] is not a number; using the default", key);
+        return DEFAULT_VOLUME;
+    };
+    music_volume = read("music_volume");
+    sfx_volume = read("sfx_volume");
     update_sfx_volume(sfx_volume);
     update_music_volume(music_volume);
 
@@ -125,19 +121,18 @@ void AudioManager::initial_setup() {
 engine::Task<> AudioManager::_start_music() {
     co_await engine::wait_unpaused(MUSIC_START_DELAY);
     apply_music_streams();
-    if (CustomizationManager* looks = CustomizationManager::get_if()) {
-        looks->cosmetics_changed.disconnect_all(this);
-        looks->cosmetics_changed.connect(this, [this] { update_music_for_cosmetics(); });
-    }
+    CustomizationManager& looks = CustomizationManager::get();
+    looks.cosmetics_changed.disconnect_all(this);
+    looks.cosmetics_changed.connect(this, [this] { update_music_for_cosmetics(); });
     _shop_song->stop();
     _main_song->set_volume_db(0.0f);
     _main_song->play();
 }
 
 std::array<std::string, 2> AudioManager::get_bar_songs() const {
-    const CustomizationManager* looks = CustomizationManager::get_if();
-    if (looks && looks->is_halloween_applied) return {HALLOWEEN_MAIN_SONG, HALLOWEEN_SHOP_SONG};
-    if (looks && looks->is_christmas_applied) return {CHRISTMAS_MAIN_SONG, CHRISTMAS_SHOP_SONG};
+    const CustomizationManager& looks = CustomizationManager::get();
+    if (looks.is_halloween_applied) return {HALLOWEEN_MAIN_SONG, HALLOWEEN_SHOP_SONG};
+    if (looks.is_christmas_applied) return {CHRISTMAS_MAIN_SONG, CHRISTMAS_SHOP_SONG};
     return {default_main_song, default_shop_song};
 }
 

@@ -56,14 +56,8 @@ T pick_from(const std::vector<T>& candidates) {
     return index ? candidates[*index] : T{};
 }
 
-const AchievementManager* achievements() {
-    return AchievementManager::get_if();
-}
-
 bool unlocked(const std::string& requires_achievement) {
-    const auto* manager = achievements();
-    return manager ? manager->is_resource_unlocked(requires_achievement)
-                   : requires_achievement.empty();
+    return AchievementManager::get().is_resource_unlocked(requires_achievement);
 }
 
 }  // namespace
@@ -145,30 +139,26 @@ void BallDatabase::init_database() {
     id_to_cue = index_by_id(loaded_cues);
 
     // Unlocks: a cosmetic won with a deck on a difficulty gets that win's achievement.
-    AchievementManager* manager = AchievementManager::get_if();
-    if (!manager) engine::Log::warn("No achievement manager: content unlocks are not registered");
+    AchievementManager& manager = AchievementManager::get();
     for (const auto& cosmetic : loaded_cosmetics) {
-        if (manager && cosmetic->requires_achievement.empty() &&
-            !cosmetic->required_difficulty_id.empty())
-            cosmetic->requires_achievement = manager->synthesize_win_achievement(
+        if (cosmetic->requires_achievement.empty() && !cosmetic->required_difficulty_id.empty())
+            cosmetic->requires_achievement = manager.synthesize_win_achievement(
                 cosmetic->deck_id, cosmetic->required_difficulty_id);
     }
     cosmetics = read_only(loaded_cosmetics);
     id_to_cosmetic = index_by_id(loaded_cosmetics);
-    if (manager) {
-        for (const auto& cosmetic : cosmetics)
-            if (!cosmetic->requires_achievement.empty())
-                manager->register_unlock(cosmetic, cosmetic->requires_achievement);
-        for (const auto& [id, sticker] : id_to_sticker)
-            if (!sticker->requires_achievement.empty())
-                manager->register_unlock(sticker, sticker->requires_achievement);
-        for (const auto& deck : decks)
-            if (!deck->requires_achievement.empty())
-                manager->register_unlock(deck, deck->requires_achievement);
-        for (const auto& difficulty : difficulties)
-            if (!difficulty->requires_achievement.empty() && difficulty->can_be_chosen)
-                manager->register_unlock(difficulty, difficulty->requires_achievement);
-    }
+    for (const auto& cosmetic : cosmetics)
+        if (!cosmetic->requires_achievement.empty())
+            manager.register_unlock(cosmetic, cosmetic->requires_achievement);
+    for (const auto& [id, sticker] : id_to_sticker)
+        if (!sticker->requires_achievement.empty())
+            manager.register_unlock(sticker, sticker->requires_achievement);
+    for (const auto& deck : decks)
+        if (!deck->requires_achievement.empty())
+            manager.register_unlock(deck, deck->requires_achievement);
+    for (const auto& difficulty : difficulties)
+        if (!difficulty->requires_achievement.empty() && difficulty->can_be_chosen)
+            manager.register_unlock(difficulty, difficulty->requires_achievement);
 
     id_to_unlockable.clear();
     for (const auto& [id, record] : id_to_cosmetic) id_to_unlockable[id] = record;
@@ -417,9 +407,9 @@ std::vector<BallResourcePtr> BallDatabase::get_different_balls_with_rarity_prefe
 // --- snack draws -----------------------------------------------------------------------------
 
 BallResourcePtr BallDatabase::get_random_passive_from_rarity(const SnackDraw& draw, int step) {
-    const Global* global = Global::get_if();
-    bool run_has_cubes = global && global->get_cursed_ball_amount_for_level(
-                                       draw.level, global->chosen_difficulty.get()) > 0;
+    const Global& global = Global::get();
+    bool run_has_cubes =
+        global.get_cursed_ball_amount_for_level(draw.level, global.chosen_difficulty.get()) > 0;
     std::vector<BallResourcePtr> candidates;
     for (const auto& snack : passives) {
         if (!snack->can_drop) continue;

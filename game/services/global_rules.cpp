@@ -22,8 +22,7 @@ int Global::get_cursed_ball_amount_for_level(int level,
 
 int64_t Global::get_required_score_from_diff_id(int level, const std::string& diff_id,
                                                 const CueResource* cue) const {
-    auto* db = BallDatabase::get_if();
-    auto difficulty = db ? db->get_difficulty_by_id(diff_id) : nullptr;
+    auto difficulty = BallDatabase::get().get_difficulty_by_id(diff_id);
     if (!difficulty) engine::Log::warn("Unknown difficulty id [%s]; no score modifier", diff_id);
     return rules::get_required_score(level, difficulty ? difficulty->scoreRequirementModifier : 0,
                                      cue);

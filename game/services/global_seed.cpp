@@ -21,15 +21,11 @@ bool Global::is_mobile() {
 
 void Global::start() {
     if (IS_INTERNAL_BUILD) engine::Log::set_min_level(engine::Log::Level::TRACE);
-    auto* db = BallDatabase::get_if();
-    if (!db) {
-        engine::Log::error("Global started before the ball database");
-        return;
-    }
+    BallDatabase& db = BallDatabase::get();
     number_balls.clear();
     for (const char* id : {"1-BALL", "2-BALL", "3-BALL", "4-BALL", "5-BALL", "6-BALL", "7-BALL",
                            "8-BALL", "OVERFLOW-BALL"}) {
-        auto ball = db->get_ball_by_id(id);
+        auto ball = db.get_ball_by_id(id);
         if (!ball) {
             engine::Log::error("Number ball [%s] is missing from the content", id);
             number_balls.clear();
@@ -39,7 +35,7 @@ void Global::start() {
     }
     auto placeholder = [&](const char* id) {
         auto item = std::make_shared<BallItem>();
-        item->set_data(db->get_ball_by_id(id));
+        item->set_data(db.get_ball_by_id(id));
         if (!item->data)
             engine::Log::error("Placeholder ball [%s] is missing from the content", id);
         return item;
@@ -72,10 +68,8 @@ void Global::set_seed_text(const std::string& text) {
     seed_text = text;
     int64_t from_text = rules::seed_from_text(text);
     if (is_special_seed()) {
-        if (auto* db = BallDatabase::get_if()) {
-            chosen_difficulty = db->get_difficulty_by_id("diff_4");
-            chosen_deck = db->get_deck_by_id("1_CLASSIC");
-        }
+        chosen_difficulty = BallDatabase::get().get_difficulty_by_id("diff_4");
+        chosen_deck = BallDatabase::get().get_deck_by_id("1_CLASSIC");
     }
     set_seed(from_text);
 }
@@ -93,15 +87,14 @@ void Global::set_floating_ui(FloatingUI* display) {
 }
 
 std::vector<BallResourcePtr> Global::build_from_seed(int64_t from_seed) {
-    auto* db = BallDatabase::get_if();
-    if (!db) return {};
+    BallDatabase& db = BallDatabase::get();
     engine::Random::shared().seed(from_seed);
-    auto sets = db->get_random_sets_from_seed(from_seed);
+    auto sets = db.get_random_sets_from_seed(from_seed);
     BallDatabase::BallDraw draw;
     for (const auto& set : sets)
         if (!set.empty()) draw.required_sets.push_back(set);
     draw.rarities = {RARITY::COMMON};
-    return db->get_different_balls(3, draw);
+    return db.get_different_balls(3, draw);
 }
 
 }  // namespace game

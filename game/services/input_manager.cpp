@@ -81,8 +81,7 @@ void InputManager::_set_mode(InputMode new_mode) {
 namespace game {
 
 engine::Vec2 InputManager::to_world(engine::Vec2 screen_point) {
-    Global* global = Global::get_if();
-    Camera* camera = global ? global->camera.get() : nullptr;
+    Camera* camera = Global::get().camera.get();
     return camera ? camera->screen_to_world(screen_point) : screen_point;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// The single global objects of the game reach each other as `X::get()`. The object that is alive
-// answers; the newest one wins while two exist (a test building its own beside the game's), and
-// the previous one answers again once the newer is destroyed.
+// The single global objects of the game reach each other as `X::get()`. They always exist while
+// the game runs (tests build the ones they reach), so no caller asks whether one does. The newest
+// one wins while two exist (a test building its own beside the game's), and the previous one
+// answers again once the newer is destroyed.
 
 #include <cassert>
 
@@ -14,8 +15,6 @@ public:
         assert(_current && "service used before it was constructed");
         return *static_cast<T*>(_current);
     }
-    /// The live instance, or null when none was constructed.
-    static T* get_if() { return static_cast<T*>(_current); }
 
     Service(const Service&) = delete;
     Service& operator=(const Service&) = delete;

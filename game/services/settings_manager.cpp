@@ -20,16 +20,15 @@ T read(const nlohmann::json& settings, const char* key, T fallback) {
     }
 }
 
-nlohmann::json* profile_settings() {
-    SaveManager* saves = SaveManager::get_if();
-    return saves ? &saves->save.settings : nullptr;
+nlohmann::json& profile_settings() {
+    return SaveManager::get().save.settings;
 }
 
 }  // namespace
 
 SettingsManager::SettingsManager() {
-    if (SaveManager* saves = SaveManager::get_if())
-        saves->save_loaded.connect(this, [this, saves] { load_from(saves->save.settings); });
+    SaveManager& saves = SaveManager::get();
+    saves.save_loaded.connect(this, [this, &saves] { load_from(saves.save.settings); });
 }
 
 void SettingsManager::load_from(const nlohmann::json& settings) {
@@ -47,19 +46,19 @@ void SettingsManager::load_from(const nlohmann::json& settings) {
 
 void SettingsManager::set_music_volume(double value) {
     music_volume = value;
-    if (nlohmann::json* settings = profile_settings()) (*settings)["music_volume"] = value;
-    if (AudioManager* audio = AudioManager::get_if()) audio->update_music_volume(value);
+    profile_settings()["music_volume"] = value;
+    AudioManager::get().update_music_volume(value);
 }
 
 void SettingsManager::set_sfx_volume(double value) {
     sfx_volume = value;
-    if (nlohmann::json* settings = profile_settings()) (*settings)["sfx_volume"] = value;
-    if (AudioManager* audio = AudioManager::get_if()) audio->update_sfx_volume(value);
+    profile_settings()["sfx_volume"] = value;
+    AudioManager::get().update_sfx_volume(value);
 }
 
 void SettingsManager::set_fullscreen(bool value) {
     is_fullscreen = value;
-    if (nlohmann::json* settings = profile_settings()) (*settings)["is_fullscreen"] = value;
+    profile_settings()["is_fullscreen"] = value;
     _apply_window_mode();
 }
 

@@ -23,8 +23,7 @@ void UIManager::start() {
 }
 
 void UIManager::process(double) {
-    InputManager* modes = InputManager::get_if();
-    engine::Input* input = modes ? modes->input() : nullptr;
+    engine::Input* input = InputManager::get().input();
     if (input && input->is_action_just_pressed("settings")) handle_back();
 }
 

@@ -46,8 +46,8 @@ void ShopManager::open_shop(int level, bool from_win) {
     }
     bool restored = global.chosen_run_state != nullptr;
     global.chosen_run_state.reset();
-    if (AudioManager* audio = AudioManager::get_if()) audio->swap_music_to_shop();
-    if (SaveManager* saves = SaveManager::get_if()) saves->save_run_state();
+    AudioManager::get().swap_music_to_shop();
+    SaveManager::get().save_run_state();
     if (!restored) _game.events.run_event("ENTER-SHOP");
     opening_time_left = OPENING_TIME;
 }
@@ -55,7 +55,7 @@ void ShopManager::open_shop(int level, bool from_win) {
 void ShopManager::close_shop() {
     is_open = false;
     opening_time_left = 0.0;
-    if (AudioManager* audio = AudioManager::get_if()) audio->swap_music_to_game();
+    AudioManager::get().swap_music_to_game();
 }
 
 void ShopManager::process(double delta) {

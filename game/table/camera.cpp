@@ -16,14 +16,14 @@ Camera::Camera() {
 
 void Camera::enter_tree() {
     engine::Camera2D::enter_tree();
-    if (Global* global = Global::get_if()) global->camera = this;
+    Global::get().camera = this;
     viewport_resized();
 }
 
 void Camera::exit_tree() {
     engine::Camera2D::exit_tree();
-    Global* global = Global::get_if();
-    if (global && global->camera.get() == this) global->camera.reset();
+    Global& global = Global::get();
+    if (global.camera.get() == this) global.camera.reset();
 }
 
 void Camera::viewport_resized() {
@@ -61,7 +61,7 @@ void Camera::_on_size_changed() {
         safe_insets.right = (screen.x - safe.end().x) / screen.x * w / zoom.x;
         safe_insets.bottom = (screen.y - safe.end().y) / screen.y * h / zoom.y;
     }
-    if (Global* global = Global::get_if()) global->zoom_changed.emit(zoom);
+    Global::get().zoom_changed.emit(zoom);
 }
 
 engine::Task<> Camera::wait_for_move() {
@@ -70,8 +70,7 @@ engine::Task<> Camera::wait_for_move() {
 }
 
 void Camera::shake(double time) {
-    const SettingsManager* settings = SettingsManager::get_if();
-    if (settings && !settings->is_screen_shake) return;
+    if (!SettingsManager::get().is_screen_shake) return;
     _shake_timer = time;
 }
 

@@ -71,8 +71,7 @@ AimCast GlobalPhysics::raycast(Vec2 from, Vec2 dir, const Ball* exclude, int max
 AimCast GlobalPhysics::cast_among(Vec2 from, Vec2 dir, std::span<const CastTarget> targets,
                                   int max_bounces) const {
     AimCast cast;
-    const Global* global = Global::get_if();
-    if (global && global->debug_disable_predictions) {
+    if (Global::get().debug_disable_predictions) {
         cast.direction = {0.0f, -1.0f};
         cast.points = {from};
         return cast;

@@ -150,15 +150,13 @@ void Pocket::add_multiplier(double amount) {
     effect_at("upgrade", position);
     extra_multiplier += amount;
     update_label();
-    if (AchievementManager* a = AchievementManager::get_if())
-        a->on_pocket_multiplier(get_multiplier());
+    AchievementManager::get().on_pocket_multiplier(get_multiplier());
 }
 
 void Pocket::set_multiplier(double amount) {
     extra_multiplier = amount - 2.0;
     update_label();
-    if (AchievementManager* a = AchievementManager::get_if())
-        a->on_pocket_multiplier(get_multiplier());
+    AchievementManager::get().on_pocket_multiplier(get_multiplier());
 }
 
 void Pocket::reset_multiplier() {
@@ -170,7 +168,7 @@ void Pocket::add_extra_score(double amount) {
     if (amount > 0) effect_at("upgrade", position);
     extra_score += static_cast<int64_t>(std::trunc(amount));
     update_extra_score_label();
-    if (AchievementManager* a = AchievementManager::get_if()) a->on_pocket_extra_score(extra_score);
+    AchievementManager::get().on_pocket_extra_score(extra_score);
 }
 
 void Pocket::reset_extra_score() {

@@ -53,8 +53,8 @@ void ShootUI::enter_tree() {
     showing = true;
     _place();
     b_shoot.position = get_global_position() + default_shoot_pos;
-    if (UIManager* ui = UIManager::get_if())
-        ui->popup_state_changed.connect(this, [this](bool open) { _on_popup_state_changed(open); });
+    UIManager::get().popup_state_changed.connect(
+        this, [this](bool open) { _on_popup_state_changed(open); });
     hide_ui();
     hide_ui_instant();
 }
@@ -84,9 +84,9 @@ void ShootUI::show_ui(Vec2 pointer, bool controller) {
     } else {
         last_mouse_pos = p - b_shoot.size * 0.5f;
     }
-    SettingsManager* settings = SettingsManager::get_if();
-    bool confirmation = settings && settings->shoot_confirmation;
-    bool precise_shot = settings && settings->shot_mode == SHOT_MODES::PRECISE;
+    const SettingsManager& settings = SettingsManager::get();
+    bool confirmation = settings.shoot_confirmation;
+    bool precise_shot = settings.shot_mode == SHOT_MODES::PRECISE;
     b_shoot.visible = false;
     if (controller) {
         b_shoot.visible = confirmation;
@@ -118,8 +118,7 @@ void ShootUI::_on_popup_state_changed(bool open) {
         was_shown = showing;
         hide_ui_instant();
     } else if (was_shown) {
-        InputManager* input = InputManager::get_if();
-        show_ui(last_mouse_pos, input && input->is_controller());
+        show_ui(last_mouse_pos, InputManager::get().is_controller());
     }
 }
 
@@ -127,8 +126,7 @@ void ShootUI::_place() {
     if (!_table && tree()) _table = find_table(tree()->root());
     Table* table = _table.get();
     Vec2 bottom = table ? table->get_bottom_position() : Vec2{};
-    Global* global = Global::get_if();
-    Camera* camera = global ? global->camera.get() : nullptr;
+    Camera* camera = Global::get().camera.get();
     bool landscape = !camera || camera->viewport_size.x > camera->viewport_size.y;
     Vec2 pos = bottom + (landscape ? LANDSCAPE_OFFSET : PORTRAIT_OFFSET);
     // A wide window fits the table's height exactly, which leaves the spot below the table out

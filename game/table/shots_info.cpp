@@ -110,9 +110,8 @@ void ShotsInfo::_update_last_shot() {
 
 engine::Task<> ShotsInfo::_last_shot_hint() {
     co_await engine::wait(LAST_SHOT_HINT_DELAY);
-    TutorialManager* tutorials = TutorialManager::get_if();
-    if (tutorials && !shot_pips.empty())
-        tutorials->check_specific("last-shot", shot_pips.back()->position);
+    if (!shot_pips.empty())
+        TutorialManager::get().check_specific("last-shot", shot_pips.back()->position);
 }
 
 }  // namespace game

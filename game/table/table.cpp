@@ -73,19 +73,16 @@ Table::~Table() = default;
 void Table::ready() {
     // The cushions register their shapes as they enter the scene; the casts read them until
     // the driver leaves the scene and clears them.
-    if (GlobalPhysics* physics = GlobalPhysics::get_if())
-        for (const CushionShape& shape : TableLayout::cushion_shapes())
-            physics->register_shape(shape);
-    Global* global = Global::get_if();
+    for (const CushionShape& shape : TableLayout::cushion_shapes())
+        GlobalPhysics::get().register_shape(shape);
     // The camera announces every refit, so the layout follows the window both ways, however
     // often it changes.
-    if (global) global->zoom_changed.connect(this, [this](engine::Vec2) { _choose_layout(); });
+    Global& global = Global::get();
+    global.zoom_changed.connect(this, [this](engine::Vec2) { _choose_layout(); });
     _choose_layout();
-    if (global) {
-        creative_run = global->creative_run;
-        is_daily = global->is_playing_daily();
-        if (creative_run || is_daily) hp_info->hide_hp();
-    }
+    creative_run = global.creative_run;
+    is_daily = global.is_playing_daily();
+    if (creative_run || is_daily) hp_info->hide_hp();
 }
 
 Vec2 Table::get_random_position() const {
@@ -159,8 +156,7 @@ void Table::update_hp(int amount, int max_hp, bool instant) {
 }
 
 void Table::_choose_layout() {
-    const Global* global = Global::get_if();
-    const Camera* camera = global ? global->camera.get() : nullptr;
+    const Camera* camera = Global::get().camera.get();
     layout = DisplayLayout(camera && camera->is_portrait());
     graveyard->place(layout.pocketed_newest, layout.pocketed_step);
     shots_info->place(layout.shots_center, layout.shots_axis, layout.shots_length);

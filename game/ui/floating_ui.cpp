@@ -65,12 +65,12 @@ void FloatingUI::_refresh() {
 }
 
 void FloatingUI::enter_tree() {
-    if (Global* global = Global::get_if()) global->set_floating_ui(this);
+    Global::get().set_floating_ui(this);
 }
 
 void FloatingUI::exit_tree() {
-    if (Global* global = Global::get_if(); global && global->floating_ui.get() == this)
-        global->floating_ui.reset();
+    Global& global = Global::get();
+    if (global.floating_ui.get() == this) global.floating_ui.reset();
 }
 
 void FloatingUI::show_seed(const std::string& seed_text, int64_t /*seed*/, bool is_seeded,

@@ -34,8 +34,7 @@ void Heart::show_broken(bool instant) {
     if (broken) return;
     broken = true;
     _play(Animation::BREAK, instant);
-    if (!instant)
-        if (AudioManager* audio = AudioManager::get_if()) audio->play("heartbreak");
+    if (!instant) AudioManager::get().play("heartbreak");
 }
 
 void Heart::_play(Animation animation, bool instant) {

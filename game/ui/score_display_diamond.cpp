@@ -10,8 +10,7 @@ namespace game {
 ScoreDisplayDiamond::ScoreDisplayDiamond() : engine::Node("ScoreDisplayDiamond") {}
 
 bool ScoreDisplayDiamond::_creative() {
-    const Global* global = Global::get_if();
-    return global && global->creative_run;
+    return Global::get().creative_run;
 }
 
 void ScoreDisplayDiamond::set_colors(const std::vector<engine::Color>& colors) {

@@ -24,7 +24,7 @@ void TopLabel::enter_tree() {
 }
 
 void TopLabel::update_text() {
-    if (const Global* global = Global::get_if()) set_text(text_for(*global));
+    set_text(text_for(Global::get()));
 }
 
 std::string TopLabel::text_for(const Global& global) {

@@ -140,6 +140,7 @@ TEST(BallItemScores, DefaultScoreDoublesPerLevelAndSaturates) {
 }
 
 TEST(BallItemPrices, ByRarityAndLevel) {
+    Global global;
     struct Case {
         RARITY main;
         std::optional<RARITY> mixed;
@@ -161,7 +162,6 @@ TEST(BallItemPrices, ByRarityAndLevel) {
         EXPECT_EQ(item.get_buy_price(), buy) << level;
         EXPECT_EQ(item.get_sell_price(), sell) << level;
     }
-    Global global;
     global.creative_run = true;
     BallItem item;
     item.set_data(make_ball("MAIN", RARITY::LEGENDARY));

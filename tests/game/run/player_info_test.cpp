@@ -8,17 +8,21 @@
 #include "game/services/achievement_manager.h"
 #include "game/services/audio_manager.h"
 #include "game/services/ball_database.h"
+#include "game/services/customization_manager.h"
 #include "game/services/global.h"
+#include "game/services/save_manager.h"
 
 namespace game {
 namespace {
 
 struct PlayerFixture : ::testing::Test {
-    engine::SceneTree tree;
     Global global;
     AchievementManager achievements;
     BallDatabase database;
+    SaveManager saves;
+    CustomizationManager looks;
     AudioManager audio;
+    engine::SceneTree tree;
     PlayerInfo& player = tree.root().add_child<PlayerInfo>();
 
     /// Silences every effect so the next call shows what it played.

@@ -32,6 +32,7 @@ struct AudioFixture : ::testing::Test {
 };
 
 TEST(AudioVolumes, FollowTheNaturalLogarithmAndTheMusicStaysAStepQuieter) {
+    SaveManager saves;
     AudioManager audio;
     struct Case {
         double setting, sfx_db, music_db;

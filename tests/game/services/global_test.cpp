@@ -23,8 +23,8 @@ struct GameServices : testing::Test {
         services.start();
     }
     Global& global() { return *services.global; }
-    engine::SceneTree tree;
     Services services;
+    engine::SceneTree tree;
 };
 
 }  // namespace
@@ -37,8 +37,8 @@ TEST_F(GameServices, StartLoadsNumberBallsAndPlaceholders) {
     EXPECT_EQ(global().locked_ball_item->data->id, "LOCKED");
     EXPECT_EQ(global().locked_cube_item->data->id, "LOCKED-CUBE");
     EXPECT_EQ(global().locked_passive_item->data->id, "LOCKED-PASSIVE");
-    EXPECT_EQ(Global::get_if(), &global());
-    EXPECT_EQ(BallDatabase::get_if(), services.ball_database.get());
+    EXPECT_EQ(&Global::get(), &global());
+    EXPECT_EQ(&BallDatabase::get(), services.ball_database.get());
 }
 
 TEST(GlobalSeasons, FollowTheLocalMonthAndPlaytestBuilds) {

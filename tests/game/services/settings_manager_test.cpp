@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/services/audio_manager.h"
+#include "game/services/customization_manager.h"
 #include "game/services/save_manager.h"
 
 namespace game {
@@ -10,6 +11,7 @@ namespace {
 
 TEST(SettingsManagerProfile, ReadsTheProfileAndAppliesVolumesAsTheyChange) {
     SaveManager saves;
+    CustomizationManager looks;
     SettingsManager settings;
     AudioManager audio;
     saves.save.settings = {

@@ -5,10 +5,6 @@
 #include "scripted_input.h"
 #include "table_fixture.h"
 
-#include "game/services/input_manager.h"
-#include "game/services/settings_manager.h"
-#include "game/services/tutorial_manager.h"
-#include "game/services/ui_manager.h"
 #include "game/table/player_ball.h"
 #include "game/table/shoot_ui.h"
 
@@ -21,7 +17,8 @@ struct AimFixture : TableFixture, ScriptedInput {
     static constexpr engine::Vec2 CUE_SPOT{0.0f, 250.0f};
 
     explicit AimFixture(InputMode mode = InputMode::MOUSE_KEYBOARD, bool short_guide = false)
-        : ScriptedInput(tree), input_manager(mode) {
+        : ScriptedInput(tree) {
+        input_manager.mode = mode;
         input_manager.set_route(&route);
         auto ball = std::make_unique<PlayerBall>(world, short_guide);
         ball->set_item(make_item("PLAYER", 0));
@@ -51,9 +48,6 @@ struct AimFixture : TableFixture, ScriptedInput {
         frame_of(release(to));
     }
 
-    InputManager input_manager;
-    UIManager ui;
-    TutorialManager tutorials;
     PlayerBall* cue = nullptr;
     int shots_left = 5;
     bool shooting_allowed = true;

@@ -3,15 +3,13 @@
 // fixed physics rate, the physics world, the table with its cushions and pockets, and a stand-in
 // driver that keeps the round's score and a trace of what the table reported.
 
+#include "scene_services.h"
+
 #include "engine/core/scene_tree.h"
 #include "engine/physics/physics_world.h"
 #include "game/run/table_balls.h"
-#include "game/services/achievement_manager.h"
-#include "game/services/global.h"
-#include "game/services/settings_manager.h"
 #include "game/table/ball.h"
 #include "game/table/energy_ball.h"
-#include "game/table/global_physics.h"
 #include "game/table/pocket.h"
 #include "game/table/pocketed_ball_row.h"
 #include "game/table/table.h"
@@ -41,7 +39,7 @@ inline BallItemPtr make_item(const std::string& id, int64_t score = 1, int level
     return item;
 }
 
-struct TableFixture : TableDriver {
+struct TableFixture : SceneServices, TableDriver {
     explicit TableFixture(int steps_per_second = 60) : rate(steps_per_second) {
         tree.set_physics_rate(rate);
         world.attach(tree);
@@ -128,10 +126,6 @@ struct TableFixture : TableDriver {
     }
 
     int rate;
-    Global global;
-    AchievementManager achievements;
-    SettingsManager settings;
-    GlobalPhysics physics;
     engine::SceneTree tree;
     engine::PhysicsWorld world;
     Table* table = nullptr;

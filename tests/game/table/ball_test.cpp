@@ -341,10 +341,7 @@ TEST_F(BallRules, TheRowKeepsTenAndFreedBallsLeaveEveryList) {
 }
 
 TEST(BallWithoutDriver, PocketedBallIsGoneAndScoresNothing) {
-    game::Global global;
-    game::AchievementManager achievements;
-    game::SettingsManager settings;
-    game::GlobalPhysics physics;
+    game::test::SceneServices services;
     engine::SceneTree tree;
     engine::PhysicsWorld world;
     world.attach(tree);
@@ -352,7 +349,7 @@ TEST(BallWithoutDriver, PocketedBallIsGoneAndScoresNothing) {
     b.set_item(make_item("PLAIN", 5));
     b.ball_init();
     b.respawn({0, 0});
-    EXPECT_TRUE(physics.get_balls().empty());  // the menu's balls stay out of the registry
+    EXPECT_TRUE(services.physics.get_balls().empty());  // the menu's balls stay out of the registry
     EXPECT_FLOAT_EQ(b.mass(), 1.0f);
     tree.step_frames(1);
     b.pocket(nullptr);

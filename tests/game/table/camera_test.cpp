@@ -1,6 +1,7 @@
 #include "game/table/camera.h"
 
 #include "engine/core/scene_tree.h"
+#include "game/services/save_manager.h"
 #include "game/services/settings_manager.h"
 
 #include <gtest/gtest.h>
@@ -120,6 +121,7 @@ TEST(CameraGlide, ArrivesAndWakesWaiters) {
 
 TEST(CameraShake, FollowsTheSettingAndStaysSmall) {
     CameraScene s;
+    game::SaveManager saves;
     game::SettingsManager settings;
     settings.is_screen_shake = false;
     s.camera.shake(0.3);

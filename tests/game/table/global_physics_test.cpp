@@ -23,6 +23,12 @@ void expect_near(Vec2 got, Vec2 want, float eps = EPS) {
     EXPECT_NEAR(got.y, want.y, eps) << "y";
 }
 
+/// The casts read the developer switches of Global.
+struct Casts : testing::Test {
+    game::Global global;
+    GlobalPhysics physics;
+};
+
 /// A cushion whose near face (grown by the cue ball's radius) lies `distance` ahead on +x.
 CushionShape wall_ahead(float distance) {
     float face = distance + GlobalPhysics::PLAYER_RADIUS;
@@ -31,8 +37,10 @@ CushionShape wall_ahead(float distance) {
 
 }  // namespace
 
-TEST(GlobalPhysicsCast, StraightAtABallEndsAtTheGhostBall) {
-    GlobalPhysics physics;
+using GlobalPhysicsCast = Casts;
+using GlobalPhysicsWalls = Casts;
+
+TEST_F(GlobalPhysicsCast, StraightAtABallEndsAtTheGhostBall) {
     physics.register_shape(wall_ahead(500));
     std::vector<CastTarget> balls = {{{}, {100, 0}, 17}};
     AimCast cast = physics.cast_among({0, 0}, {1, 0}, balls);
@@ -42,8 +50,7 @@ TEST(GlobalPhysicsCast, StraightAtABallEndsAtTheGhostBall) {
     expect_near(cast.direction, {1, 0});
 }
 
-TEST(GlobalPhysicsCast, BouncesOffACushionBeforeTheBall) {
-    GlobalPhysics physics;
+TEST_F(GlobalPhysicsCast, BouncesOffACushionBeforeTheBall) {
     physics.register_shape(wall_ahead(50));
     std::vector<CastTarget> balls = {{{}, {200, 0}, 17}};
     AimCast cast = physics.cast_among({0, 0}, {1, 0}, balls);
@@ -59,24 +66,21 @@ TEST(GlobalPhysicsCast, BouncesOffACushionBeforeTheBall) {
     EXPECT_EQ(one.target, -1);
 }
 
-TEST(GlobalPhysicsCast, BallAsFarAsTheCushionIsHit) {
-    GlobalPhysics physics;
+TEST_F(GlobalPhysicsCast, BallAsFarAsTheCushionIsHit) {
     physics.register_shape(wall_ahead(66));
     std::vector<CastTarget> balls = {{{}, {100, 0}, 17}};
     AimCast cast = physics.cast_among({0, 0}, {1, 0}, balls);
     EXPECT_EQ(cast.target, 0);
 }
 
-TEST(GlobalPhysicsCast, StartingAgainstABallReportsIt) {
-    GlobalPhysics physics;
+TEST_F(GlobalPhysicsCast, StartingAgainstABallReportsIt) {
     physics.register_shape(wall_ahead(500));
     std::vector<CastTarget> balls = {{{}, {10, 0}, 17}, {{}, {200, 0}, 17}};
     AimCast cast = physics.cast_among({0, 0}, {1, 0}, balls);
     EXPECT_EQ(cast.target, 0);
 }
 
-TEST(GlobalPhysicsCast, NoCushionAheadStillMeetsABall) {
-    GlobalPhysics physics;
+TEST_F(GlobalPhysicsCast, NoCushionAheadStillMeetsABall) {
     std::vector<CastTarget> balls = {{{}, {100, 0}, 17}};
     AimCast cast = physics.cast_among({0, 0}, {1, 0}, balls);
     EXPECT_EQ(cast.target, 0);
@@ -84,10 +88,8 @@ TEST(GlobalPhysicsCast, NoCushionAheadStillMeetsABall) {
     EXPECT_THAT(empty.points, testing::ElementsAre(Vec2{0, 0}));
 }
 
-TEST(GlobalPhysicsCast, DisabledPredictionsAnswerWithTheStartOnly) {
-    game::Global global;
+TEST_F(GlobalPhysicsCast, DisabledPredictionsAnswerWithTheStartOnly) {
     global.debug_disable_predictions = true;
-    GlobalPhysics physics;
     physics.register_shape(wall_ahead(50));
     std::vector<CastTarget> balls = {{{}, {100, 0}, 17}};
     AimCast cast = physics.cast_among({3, 4}, {1, 0}, balls);
@@ -96,7 +98,7 @@ TEST(GlobalPhysicsCast, DisabledPredictionsAnswerWithTheStartOnly) {
     EXPECT_EQ(cast.direction, (Vec2{0, -1}));
 }
 
-TEST(GlobalPhysicsWalls, InsideShapes) {
+TEST_F(GlobalPhysicsWalls, InsideShapes) {
     // Inside a grown box the exit point is reported; inside a grown circle nothing is.
     auto box = GlobalPhysics::ray_intersect_aabb({0, 0}, {1, 0}, {-10, -10}, {10, 10});
     ASSERT_TRUE(box);
@@ -110,8 +112,7 @@ TEST(GlobalPhysicsWalls, InsideShapes) {
     expect_near(circle->normal, {-1, 0});
 }
 
-TEST(GlobalPhysicsWalls, CornerHitReflectsBack) {
-    GlobalPhysics physics;
+TEST_F(GlobalPhysicsWalls, CornerHitReflectsBack) {
     physics.register_shape(CushionShape::rectangle({100, 100}, {40, 40}));
     Vec2 dir = Vec2{1, 1}.normalized();
     auto hit = physics._raycast_walls({0, 0}, dir, 17);
@@ -121,8 +122,7 @@ TEST(GlobalPhysicsWalls, CornerHitReflectsBack) {
     expect_near(hit->reflected, -dir);
 }
 
-TEST(GlobalPhysicsWalls, NearestShapeWinsAndNothingAheadIsNone) {
-    GlobalPhysics physics;
+TEST_F(GlobalPhysicsWalls, NearestShapeWinsAndNothingAheadIsNone) {
     physics.register_shape(wall_ahead(200));
     physics.register_shape(CushionShape::circle({100, 0}, 10));
     auto hit = physics._raycast_walls({0, 0}, {1, 0});
@@ -131,8 +131,7 @@ TEST(GlobalPhysicsWalls, NearestShapeWinsAndNothingAheadIsNone) {
     EXPECT_FALSE(physics._raycast_walls({0, 0}, {-1, 0}));
 }
 
-TEST(GlobalPhysicsWalls, ZeroDirectionNeverGivesNaN) {
-    GlobalPhysics physics;
+TEST_F(GlobalPhysicsWalls, ZeroDirectionNeverGivesNaN) {
     for (const CushionShape& s : game::TableLayout::cushion_shapes()) physics.register_shape(s);
     EXPECT_FALSE(physics._raycast_walls({0, 0}, {0, 0}));
     EXPECT_FALSE(GlobalPhysics::ray_intersect_aabb({0, 0}, {0, 0}, {-10, -10}, {10, 10}));

@@ -25,8 +25,8 @@ TEST(FloatingUIClock, ShowsHoursMinutesAndSecondsCutAt99) {
 }
 
 TEST(FloatingUISeed, RegistersWithGlobalAndShowsTheSeedAndBadges) {
-    engine::SceneTree tree;
     Global global;
+    engine::SceneTree tree;  // the display leaves before Global goes
     global.seed_text = "apple";
     global.seeded_run = true;
     FloatingUI& ui = tree.root().add_child<FloatingUI>();

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/scene_tree.h"
-#include "game/services/global.h"
 #include "game/ui/heart.h"
 #include "game/ui/hp_info.h"
+#include "tests/game/support/scene_services.h"
 
 #include <cmath>
 #include <string>
@@ -29,7 +29,7 @@ std::string look(const HpInfo& row) {
 }
 
 struct HpRow : testing::Test {
-    Global global;
+    test::SceneServices services;  // a breaking heart sounds
     engine::SceneTree tree;
     HpInfo& row = tree.root().add_child<HpInfo>();
 };

@@ -1,0 +1,32 @@
+#pragma once
+// The single global objects a scene reaches, built in the game's order but without the content:
+// for tests of tables, balls and displays that bring their own records. A test that needs the
+// content builds `Services`.
+
+#include "game/services/achievement_manager.h"
+#include "game/services/audio_manager.h"
+#include "game/services/customization_manager.h"
+#include "game/services/global.h"
+#include "game/services/input_manager.h"
+#include "game/services/save_manager.h"
+#include "game/services/settings_manager.h"
+#include "game/services/tutorial_manager.h"
+#include "game/services/ui_manager.h"
+#include "game/table/global_physics.h"
+
+namespace game::test {
+
+struct SceneServices {
+    Global global;
+    AchievementManager achievements;
+    SaveManager saves;
+    CustomizationManager looks;
+    SettingsManager settings;
+    AudioManager audio;
+    UIManager ui;
+    TutorialManager tutorials;
+    InputManager input_manager{InputMode::MOUSE_KEYBOARD};
+    GlobalPhysics physics;
+};
+
+}  // namespace game::test
