@@ -32,6 +32,7 @@ namespace game {
 class Camera;
 class FloatingUI;
 class GameManager;
+class ServiceTicker;
 
 enum class RunMode { NORMAL, DAILY, DAILY_REPLAY };
 enum class UIAlign { None, TopLeft, BottomLeft, BottomCenter, TopCenter, TopRight };
@@ -146,7 +147,7 @@ public:
 private:
     void _start_ticking();
     void _toggle_fullscreen_on_request();
-    engine::Handle<engine::Node> _ticker;
+    engine::Handle<ServiceTicker> _ticker;
 };
 
 }  // namespace game

@@ -17,6 +17,8 @@
 
 namespace game {
 
+class ServiceTicker;
+
 enum class PopupKind { ROUND_OVER, GAME_OVER, DAILY_RESULT, CUBE_ADDED, SETTINGS };
 
 struct Popup {
@@ -76,7 +78,7 @@ private:
     engine::Task<> _open_later(Popup popup, double delay);
     void _set_paused(bool paused);
     double _suppressed_until = 0.0;
-    engine::Handle<engine::Node> _ticker;
+    engine::Handle<ServiceTicker> _ticker;
 };
 
 }  // namespace game

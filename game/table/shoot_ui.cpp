@@ -13,7 +13,7 @@
 #include "game/services/settings_manager.h"
 #include "game/services/ui_manager.h"
 #include "game/table/camera.h"
-#include "game/table/table.h"
+#include "game/table/table_layout.h"
 
 namespace game {
 
@@ -29,13 +29,6 @@ bool contains(const Rect2& r, Vec2 p) {
 Rect2 scaled_about_centre(const Rect2& r, float s) {
     Vec2 size = r.size * s;
     return {r.center() - size * 0.5f, size};
-}
-
-Table* find_table(engine::Node& node) {
-    if (auto* table = dynamic_cast<Table*>(&node)) return table;
-    for (const auto& child : node.children())
-        if (Table* table = find_table(*child)) return table;
-    return nullptr;
 }
 
 }  // namespace
@@ -123,9 +116,7 @@ void ShootUI::_on_popup_state_changed(bool open) {
 }
 
 void ShootUI::_place() {
-    if (!_table && tree()) _table = find_table(tree()->root());
-    Table* table = _table.get();
-    Vec2 bottom = table ? table->get_bottom_position() : Vec2{};
+    Vec2 bottom = TableLayout::BOTTOM_POSITION;
     Camera* camera = Global::get().camera.get();
     bool landscape = !camera || camera->viewport_size.x > camera->viewport_size.y;
     Vec2 pos = bottom + (landscape ? LANDSCAPE_OFFSET : PORTRAIT_OFFSET);

@@ -16,8 +16,6 @@
 
 namespace game {
 
-class Table;
-
 class ShootUI : public engine::Node2D {
 public:
     static constexpr engine::Vec2 PORTRAIT_OFFSET{0.0f, 50.0f};
@@ -85,7 +83,6 @@ private:
     void _on_popup_state_changed(bool open);
     void _pointer(engine::Vec2 world, bool pressed);
     void _place();
-    engine::Handle<Table> _table;
 };
 
 }  // namespace game

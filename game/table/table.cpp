@@ -65,7 +65,6 @@ Table::Table(engine::PhysicsWorld& world) : engine::Node("Table"), _world(world)
     hp_info = &add_child<HpInfo>();
     score_display_diamond = &add_child<ScoreDisplayDiamond>();
     shots_info = &add_child<ShotsInfo>();
-    bottom_position = {0.0f, TableLayout::TABLE_SIZE.y * 0.5f + 60.0f};
 }
 
 Table::~Table() = default;

@@ -51,7 +51,6 @@ public:
     engine::Vec2 get_random_position() const;
     engine::Vec2 get_random_position_extended() const;
     engine::Vec2 get_score_position() const { return score_position; }
-    engine::Vec2 get_bottom_position() const { return bottom_position; }
     PocketedBallRow* get_graveyard() { return graveyard; }
     HpInfo* get_hp_info() { return hp_info; }
 
@@ -78,7 +77,6 @@ public:
     ScoreDisplayDiamond* score_display_diamond = nullptr;
     ShotsInfo* shots_info = nullptr;
     engine::Vec2 score_position;
-    engine::Vec2 bottom_position;
 
     // Display state.
     std::string score_label;

@@ -53,6 +53,8 @@ public:
     static constexpr float RACK_SPACING = 36.0f;
     static constexpr engine::Vec2 RACK_APEX{0.0f, -170.0f};
     static constexpr engine::Vec2 CUE_SPOT{0.0f, 250.0f};
+    /// Just below the table's bottom rail: the shot widget stands from here.
+    static constexpr engine::Vec2 BOTTOM_POSITION{0.0f, TABLE_SIZE.y * 0.5f + 60.0f};
 
     /// The six pockets in ring order: top left, top right, right middle, bottom right, bottom
     /// left, left middle; each neighbours the next and the last the first.
