@@ -20,6 +20,8 @@
 namespace engine {
 
 class TaskScope;
+template <class T = void>
+class [[nodiscard]] Task;
 
 namespace detail {
 
@@ -121,6 +123,10 @@ public:
     TaskScope& operator=(const TaskScope&) = delete;
     virtual ~TaskScope();
 
+    /// Keeps `task` until it finishes or this scope goes. A coroutine started with no scope
+    /// among its arguments belongs to its Task object; this hands it over, so a sequence can
+    /// outlive the object that began it. A task that has a scope of its own stays there.
+    void run(Task<void> task);
     /// Destroys every suspended task of this scope without resuming it.
     void cancel_tasks();
     size_t task_count() const;
@@ -130,9 +136,6 @@ private:
     friend void detail::detach_from_scope(detail::PromiseBase&);
     detail::PromiseBase* first_ = nullptr;
 };
-
-template <class T = void>
-class [[nodiscard]] Task;
 
 namespace detail {
 
@@ -195,7 +198,8 @@ public:
             this->handle = h;
             detail::attach_to_scope(*this, this->scope);
             this->owned_by_task = this->scope == nullptr;
-            return Task(this->state, this->owned_by_task ? h : std::coroutine_handle<>{});
+            return Task(this->state,
+                        this->owned_by_task ? h : std::coroutine_handle<promise_type>{});
         }
     };
 
@@ -219,14 +223,30 @@ public:
     detail::TaskAwaiter<T> operator co_await() const noexcept { return {state_}; }
 
 private:
-    Task(std::shared_ptr<detail::TaskState<T>> s, std::coroutine_handle<> owned)
+    friend class TaskScope;
+    Task(std::shared_ptr<detail::TaskState<T>> s, std::coroutine_handle<promise_type> owned)
         : state_(std::move(s)), owned_(owned) {}
     void _release() {
         if (owned_) owned_.destroy();
         owned_ = {};
     }
+    void _hand_to(TaskScope& scope) {
+        if (!owned_) return;
+        if (state_->done) {
+            _release();
+            return;
+        }
+        promise_type& promise = owned_.promise();
+        detail::attach_to_scope(promise, &scope);
+        promise.owned_by_task = false;  // from now on it frees itself when it finishes
+        owned_ = {};
+    }
     std::shared_ptr<detail::TaskState<T>> state_;
-    std::coroutine_handle<> owned_;
+    std::coroutine_handle<promise_type> owned_;
 };
+
+inline void TaskScope::run(Task<void> task) {
+    task._hand_to(*this);
+}
 
 }  // namespace engine

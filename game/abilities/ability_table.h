@@ -1,66 +1,59 @@
 #pragma once
-// Abilities are tables from item id to what the item does for one event, grouped one file per
-// family of events. The event manager looks an id up in the table of the event being delivered.
+// The abilities of one event: item id -> what that item does. The event system builds its
+// listener lists from these keys, so an id listens to an event exactly when its table has an
+// entry for it.
 
+#include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
-#include "game/events/event_arg.h"
-#include "game/events/event_listener.h"
+#include "game/abilities/ability.h"
 
 namespace game {
 
-class EventManager;
-class Pocket;
-
-/// Everything one run of one side's ability sees.
-struct AbilityContext {
-    EventManager& events;
-    EventListener& self;
-    BallItem& item;
-    const EventArg& extra1;
-    const EventArg& extra2;
-    int level;  ///< the item's level, read once before the first run
-    int side;   ///< 0, or 1 for the mixed-in side
-    const std::string& id;
-    /// Where the ability's effects show: the pocket's position for a pocket ability that has a
-    /// real pocket, else the listener's.
-    engine::Vec2 position;
-    /// Pocket abilities only: extra1's pocket, or a virtual one standing in for a pocketing
-    /// without a pocket.
-    Pocket* pocket = nullptr;
+/// What the listener lists and the coverage checks need of any table, whatever its payload.
+class AbilityIds {
+public:
+    virtual ~AbilityIds() = default;
+    virtual bool has(const std::string& id) const = 0;
+    /// Sorted, so checks and tools list them the same way every time.
+    virtual std::vector<std::string> ids() const = 0;
 };
 
-using Ability = std::function<void(AbilityContext&)>;
-using AbilityTable = std::unordered_map<std::string, Ability>;
+template <class P>
+class AbilityTable final : public AbilityIds {
+public:
+    using Handler = std::function<void(Ability<P>&)>;
 
-// The tables, by family. Each returns the same table every call.
-const AbilityTable& shot_abilities();  // "SHOOT", "MAX-ROLL", "PICK-CANDY"
-const AbilityTable& max_roll_abilities();
-const AbilityTable& pick_candy_abilities();
-const AbilityTable& score_change_abilities();  // score, buffs, placements, transforms, droplets
-const AbilityTable& spawn_another_abilities();
-const AbilityTable& buff_abilities();
-const AbilityTable& score_abilities();
-const AbilityTable& reach_score_abilities();
-const AbilityTable& round_end_abilities();
-const AbilityTable& transform_abilities();
-const AbilityTable& transform_another_abilities();
-const AbilityTable& pickup_droplet_abilities();
-const AbilityTable& enter_shop_abilities();
-const AbilityTable& hit_abilities();  // contacts
-const AbilityTable& hit_wall_abilities();
-const AbilityTable& round_start_abilities();
-const AbilityTable& pocket_another_abilities();
-const AbilityTable& shop_reroll_abilities();  // shop events
-const AbilityTable& shop_buy_another_abilities();
-const AbilityTable& shop_buy_abilities();
-const AbilityTable& shop_sell_abilities();
-const AbilityTable& shop_sell_self_abilities();
-const AbilityTable& shop_upgrade_abilities();
-/// Pocket and placement abilities, run through the pocket and spawn gates.
-const AbilityTable& pocket_effect_abilities();
-const AbilityTable& spawn_effect_abilities();
+    AbilityTable() = default;
+    AbilityTable(std::initializer_list<std::pair<const std::string, Handler>> entries)
+        : entries_(entries) {}
+
+    const Handler* find(const std::string& id) const {
+        auto it = entries_.find(id);
+        return it == entries_.end() ? nullptr : &it->second;
+    }
+    /// Adds or replaces an entry (tests build their own tables this way).
+    void set(const std::string& id, Handler handler) { entries_[id] = std::move(handler); }
+
+    bool has(const std::string& id) const override { return entries_.count(id) > 0; }
+    std::vector<std::string> ids() const override {
+        std::vector<std::string> out;
+        for (const auto& [id, handler] : entries_) out.push_back(id);
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+
+private:
+    std::unordered_map<std::string, Handler> entries_;
+};
+
+/// The entry of an id the rules list for an event it does nothing on: it still listens, and so
+/// still takes a listener slot.
+inline constexpr auto NO_ABILITY = [](auto&) {};
 
 }  // namespace game

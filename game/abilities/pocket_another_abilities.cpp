@@ -1,11 +1,14 @@
 // Abilities on another ball being pocketed.
 
-#include "game/abilities/ability_table.h"
+#include "game/abilities/ability_families.h"
 
 namespace game {
 
-const AbilityTable& pocket_another_abilities() {
-    static const AbilityTable TABLE = {};
+const AbilityTable<Pocketing>& pocket_another_abilities() {
+    static const AbilityTable<Pocketing> TABLE = {
+        {"CUBERT", NO_ABILITY},
+        {"ROBOCOOK", NO_ABILITY},
+    };
     return TABLE;
 }
 

@@ -1,11 +1,11 @@
 // Abilities on the start of a round.
 
-#include "game/abilities/ability_table.h"
+#include "game/abilities/ability_families.h"
 
 namespace game {
 
-const AbilityTable& round_start_abilities() {
-    static const AbilityTable TABLE = {};
+const AbilityTable<NoPayload>& round_start_abilities() {
+    static const AbilityTable<NoPayload> TABLE;
     return TABLE;
 }
 

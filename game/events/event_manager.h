@@ -1,52 +1,65 @@
 #pragma once
-// The rules engine: named game events reach the listeners whose items listen to them and run
-// each item's ability for that event.
+// The rules engine: game events reach the listeners whose items answer them and run each item's
+// ability for that event.
 //
 // Broadcasts (`run_event`) go through a first-in, first-out queue: one raised while another is
 // being delivered waits until that one has reached all its listeners, so abilities' broadcasts
 // run breadth-first. Direct events (`run_event_on_ball`) run at once, depth-first. Nothing here
 // waits for an ability; a burning listener's second run follows 0.1 s later on its own.
+//
+// The listener lists are built from the ability tables: a listener registers for every
+// broadcast whose table has an entry for one of its item's ids.
 
 #include <array>
-#include <functional>
-#include <memory>
-#include <set>
 #include <string>
-#include <unordered_map>
+#include <string_view>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "engine/core/node.h"
-#include "engine/core/object.h"
+#include "engine/core/signal.h"
+#include "engine/core/task.h"
+#include "engine/core/wait.h"
 #include "game/abilities/ability_table.h"
-#include "game/events/event_arg.h"
 #include "game/events/event_listener.h"
+#include "game/events/events.h"
+#include "game/events/listener_handle.h"
+#include "game/run/ball_item.h"
 
 namespace game {
 
-class VirtualPocket;
+class GameManager;
 
 class EventManager : public engine::Node {
 public:
     static constexpr int MAX_ACTIVE_BALLS = 30;
     static constexpr int EVENT_QUEUE_CAPACITY = 512;
 
-    /// Ids with a pocket ability (the list of "POCKET") and with a placement ability ("SPAWN").
-    static const std::set<std::string>& POCKET_EFFECTS();
-    static const std::set<std::string>& SPAWN_EFFECTS();
-    /// The ids listening to each other broadcast event.
-    static const std::unordered_map<std::string, std::set<std::string>>&
-    HARDCODED_EVENT_LISTENERS();
+    /// One step of a delivery, for traces: a broadcast taken from the queue (no listener), or
+    /// one side of a listener run (whether or not its table has an entry for the side's id).
+    struct Delivered {
+        const EventInfo* event;
+        EventListener* listener;
+        std::string_view id;
+        int side;
+    };
 
-    EventManager();
+    /// The game its abilities act through; its state also decides when events are blocked.
+    explicit EventManager(GameManager& game);
     ~EventManager() override;
 
     // --- raising events --------------------------------------------------------------------------
-    void run_event(const std::string& event_name, EventArg extra1 = {}, EventArg extra2 = {});
-    void run_event_on_ball(const std::string& event_name, EventListener& listener,
-                           EventArg extra1 = {}, EventArg extra2 = {});
-    void run_event_on_ball_side(const std::string& event_name, EventListener& listener,
-                                const std::string& id, int side, EventArg extra1 = {},
-                                EventArg extra2 = {});
+    template <class P>
+    void run_event(const Event<P>& event, std::type_identity_t<P> payload = {});
+    template <class P>
+    void run_event_on_ball(const Event<P>& event, EventListener& listener,
+                           std::type_identity_t<P> payload = {});
+    /// One side only, whatever the item's other side.
+    template <class P>
+    void run_event_on_ball_side(const Event<P>& event, EventListener& listener,
+                                const std::string& id, int side,
+                                std::type_identity_t<P> payload = {});
 
     // --- listeners -------------------------------------------------------------------------------
     void register_ball(EventListener& listener);
@@ -55,59 +68,127 @@ public:
     void clear_all_listeners();
     void deregister_shop_balls();
     /// The registered listeners of a broadcast event, in delivery order (for tests and tools).
-    std::vector<EventListener*> listeners_of(const std::string& event_name) const;
+    std::vector<EventListener*> listeners_of(const EventInfo& event) const;
 
     // --- queries ---------------------------------------------------------------------------------
-    bool are_events_blocked() const { return blocked_query_ && blocked_query_(); }
-    static bool item_listens_to(const std::string& event_name, const BallItem& item);
-    static bool has_pocket_effect(const std::string& id);
-    static bool ball_has_pocket_effect(const BallItem& item);
+    /// A broken game, or the end-round button outside the shop.
+    bool are_events_blocked() const;
+    /// Any of the item's ids has an entry in the event's table.
+    bool item_listens_to(const EventInfo& event, const BallItem& item) const;
     int pockets_after_last_shot() const { return pockets_after_last_shot_; }
 
-    // --- what the driver wires in ----------------------------------------------------------------
-    /// Answers whether events are blocked (a broken game, or the end-round button outside the
-    /// shop); the round driver sets it when it starts.
-    void set_blocked_query(std::function<bool()> query) { blocked_query_ = std::move(query); }
-    /// Runs when "POCKET-ANOTHER" is raised, before it joins the queue: fleeting balls break.
-    std::function<void()> on_pocket_another_raised;
-    /// Runs after every change of the listener lists.
-    std::function<void()> on_listeners_changed;
-    /// Replaces the ability table an event looks ids up in (tests and developer tools).
-    void set_handler_table(const std::string& event_name, const AbilityTable* table);
+    /// Replaces the table an event runs (tests and developer tools). The lists are built as
+    /// listeners register, so it is set before the game places anything.
+    template <class P>
+    void set_abilities(const Event<P>& event, const AbilityTable<P>& table) {
+        tables_[static_cast<size_t>(event.index)] = &table;
+    }
+
+    /// "POCKET-ANOTHER" was raised, before it joins the queue: fleeting balls break.
+    engine::Signal<> pocket_another_raised;
+    /// After every change of the listener lists.
+    engine::Signal<> listeners_changed;
+    /// Every step of every delivery, in order.
+    engine::Signal<Delivered> delivered;
 
 private:
-    struct Slot {
-        engine::Handle<engine::Object> handle;
-        EventListener* listener = nullptr;
-        EventListener* get() const { return handle ? listener : nullptr; }
+    template <class P>
+    struct Queued {
+        const Event<P>* event;
+        P payload;
     };
+    /// One entry per payload type; an event with a payload missing here does not compile.
+    using QueuedEvent =
+        std::variant<std::monostate, Queued<NoPayload>, Queued<Placement>, Queued<BallPlaced>,
+                     Queued<Amount>, Queued<Shot>, Queued<Pocketing>, Queued<Contact>, Queued<Buff>,
+                     Queued<ScoreAdded>, Queued<DiceRoll>, Queued<Affected>, Queued<Purchase>>;
     struct Slots {
-        std::array<Slot, MAX_ACTIVE_BALLS> slots;
+        std::array<ListenerHandle, MAX_ACTIVE_BALLS> slots;
         int count = 0;
     };
-    struct QueuedEvent {
-        std::string name;
-        EventArg extra1, extra2;
-    };
 
-    void _deliver(const QueuedEvent& event);
-    void _run_handler(const std::string& event_name, EventListener& listener, const std::string& id,
-                      int side, int level, const EventArg& extra1, const EventArg& extra2);
-    engine::Task<> _second_run(std::string event_name, engine::Handle<engine::Object> listener,
-                               EventListener* raw, std::string id, int side, int level,
-                               EventArg extra1, EventArg extra2);
+    void _raise(const EventInfo& event, QueuedEvent entry);
+    template <class P>
+    void _deliver(const Event<P>& event, const P& payload);
+    template <class P>
+    void _run(const Event<P>& event, EventListener& listener, const std::string& id, int side,
+              int level, const P& payload);
+    template <class P>
+    engine::Task<> _second_run(const Event<P>* event, ListenerHandle listener, std::string id,
+                               int side, int level, P payload);
+    template <class P>
+    const AbilityTable<P>* _table(const Event<P>& event) const {
+        // Only `set_abilities` and the constructor write a table, each with its event's type.
+        return static_cast<const AbilityTable<P>*>(tables_[static_cast<size_t>(event.index)]);
+    }
 
-    std::unordered_map<std::string, Slots> lists_;
+    GameManager& game_;
+    std::array<Slots, event::ALL.size()> lists_;
+    std::array<const AbilityIds*, event::ALL.size()> tables_{};
     std::vector<QueuedEvent> queue_;
     size_t head_ = 0;
     size_t tail_ = 0;
     bool busy_ = false;
     int pockets_after_last_shot_ = 0;
-    std::function<bool()> blocked_query_;
-    std::unordered_map<std::string, const AbilityTable*> handlers_;
-    /// The stand-in pocket of the last "POCKET" raised without one; a sequence that outlives
-    /// it finds its handle empty.
-    std::unique_ptr<VirtualPocket> virtual_pocket_;
 };
+
+// --- templates ---------------------------------------------------------------------------------
+
+template <class P>
+void EventManager::run_event(const Event<P>& event, std::type_identity_t<P> payload) {
+    _raise(event, Queued<P>{&event, std::move(payload)});
+}
+
+template <class P>
+void EventManager::run_event_on_ball(const Event<P>& event, EventListener& listener,
+                                     std::type_identity_t<P> payload) {
+    BallItem* item = listener.get_item();
+    if (!item) return;
+    if (event.delivery == Delivery::DIRECT_TO_LISTENERS && !item_listens_to(event, *item)) return;
+    engine::Handle<engine::Object> alive(&listener.listener_object());
+    const bool mixed = item->is_mixed();
+    run_event_on_ball_side(event, listener, item->get_id_side(0), 0, payload);
+    if (mixed && alive && listener.get_item())
+        run_event_on_ball_side(event, listener, listener.get_item()->get_id_side(1), 1,
+                               std::move(payload));
+}
+
+template <class P>
+void EventManager::run_event_on_ball_side(const Event<P>& event, EventListener& listener,
+                                          const std::string& id, int side,
+                                          std::type_identity_t<P> payload) {
+    if (are_events_blocked() || payload.gone() || listener.is_cue_ball()) return;
+    BallItem* item = listener.get_item();
+    if (!item) return;
+    if (event.gate && !event.gate(id, listener, payload)) return;
+    const int level = item->level;
+    ListenerHandle handle(listener);
+    _run(event, listener, id, side, level, payload);
+    if (handle.get() && listener.is_on_fire())
+        (void)_second_run(&event, handle, id, side, level, std::move(payload));
+}
+
+template <class P>
+void EventManager::_run(const Event<P>& event, EventListener& listener, const std::string& id,
+                        int side, int level, const P& payload) {
+    delivered.emit({&event, &listener, id, side});
+    const AbilityTable<P>* table = _table(event);
+    BallItem* item = listener.get_item();
+    if (!table || !item) return;
+    const auto* handler = table->find(id);
+    if (!handler) return;
+    Ability<P> ability{
+        game_, *this, listener, *item, id, level, side, listener.listener_position(), payload};
+    (*handler)(ability);
+}
+
+template <class P>
+engine::Task<> EventManager::_second_run(const Event<P>* event, ListenerHandle listener,
+                                         std::string id, int side, int level, P payload) {
+    co_await engine::wait(0.1);
+    EventListener* still = listener.get();
+    if (!still || payload.gone() || are_events_blocked()) co_return;
+    _run(*event, *still, id, side, level, payload);
+}
 
 }  // namespace game

@@ -36,7 +36,7 @@ GameManager::GameManager()
     : engine::Node2D("Game"),
       world(std::make_unique<engine::PhysicsWorld>()),
       player_info(add_child<PlayerInfo>()),
-      events(add_child<EventManager>()),
+      events(add_child<EventManager>(*this)),
       balls_node(add_child<engine::Node>("Balls")),
       shop(add_child<ShopManager>(*this)),
       camera(add_child<Camera>()),
@@ -57,14 +57,13 @@ GameManager::GameManager()
     player_info.hp_changed.connect(this, [this](int hp) { scoring.update_hp(hp); });
     floating_ui.settings_button_pressed.connect(this, [this] { _on_settings_button_pressed(); });
 
-    events.set_blocked_query(
-        [this] { return scoring.game_broken() || (round.events_blocked && !round.in_shop); });
-    events.on_pocket_another_raised = [this] {
+    events.pocket_another_raised.connect(this, [this] {
         // Fleeting balls break when any ball is pocketed.
         for (Ball* ball : table_balls.get_active_balls_include_untargetable())
             if (ball->is_fleeting()) ball->try_break_for_round();
-    };
-    events.on_listeners_changed = [] { AchievementManager::get().on_active_balls_changed(); };
+    });
+    events.listeners_changed.connect(this,
+                                     [] { AchievementManager::get().on_active_balls_changed(); });
 }
 
 GameManager::~GameManager() {

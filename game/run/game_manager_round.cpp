@@ -66,9 +66,9 @@ engine::Task<> GameManager::play_new_round() {
     co_await spawner.setup_balls();
     if (counters.level_number > 0) co_await engine::wait_unpaused(LATER_ROUND_START_WAIT);
 
-    events.run_event("ROUND-START");
-    events.run_event("SPAWN", std::string(), -1);
-    events.run_event("SCORE-CHANGE", int64_t{0});
+    events.run_event(event::ROUND_START);
+    events.run_event(event::SPAWN, {.source = "", .side = -1});
+    events.run_event(event::SCORE_CHANGE, {.amount = 0});
 
     TutorialManager& tutorials = TutorialManager::get();
     tutorials.check_specific("intro-1");
@@ -149,7 +149,7 @@ void GameManager::round_end_event() {
     round.round_ended = true;
     if (round.round_end_event_triggered) return;
     if (scoring.score < scoring.get_required_score()) round.lost_before_round_end = true;
-    events.run_event("ROUND-END");
+    events.run_event(event::ROUND_END);
     round.round_end_event_triggered = true;
 }
 

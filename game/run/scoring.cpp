@@ -78,12 +78,12 @@ void Scoring::add_score(const ScoreDef& def) {
     _table.flash_score();
     AchievementManager::get().track_round_stat_if_bigger("ROUND_SCORE", score);
     _table.update_score_display(score, get_required_score());
-    if (!def.is_final && def.chains) _events.run_event("SCORE", def.amount, def.source_ball);
+    if (!def.is_final && def.chains) _events.run_event(event::SCORE, {def.amount, def.source_ball});
     if (def.display) display_score(def.amount, def.location);
     const int64_t required = get_required_score();
     if (score >= required && previous < required) {
         _effects.emit("score_reached", _table.get_score_position());
-        if (def.chains) _events.run_event("REACH-SCORE");
+        if (def.chains) _events.run_event(event::REACH_SCORE);
     }
 }
 
@@ -148,7 +148,7 @@ ScoreDisplay& Scoring::display_money(int64_t amount, Vec2 location, double scale
 
 void Scoring::shoot(Vec2 impulse) {
     _shots_info.spend_shot();
-    _events.run_event("SHOOT", impulse);
+    _events.run_event(event::SHOOT, {impulse});
     _round.ach_data_pocketed_balls_single_shot_count = 0;
     _round.balls_moving_time = 0.0;
 }
@@ -188,9 +188,13 @@ void Scoring::ball_pocketed(Ball& ball, const BallItem& item, Pocket* pocket,
     Vec2 at = pocket ? pocket->position : ball.position();
     _effects.emit("shockwave", at);
     engine::Handle<Ball> self(&ball);
-    _events.run_event("POCKET-ANOTHER", &ball, static_cast<engine::Object*>(pocket));
-    if (Ball* still = self.get())
-        _events.run_event_on_ball("POCKET", *still, static_cast<engine::Object*>(pocket));
+    const Pocketing pocketing{.ball = &ball,
+                              .item = std::make_shared<const BallItem>(item),
+                              .pocket = pocket,
+                              .position = at,
+                              .score = pocketed_score};
+    _events.run_event(event::POCKET_ANOTHER, pocketing);
+    if (Ball* still = self.get()) _events.run_event_on_ball(event::POCKET, *still, pocketing);
     TutorialManager& tutorials = TutorialManager::get();
     tutorials.check_specific("pocket-1", at);
     if (_counters.rounds_played >= 2) tutorials.check_specific("pocket-mult", at);
@@ -201,7 +205,7 @@ void Scoring::ball_pocketed(Ball& ball, const BallItem& item, Pocket* pocket,
 void Scoring::gain_gold(const GoldDef& def) {
     _player_info.gain_money(def.amount, def.uppitchable, def.source);
     _table.update_money(_player_info.money);
-    _events.run_event("GAIN-MONEY", def.amount);
+    _events.run_event(event::GAIN_MONEY, {def.amount});
     display_money(def.amount, def.pos + Vec2{0.0f, 35.0f}, def.scale, def.vertical);
 }
 

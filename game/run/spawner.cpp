@@ -262,8 +262,9 @@ void Spawner::spawn_ball(const std::string& id, int level) {
 
 void Spawner::spawn_event(Ball& ball, const std::string& spawn_effect_source) {
     engine::Handle<Ball> self(&ball);
-    if (spawn_effect_source != "setup") _events.run_event("SPAWN-ANOTHER", &ball);
-    if (Ball* still = self.get()) _events.run_event_on_ball("SPAWN", *still, spawn_effect_source);
+    if (spawn_effect_source != "setup") _events.run_event(event::SPAWN_ANOTHER, {&ball});
+    if (Ball* still = self.get())
+        _events.run_event_on_ball(event::SPAWN, *still, {.source = spawn_effect_source});
 }
 
 void Spawner::respawn_specific_ball(Ball& ball) {

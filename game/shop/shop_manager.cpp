@@ -48,7 +48,7 @@ void ShopManager::open_shop(int level, bool from_win) {
     global.chosen_run_state.reset();
     AudioManager::get().swap_music_to_shop();
     SaveManager::get().save_run_state();
-    if (!restored) _game.events.run_event("ENTER-SHOP");
+    if (!restored) _game.events.run_event(event::ENTER_SHOP);
     opening_time_left = OPENING_TIME;
 }
 

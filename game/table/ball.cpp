@@ -32,10 +32,11 @@ using Kind = MovementEffect::Kind;
 
 namespace {
 
-void raise_on(Ball& ball, const char* event, EventArg extra1 = {}, EventArg extra2 = {}) {
+template <class P>
+void raise_on(Ball& ball, const Event<P>& event, std::type_identity_t<P> payload = {}) {
     TableDriver* driver = TableDriver::current();
     EventManager* events = driver ? driver->event_manager() : nullptr;
-    if (events) events->run_event_on_ball(event, ball, std::move(extra1), std::move(extra2));
+    if (events) events->run_event_on_ball(event, ball, std::move(payload));
 }
 
 void play(const std::string& name, float pitch = 1.0f, float volume = 1.0f) {
@@ -395,7 +396,7 @@ void Ball::_on_body_entered(const engine::BodyContact& contact) {
 void Ball::hit(Ball& other) {
     if (!other._is_player) _contacts.last_collided_ball = &other;
     engine::Handle<Ball> self(this), partner(&other);
-    raise_on(*this, "HIT", EventArg(&other));
+    raise_on(*this, event::HIT, {&other});
     if (!self || !partner) return;
 
     if (id() > other.id()) {
@@ -420,7 +421,7 @@ void Ball::hit_wall(Vec2 normal) {
     float volume = std::min(0.8f * _motion.speed_amount, 10.0f);
     play("ball_on_wall", contact_pitch(volume), 0.1f * volume);
     engine::Handle<Ball> self(this);
-    raise_on(*this, "HIT-WALL");
+    raise_on(*this, event::HIT_WALL);
     if (!self) return;
     if (linear_velocity() == Vec2{}) apply_impulse(normal.normalized() * (40.0f * mass()));
 }
@@ -659,11 +660,11 @@ void Ball::upgrade(int64_t amount, const UpgradeDef& how) {
     if (_has_trait(&BallResource::ignores_upgrades)) return;
     if (_life.alive && how.do_effect && amount > 0) effect("upgrade", position(), 0.0f, this);
     engine::Handle<Ball> self(this);
-    if (how.chain) raise_on(*this, "BUFF", amount, how.is_moss);
+    if (how.chain) raise_on(*this, event::BUFF, {amount, how.is_moss});
     if (!self) return;
     _item->add_temp_extra_score(amount);
     if (has_tag(BallItem::NUMBER_TAG)) number_ball_after_score_change();
-    if (how.chain) raise_on(*this, "SCORE-CHANGE", amount);
+    if (how.chain) raise_on(*this, event::SCORE_CHANGE, {amount});
     if (!self) return;
     flash();
     if (get_score() <= 0 && !_life.falling && !_life.in_graveyard && !_life.gone) {
@@ -822,7 +823,7 @@ void Ball::increase_level(int amount) {
     TableDriver* driver = TableDriver::current();
     EventManager* events = driver ? driver->event_manager() : nullptr;
     engine::Handle<Ball> self(this);
-    if (events) events->run_event("UPGRADE-BALL", EventArg(this));
+    if (events) events->run_event(event::UPGRADE_BALL, {*this});
     if (self) set_level(level);
 }
 

@@ -48,6 +48,11 @@ public:
     }
 };
 
+Task<> note_later(std::vector<std::string>* trace) {
+    co_await wait(0.1);
+    trace->push_back("ran on");
+}
+
 }  // namespace
 
 TEST(Task, StartsAtOnceAndResumesOnEachKindOfWait) {
@@ -120,4 +125,20 @@ TEST(Task, SignalAwaitOfDestroyedTaskIsDropped) {
     }
     EXPECT_EQ(s.connection_count(), 0u);
     s.emit(1, "x");  // must not resume a destroyed frame
+}
+
+TEST(Task, RunHandsATaskToAScopeThatKeepsItUntilItEndsOrTheScopeGoes) {
+    SceneTree tree;
+    std::vector<std::string> trace;
+    auto& keeper = tree.root().add_child<Waiter>();
+    keeper.run(note_later(&trace));  // its Task object is gone at once
+    EXPECT_EQ(keeper.task_count(), 1u);
+    tree.advance(0.2, FRAME);
+    EXPECT_THAT(trace, ElementsAre("ran on"));
+    EXPECT_EQ(keeper.task_count(), 0u);
+
+    keeper.run(note_later(&trace));
+    tree.root().remove_child(keeper).reset();
+    tree.advance(0.2, FRAME);
+    EXPECT_THAT(trace, ElementsAre("ran on"));
 }

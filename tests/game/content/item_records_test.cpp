@@ -3,7 +3,7 @@
 
 #include "game/data/ball_resource.h"
 #include "game/data/record_file.h"
-#include "game/events/event_manager.h"
+#include "game/events/events.h"
 #include "game/services/global.h"
 #include "game/services/text_formatter.h"
 #include "game/table/ball_face.h"
@@ -24,7 +24,10 @@
 #include <map>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <vector>
 
 using namespace game;
@@ -32,14 +35,118 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The ids the rules name for each event: for a broadcast, the items that listen to it; for a
+// direct event, the items that act on it. "SCORE-CHANGE" lists only what listens to its
+// broadcast: ROBOCOOK acts on the direct one alone, so its entry must keep it off that list.
+const std::map<std::string, std::string> LISTED = {
+    {"ROUND-START",
+     "WITCH MIMIC SMALL-NACHO FIREBALL CEO WEIGHTS BOUNCER PATCHWORK CRISP-SANDWITCH STRAWBERRY "
+     "BLACKBERRY HAM-SANDWITCH AFTER-EIGHT DEMON GLITCH THORNS OLIVE BLACK-OLIVE WINGS JASMINE-TEA "
+     "CHOCOLATE CROISSANT BLUE-CHEESE CUBERT ESPRESSO LOLLIPOP ICECUBE PRINTER YELLOW-CANDY "
+     "CANDIED-APPLE CHOCCY-BAR ROASTED-CHESTNUT BAKED-YAM SUGAR-SKULL GREEN-CANDY CANDY-CORN "
+     "CANDY-PIG BAUBLE"},
+    {"SPAWN",
+     "blank-stare BURGER CHICKEN COMPASS CONSTELLATION FLOWER-BUSH GACHA GHOST OOZE PIPING RAINBOW "
+     "RAT SCREW SUN TAKOYAKI CLOCKTOWER STOVE LANTERN STARMAP BUTTERFLY MIRROR"},
+    {"SPAWN-ANOTHER", "GRAVESTONE TYRANT CALCULATOR ROCKET GRAVESTONE-COOKIE"},
+    {"SCORE-CHANGE", "SAND"},
+    {"SHOOT", "HIT-BALL LUNA CLASSIC_TACO VEGGIE_TACO CRUNCHY_TACO PARROT CHERRY RAINBOW_TACO"},
+    {"POCKET-ANOTHER",
+     "LADYBUG COOLGUY DICE PLUSHIE DONUT CHEF-HAT ROBOT DOG PEACOCK UFO ROULETTE ROBOCOOK BEANS "
+     "RED_DWARF ROCKET VAMPIRE SUNFLOWER-CUPCAKE TOAST CEREAL SAUSAGE_ROLL QUAIL_EGG EDAMAME "
+     "FISH_FINGER STAR_COOKIE DAISY-CUPCAKE POKER-CHIP SCRAMBLED-EGGS PAPERWORK THORNS WEIGHTS "
+     "CUBERT DEMON PATCHWORK BOUNCER GLITCH TIME_MACHINE PANELLET OVEN OBSERVATORY PARROT NUTS "
+     "CLASSIC_TACO VEGGIE_TACO SOUR-BRICK CRUNCHY_TACO MOONCAKE PUZZLEBALL FRIDGE KEY-LIME "
+     "FRUIT-SALAD RECYCLER AFTER-EIGHT SNAKE NEST TURBINE TESLA-BALL CLOCKTOWER POT 8-BAGEL SPIRIT "
+     "COFFIN RAT-KING JELLYFISH CATERPILLAR BRAVAS SOYSAUCE CRISPS GUMMYBEAR GUMMYWORM "
+     "RAINBOW_TACO PUMPKIN_PIE"},
+    {"POCKET",
+     "APPLE ASTEROID BACON BANANA BEACH-BALL BLACK-HOLE BOTTLE CAT CHEESE CHICKEN CONVEYOR EARTH "
+     "EYEBALL FLOWER-BUSH FRIDGE FRIENDSPHERE FROG GALAXY GIFT GOLDEN-BALL JUPITER LETTUCE MACHINE "
+     "MARS MEATBALL MERCURY MUSHROOM NEPTUNE ORANGE PANTS PIPING PLUTO REAPER RED-APPLE SATURN "
+     "SKULL SMILEY STAR STAR_SYSTEM SUNFLOWER SUPERNOVA TIGER TORNADO TRACKS URANUS VENUS WHEEL "
+     "WINDOW WORMHOLE LIGHTBULB ROSE YINYANG DRILL AI-BRAIN NESTING-DOLL SLOT JUGGLING-BALL "
+     "KEYRING TRASH PRINTER DANDELION LOG BEAR OCTOPUS CANDLE LICH RAT-KING ANT JELLYFISH "
+     "BUTTERFLY REPLICATOR COMET ONIGIRI TOOLBOX TOMATO RAINBOW EGG-TIMER STOVE ALIEN ANTENNA OOZE "
+     "SNOWBALL SANTA"},
+    {"HIT",
+     "BOMB CLOUD SEAL WEREWOLF WEREWOLF_HUMAN ZOMBIE PINBALL FISHBOWL PUMPKIN BAUBLE GOAT CAGA_TIO "
+     "COOTS SHEEP RACOON ASTRONAUT ASTEROID BLUEPRINT MARBLE"},
+    {"HIT-WALL", "BRICKS PINBALL BOMB PUMPKIN CAGA_TIO CLOUD FISHBOWL EGG"},
+    {"BUFF", "BEE BUSH MOSS EGG CATERPILLAR GINGERBREAD ROBOCOOK BEANS ANTIMATTER"},
+    {"SCORE", "BASKETBALL TENNIS FOOTBALL"},
+    {"REACH-SCORE", "GAMEBALL"},
+    {"ROUND-END", "BUNNY MUFFIN MINI-MUFFIN TIGER-ROLL EGG-TIMER SNOWMAN"},
+    {"MAX-ROLL", "FORTUNE-COOKIE"},
+    {"TRANSFORM", "INCUBATOR"},
+    {"TRANSFORM-ANOTHER", "SHARK_PLUSH"},
+    {"PICKUP-DROPLET", "VACUUM"},
+    {"PICK-CANDY", "YELLOW-CANDY CANDIED-APPLE CHOCCY-BAR GREEN-CANDY CANDY-CORN CANDY-PIG"},
+    {"ENTER-SHOP", "TV-DINNER BATTERY AMBER ZORVEL TV INCUBATOR"},
+    {"REROLL-SHOP", "CAULDRON"},
+    {"BUY-ANOTHER", "SHRIMP FRIED-SHRIMP"},
+    {"BUY", "GACHA"},
+    {"SELL-ANOTHER", "CAULDRON"},
+    {"SELL-SELF",
+     "PET_FOOD ASTROLABE PIGGYBANK STONKS POTION LOVE-CAKE VITAMINS HALO-HALO HALLOWEEN-MUNCH"},
+    {"UPGRADE-BALL", "BATTERY SCRAP"},
+};
+
+// Listed ids whose abilities are not written yet. An id leaves when its entry is written.
+const std::map<std::string, std::string> PENDING = {
+    {"ROUND-START",
+     "WITCH MIMIC SMALL-NACHO FIREBALL CEO WEIGHTS BOUNCER PATCHWORK CRISP-SANDWITCH STRAWBERRY "
+     "BLACKBERRY HAM-SANDWITCH AFTER-EIGHT DEMON GLITCH THORNS OLIVE BLACK-OLIVE WINGS JASMINE-TEA "
+     "CHOCOLATE CROISSANT BLUE-CHEESE CUBERT ESPRESSO LOLLIPOP ICECUBE PRINTER YELLOW-CANDY "
+     "CANDIED-APPLE CHOCCY-BAR ROASTED-CHESTNUT BAKED-YAM SUGAR-SKULL GREEN-CANDY CANDY-CORN "
+     "CANDY-PIG BAUBLE"},
+    {"SPAWN",
+     "BURGER CHICKEN COMPASS FLOWER-BUSH GACHA GHOST OOZE PIPING RAINBOW RAT SCREW SUN TAKOYAKI "
+     "CLOCKTOWER STOVE LANTERN STARMAP BUTTERFLY MIRROR"},
+    {"SPAWN-ANOTHER", "GRAVESTONE TYRANT CALCULATOR GRAVESTONE-COOKIE"},
+    {"SCORE-CHANGE", "SAND"},
+    {"SHOOT", "HIT-BALL LUNA CLASSIC_TACO VEGGIE_TACO CRUNCHY_TACO PARROT CHERRY RAINBOW_TACO"},
+    {"POCKET-ANOTHER",
+     "LADYBUG COOLGUY DICE PLUSHIE DONUT CHEF-HAT ROBOT DOG PEACOCK UFO ROULETTE BEANS RED_DWARF "
+     "ROCKET VAMPIRE SUNFLOWER-CUPCAKE TOAST CEREAL SAUSAGE_ROLL QUAIL_EGG EDAMAME FISH_FINGER "
+     "STAR_COOKIE DAISY-CUPCAKE POKER-CHIP SCRAMBLED-EGGS PAPERWORK THORNS WEIGHTS DEMON PATCHWORK "
+     "BOUNCER GLITCH TIME_MACHINE PANELLET OVEN OBSERVATORY PARROT NUTS CLASSIC_TACO VEGGIE_TACO "
+     "SOUR-BRICK CRUNCHY_TACO MOONCAKE PUZZLEBALL FRIDGE KEY-LIME FRUIT-SALAD RECYCLER AFTER-EIGHT "
+     "SNAKE NEST TURBINE TESLA-BALL CLOCKTOWER POT 8-BAGEL SPIRIT COFFIN RAT-KING JELLYFISH "
+     "CATERPILLAR BRAVAS SOYSAUCE CRISPS GUMMYBEAR GUMMYWORM RAINBOW_TACO PUMPKIN_PIE"},
+    {"POCKET",
+     "APPLE ASTEROID BACON BANANA BEACH-BALL BLACK-HOLE BOTTLE CAT CHEESE CHICKEN CONVEYOR EARTH "
+     "EYEBALL FLOWER-BUSH FRIDGE FRIENDSPHERE FROG GALAXY GIFT GOLDEN-BALL JUPITER LETTUCE MACHINE "
+     "MARS MEATBALL MERCURY MUSHROOM NEPTUNE ORANGE PANTS PIPING PLUTO REAPER SATURN SKULL SMILEY "
+     "STAR STAR_SYSTEM SUNFLOWER SUPERNOVA TIGER TORNADO TRACKS URANUS VENUS WHEEL WINDOW WORMHOLE "
+     "LIGHTBULB ROSE YINYANG DRILL AI-BRAIN NESTING-DOLL SLOT JUGGLING-BALL KEYRING TRASH PRINTER "
+     "DANDELION LOG BEAR OCTOPUS CANDLE LICH RAT-KING ANT JELLYFISH BUTTERFLY REPLICATOR COMET "
+     "ONIGIRI TOOLBOX TOMATO RAINBOW EGG-TIMER STOVE ALIEN ANTENNA OOZE SNOWBALL SANTA"},
+    {"HIT",
+     "BOMB CLOUD SEAL WEREWOLF WEREWOLF_HUMAN ZOMBIE PINBALL FISHBOWL PUMPKIN BAUBLE GOAT CAGA_TIO "
+     "COOTS SHEEP RACOON ASTRONAUT ASTEROID BLUEPRINT MARBLE"},
+    {"HIT-WALL", "BRICKS PINBALL BOMB PUMPKIN CAGA_TIO CLOUD FISHBOWL EGG"},
+    {"BUFF", "BEE BUSH MOSS CATERPILLAR GINGERBREAD BEANS ANTIMATTER"},
+    {"SCORE", "BASKETBALL TENNIS FOOTBALL"},
+    {"REACH-SCORE", "GAMEBALL"},
+    {"ROUND-END", "BUNNY MUFFIN MINI-MUFFIN TIGER-ROLL EGG-TIMER SNOWMAN"},
+    {"MAX-ROLL", "FORTUNE-COOKIE"},
+    {"TRANSFORM", "INCUBATOR"},
+    {"TRANSFORM-ANOTHER", "SHARK_PLUSH"},
+    {"PICKUP-DROPLET", "VACUUM"},
+    {"PICK-CANDY", "YELLOW-CANDY CANDIED-APPLE CHOCCY-BAR GREEN-CANDY CANDY-CORN CANDY-PIG"},
+    {"ENTER-SHOP", "TV-DINNER BATTERY ZORVEL TV INCUBATOR"},
+    {"REROLL-SHOP", "CAULDRON"},
+    {"BUY-ANOTHER", "SHRIMP FRIED-SHRIMP"},
+    {"BUY", "GACHA"},
+    {"SELL-ANOTHER", "CAULDRON"},
+    {"SELL-SELF",
+     "PET_FOOD ASTROLABE PIGGYBANK POTION LOVE-CAKE VITAMINS HALO-HALO HALLOWEEN-MUNCH"},
+    {"UPGRADE-BALL", "BATTERY SCRAP"},
+};
+
+// Ids the rules name outside the event lists.
 const std::vector<std::string> NAMED_IDS = {
-    // "HIT" and "HIT-WALL"
-    "BOMB", "CLOUD", "SEAL", "WEREWOLF", "WEREWOLF_HUMAN", "ZOMBIE", "PINBALL", "FISHBOWL",
-    "PUMPKIN", "GOAT", "CAGA_TIO", "COOTS", "SHEEP", "RACOON", "ASTRONAUT", "BLUEPRINT", "MARBLE",
-    "BRICKS",
-    // "TRANSFORM", "PICKUP-DROPLET", "BUY", "SELL-SELF"
-    "INCUBATOR", "VACUUM", "PET_FOOD", "ASTROLABE", "PIGGYBANK", "STONKS", "POTION", "LOVE-CAKE",
-    "VITAMINS", "HALO-HALO", "HALLOWEEN-MUNCH",
     // placed, spawned, transformed into, obtained
     "IMP", "TUNGSTEN-BALL", "FISH", "BREAD", "ORANGE-JUICE", "JACK-O-LANTERN", "ENERGY-BALL",
     "UPGRADE-BALL", "CREATIVE-UPGRADE-BALL", "SATELLITE", "BOXING-GLOVE", "GAIA",
@@ -48,6 +155,16 @@ const std::vector<std::string> NAMED_IDS = {
     // records of the core: number balls, the cue ball and the locked placeholders
     "1-BALL", "2-BALL", "3-BALL", "4-BALL", "5-BALL", "6-BALL", "7-BALL", "8-BALL", "OVERFLOW-BALL",
     "PLAYER", "LOCKED", "LOCKED-CUBE", "LOCKED-PASSIVE"};
+
+std::set<std::string> ids_of(const std::map<std::string, std::string>& lists,
+                             std::string_view event) {
+    std::set<std::string> out;
+    auto it = lists.find(std::string(event));
+    if (it == lists.end()) return out;
+    std::istringstream words(it->second);
+    for (std::string id; words >> id;) out.insert(id);
+    return out;
+}
 
 // Records whose English texts ship with the core's translations rather than the items' own.
 const std::set<std::string> CORE_IDS = {
@@ -137,20 +254,12 @@ protected:
     static inline std::vector<std::string> load_problems;
 };
 
-/// The ids the event system's lists name, by event, with the gates of "POCKET" and "SPAWN".
-std::map<std::string, std::set<std::string>> event_lists() {
-    std::map<std::string, std::set<std::string>> lists(
-        EventManager::HARDCODED_EVENT_LISTENERS().begin(),
-        EventManager::HARDCODED_EVENT_LISTENERS().end());
-    lists["POCKET"] = EventManager::POCKET_EFFECTS();
-    lists["SPAWN"] = EventManager::SPAWN_EFFECTS();
-    return lists;
-}
-
 std::vector<std::string> all_named_ids() {
     std::vector<std::string> ids = NAMED_IDS;
-    for (const auto& [event, listeners] : event_lists())
-        ids.insert(ids.end(), listeners.begin(), listeners.end());
+    for (const auto& [event, text] : LISTED) {
+        std::set<std::string> listed = ids_of(LISTED, event);
+        ids.insert(ids.end(), listed.begin(), listed.end());
+    }
     return ids;
 }
 
@@ -411,9 +520,24 @@ TEST_F(ItemRecords, NoBallCanBeTakenForTheCueBall) {
     }
 }
 
-TEST_F(ItemRecords, EveryIdTheEventSystemListsHasARecord) {
-    for (const auto& [event, ids] : event_lists())
-        for (const auto& id : ids) EXPECT_TRUE(records.count(id)) << event << ": " << id;
+TEST_F(ItemRecords, AbilityEntriesAndTheListedIdsMatchBothWays) {
+    auto check = [](const auto& event) {
+        const std::set<std::string> listed = ids_of(LISTED, event.name);
+        const std::set<std::string> pending = ids_of(PENDING, event.name);
+        std::set<std::string> entries;
+        if (event.abilities)
+            for (const std::string& id : event.abilities().ids()) entries.insert(id);
+        for (const std::string& id : entries) {
+            EXPECT_TRUE(listed.count(id)) << event.name << ": unlisted entry " << id;
+            EXPECT_FALSE(pending.count(id)) << event.name << ": " << id << " has its entry";
+        }
+        for (const std::string& id : listed)
+            EXPECT_TRUE(entries.count(id) || pending.count(id))
+                << event.name << ": " << id << " has no entry and is not pending";
+        for (const std::string& id : pending)
+            EXPECT_TRUE(listed.count(id)) << event.name << ": unlisted pending " << id;
+    };
+    std::apply([&](const auto&... events) { (check(events), ...); }, event::DESCRIPTORS);
 }
 
 TEST_F(ItemRecords, EveryFaceRenders) {

@@ -23,16 +23,6 @@ namespace {
 using test::GameFixture;
 using ::testing::ElementsAre;
 
-/// Ends the round from the developer console, settles it and goes through the shop into the next.
-void play_through_to_next_round(GameFixture& f, bool win) {
-    f.game->debug_round_end(win);
-    ASSERT_TRUE(f.until([&] { return f.services.ui_manager->is_open(PopupKind::ROUND_OVER); }));
-    f.services.ui_manager->press(PopupKind::ROUND_OVER, "continue");
-    ASSERT_TRUE(f.game->round.in_shop);
-    f.game->shop.press_play();
-    ASSERT_TRUE(f.until([&] { return f.game->round.balls_spawned; }));
-}
-
 TEST(GameRun, ANewRunRacksTheDecksBuildBallByBallThenAFreshCueBall) {
     GameFixture f;
     f.use_deck({"1-BALL", "", "2-BALL", "3-BALL"});
@@ -65,7 +55,7 @@ TEST(GameRun, ANewRunRacksTheDecksBuildBallByBallThenAFreshCueBall) {
     EXPECT_EQ(f.game->round.money_last_round, f.game->player_info.money);
 
     engine::Handle<PlayerBall> first_cue = f.game->table_balls.player_ball;
-    play_through_to_next_round(f, true);
+    f.next_round();
     EXPECT_FALSE(first_cue);  // every round gets a cue ball of its own
     EXPECT_TRUE(f.game->table_balls.player_ball);
     EXPECT_EQ(f.game->counters.level_number, 1);
@@ -138,28 +128,31 @@ TEST(GameRun, AContinuedRunIsCheckedAndBeginsInTheShop) {
 TEST(GameRound, TheRoundStartsWithItsEventsInOrder) {
     GameFixture f;
     f.use_deck({"WITCH", "RAT", "SAND"});
-    f.start();
-    f.record("ROUND-START", {"WITCH"});
-    f.record("SPAWN", {"RAT"});
-    f.record("SCORE-CHANGE", {"SAND"});
-    f.until([&] { return f.game->round.balls_spawned; });
+    f.listen(event::ROUND_START, {"WITCH"});
+    f.listen(event::SPAWN, {"RAT"});
+    f.listen(event::SCORE_CHANGE, {"SAND"});
+    f.start_and_rack();
     f.frames(1);
     // The racked ball's own "SPAWN" carries "setup", so its ability waits for the round's.
-    EXPECT_THAT(f.trace, ElementsAre("ROUND-START WITCH", "SPAWN RAT", "SCORE-CHANGE SAND"));
+    EXPECT_THAT(f.trace_of({"ROUND-START", "SPAWN", "SCORE-CHANGE"}),
+                ElementsAre("ROUND-START *", "ROUND-START WITCH", "SPAWN *", "SPAWN RAT",
+                            "SCORE-CHANGE *", "SCORE-CHANGE SAND"));
     EXPECT_THAT(f.services.tutorial_manager->requested, ::testing::Contains("intro-1"));
 }
 
 TEST(GameRound, APocketingReachesEveryListenerThenThePocketedBall) {
     GameFixture f;
     f.use_deck({"APPLE", "LADYBUG"});
+    f.listen(event::POCKET_ANOTHER, {"LADYBUG", "APPLE"});
+    f.listen(event::POCKET, {"APPLE"});
     f.start_and_rack();
-    f.record("POCKET-ANOTHER", {"LADYBUG", "APPLE"});
-    f.record("POCKET", {"APPLE"});
     Ball* apple = f.ball_with("APPLE");
     ASSERT_NE(apple, nullptr);
     int64_t apple_score = apple->get_score();
     apple->pocket(f.game->spawner.pockets[0]);
-    EXPECT_THAT(f.trace, ElementsAre("POCKET-ANOTHER LADYBUG", "POCKET APPLE"));
+    // The pocketed ball has left the lists, so it hears only its own pocketing.
+    EXPECT_THAT(f.trace_of({"POCKET-ANOTHER", "POCKET"}),
+                ElementsAre("POCKET-ANOTHER *", "POCKET-ANOTHER LADYBUG", "POCKET APPLE"));
     EXPECT_EQ(f.game->scoring.score, apple_score * 2);
     EXPECT_EQ(f.game->round.balls_pocketed, 1);
 }
@@ -198,29 +191,30 @@ TEST(GameRound, WithoutShotsTheRoundEndsASecondAfterEverythingStops) {
 }
 
 TEST(GameRound, ADelayFromARoundEndAbilityReopensTheRoundWithoutASecondRoundEnd) {
+    bool delayed = false;
     GameFixture f;
     f.use_deck({"BUNNY"});
-    f.start_and_rack();
-    bool delayed = false;
-    f.record("ROUND-END", {"BUNNY"}, [&](AbilityContext&) {
+    f.ability(event::ROUND_END, "BUNNY", [&](Ability<NoPayload>&) {
         if (!delayed) f.game->delay_round_end(2.0);
         delayed = true;
     });
+    f.start_and_rack();
     f.frames(1);  // the resting ball holds the round while shots are left
     f.game->scoring.lose_shots(f.game->scoring.get_shots_left());
     f.seconds(1.1);
-    EXPECT_THAT(f.trace, ElementsAre("ROUND-END BUNNY"));
+    EXPECT_THAT(f.trace_of({"ROUND-END"}), ElementsAre("ROUND-END *", "ROUND-END BUNNY"));
     EXPECT_FALSE(f.game->round.round_ended);
     f.seconds(1.8);
     EXPECT_FALSE(f.game->round.round_ended);
     f.seconds(0.3);
     EXPECT_TRUE(f.game->round.round_ended);
-    EXPECT_THAT(f.trace, ElementsAre("ROUND-END BUNNY"));
+    EXPECT_THAT(f.trace_of({"ROUND-END"}), ElementsAre("ROUND-END *", "ROUND-END BUNNY"));
 }
 
 TEST(GameRound, TheEndRoundButtonComesAfterTenSecondsOfMotionOnceTheScoreIsMet) {
     GameFixture f;
     f.use_deck({"1-BALL", "2-BALL"});
+    f.listen(event::SCORE, {"1-BALL"});
     f.start_and_rack();
     std::vector<bool> offers;
     f.game->end_round_button_changed.connect(f.game, [&](bool shown) {
@@ -245,11 +239,11 @@ TEST(GameRound, TheEndRoundButtonComesAfterTenSecondsOfMotionOnceTheScoreIsMet) 
     EXPECT_EQ(offers.size(), 1u);
 
     // Pressed: the round ends at once and nothing reaches a listener any more.
-    f.record("SCORE", {"1-BALL"});
+    f.trace.clear();
     f.game->force_round_end();
     EXPECT_TRUE(f.game->round.round_ended);
     EXPECT_TRUE(f.game->events.are_events_blocked());
-    f.game->events.run_event("SCORE", 1);
+    f.game->events.run_event(event::SCORE, {1});
     EXPECT_TRUE(f.trace.empty());
 }
 
@@ -266,18 +260,18 @@ TEST(GameRound, TheEndRoundButtonComesAtOnceWhenEveryTargetableBallIsLocked) {
 TEST(GameScore, ReachScoreFiresOnEachUpwardCrossingOnly) {
     GameFixture f;
     f.use_deck({"GAMEBALL"});
+    f.listen(event::REACH_SCORE, {"GAMEBALL"});
     f.start_and_rack();
-    f.record("REACH-SCORE", {"GAMEBALL"});
     int64_t required = f.game->scoring.get_required_score();
     f.game->scoring.add_score({.amount = required - 1});
-    EXPECT_TRUE(f.trace.empty());
+    EXPECT_TRUE(f.trace_of({"REACH-SCORE"}).empty());
     f.game->scoring.add_score({.amount = 1});
     f.game->scoring.add_score({.amount = 5});
-    EXPECT_THAT(f.trace, ElementsAre("REACH-SCORE GAMEBALL"));
+    EXPECT_THAT(f.trace_of({"REACH-SCORE"}), ElementsAre("REACH-SCORE *", "REACH-SCORE GAMEBALL"));
     EXPECT_FALSE(f.game->scoring.remove_score(f.game->scoring.score + 1));
     EXPECT_TRUE(f.game->scoring.remove_score(6));  // below the requirement again
     f.game->scoring.add_score({.amount = 1});
-    EXPECT_THAT(f.trace, ElementsAre("REACH-SCORE GAMEBALL", "REACH-SCORE GAMEBALL"));
+    EXPECT_EQ(f.trace_of({"REACH-SCORE"}).size(), 4u);
 }
 
 TEST(GameScore, TheCapHoldsAtItsValueAndPaysOnceWhenPassed) {

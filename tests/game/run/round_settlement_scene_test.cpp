@@ -168,8 +168,8 @@ TEST(RoundSettlementScene, TheEndRoundCueScoresTheBallsLeftFirstAndRaisesNoScore
     f.services.global->chosen_cue = f.services.ball_database->get_cue_by_id("cue_end_round");
     ASSERT_TRUE(f.services.global->chosen_cue);
     f.use_deck({"1-BALL", "2-BALL", "3-BALL"});
+    f.listen(event::SCORE, {"1-BALL", "2-BALL", "3-BALL"});
     f.start_and_rack();
-    f.record("SCORE", {"1-BALL", "2-BALL", "3-BALL"});
     int64_t on_table = 0;
     for (Ball* ball : f.game->table_balls.get_active_balls_include_untargetable())
         on_table += ball->get_score();
@@ -177,7 +177,7 @@ TEST(RoundSettlementScene, TheEndRoundCueScoresTheBallsLeftFirstAndRaisesNoScore
     f.game->force_round_end();
     f.until([&] { return f.services.ui_manager->has_open_popup(); });
     EXPECT_EQ(f.game->round.score_this_round, on_table);
-    EXPECT_TRUE(f.trace.empty());
+    EXPECT_TRUE(f.trace_of({"SCORE"}).empty());
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #pragma once
 // A headless game on the virtual clock: the game's services over the real content, a scene tree
 // at the desktop physics rate, and a game scene started from a deck of the test's own balls,
-// played through scripted input (`input`). Ability tables record what the event system
-// delivered, in order.
+// played through scripted input (`input`). Tests give abilities of their own before the game
+// starts; the trace shows what the event system delivered, in order.
 
 #include "scripted_input.h"
 
@@ -11,11 +11,17 @@
 #include "game/run/game_manager.h"
 #include "game/run/player_info.h"
 #include "game/services/services.h"
+#include "game/shop/shop_manager.h"
 #include "game/table/ball.h"
 
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace game::test {
@@ -25,8 +31,9 @@ struct GameFixture {
     engine::SceneTree tree;
     ScriptedInput input{tree};
     GameManager* game = nullptr;
+    /// What the event system delivered: "EVENT *" for a broadcast taken from the queue, then
+    /// "EVENT ID" for each side it ran on (whether or not that id has an ability for it).
     std::vector<std::string> trace;
-    std::map<std::string, AbilityTable> tables;
 
     GameFixture() {
         services.start();
@@ -50,9 +57,15 @@ struct GameFixture {
         services.global->chosen_deck = deck;
     }
 
-    /// Builds the game scene; a new run starts racking at once.
+    /// Builds the game scene with the test's abilities; a new run starts racking at once.
     GameManager& start() {
-        game = &tree.root().add_child<GameManager>();
+        auto made = std::make_unique<GameManager>();
+        for (const auto& install : _installs) install(made->events);
+        made->events.delivered.connect(made.get(), [this](const EventManager::Delivered& d) {
+            trace.push_back(std::string(d.event->name) + " " +
+                            (d.listener ? std::string(d.id) : "*"));
+        });
+        game = &tree.root().add_child(std::move(made));
         return *game;
     }
     /// Starts and waits until the build is racked.
@@ -60,6 +73,17 @@ struct GameFixture {
         start();
         until([this] { return game->round.balls_spawned; });
         return *game;
+    }
+
+    /// Ends the round from the developer console, settles it and goes through the shop into the
+    /// next one, racked.
+    void next_round(bool win = true) {
+        game->debug_round_end(win);
+        ASSERT_TRUE(until([&] { return services.ui_manager->is_open(PopupKind::ROUND_OVER); }));
+        services.ui_manager->press(PopupKind::ROUND_OVER, "continue");
+        ASSERT_TRUE(game->round.in_shop);
+        game->shop.press_play();
+        ASSERT_TRUE(until([this] { return game->round.balls_spawned; }));
     }
 
     void frames(int count) { tree.step_frames(count, 1.0 / 60.0); }
@@ -74,20 +98,26 @@ struct GameFixture {
         return done();
     }
 
-    /// Every delivery of `event` to one of `ids` writes "EVENT ID" (and the first argument's
-    /// text, when it has one) into the trace.
-    void record(const std::string& event, std::vector<std::string> ids,
-                std::function<void(AbilityContext&)> also = {}) {
-        AbilityTable& table = tables[event];
-        for (const std::string& id : ids) {
-            table[id] = [this, event, also](AbilityContext& c) {
-                std::string line = event + " " + c.id;
-                if (!c.extra1.as_text().empty()) line += " " + c.extra1.as_text();
-                trace.push_back(line);
-                if (also) also(c);
-            };
-        }
-        game->events.set_handler_table(event, &table);
+    /// A test ability: `run` answers `event` for `id`, in place of the game's own table for that
+    /// event. Given before `start`, since listeners register as the game places them.
+    template <class P>
+    void ability(const Event<P>& event, const std::string& id,
+                 typename AbilityTable<P>::Handler run = NO_ABILITY) {
+        if (game) ADD_FAILURE() << "abilities are given before the game starts";
+        _table(event).set(id, std::move(run));
+    }
+    /// Ids that listen to `event` and do nothing on it.
+    template <class P>
+    void listen(const Event<P>& event, std::initializer_list<const char*> ids) {
+        for (const char* id : ids) ability(event, id);
+    }
+    /// The trace's lines of these events only.
+    std::vector<std::string> trace_of(const std::vector<std::string_view>& events) const {
+        std::vector<std::string> out;
+        for (const std::string& line : trace)
+            for (std::string_view event : events)
+                if (line.rfind(std::string(event) + " ", 0) == 0) out.push_back(line);
+        return out;
     }
 
     Ball* ball_with(const std::string& id) {
@@ -105,6 +135,23 @@ struct GameFixture {
         made->set_data(definition);
         return made;
     }
+
+private:
+    template <class P>
+    AbilityTable<P>& _table(const Event<P>& event) {
+        std::unique_ptr<AbilityIds>& slot = _tables[event.index];
+        if (!slot) {
+            auto made = std::make_unique<AbilityTable<P>>();
+            _installs.push_back([&event, table = made.get()](EventManager& events) {
+                events.set_abilities(event, *table);
+            });
+            slot = std::move(made);
+        }
+        return static_cast<AbilityTable<P>&>(*slot);
+    }
+
+    std::map<int, std::unique_ptr<AbilityIds>> _tables;
+    std::vector<std::function<void(EventManager&)>> _installs;
 };
 
 }  // namespace game::test
