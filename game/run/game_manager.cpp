@@ -116,7 +116,7 @@ void GameManager::_build_table() {
     move_child(table, 0);
     TableView& view = add_child<TableView>(table);
     move_child(view, 1);  // drawn under the balls and the interface
-    player_info.lose_hp_position = [this] { return table.get_hp_info()->get_lose_hp_position(); };
+    player_info.hp_display = table.get_hp_info();
 }
 
 void GameManager::_start_new_run() {

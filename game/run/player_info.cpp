@@ -4,6 +4,7 @@
 #include "game/services/audio_manager.h"
 #include "game/services/ball_database.h"
 #include "game/services/global.h"
+#include "game/ui/hp_info.h"
 
 namespace game {
 
@@ -154,7 +155,8 @@ void PlayerInfo::gain_hp() {
 }
 
 engine::Vec2 PlayerInfo::get_lose_hp_position() const {
-    return lose_hp_position ? lose_hp_position() : engine::Vec2{};
+    const HpInfo* hearts = hp_display.get();
+    return hearts ? hearts->get_lose_hp_position() : engine::Vec2{};
 }
 
 }  // namespace game

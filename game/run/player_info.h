@@ -6,6 +6,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/node.h"
+#include "engine/core/object.h"
 #include "engine/core/signal.h"
 #include "game/run/ball_item.h"
 #include "game/saves/run_state.h"
@@ -16,6 +17,8 @@
 #include <vector>
 
 namespace game {
+
+class HpInfo;
 
 class PlayerInfo : public engine::Node {
 public:
@@ -79,8 +82,8 @@ public:
     engine::Signal<> money_changed;
     /// The new heart count after a loss or a gain.
     engine::Signal<int> hp_changed;
-    /// Answers `get_lose_hp_position`; set by whoever shows the hearts.
-    std::function<engine::Vec2()> lose_hp_position;
+    /// The hearts display that answers `get_lose_hp_position`; set when the table is built.
+    engine::Handle<HpInfo> hp_display;
 };
 
 }  // namespace game
