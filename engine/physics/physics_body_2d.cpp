@@ -154,7 +154,10 @@ void PhysicsBody2D::set_circle_radius(int shape, float radius) {
     if (!body_ || shape < 0 || shape >= static_cast<int>(shapes_.size())) return;
     b2Shape* s = shapes_[shape]->GetShape();
     if (s->GetType() != b2Shape::e_circle) return;
-    s->m_radius = to_meters(std::max(radius, MIN_RADIUS));
+    const float meters = to_meters(std::max(radius, MIN_RADIUS));
+    // Balls ask for their size every frame; an unchanged radius must not reset the mass data.
+    if (s->m_radius == meters) return;
+    s->m_radius = meters;
     // Re-placing the body refreshes the shape's bounds in the broad phase.
     body_->SetTransform(body_->GetPosition(), body_->GetAngle());
     _apply_mass();
