@@ -1,4 +1,5 @@
 #include "game/rules/plural_rules.h"
+#include "game/utils/utils.h"
 
 #include "engine/i18n/translation_server.h"
 
@@ -15,11 +16,6 @@ bool starts_with_any(std::string_view locale, std::initializer_list<std::string_
     for (auto prefix : prefixes)
         if (locale.substr(0, prefix.size()) == prefix) return true;
     return false;
-}
-
-void replace_all(std::string& text, std::string_view from, std::string_view to) {
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
 }
 
 // Replaces every "{<marker>:form/form/...}" with the form at `index`, the last form when the
@@ -87,8 +83,8 @@ std::string apply_plural_forms(std::string_view text, std::string_view value1,
     double first = value1.empty() ? 1.0 : leading_number(value1);
     double second = value2.empty() ? 1.0 : leading_number(value2);
     std::string result(text);
-    if (!value1.empty()) replace_all(result, "{}", value1);
-    if (!value2.empty()) replace_all(result, "{2}", value2);
+    if (!value1.empty()) Utils::replace_all(result, "{}", value1);
+    if (!value2.empty()) Utils::replace_all(result, "{2}", value2);
     resolve_choices(result, "p", get_plural_index(first, locale));
     resolve_choices(result, "p2", get_plural_index(second, locale));
     return result;
@@ -104,7 +100,7 @@ std::string apply_plural_forms(std::string_view text, std::string_view value1,
 }
 
 std::string replace_line_breaks(std::string text) {
-    replace_all(text, "[br]", "\n");
+    Utils::replace_all(text, "[br]", "\n");
     return text;
 }
 

@@ -1,4 +1,5 @@
 #include "game/services/text_formatter.h"
+#include "game/utils/utils.h"
 
 #include <fmt/format.h>
 
@@ -59,11 +60,6 @@ std::string lower(std::string_view text) {
     return out;
 }
 
-void replace_all(std::string& text, std::string_view from, std::string_view to) {
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-}
-
 // Replaces every "<open>run<close>" whose run is the shortest on one line with what `wrap`
 // makes of the run. An opening whose close lies beyond a line break is left as it stands.
 template <class Wrap>
@@ -97,8 +93,9 @@ std::string TextFormatter::format(std::string_view input) {
         if (text.find(token) == std::string::npos) continue;
         std::string icon = icon_markup(keyword);
         // A description that opens with its keyword reads as a heading: "#BURN: ...".
-        if (text.starts_with(token)) replace_all(text, std::string(token) + ":", icon + "[k]:[/k]");
-        replace_all(text, token, icon);
+        if (text.starts_with(token))
+            Utils::replace_all(text, std::string(token) + ":", icon + "[k]:[/k]");
+        Utils::replace_all(text, token, icon);
     }
     for (const auto& tag : FORMAT_CONFIG) {
         std::string open = fmt::format("[{}]", tag.tag), close = fmt::format("[/{}]", tag.tag);
@@ -107,8 +104,8 @@ std::string TextFormatter::format(std::string_view input) {
             return tag.waves ? "[wave]" + colored + "[/wave]" : colored;
         });
     }
-    replace_all(text, "[k]", "");
-    replace_all(text, "[/k]", "");
+    Utils::replace_all(text, "[k]", "");
+    Utils::replace_all(text, "[/k]", "");
     return text;
 }
 

@@ -97,6 +97,11 @@ std::vector<std::string> Utils::get_all_imported_files_with_extension(const std:
     return files;
 }
 
+void Utils::replace_all(std::string& text, std::string_view from, std::string_view to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
+
 std::string Utils::base_name(std::string_view path) {
     size_t slash = path.find_last_of("/\\");
     if (slash != std::string_view::npos) path.remove_prefix(slash + 1);

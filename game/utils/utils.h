@@ -66,6 +66,10 @@ public:
     /// The file name of `path` without folder and without its last extension.
     static std::string base_name(std::string_view path);
 
+    /// Replaces every `from` in `text` with `to`, left to right; replaced text is not searched
+    /// again.
+    static void replace_all(std::string& text, std::string_view from, std::string_view to);
+
     /// The font size that keeps text readable when the view is zoomed out: `base_size` grown by
     /// 1 / `zoom`, at least 1 and at most `max_mult` times, rounded up.
     static int zoom_min_font_size(int base_size, double zoom, double max_mult = 1.6);
