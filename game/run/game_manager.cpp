@@ -46,7 +46,12 @@ GameManager::GameManager()
       shots_info(*table.shots_info),
       scoring(*this, table, shots_info, player_info, events, shop, round, counters, effect_spawned),
       spawner(*world, balls_node, table, player_info, events, shop, table_balls, round, counters,
-              effect_spawned) {
+              effect_spawned),
+      moves(*this),
+      pickups(*this),
+      pocket_buffs(*this),
+      spawns(*this),
+      transforms(*this) {
     // Touch aiming may start anywhere over the table and just beyond its ends.
     safe_y = -TableLayout::CLOTH_HALF.y - 40.0f;
     safe_y2 = TableLayout::CLOTH_HALF.y + 40.0f;
@@ -58,9 +63,11 @@ GameManager::GameManager()
     floating_ui.settings_button_pressed.connect(this, [this] { _on_settings_button_pressed(); });
 
     events.pocket_another_raised.connect(this, [this] {
-        // Fleeting balls break when any ball is pocketed.
-        for (Ball* ball : table_balls.get_active_balls_include_untargetable())
-            if (ball->is_fleeting()) ball->try_break_for_round();
+        // Fleeting balls break when any ball is pocketed, whatever their score; all are found
+        // before any breaks.
+        std::vector<Ball*> fleeting = table_balls.get_active_balls_include_untargetable();
+        std::erase_if(fleeting, [](Ball* ball) { return !ball->is_fleeting(); });
+        for (Ball* ball : fleeting) ball->break_for_round();
     });
     events.listeners_changed.connect(this,
                                      [] { AchievementManager::get().on_active_balls_changed(); });
@@ -281,6 +288,7 @@ void GameManager::score_event(int64_t pocketed_score, Vec2 pos, Pocket* /*pocket
 
 void GameManager::ball_pocketed(Ball& ball, const BallItem& item, Pocket* pocket,
                                 int64_t pocketed_score) {
+    if (ball.life().is_passive) spawns.remove_from_passive_balls(ball);
     scoring.ball_pocketed(ball, item, pocket, pocketed_score);
 }
 

@@ -16,12 +16,17 @@
 #include "engine/core/task.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/node_2d.h"
+#include "game/run/ability_spawns.h"
 #include "game/run/ball_item.h"
+#include "game/run/pocket_buffs.h"
 #include "game/run/round_state.h"
 #include "game/run/run_counters.h"
 #include "game/run/scoring.h"
 #include "game/run/spawner.h"
 #include "game/run/table_balls.h"
+#include "game/run/table_moves.h"
+#include "game/run/table_pickups.h"
+#include "game/run/transforms.h"
 #include "game/saves/run_state.h"
 #include "game/table/table_driver.h"
 
@@ -151,6 +156,13 @@ public:
     TableBalls table_balls;
     Scoring scoring;
     Spawner spawner;
+    /// What abilities do to the table: moving balls, pickups and holes, pockets, spawns and
+    /// copies, transforms and new owned balls.
+    TableMoves moves;
+    TablePickups pickups;
+    PocketBuffs pocket_buffs;
+    AbilitySpawns spawns;
+    Transforms transforms;
 
     /// The settlement's bonus number while its coins are counted.
     engine::Handle<ScoreDisplay> bonus_display_money_panel;

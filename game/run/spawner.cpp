@@ -78,6 +78,7 @@ void Spawner::clear_table() {
             child->queue_free();
     }
     _table_balls.player_ball.reset();
+    _table.passive_ball_spots.clear();
     flower_count = 0;
     hole_count = 0;
     // Holes dug this round leave the pocket list.

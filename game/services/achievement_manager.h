@@ -59,6 +59,8 @@ public:
     void on_ball_pocketed(const BallItem& /*item*/, int64_t /*score*/) {}
     void on_round_reached(int round) { track_stat_if_bigger("MAX_ROUND_REACHED", round); }
     void on_active_balls_changed() {}
+    void on_flowers_changed() {}
+    void on_holes_changed(int /*count*/) {}
     void mark_build_as_seen() {}
     void mark_ball_as_seen(const BallItem& /*item*/) {}
     void check_win_after_round_end() { unlock_achievement("win_after_round_end"); }

@@ -45,6 +45,10 @@ public:
     double opening_time_left = 0.0;
     int shown_hp = 0;
     int visits = 0;
+    /// Seed offsets of the run's seeded rolls: each roll reseeds from the run seed plus its count.
+    int total_gacha_rolls = 0;
+    int total_astrolabe_rolls = 0;
+    int total_scrap_rolls = 0;
     class Wallet* wallet = nullptr;
 
 private:

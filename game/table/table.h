@@ -15,14 +15,17 @@
 #include "engine/physics/physics_body_2d.h"
 #include "engine/physics/physics_world.h"
 #include "game/table/display_layout.h"
+#include "game/table/passive_ball_spots.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace game {
 
+class Ball;
 class HpInfo;
 class Pocket;
 class PocketedBallRow;
@@ -54,6 +57,17 @@ public:
     PocketedBallRow* get_graveyard() { return graveyard; }
     HpInfo* get_hp_info() { return hp_info; }
 
+    // --- the passive-ball spots --------------------------------------------------------------
+    std::optional<engine::Vec2> get_passive_ball_spot() const {
+        return passive_ball_spots.get_pos();
+    }
+    void add_to_passive_balls(Ball& ball) { passive_ball_spots.add_passive_ball(ball); }
+    void remove_from_passive_balls(Ball& ball) { passive_ball_spots.remove_passive_ball(ball); }
+    bool can_add_passive_ball() const {
+        return passive_ball_spots.get_count() < static_cast<int>(PassiveBallSpots::SPOT_COUNT);
+    }
+    int get_passive_ball_count() const { return passive_ball_spots.get_count(); }
+
     // --- displays ----------------------------------------------------------------------------
     void update_score_display(int64_t score, int64_t required_score);
     void update_money(int64_t money_amount);
@@ -76,6 +90,7 @@ public:
     HpInfo* hp_info = nullptr;
     ScoreDisplayDiamond* score_display_diamond = nullptr;
     ShotsInfo* shots_info = nullptr;
+    PassiveBallSpots passive_ball_spots;
     engine::Vec2 score_position;
 
     // Display state.

@@ -1,0 +1,23 @@
+#pragma once
+// How a black hole looks: a dark swirl that grows in with the hole, ringed in violet, with its
+// multiplier beside it. A child of its hole.
+
+#include "engine/render/node_2d.h"
+
+namespace game {
+
+class Pocket;
+
+class HoleView : public engine::Node2D {
+public:
+    explicit HoleView(Pocket& hole);
+
+    void process(double delta) override;
+    void draw(engine::Renderer& renderer) override;
+
+private:
+    Pocket& _hole;
+    float _swirl = 0.0f;
+};
+
+}  // namespace game

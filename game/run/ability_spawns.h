@@ -1,0 +1,73 @@
+#pragma once
+// How abilities add balls during a round: copies of table balls, two part-score copies in place
+// of a split ball, balls of a fixed kind (scrap, star, fish, egg) or of a random kind (a friend,
+// a common food), short-lived energy balls, and passive copies parked on the table's passive
+// spots. Placing, registering and the ball cap are the spawner's; this decides what, where, at
+// which level and score, and whether a wisp carries it first.
+
+#include "engine/core/math.h"
+#include "game/run/ball_item.h"
+
+#include <optional>
+#include <string>
+
+namespace game {
+
+class Ball;
+class EnergyBall;
+class GameManager;
+
+/// How `spawn_copy` places its copy.
+struct CopyDef {
+    int level = 1;
+    std::string effect_source{};
+    /// The copy breaks at the next pocketing of any ball.
+    bool fleeting = false;
+    /// Beside the copied ball rather than at a free spot.
+    bool spawn_next = false;
+    std::optional<engine::Vec2> pos{};
+    /// -1: the copied ball's full current score.
+    int64_t score = -1;
+};
+
+class AbilitySpawns {
+public:
+    /// Copies stop above this many active balls, whatever the cap.
+    static constexpr size_t COPY_LIMIT = 100;
+    static constexpr size_t MAX_ENERGY_BALLS = 10;
+    /// A copy placed beside its ball stands this far off: (10, 10) turned at random.
+    static constexpr engine::Vec2 BESIDE_OFFSET{10.0f, 10.0f};
+
+    explicit AbilitySpawns(GameManager& game);
+
+    // --- copies and splits ---------------------------------------------------------------------
+    /// A copy of `ref_ball` placed now; null when refused.
+    Ball* spawn_copy(Ball& ref_ball, const CopyDef& def = {});
+    /// `target` gives way to two copies of ceil(score x `split_amount`) each, one beside it and
+    /// one in its place; the target is gone even when the cap refuses both.
+    void split_instant(Ball& target, float split_amount, bool lower_size = false,
+                       const std::string& effect_source = "");
+
+    // --- balls of a kind -----------------------------------------------------------------------
+    void spawn_friend();
+
+    // --- energy balls --------------------------------------------------------------------------
+    /// Launches an energy ball from `pos`; null while `MAX_ENERGY_BALLS` fly.
+    EnergyBall* spawn_energy_ball(engine::Vec2 pos, engine::Vec2 impulse,
+                                  Ball* exception = nullptr);
+
+    // --- passive balls -------------------------------------------------------------------------
+    void passive_ball_land(Ball& ball);
+    std::optional<engine::Vec2> get_passive_ball_spot() const;
+    void remove_from_passive_balls(Ball& ball);
+    bool can_add_passive_ball() const;
+    int get_passive_ball_count() const;
+
+private:
+    Ball* _place_copy(const BallItem& item, engine::Vec2 ref_pos, const CopyDef& def);
+    void _spawn_drawn(BallResourcePtr data, int level, engine::Vec2 from);
+
+    GameManager& _game;
+};
+
+}  // namespace game

@@ -1,0 +1,215 @@
+#include "game/run/transforms.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "game/events/event_manager.h"
+#include "game/rules/seed_rules.h"
+#include "game/run/game_manager.h"
+#include "game/services/achievement_manager.h"
+#include "game/services/ball_database.h"
+#include "game/services/global.h"
+#include "game/shop/shop_manager.h"
+#include "game/table/ball.h"
+
+namespace game {
+
+namespace {
+
+int side_of(bool do_left, bool do_right) {
+    if (do_left && !do_right) return 0;
+    if (do_right && !do_left) return 1;
+    return -1;
+}
+
+void add_unique(std::vector<std::string>& ids, const std::string& id) {
+    if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
+}
+
+void exclude_numbers_of(const Ball& ball, std::vector<std::string>& excluded) {
+    if (!ball.has_tag(BallItem::NUMBER_TAG)) return;
+    for (const std::string& id : Transforms::NUMBER_IDS) add_unique(excluded, id);
+}
+
+std::string upper(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return text;
+}
+
+}  // namespace
+
+Transforms::Transforms(GameManager& game) : _game(game) {}
+
+void Transforms::_after_change(Ball& ball, const std::string& spawn_source, int side,
+                               bool raise_spawn) {
+    engine::Handle<Ball> self(&ball);
+    _game.events.reregister_ball(ball);
+    _game.events.run_event(event::TRANSFORM_ANOTHER, {ball});
+    if (raise_spawn && self)
+        _game.events.run_event_on_ball(event::SPAWN, *self.get(),
+                                       {.source = spawn_source, .side = side});
+}
+
+void Transforms::transform_into_another(Ball& ball, const BallItem& target, bool do_left,
+                                        bool do_right, bool before_spawn) {
+    engine::Handle<Ball> self(&ball);
+    const BallItem into = target;  // the target may be the ball's own item
+    _game.events.run_event_on_ball(event::TRANSFORM, ball);
+    if (!self) return;
+    if (do_left) {
+        bool becomes_mix = !ball.ball_item()->is_mixed() && into.is_mixed();
+        ball.set_data(into.data, false, 0);
+        if (becomes_mix) ball.set_data(into.mixed_data, false, 1);
+    }
+    if (do_right) ball.set_data(into.get_data_side(1), false, 1);
+    _game.spawn_effect("upgrade", ball.position());
+    ball.flash();
+    _after_change(ball, "transform", side_of(do_left, do_right), !before_spawn);
+}
+
+void Transforms::transform_into_data(Ball& ball, BallResourcePtr target_data, int side) {
+    engine::Handle<Ball> self(&ball);
+    _game.events.run_event_on_ball(event::TRANSFORM, ball);
+    if (!self || !target_data) return;
+    if (side == -1) {
+        ball.set_data(target_data, false, 0);
+        ball.set_data(nullptr, false, 1);
+    } else {
+        ball.set_data(target_data, false, side);
+    }
+    _after_change(ball, "transform", side, true);
+}
+
+void Transforms::transform_into_front(Ball& ball, bool do_left, bool do_right, bool before_spawn) {
+    const auto& build = _game.table_balls.balls_build;
+    Ball* front = build.empty() ? nullptr : build.front().get();
+    if (front) transform_into_another(ball, *front->ball_item(), do_left, do_right, before_spawn);
+}
+
+void Transforms::hatch_egg(Ball& ball) {
+    BallResourcePtr chicken = BallDatabase::get().get_ball_by_id("CHICKEN");
+    if (!chicken) {
+        engine::Log::warn("No [CHICKEN] record: the egg stays an egg");
+        return;
+    }
+    BallItem hatched;
+    hatched.set_data(chicken);
+    _game.play_sound("egg_ball");
+    int side = ball.ball_item()->get_side("EGG");
+    transform_into_another(ball, hatched, side == 0, side == 1);
+}
+
+void Transforms::reroll_ball(Ball& target, RerollDef def) {
+    engine::Handle<Ball> self(&target);
+    _game.events.run_event_on_ball(event::TRANSFORM, target);
+    if (!self) return;
+    for (const std::string& id : target.ball_item()->get_id_list())
+        add_unique(def.excluded_ids, id);
+    exclude_numbers_of(target, def.excluded_ids);
+    auto draw = [&] {
+        BallDatabase::RarityDraw filters;
+        filters.excluded_ids = def.excluded_ids;
+        filters.required_tags = def.required_tags;
+        filters.sets = _game.shop.sets_offered;
+        filters.level = _game.counters.level_number;
+        return BallDatabase::get().get_random_ball_with_rarity(filters);
+    };
+    if (def.do_left) {
+        if (BallResourcePtr drawn = draw()) {
+            target.set_data(drawn, def.permanent, 0);
+            add_unique(def.excluded_ids, drawn->id);
+            exclude_numbers_of(target, def.excluded_ids);
+        }
+    }
+    if (def.do_right && target.ball_item()->is_mixed()) {
+        if (BallResourcePtr drawn = draw()) target.set_data(drawn, def.permanent, 1);
+    }
+    _game.events.reregister_ball(target);
+    int side = side_of(def.do_left, def.do_right);
+    _game.events.run_event_on_ball(event::SPAWN, target, {.source = "reroll", .side = side});
+    if (self) _game.events.run_event(event::TRANSFORM_ANOTHER, {*self.get()});
+}
+
+void Transforms::_reseed(int& rolls) {
+    engine::Random::shared().seed(rules::seed_with_offset(Global::get().seed, rolls));
+    ++rolls;
+}
+
+void Transforms::reroll_scrap(Ball& ball, const std::vector<std::string>& id_list, int side) {
+    _game.play_sound("scrap_ball");
+    _reseed(_game.shop.total_scrap_rolls);
+    reroll_ball(ball, {.excluded_ids = id_list,
+                       .required_tags = {"TAG_TECH"},
+                       .permanent = false,
+                       .do_left = side == 0,
+                       .do_right = side == 1});
+    int upgraded = ++_game.counters.ach_data_scrap_upgraded_count;
+    AchievementManager::get().track_stat_if_bigger("SCRAP_UPGRADED", upgraded);
+}
+
+void Transforms::gacha(Ball& ball, int side) {
+    engine::Handle<Ball> self(&ball);
+    _reseed(_game.shop.total_gacha_rolls);
+    BallDatabase::RarityDraw draw;
+    draw.excluded_ids = {"GACHA"};
+    draw.sets = _game.shop.sets_offered;
+    draw.level = GACHA_LEVEL;
+    if (BallResourcePtr drawn = BallDatabase::get().get_random_ball_with_rarity(draw)) {
+        ball.set_data(drawn, true, side);
+        ball.flash();
+    }
+    _game.spawn_effect("hit_sparks", ball.position());
+    _game.events.run_event_on_ball(event::TRANSFORM, ball);
+    if (!self) return;
+    _after_change(ball, "GACHA", ball.ball_item()->get_side("GACHA"), !_game.round.in_shop);
+}
+
+// --- new owned balls -----------------------------------------------------------------------------
+
+void Transforms::obtain_scrap() {
+    obtain_ball("SCRAP", 1);
+}
+
+void Transforms::obtain_ball(const std::string& id, int level) {
+    BallResourcePtr data = BallDatabase::get().get_ball_by_id(id);
+    if (!data) {
+        engine::Log::warn("Unknown ball id [%s]!", id);
+        return;
+    }
+    _game.spawner.add_ball_data_to_build(data, level);
+}
+
+void Transforms::obtain_planet() {
+    _reseed(_game.shop.total_astrolabe_rolls);
+    BallDatabase::BallDraw draw;
+    draw.required_tags = {"TAG_PLANET", "TAG_PLANET?"};
+    draw.include_undroppable = true;
+    if (BallResourcePtr planet = BallDatabase::get().get_random_ball(draw))
+        _game.spawner.add_ball_data_to_build(planet, 1);
+}
+
+bool Transforms::obtainmix(const std::string& id1, const std::string& id2, int level) {
+    BallDatabase& database = BallDatabase::get();
+    BallResourcePtr first = database.get_ball_by_id(upper(id1));
+    if (!first) {
+        engine::Log::error("Unknown ball id: %s", upper(id1));
+        return false;
+    }
+    BallResourcePtr second = database.get_ball_by_id(upper(id2));
+    if (!second) {
+        engine::Log::error("Unknown ball id: %s", upper(id2));
+        return false;
+    }
+    auto item = std::make_shared<BallItem>();
+    item->level = level;
+    item->data = first;
+    if (second->id != first->id) item->mixed_data = second;
+    item->set_base_score(item->get_default_score());
+    _game.spawner.add_ball_item_to_build(item);
+    return true;
+}
+
+}  // namespace game

@@ -1,0 +1,130 @@
+// Balls abilities add during a round: splits into part-score copies, copies and their cap,
+// energy balls and the passive row.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "game/table/energy_ball.h"
+#include "game/table/player_ball.h"
+#include "tests/game/support/ability_fixture.h"
+
+namespace game {
+namespace {
+
+using engine::Vec2;
+
+struct SpawnsTest : ::testing::Test, test::AbilityFixture {
+    SpawnsTest() {
+        use_deck({});
+        start_and_rack();
+    }
+    AbilitySpawns& spawns() { return game->spawns; }
+    std::vector<Ball*> with_id(const std::string& id) {
+        std::vector<Ball*> out;
+        for (Ball* ball : game->table_balls.get_active_balls())
+            if (ball->has_id(id) && !ball->is_queued_for_deletion()) out.push_back(ball);
+        return out;
+    }
+    /// Fills the table up to the ball cap less `room` with plain balls.
+    void fill_leaving(int room) {
+        while (static_cast<int>(game->table_balls.get_active_balls().size()) <
+               TableBalls::MAX_ACTIVE_BALLS - room)
+            place("8-BALL");
+    }
+};
+
+TEST_F(SpawnsTest, ASplitLeavesTwoCopiesOfTheRoundedUpShare) {
+    struct Row {
+        float amount;
+        int64_t each;
+    };
+    for (Row row : std::vector<Row>{{0.5f, 4}, {0.2f, 2}}) {
+        Ball& target = place("APPLE", 2);
+        target.set_score(7);
+        target.set_weight(BallItem::WEIGHT_LEVEL::HEAVY);
+        engine::Handle<Ball> gone(&target);
+        spawns().split_instant(target, row.amount, /*lower_size=*/true);
+        frames(1);
+        EXPECT_FALSE(gone);
+        std::vector<Ball*> copies = with_id("APPLE");
+        ASSERT_EQ(copies.size(), 2u);
+        for (Ball* copy : copies) {
+            EXPECT_EQ(copy->get_score(), row.each);
+            EXPECT_EQ(copy->ball_item()->level, 2);
+            EXPECT_EQ(copy->get_weight(), BallItem::WEIGHT_LEVEL::NORMAL) << "one class lighter";
+            copy->destroy();
+        }
+        frames(1);
+    }
+}
+
+TEST_F(SpawnsTest, ASplitAtTheCapPlacesWhatFitsAndTheTargetGoesAlways) {
+    Ball& target = place("APPLE");
+    target.set_score(7);
+    fill_leaving(0);
+    engine::Handle<Ball> gone(&target);
+    spawns().split_instant(target, 0.5f);
+    frames(1);
+    EXPECT_FALSE(gone);
+    EXPECT_EQ(with_id("APPLE").size(), 1u) << "the target's own place only";
+}
+
+TEST_F(SpawnsTest, NothingIsCopiedFromABallAlreadyTakenOffTheTable) {
+    Ball& ball = place("APPLE");
+    ball.break_for_round();
+    EXPECT_EQ(spawns().spawn_copy(ball), nullptr);
+    spawns().split_instant(ball, 0.5f);
+    EXPECT_TRUE(with_id("APPLE").empty());
+}
+
+TEST_F(SpawnsTest, AFleetingCopyBreaksAtTheNextPocketing) {
+    Ball& ball = place("APPLE", 3);
+    Ball* copy = spawns().spawn_copy(ball, {.level = 1, .fleeting = true, .spawn_next = true});
+    ASSERT_NE(copy, nullptr);
+    engine::Handle<Ball> fleeting(copy);
+    EXPECT_EQ(copy->ball_item()->level, 1);
+    EXPECT_LT(copy->position().distance_to(ball.position()), 15.0f);
+    EXPECT_TRUE(copy->is_temporary());
+    pocket(place("1-BALL"));
+    frames(2);
+    EXPECT_FALSE(fleeting);
+}
+
+TEST_F(SpawnsTest, TenEnergyBallsFlyAtOnceAndTheyStayOutOfTheBallLists) {
+    Ball& launcher = place("APPLE");
+    for (int i = 0; i < 10; ++i)
+        EXPECT_NE(
+            spawns().spawn_energy_ball({0.0f, -200.0f + 20.0f * i}, {100.0f, 0.0f}, &launcher),
+            nullptr);
+    EXPECT_EQ(spawns().spawn_energy_ball({0.0f, 0.0f}, {}), nullptr);
+    EXPECT_EQ(game->table_balls.get_active_balls_include_untargetable().size(), 1u);
+    EnergyBall& energy = *game->table_balls.energy_balls.front().get();
+    EXPECT_TRUE(energy.has_collision_exception(launcher));
+    EXPECT_TRUE(energy.has_collision_exception(*game->table_balls.player_ball.get()));
+    seconds(3.0);
+    EXPECT_TRUE(game->table_balls.energy_balls.empty()) << "each ends once slow after a second";
+    EXPECT_NE(spawns().spawn_energy_ball({0.0f, 0.0f}, {}), nullptr);
+}
+
+TEST_F(SpawnsTest, PassiveBallsRestOnEightSpotsAndMoveDownWhenOneLeaves) {
+    std::vector<Ball*> parked;
+    for (int i = 0; i < 8; ++i) {
+        ASSERT_TRUE(spawns().can_add_passive_ball());
+        Vec2 spot = *spawns().get_passive_ball_spot();
+        Ball* ball = game->spawner.spawn({.item = item("APPLE"), .pos = spot, .is_passive = true});
+        ball->set_passive();
+        spawns().passive_ball_land(*ball);
+        EXPECT_EQ(ball->position(), spot);
+        parked.push_back(ball);
+    }
+    EXPECT_FALSE(spawns().can_add_passive_ball());
+    EXPECT_FALSE(spawns().get_passive_ball_spot());
+    Vec2 first_spot = parked[0]->position();
+    pocket(*parked[0]);
+    EXPECT_EQ(spawns().get_passive_ball_count(), 7);
+    EXPECT_EQ(parked[1]->position(), first_spot);
+}
+
+}  // namespace
+}  // namespace game
