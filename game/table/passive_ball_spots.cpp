@@ -8,9 +8,9 @@
 namespace game {
 
 namespace {
-constexpr float SPOT_GAP = 70.0f;
-// On the bottom rail, between the cushion and the frame's edge.
-constexpr float RAIL_Y = TableLayout::FRAME_INNER_HALF.y + TableLayout::FRAME_THICKNESS * 0.5f;
+constexpr float SPOT_GAP = 60.0f;
+// A row along the bottom cushion, inside the cloth where every window shows it.
+constexpr float RAIL_Y = TableLayout::CLOTH_HALF.y - TableLayout::BALL_RADIUS - 4.0f;
 }  // namespace
 
 PassiveBallSpots::PassiveBallSpots() {

@@ -1,6 +1,6 @@
 #pragma once
-// The eight spots on the table's bottom rail where passive balls rest, filled in landing order:
-// ball i rests on spot i, and a ball that leaves lets the later ones move down one spot.
+// The eight spots along the table's bottom cushion where passive balls rest, filled in landing
+// order: ball i rests on spot i, and a ball that leaves lets the later ones move down one spot.
 
 #include "engine/core/math.h"
 #include "engine/core/object.h"
