@@ -20,12 +20,28 @@ bool parse_size(const std::string& text, int& w, int& h) {
            h > 0 && w <= 16384 && h <= 16384;
 }
 
+/// The lines of "LINE; LINE", trimmed, empty ones left out.
+std::vector<std::string> split_lines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = std::min(text.find(';', start), text.size());
+        size_t first = text.find_first_not_of(" \t", start);
+        size_t last = text.find_last_not_of(" \t", end == 0 ? 0 : end - 1);
+        if (first < end && last != std::string::npos && last >= first)
+            lines.push_back(text.substr(first, last - first + 1));
+        start = end + 1;
+    }
+    return lines;
+}
+
 }  // namespace
 
 const char* CommandLine::usage() {
     return "usage: cuebound [--headless] [--size WxH] [--frames N] [--screenshot PATH]\n"
            "                [--user-dir DIR] [--content DIR] [--seed TEXT] [--deck ID]\n"
-           "                [--difficulty ID] [--cue ID] [--autoplay] [--rounds N] [--report]";
+           "                [--difficulty ID] [--cue ID] [--autoplay] [--rounds N] [--report]\n"
+           "                [--exec \"LINE; LINE\"]";
 }
 
 std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& args,
@@ -80,6 +96,9 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
             if (!value(cl.difficulty)) return std::nullopt;
         } else if (a == "--cue") {
             if (!value(cl.cue)) return std::nullopt;
+        } else if (a == "--exec") {
+            if (!value(v)) return std::nullopt;
+            cl.exec = split_lines(v);
         } else {
             error = "unknown argument '" + a + "'";
             return std::nullopt;

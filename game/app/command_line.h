@@ -23,6 +23,8 @@ struct CommandLine {
     bool autoplay = false;
     std::optional<int> rounds;
     bool report = false;
+    /// Developer console lines run once the run has started, in order ("LINE; LINE").
+    std::vector<std::string> exec;
 
     /// Parses argv; on a bad argument returns nothing and sets `error` to a message for the user.
     static std::optional<CommandLine> parse(const std::vector<std::string>& args,

@@ -11,6 +11,7 @@
 #include "engine/io/user_folder.h"
 #include "engine/render/main_loop.h"
 #include "game/app/auto_player.h"
+#include "game/app/exec_lines.h"
 #include "game/app/game_info.h"
 #include "game/app/run_report.h"
 #include "game/run/between_rounds.h"
@@ -117,6 +118,8 @@ int GameApp::run() {
     GameManager& game = tree.root().add_child<GameManager>();
     RunReport& report = tree.root().add_child<RunReport>(game);
     tree.root().add_child<BetweenRounds>(game, _command_line.autoplay ? 0.0 : PLAYER_LOOK_TIME);
+    // Before the bot, so that the lines run ahead of its first shot.
+    if (!_command_line.exec.empty()) tree.root().add_child<ExecLines>(game, _command_line.exec);
     if (_command_line.autoplay) tree.root().add_child<AutoPlayer>(game);
     tree.root().add_child<RunWatcher>(_command_line, _loop, report);
 

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/scene_tree.h"
+#include "game/events/event_manager.h"
 #include "game/run/game_manager.h"
 #include "game/run/player_info.h"
 #include "game/services/global.h"
@@ -17,6 +18,8 @@ RunReport::RunReport(GameManager& game) : engine::Node("RunReport"), _game(game)
 
 void RunReport::ready() {
     _game.round_recorded.connect(this, [this] { _on_round_recorded(); });
+    _game.events.ability_ran.connect(this, [this](const std::string& id) { ++abilities[id]; });
+    _game.effect_spawned.connect(this, [this](const std::string&, engine::Vec2) { ++effects; });
 }
 
 void RunReport::process(double) {
@@ -59,6 +62,8 @@ std::string RunReport::to_json() const {
     report["result"] = result();
     report["shots"] = shots;
     report["balls_pocketed"] = balls_pocketed;
+    report["abilities"] = abilities;
+    report["effects"] = effects;
     const engine::SceneTree* t = tree();
     report["frames"] = t ? t->frame_count() : 0;
     report["physics_steps"] = t ? t->physics_step_count() : 0;

@@ -5,6 +5,7 @@
 // without a window.
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,9 @@ public:
     std::vector<Round> rounds;
     int shots = 0;
     int balls_pocketed = 0;
+    /// How many times each item id's ability ran, and how many named effects played.
+    std::map<std::string, int> abilities;
+    int effects = 0;
     std::string seed_text;
     int64_t seed = 0;
 

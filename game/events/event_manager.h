@@ -90,6 +90,8 @@ public:
     engine::Signal<> listeners_changed;
     /// Every step of every delivery, in order.
     engine::Signal<Delivered> delivered;
+    /// An item's ability is about to run, under that id.
+    engine::Signal<std::string> ability_ran;
 
 private:
     template <class P>
@@ -177,6 +179,7 @@ void EventManager::_run(const Event<P>& event, EventListener& listener, const st
     if (!table || !item) return;
     const auto* handler = table->find(id);
     if (!handler) return;
+    ability_ran.emit(id);
     Ability<P> ability{
         game_, *this, listener, *item, id, level, side, listener.listener_position(), payload};
     (*handler)(ability);

@@ -46,7 +46,7 @@ GameManager::GameManager()
       shots_info(*table.shots_info),
       scoring(*this, table, shots_info, player_info, events, shop, round, counters, effect_spawned),
       spawner(*world, balls_node, table, player_info, events, shop, table_balls, round, counters,
-              effect_spawned),
+              effect_spawned, buffs),
       moves(*this),
       pickups(*this),
       pocket_buffs(*this),
@@ -292,8 +292,8 @@ void GameManager::ball_pocketed(Ball& ball, const BallItem& item, Pocket* pocket
     scoring.ball_pocketed(ball, item, pocket, pocketed_score);
 }
 
-void GameManager::spawn_ball_from_item_wisp(const BallItem& item, Vec2 /*from*/) {
-    spawner.spawn_ball_from_item_wisp(item);
+void GameManager::spawn_ball_from_item_wisp(const BallItem& item, Vec2 from) {
+    spawner.spawn_ball_from_item_wisp(item, from);
 }
 
 void GameManager::remove_energy_ball(EnergyBall& ball) {

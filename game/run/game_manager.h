@@ -18,6 +18,8 @@
 #include "engine/render/node_2d.h"
 #include "game/run/ability_spawns.h"
 #include "game/run/ball_item.h"
+#include "game/run/ball_queries.h"
+#include "game/run/buff_wisps.h"
 #include "game/run/pocket_buffs.h"
 #include "game/run/round_state.h"
 #include "game/run/run_counters.h"
@@ -154,6 +156,8 @@ public:
     RoundState round;
     RunCounters counters;
     TableBalls table_balls;
+    BallQueries queries{table_balls};
+    BuffWisps buffs{*this};
     Scoring scoring;
     Spawner spawner;
     /// What abilities do to the table: moving balls, pickups and holes, pockets, spawns and

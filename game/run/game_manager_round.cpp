@@ -82,6 +82,7 @@ void GameManager::process(double delta) {
     counters.game_time += delta;
     floating_ui.show_time(counters.game_time);
     table_balls.refresh_ball_lists();
+    table_balls.gaia_count = table_balls.refresh_gaia();
     scoring.count_down_combo(delta);
 
     if (round.round_ended && !round.round_end_stuff_happened) {
@@ -210,8 +211,8 @@ void GameManager::_do_chaos(double delta) {
     if (!active.empty()) {
         Ball* target =
             active[engine::Random::shared().randi_below(static_cast<uint32_t>(active.size()))];
-        target->upgrade(1);
-        (void)target->shoot_random();
+        // From the table centre, the origin of table coordinates.
+        buffs.send_wisp({.ball = target}, engine::Vec2{}, {.do_shoot = true});
     }
     round.chaos_t = CHAOS_STEP;
 }

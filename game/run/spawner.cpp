@@ -8,6 +8,7 @@
 #include "engine/core/wait.h"
 #include "game/events/event_manager.h"
 #include "game/rules/seed_rules.h"
+#include "game/run/buff_wisps.h"
 #include "game/run/player_info.h"
 #include "game/run/round_state.h"
 #include "game/run/run_counters.h"
@@ -48,7 +49,7 @@ BallItemPtr new_item(BallResourcePtr first, BallResourcePtr second, int level, i
 Spawner::Spawner(engine::PhysicsWorld& world, engine::Node& balls_node, Table& table,
                  PlayerInfo& player_info, EventManager& events, ShopManager& shop,
                  TableBalls& table_balls, RoundState& round, RunCounters& counters,
-                 engine::Signal<std::string, engine::Vec2>& effects)
+                 engine::Signal<std::string, engine::Vec2>& effects, BuffWisps& wisps)
     : base_pockets(table.get_pockets()),
       pockets(table.get_pockets()),
       ball_positions(table.get_ball_positions()),
@@ -63,7 +64,8 @@ Spawner::Spawner(engine::PhysicsWorld& world, engine::Node& balls_node, Table& t
       _table_balls(table_balls),
       _round(round),
       _counters(counters),
-      _effects(effects) {}
+      _effects(effects),
+      _wisps(wisps) {}
 
 // --- the table set-up ----------------------------------------------------------------------------
 
@@ -238,18 +240,26 @@ Ball* Spawner::spawn(const SpawnDef& def) {
 }
 
 void Spawner::spawn_ball_from_data_wisp(const SpawnDef& def) {
-    // Until the wisps fly, the spawn lands at once.
-    Ball* ball = spawn(
-        {.data = def.data, .level = def.level, .pos = def.pos, .effect_source = def.effect_source});
-    if (!ball) return;
-    if (def.score != -1) ball->set_score(def.score);
-    if (def.extra_effect == "lock") ball->set_locked(true);
-    if (def.extra_effect == "big") ball->set_weight(BallItem::WEIGHT_LEVEL::HEAVY);
-    if (def.extra_effect == "small") ball->set_weight(BallItem::WEIGHT_LEVEL::LIGHT);
+    using WEIGHT = BallItem::WEIGHT_LEVEL;
+    const Vec2 place = def.pos ? *def.pos : get_random_free_position();
+    const int weight = def.extra_effect == "big"     ? static_cast<int>(WEIGHT::HEAVY)
+                       : def.extra_effect == "small" ? static_cast<int>(WEIGHT::LIGHT)
+                                                     : -1;
+    _wisps.send_wisp({.point = place}, def.from ? *def.from : place,
+                     {.buff_size = 0,
+                      .do_spawn = true,
+                      .spawn_data = def.data,
+                      .spawn_item = def.item,
+                      .spawn_level = def.level,
+                      .spawn_score = def.score,
+                      .do_spawn_locked = def.extra_effect == "lock",
+                      .spawn_weight = weight,
+                      .effect_source = def.effect_source},
+                     def.look);
 }
 
-void Spawner::spawn_ball_from_item_wisp(const BallItem& item) {
-    spawn({.item = std::make_shared<BallItem>(item), .pos = get_random_free_position()});
+void Spawner::spawn_ball_from_item_wisp(const BallItem& item, Vec2 from) {
+    spawn_ball_from_data_wisp({.item = std::make_shared<BallItem>(item), .from = from});
 }
 
 void Spawner::spawn_ball(const std::string& id, int level) {
@@ -258,7 +268,7 @@ void Spawner::spawn_ball(const std::string& id, int level) {
         engine::Log::warn("Unknown ball id [%s]!", id);
         return;
     }
-    spawn_ball_from_data_wisp({.data = data, .level = level, .pos = get_random_free_position()});
+    spawn_ball_from_data_wisp({.data = data, .level = level});
 }
 
 void Spawner::spawn_event(Ball& ball, const std::string& spawn_effect_source) {
@@ -335,20 +345,18 @@ const std::vector<std::string>& Spawner::generate_build_ids() {
     return build_ids;
 }
 
-void Spawner::add_ball_item_to_build(BallItemPtr item) {
-    if (_round.in_shop)
-        _shop.obtain_ball_to_inventory(std::move(item));
-    else
-        _player_info.add_to_build(std::move(item));
+bool Spawner::add_ball_item_to_build(BallItemPtr item) {
+    if (_round.in_shop) return _shop.obtain_ball_to_inventory(std::move(item));
+    return _player_info.add_to_build(std::move(item)) >= 0;
 }
 
-void Spawner::add_passive_item_to_build(BallItemPtr item) {
-    if (_round.in_shop) _shop.obtain_passive_to_inventory(std::move(item));
+bool Spawner::add_passive_item_to_build(BallItemPtr item) {
+    return _round.in_shop && _shop.obtain_passive_to_inventory(std::move(item));
 }
 
-void Spawner::add_ball_data_to_build(BallResourcePtr data, int level) {
-    if (!data) return;
-    add_ball_item_to_build(new_item(std::move(data), nullptr, level, -1));
+bool Spawner::add_ball_data_to_build(BallResourcePtr data, int level, BallResourcePtr mixed_data) {
+    if (!data) return false;
+    return add_ball_item_to_build(new_item(std::move(data), std::move(mixed_data), level, -1));
 }
 
 void Spawner::add_cube_to_build(BallResourcePtr data, int level) {

@@ -22,6 +22,7 @@ class PhysicsWorld;
 namespace game {
 
 class Ball;
+class BuffWisps;
 class EventManager;
 class PlayerInfo;
 class Pocket;
@@ -40,13 +41,16 @@ struct SpawnDef {
     int level = 1;
     /// A free spot when not given; a refused spawn shows there.
     std::optional<engine::Vec2> pos{};
+    /// Where a spawn wisp starts (`pos` when not given), and its look.
+    std::optional<engine::Vec2> from{};
+    std::string look{};
     /// -1: a new item's default for its level, or an item's own. A wisp sets it on landing.
     int64_t score = -1;
     /// Passed to the ball's "SPAWN"; "setup" (the rack) raises no "SPAWN-ANOTHER".
     std::string effect_source{};
     /// Past the ball cap: passive balls do not count toward it.
     bool is_passive = false;
-    /// A wisp's mark on the ball it lands: "lock", "big" or "small".
+    /// A spawn wisp's mark on the ball it lands: "lock", "big" or "small".
     std::string extra_effect{};
 };
 
@@ -64,7 +68,7 @@ public:
     Spawner(engine::PhysicsWorld& world, engine::Node& balls_node, Table& table,
             PlayerInfo& player_info, EventManager& events, ShopManager& shop,
             TableBalls& table_balls, RoundState& round, RunCounters& counters,
-            engine::Signal<std::string, engine::Vec2>& effects);
+            engine::Signal<std::string, engine::Vec2>& effects, BuffWisps& wisps);
 
     // --- the table set-up ----------------------------------------------------------------------
     /// Removes everything of the last round from the table.
@@ -80,9 +84,11 @@ public:
     /// Places a ball now, the one path by which bodies join the table's balls; null when the
     /// ball cap refuses it.
     Ball* spawn(const SpawnDef& def);
-    /// A spawn of `def.data` carried to `def.pos`; placed on landing.
+    /// A wisp from `def.from` that places a ball of `def.data` (or `def.item`) at `def.pos` when
+    /// it lands, then sets the score and the extra effect.
     void spawn_ball_from_data_wisp(const SpawnDef& def);
-    void spawn_ball_from_item_wisp(const BallItem& item);
+    /// A copy of the item, carried from `from` to a free spot.
+    void spawn_ball_from_item_wisp(const BallItem& item, engine::Vec2 from);
     /// A spawn wisp for the definition of `id` to a free spot.
     void spawn_ball(const std::string& id, int level);
     /// The spawn events of a placed ball.
@@ -103,9 +109,13 @@ public:
     // --- the build -----------------------------------------------------------------------------
     const std::vector<std::string>& generate_build_ids();
     const std::vector<std::string>& get_build_ids() const { return build_ids; }
-    void add_ball_item_to_build(BallItemPtr item);
-    void add_passive_item_to_build(BallItemPtr item);
-    void add_ball_data_to_build(BallResourcePtr data, int level = 1);
+    // Each says whether the item was kept: false when every slot was full (and, for a snack,
+    // outside the shop, where none is added).
+    bool add_ball_item_to_build(BallItemPtr item);
+    bool add_passive_item_to_build(BallItemPtr item);
+    /// A new item of `data` (mixed with `mixed_data` when given) at `level`.
+    bool add_ball_data_to_build(BallResourcePtr data, int level = 1,
+                                BallResourcePtr mixed_data = nullptr);
     void add_cube_to_build(BallResourcePtr data, int level = 1);
 
     /// The table's six pockets in ring order, and those followed by this round's holes.
@@ -136,6 +146,7 @@ private:
     RoundState& _round;
     RunCounters& _counters;
     engine::Signal<std::string, engine::Vec2>& _effects;
+    BuffWisps& _wisps;
 };
 
 }  // namespace game

@@ -67,17 +67,27 @@ bool TableBalls::is_ball_cap_reached() const {
     return active - parked >= MAX_ACTIVE_BALLS;
 }
 
-int TableBalls::count_gaia() const {
+int TableBalls::count_id(const std::string& id, bool counts_effect, const Ball* exclude) const {
     int total = 0;
     for (Ball* ball : get_active_balls_include_untargetable())
-        total += ball->get_id_level("GAIA", true) * (ball->is_on_fire() ? 2 : 1);
+        if (ball != exclude) total += ball->get_id_level(id, counts_effect);
     return total;
 }
 
-int TableBalls::count_id(const std::string& id) const {
-    int n = 0;
-    for (Ball* ball : get_active_balls_include_untargetable()) n += ball->has_id(id) ? 1 : 0;
-    return n;
+int TableBalls::count_ids(const std::vector<std::string>& ids, const Ball* exclude) const {
+    int total = 0;
+    for (Ball* ball : get_active_balls_include_untargetable())
+        if (ball != exclude)
+            for (const std::string& id : ids) total += ball->has_id(id) ? 1 : 0;
+    return total;
+}
+
+int TableBalls::count_rats(const Ball* exclude) const {
+    return count_ids({"RAT", "RAT-KING"}, exclude);
+}
+
+int TableBalls::refresh_gaia() const {
+    return count_id("GAIA", true);
 }
 
 }  // namespace game

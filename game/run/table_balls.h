@@ -37,10 +37,17 @@ public:
 
     /// The spawn cap: active balls less parked passive balls reach `MAX_ACTIVE_BALLS`.
     bool is_ball_cap_reached() const;
-    /// The summed levels of the active "GAIA" balls, flaming ones twice.
-    int count_gaia() const;
-    /// Active balls (targetable or not) with the id.
-    int count_id(const std::string& id) const;
+    /// Over the active balls, targetable or not, without `exclude`: the summed levels of the
+    /// items carrying `id` (a burning one twice with `counts_effect`), and the number of ids of
+    /// `ids` each item carries (a mix of two of them counts twice).
+    int count_id(const std::string& id, bool counts_effect = false,
+                 const Ball* exclude = nullptr) const;
+    int count_ids(const std::vector<std::string>& ids, const Ball* exclude = nullptr) const;
+    int count_rats(const Ball* exclude = nullptr) const;
+    /// The "GAIA" bonus to every gain, computed now; the driver stores it each frame.
+    int refresh_gaia() const;
+    int count_gaia() const { return gaia_count; }
+    int gaia_count = 0;
 
     /// Every body placed this round, in spawn order; never the cue ball or energy balls.
     std::vector<engine::Handle<Ball>> balls;

@@ -16,7 +16,8 @@ Services::Services(const std::filesystem::path& data_folder,
       tutorial_manager(std::make_unique<TutorialManager>()),
       analytics_manager(std::make_unique<AnalyticsManager>()),
       input_manager(std::make_unique<InputManager>()),
-      global_physics(std::make_unique<GlobalPhysics>()) {}
+      global_physics(std::make_unique<GlobalPhysics>()),
+      debug_commands(std::make_unique<NewDebugCommands>()) {}
 
 Services::~Services() = default;
 

@@ -4,6 +4,7 @@
 // it loads; Global once the content is there; the profile last, once everything that follows
 // `save_loaded` is listening) and destroys them in reverse.
 
+#include "game/dev/new_debug_commands.h"
 #include "game/services/achievement_manager.h"
 #include "game/services/analytics_manager.h"
 #include "game/services/audio_manager.h"
@@ -47,6 +48,7 @@ public:
     std::unique_ptr<AnalyticsManager> analytics_manager;
     std::unique_ptr<InputManager> input_manager;
     std::unique_ptr<GlobalPhysics> global_physics;
+    std::unique_ptr<NewDebugCommands> debug_commands;
 };
 
 }  // namespace game

@@ -64,18 +64,24 @@ void ShopManager::process(double delta) {
     _game.spawner.clear_table();
 }
 
-void ShopManager::obtain_ball_to_inventory(BallItemPtr item) {
-    if (item) _game.player_info.add_to_build(std::move(item));
+bool ShopManager::obtain_ball_to_inventory(BallItemPtr item) {
+    return item && _game.player_info.add_to_build(std::move(item)) >= 0;
 }
 
-void ShopManager::obtain_passive_to_inventory(BallItemPtr item) {
-    if (!item) return;
+bool ShopManager::obtain_passive_to_inventory(BallItemPtr item) {
+    if (!item) return false;
     for (BallItemPtr& slot : _game.player_info.passives) {
         if (!slot) {
             slot = std::move(item);
-            return;
+            return true;
         }
     }
+    return false;
+}
+
+void ShopManager::debug_get_tickets() {
+    ++_game.player_info.snack_tickets;
+    ++_game.player_info.cocktail_tickets;
 }
 
 void ShopManager::press_play() {

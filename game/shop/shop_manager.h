@@ -30,8 +30,11 @@ public:
     void close_shop();
     engine::Vec2 get_camera_target() const { return SHOP_POSITION; }
     /// Into the first free slot of the build (or the snack slots); nothing when none is free.
-    void obtain_ball_to_inventory(BallItemPtr item);
-    void obtain_passive_to_inventory(BallItemPtr item);
+    /// Whether a free slot took the item.
+    bool obtain_ball_to_inventory(BallItemPtr item);
+    bool obtain_passive_to_inventory(BallItemPtr item);
+    /// A cocktail ticket and a snack ticket more.
+    void debug_get_tickets();
     /// Shows the player's money on the inventory's wallet.
     void update_money();
     void update_hp(int amount) { shown_hp = amount; }

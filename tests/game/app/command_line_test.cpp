@@ -6,11 +6,11 @@ using game::CommandLine;
 
 TEST(CommandLine, ParsesTheDocumentedOptions) {
     std::string error;
-    auto cl =
-        CommandLine::parse({"--headless", "--size", "800x600", "--frames", "30", "--screenshot",
-                            "out.png", "--seed", "-12", "--rounds", "3", "--autoplay", "--report",
-                            "--deck", "1_CLASSIC", "--content", "share/game"},
-                           error);
+    auto cl = CommandLine::parse(
+        {"--headless", "--size", "800x600", "--frames", "30", "--screenshot", "out.png", "--seed",
+         "-12", "--rounds", "3", "--autoplay", "--report", "--deck", "1_CLASSIC", "--content",
+         "share/game", "--exec", " spawn 3-ball 2;money 50 ;; "},
+        error);
     ASSERT_TRUE(cl) << error;
     EXPECT_TRUE(cl->headless);
     EXPECT_EQ(cl->width, 800);
@@ -22,6 +22,7 @@ TEST(CommandLine, ParsesTheDocumentedOptions) {
     EXPECT_TRUE(cl->autoplay && cl->report);
     EXPECT_EQ(cl->deck, "1_CLASSIC");
     EXPECT_EQ(cl->content, "share/game");
+    EXPECT_EQ(cl->exec, (std::vector<std::string>{"spawn 3-ball 2", "money 50"}));
 }
 
 TEST(CommandLine, RefusesBadArgumentsWithAMessage) {
@@ -30,6 +31,7 @@ TEST(CommandLine, RefusesBadArgumentsWithAMessage) {
                                                                   {"--frames", "-1"},
                                                                   {"--frames", "ten"},
                                                                   {"--frames"},
+                                                                  {"--exec"},
                                                                   {"--bogus"}}) {
         std::string error;
         EXPECT_FALSE(CommandLine::parse(args, error)) << args[0];

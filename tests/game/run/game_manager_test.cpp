@@ -399,6 +399,8 @@ TEST(GameSpawn, ASpawnsExtraEffectSetsItsWeightOrLock) {
         engine::Vec2 place{0.0f, -150.0f};
         f.game->spawner.spawn_ball_from_data_wisp(
             {.data = apple, .pos = place, .extra_effect = c.extra});
+        EXPECT_EQ(f.ball_with("APPLE"), nullptr) << "lands only when its wisp arrives";
+        f.until([&] { return f.ball_with("APPLE") != nullptr; });
         Ball* ball = f.ball_with("APPLE");
         ASSERT_NE(ball, nullptr) << c.extra;
         EXPECT_EQ(ball->get_weight(), c.weight) << c.extra;

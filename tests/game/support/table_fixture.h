@@ -122,6 +122,7 @@ struct TableFixture : SceneServices, TableDriver {
         for (const auto& child : balls_parent->children())
             if (Ball* b = dynamic_cast<Ball*>(child.get())) on_table.balls.emplace_back(b);
         on_table.refresh_ball_lists();
+        on_table.gaia_count = on_table.refresh_gaia();
         return &on_table;
     }
 
@@ -131,7 +132,8 @@ struct TableFixture : SceneServices, TableDriver {
     Table* table = nullptr;
     engine::Node* balls_parent = nullptr;
     int64_t score = 0;
-    /// Every ball placed, as the run's lists would hold it; rebuilt whenever it is asked for.
+    /// Every ball placed, as the run's lists and counts would hold it; rebuilt whenever it is
+    /// asked for.
     mutable TableBalls on_table;
     engine::Vec2 respawn_position{0.0f, 200.0f};
     std::vector<std::string> trace;

@@ -1,0 +1,29 @@
+#pragma once
+// Runs the command line's developer console lines (`--exec`) once the run has started: the
+// first round's balls are racked and no shot has been taken. A line the console refuses, or one
+// whose command writes an error, puts that error on the standard error; the run goes on.
+
+#include "engine/core/node.h"
+
+#include <string>
+#include <vector>
+
+namespace game {
+
+class GameManager;
+
+class ExecLines : public engine::Node {
+public:
+    ExecLines(GameManager& game, std::vector<std::string> lines);
+
+    void process(double delta) override;
+
+    /// Runs every line now, in order; the number of lines that ended in an error.
+    static int run_lines(const std::vector<std::string>& lines);
+
+private:
+    GameManager& _game;
+    std::vector<std::string> _lines;
+};
+
+}  // namespace game

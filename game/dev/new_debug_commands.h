@@ -1,0 +1,49 @@
+#pragma once
+// The developer console's game commands: they drive the run (score, money, tickets, winning or
+// losing), put any ball, mix, cube or snack on the table or into the build, and move the cue
+// ball. Every command acts on the running game scene and does nothing outside one.
+
+#include "engine/core/math.h"
+#include "engine/services/developer_console.h"
+#include "game/services/service.h"
+
+#include <string>
+
+namespace game {
+
+class GameManager;
+
+class NewDebugCommands : public Service<NewDebugCommands> {
+public:
+    /// Registers the commands; the ball database gives the completions when they are asked for.
+    NewDebugCommands();
+
+    engine::DeveloperConsole console;
+
+private:
+    void _register_run_commands();
+    void _register_item_commands();
+    void _add_completions();
+    /// The running game scene, or null.
+    static GameManager* _game();
+    /// Where a command puts what it makes: the pointer kept on the cloth, or a free spot when
+    /// there is no pointer.
+    static engine::Vec2 _place(GameManager& game);
+
+    void _score(int64_t value);
+    void _money(int64_t value);
+    void _spawn(const std::string& id, int level);
+    void _chaos();
+    void _obtain(const std::string& id, int level);
+    void _obtainmix(const std::string& id1, const std::string& id2, int level);
+    void _obtainpassive(const std::string& id, int level);
+    void _obtaincube(const std::string& id, int level);
+    void _mix(const std::string& id1, const std::string& id2, int level);
+    void _get_tickets();
+    void _tpball();
+    void _win(const std::string& what);
+    void _lose(const std::string& what);
+    void _add_shot();
+};
+
+}  // namespace game
