@@ -199,12 +199,15 @@ void Wisp::_deliver() {
     const Vec2 at = *get_target_pos();
     if (Ball* b = ball.get()) _apply_to_ball(*b);
     if (cargo.do_spawn) _spawn_at(at);
+    if (GameManager* game = _game(); game && cargo.do_boom) game->moves.boom_pos(at);
     Ball* b = ball.get();
     if (!b || cargo.buff_size == 0) return;
     AudioManager::get().play("buff_land");
     b->upgrade(cargo.buff_size, {.is_moss = cargo.is_moss});
     if (cargo.is_permanent)
         if (Ball* still = ball.get()) still->upgrade_permanent(cargo.buff_size);
+    if (Ball* egg = ball.get(); egg && cargo.do_hatch && egg->get_score() >= 10)
+        if (GameManager* game = _game()) game->transforms.hatch_egg(*egg);
 }
 
 void Wisp::_apply_to_ball(Ball& target_ball) {
@@ -214,6 +217,10 @@ void Wisp::_apply_to_ball(Ball& target_ball) {
         if (Ball* b = wanted ? ball.get() : nullptr) act(*b);
     };
     GameManager* game = _game();
+    step(cargo.do_reroll && game, [game](Ball& b) {
+        game->transforms.reroll_ball(
+            b, {.excluded_ids = b.ball_item()->get_id_list(), .do_left = true, .do_right = true});
+    });
     step(cargo.do_upgrade, [](Ball& b) { b.increase_level(1); });
     step(cargo.do_flame, [](Ball& b) {
         b.try_flame();
@@ -230,6 +237,10 @@ void Wisp::_apply_to_ball(Ball& target_ball) {
                               0.5f * cargo.shoot_force);
         b.flash();
     });
+    step(cargo.do_teleport && game, [game](Ball& b) {
+        game->moves.teleport_ball_randomly(b);
+        b.flash();
+    });
     auto status = [&step](bool wanted, auto&& set) {
         step(wanted, [&set](Ball& b) {
             set(b);
@@ -243,7 +254,18 @@ void Wisp::_apply_to_ball(Ball& target_ball) {
     status(cargo.do_lock, [](Ball& b) { b.set_locked(true); });
     status(cargo.do_unlock, [](Ball& b) { b.set_locked(false); });
     status(cargo.do_toggle_lock, [](Ball& b) { b.set_locked(!b.is_locked()); });
+    step(cargo.do_split && game, [this, game](Ball& b) {
+        game->spawns.split_instant(b, cargo.split_amount, cargo.split_lower_size);
+    });
     step(cargo.do_pocket, [this](Ball& b) { b.pocket(nullptr, cargo.pocket_multiplier); });
+    const BallItem* into = cargo.transform_target.get();
+    step(cargo.do_transform && into && game,
+         [game, into](Ball& b) { game->transforms.transform_into_another(b, *into, true, true); });
+    step(cargo.do_transform_rat && into && game, [game, into](Ball& b) {
+        const BallItem& item = *b.ball_item();
+        game->transforms.transform_into_another(b, *into, item.has_id_on_side("RAT", 0),
+                                                item.has_id_on_side("RAT", 1));
+    });
 }
 
 void Wisp::_spawn_at(Vec2 at) {

@@ -39,6 +39,10 @@ struct WispCargo {
     bool is_permanent = false;
     /// Passed with the buff, so that the moss ability does not answer its own buffs.
     bool is_moss = false;
+    /// After the buff, an egg whose score reached 10 hatches.
+    bool do_hatch = false;
+    /// Rerolled permanently on both sides into anything it is not.
+    bool do_reroll = false;
     bool do_upgrade = false;
     bool do_flame = false;
     bool do_put_out = false;
@@ -47,6 +51,7 @@ struct WispCargo {
     bool do_shoot = false;
     bool do_nudge = false;
     float shoot_force = 1.0f;
+    bool do_teleport = false;
     bool do_make_heavy = false;
     bool do_make_light = false;
     bool do_give_star = false;
@@ -54,9 +59,17 @@ struct WispCargo {
     bool do_lock = false;
     bool do_unlock = false;
     bool do_toggle_lock = false;
+    /// Split into two copies of `split_amount` of its score each.
+    bool do_split = false;
+    float split_amount = 0.5f;
+    bool split_lower_size = false;
     /// Pocketed without a pocket, scoring times `pocket_multiplier`.
     bool do_pocket = false;
     double pocket_multiplier = 2.0;
+    /// Takes `transform_target`'s definitions: on both sides, or only on its "RAT" sides.
+    bool do_transform = false;
+    bool do_transform_rat = false;
+    BallItemPtr transform_target{};
     /// A ball placed at the target: of `spawn_data` at `spawn_level`, else `spawn_item`. Score,
     /// lock and weight are set after the ball's own "SPAWN"; -1 keeps them.
     bool do_spawn = false;
@@ -67,6 +80,8 @@ struct WispCargo {
     bool do_spawn_locked = false;
     int spawn_weight = -1;
     std::string effect_source{};
+    /// An explosion at the target's position.
+    bool do_boom = false;
     /// A lost target ball is replaced by a random active ball rather than ending the flight.
     bool allow_random_retarget = false;
 };

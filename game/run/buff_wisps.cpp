@@ -187,6 +187,14 @@ void BuffWisps::star_south(int64_t amount, Vec2 position, const Ball* exclude) {
     star_specific(position, _game.queries.get_southernmost(exclude), amount);
 }
 
+void BuffWisps::upgrade_eggs(int count, int64_t amount, Vec2 position) {
+    std::vector<Ball*> eggs = _game.queries.get_active_with_id("EGG");
+    engine::Random::shared().shuffle(eggs);
+    eggs.resize(std::min(eggs.size(), static_cast<size_t>(std::max(count, 0))));
+    for (Ball* egg : eggs)
+        send_wisp({.ball = egg}, position, {.buff_size = amount, .do_hatch = true});
+}
+
 void BuffWisps::upgrade_scrap(int64_t buff, Vec2 pos) {
     std::vector<Ball*> scraps = TableBalls::live(_game.table_balls.balls);
     std::erase_if(scraps, [](Ball* b) { return !b->is_alive() || !b->has_id("SCRAP"); });

@@ -81,6 +81,8 @@ public:
     void upgrade_south(int64_t amount, engine::Vec2 position);
     void shield_south(int64_t amount, engine::Vec2 position, const Ball* exclude = nullptr);
     void star_south(int64_t amount, engine::Vec2 position, const Ball* exclude = nullptr);
+    /// Up to `count` random eggs gain `amount`; one whose score reaches 10 hatches.
+    void upgrade_eggs(int count, int64_t amount, engine::Vec2 position);
     /// A level up for a random "SCRAP" ball of the round, passive and untargetable ones too.
     void upgrade_scrap(int64_t buff, engine::Vec2 pos);
     void make_random_heavy(engine::Vec2 position);

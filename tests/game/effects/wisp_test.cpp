@@ -209,5 +209,20 @@ TEST(Wisp, TheRegistryHoldsFewerThanFiveHundredAndTailsAreCapped) {
     EXPECT_EQ(Wisp::trailed_count, 0);
 }
 
+TEST(Wisp, AnEggHatchesOnceItsBuffLiftsItToTenAndARatSideIsCrowned) {
+    WispTable t;
+    Ball& egg = t.at("EGG", {0, 100});
+    t.game->buffs.upgrade_eggs(3, 20, {0, -200});
+    BallItemPtr mix = t.item("APPLE");
+    mix->set_data(t.services.ball_database->get_ball_by_id("RAT"), 1);
+    Ball& rats = *t.game->spawner.spawn({.item = mix, .pos = engine::Vec2{100, -100}});
+    t.send({.ball = &rats}, {0, -200},
+           {.buff_size = 0, .do_transform_rat = true, .transform_target = t.item("RAT-KING")});
+    t.fly();
+    EXPECT_TRUE(egg.has_id("CHICKEN"));
+    EXPECT_TRUE(rats.ball_item()->has_id_on_side("APPLE", 0));
+    EXPECT_TRUE(rats.ball_item()->has_id_on_side("RAT-KING", 1));
+}
+
 }  // namespace
 }  // namespace game
