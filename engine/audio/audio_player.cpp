@@ -8,7 +8,6 @@
 #include "engine/audio/audio_device.h"
 #include "engine/audio/clip_decoder.h"
 #include "engine/audio/decibels.h"
-#include "engine/audio/lazy_clip_decoder.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -35,10 +34,6 @@ AudioPlayer::~AudioPlayer() {
 
 void AudioPlayer::set_clip(std::shared_ptr<const AudioClip> clip) {
     _set_decoder(clip ? std::make_unique<ClipDecoder>(std::move(clip)) : nullptr);
-}
-
-void AudioPlayer::set_clip_file(const std::string& path) {
-    _set_decoder(std::make_unique<LazyClipDecoder>(path));
 }
 
 bool AudioPlayer::open_stream(const std::string& path) {

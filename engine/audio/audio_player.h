@@ -28,10 +28,6 @@ public:
 
     /// Plays a clip from memory from now on (null clears it); stops what was playing.
     void set_clip(std::shared_ptr<const AudioClip> clip);
-    /// Plays a WAV or OGG Vorbis file from memory from now on, read and decoded the first time
-    /// the sound is played or measured; a file that cannot be read then logs why and plays
-    /// nothing.
-    void set_clip_file(const std::string& path);
     /// Streams a WAV or OGG Vorbis file from now on; false with a log line when it cannot be
     /// read, leaving the player empty.
     bool open_stream(const std::string& path);

@@ -316,8 +316,8 @@ void GameManager::unselect_ball(Ball& ball, BallItem& /*item*/) {
     Global::get().hover.unset_hovered_item(ball);
 }
 
-void GameManager::play_sound(const std::string& name, float pitch, float /*volume*/) {
-    AudioManager::get().play(name, pitch);
+void GameManager::play_sound(const std::string& name, float pitch, float volume) {
+    AudioManager::get().play(name, pitch, volume);
 }
 
 void GameManager::spawn_effect(const std::string& name, Vec2 pos, float /*rotation*/,

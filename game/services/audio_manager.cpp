@@ -1,8 +1,8 @@
 #include "game/services/audio_manager.h"
 
+#include <algorithm>
 #include <cmath>
 
-#include "engine/audio/audio_clip.h"
 #include "engine/audio/decibels.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
@@ -20,17 +20,12 @@ std::filesystem::path AudioManager::default_sounds_folder() {
 }
 
 AudioManager::AudioManager(std::filesystem::path sounds_folder)
-    : _folder(std::move(sounds_folder)) {
+    : sfx_dict(_device, SFX_BUS, SFX_LIMITS), _folder(std::move(sounds_folder)) {
     _device.add_bus(SFX_BUS);
     _device.add_bus(MUSIC_BUS);
 
-    for (const std::string& name : engine::Files::list(_folder, engine::Files::Listing::FILES)) {
-        if (name == AMBIENT_FILE || !name.ends_with(".wav")) continue;
-        auto player = std::make_unique<engine::AudioPlayer>(_device);
-        player->set_bus(SFX_BUS);
-        player->set_clip_file((_folder / name).string());
-        sfx_dict.emplace(Utils::base_name(name), std::move(player));
-    }
+    for (const std::string& name : engine::Files::list(_folder, engine::Files::Listing::FILES))
+        if (name.ends_with(".wav")) sfx_dict.add(Utils::base_name(name), (_folder / name).string());
 
     auto song_player = [this] {
         auto player = std::make_unique<engine::AudioPlayer>(_device);
@@ -40,14 +35,10 @@ AudioManager::AudioManager(std::filesystem::path sounds_folder)
     };
     _main_song = song_player();
     _shop_song = song_player();
-    _set_song(*_main_song, _main_song_path, default_main_song);
-    _set_song(*_shop_song, _shop_song_path, default_shop_song);
 
     _ambient = std::make_unique<engine::AudioPlayer>(_device);
     _ambient->set_bus(SFX_BUS);
     _ambient->set_loop(true);
-    if (auto clip = engine::AudioClip::load((_folder / AMBIENT_FILE).string()))
-        _ambient->set_clip(std::move(clip));
 
     // The profile may be loaded at any later time; hear of it from the first load on.
     SaveManager::get().save_loaded.connect(this, [this] { initial_setup(); });
@@ -67,19 +58,12 @@ void AudioManager::update(double delta) {
     _device.update(delta);
 }
 
-engine::AudioPlayer* AudioManager::get_sfx(const std::string& id) {
-    auto it = sfx_dict.find(id);
-    return it == sfx_dict.end() ? nullptr : it->second.get();
-}
-
-void AudioManager::play(const std::string& id, float pitch) {
-    engine::AudioPlayer* player = get_sfx(id);
-    if (!player) {
+void AudioManager::play(const std::string& id, float pitch, float volume) {
+    if (!sfx_dict.has(id)) {
         engine::Log::error("SFX not found: %s", id);
         return;
     }
-    player->set_pitch(pitch);
-    player->play();
+    sfx_dict.play(id, pitch, volume);
 }
 
 float AudioManager::volume_to_db(double value) {
@@ -87,14 +71,19 @@ float AudioManager::volume_to_db(double value) {
     return static_cast<float>(20.0 * std::log(value));
 }
 
+double AudioManager::clamp_volume(double value) {
+    return std::isnan(value) ? 0.0 : std::clamp(value, 0.0, 1.0);
+}
+
 void AudioManager::update_sfx_volume(double value) {
-    sfx_volume = value;
-    _device.set_bus_volume_db(SFX_BUS, volume_to_db(value));
+    sfx_volume = clamp_volume(value);
+    _device.set_bus_volume_db(SFX_BUS, volume_to_db(sfx_volume));
 }
 
 void AudioManager::update_music_volume(double value) {
-    music_volume = value;
-    _device.set_bus_volume_db(MUSIC_BUS, volume_to_db(std::max(value - MUSIC_VOLUME_OFFSET, 0.0)));
+    music_volume = clamp_volume(value);
+    _device.set_bus_volume_db(MUSIC_BUS,
+                              volume_to_db(std::max(music_volume - MUSIC_VOLUME_OFFSET, 0.0)));
 }
 
 void AudioManager::initial_setup() {
@@ -216,6 +205,11 @@ void AudioManager::crossfade(engine::AudioPlayer* from, engine::AudioPlayer* to,
 
 void AudioManager::play_ambient() {
     if (ambient_disabled) return;
+    // Opened on the first game rather than at start-up; a missing file says so once.
+    if (!_ambient_opened) {
+        _ambient_opened = true;
+        _ambient->open_stream((_folder / AMBIENT_FILE).string());
+    }
     _ambient->play();
 }
 

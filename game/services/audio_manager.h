@@ -4,10 +4,13 @@
 // and the two buses the player's volume settings drive.
 //
 // The sounds folder is the audio scene: every "<id>.wav" in it is an effect played by that id,
-// "ambient.wav" is the ambient loop and "music/" holds the songs.
+// "ambient.ogg" is the ambient loop and "music/" holds the songs. Nothing is decoded at start-up:
+// an effect is read the first time it plays, a song or the ambient loop is opened as a stream when
+// it is first put in its player.
 
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_player.h"
+#include "engine/audio/sound_bank.h"
 #include "engine/core/object.h"
 #include "engine/core/task.h"
 #include "engine/core/tween.h"
@@ -40,11 +43,14 @@ public:
     static constexpr const char* HALLOWEEN_SHOP_SONG = "music/TarnavelHalloweenUpdateShop-LOOP.ogg";
     static constexpr const char* CHRISTMAS_MAIN_SONG = "music/TarnavelChristmasUpdateMain-LOOP.ogg";
     static constexpr const char* CHRISTMAS_SHOP_SONG = "music/TarnavelChristmasUpdateShop-LOOP.ogg";
-    static constexpr const char* AMBIENT_FILE = "ambient.wav";
+    static constexpr const char* AMBIENT_FILE = "ambient.ogg";
+    /// A burst of effects (many pocketings in one step) takes over the oldest voices rather than
+    /// growing; the music and the ambient loop have players of their own and are never taken.
+    static constexpr engine::SoundLimits SFX_LIMITS{.per_sound = 3, .total = 24};
 
     static std::filesystem::path default_sounds_folder();
 
-    /// Loads every effect of the folder and listens for the profile (when a save manager exists).
+    /// Names every effect of the folder and listens for the profile.
     explicit AudioManager(std::filesystem::path sounds_folder = default_sounds_folder());
     ~AudioManager() override;
 
@@ -53,18 +59,23 @@ public:
     /// Once a rendered frame, paused or not: keeps the streams fed.
     void update(double delta);
 
-    /// Plays the effect from its start at `pitch`, restarting it if it plays already.
-    void play(const std::string& id, float pitch = 1.0f);
-    bool has_sfx(const std::string& id) const { return sfx_dict.count(id) > 0; }
-    engine::AudioPlayer* get_sfx(const std::string& id);
+    /// Plays the effect from its start at `pitch` and linear `volume` on a voice of its own, within
+    /// the voice limits.
+    void play(const std::string& id, float pitch = 1.0f, float volume = 1.0f);
+    bool has_sfx(const std::string& id) const { return sfx_dict.has(id); }
+    /// The voice that last played the effect; null before it first plays.
+    engine::AudioPlayer* get_sfx(const std::string& id) { return sfx_dict.last_voice(id); }
 
     /// Takes the volumes from the profile's settings (0.5 where missing, written back) and, the
     /// first time, starts the music 0.2 s later.
     void initial_setup();
+    /// A volume is taken as 0 to 1 (anything else, NaN too, is clamped into that range first).
     void update_sfx_volume(double value);
     void update_music_volume(double value);
     /// 20 ln(value): the curve the volume sliders follow; 0 or below is silence.
     static float volume_to_db(double value);
+    /// The value clamped to 0..1; NaN is 0.
+    static double clamp_volume(double value);
 
     void swap_music_to_shop();
     void swap_music_to_game();
@@ -88,7 +99,8 @@ public:
     const std::string& main_song_path() const { return _main_song_path; }
     const std::string& shop_song_path() const { return _shop_song_path; }
 
-    std::map<std::string, std::unique_ptr<engine::AudioPlayer>> sfx_dict;
+    /// Sound id -> its sound, played through a bounded set of voices.
+    engine::SoundBank sfx_dict;
     double sfx_volume = DEFAULT_VOLUME;
     double music_volume = DEFAULT_VOLUME;
     /// The profile's settings, held by the save manager.
@@ -110,6 +122,7 @@ private:
     std::unique_ptr<engine::AudioPlayer> _ambient;
     std::string _main_song_path;
     std::string _shop_song_path;
+    bool _ambient_opened = false;
     std::map<engine::AudioPlayer*, engine::Handle<engine::Tween>> _fades;
 };
 

@@ -85,8 +85,9 @@ Track explosion(Random& r, double seconds, double body_hz) {
     return t;
 }
 
-Track medal(std::initializer_list<double> notes, double shimmer) {
-    Track t = bells(notes, 0.09, 1.0, 0.6f);
+// Each medal up rings longer and higher, so they tell apart by ear as well as by notes.
+Track medal(std::initializer_list<double> notes, double ring, double shimmer) {
+    Track t = bells(notes, 0.09, ring, 0.6f);
     if (shimmer > 0)
         t.mix(arpeggio({96, 100, 103, 108}, 0.05, 0.3, Wave::SINE, float(shimmer)), 0.3);
     return t;
@@ -141,28 +142,6 @@ Track make_gacha(Random& r) {
         at += 0.09 - i * 0.01;
     }
     t.mix(bells({84, 91}, 0.08, 0.7, 0.6f), at + 0.05);
-    return t;
-}
-
-Track make_ambient(Random& r) {
-    // A room murmur: low, slowly breathing noise; the game loops it under a whole round.
-    Track hum = noise(13.0, {0.001, 1e9, 0.001}, r, 0.6f);
-    lowpass(hum, 400);
-    lowpass(hum, 400);
-    Track t = hum.looped(12.0, 1.0);
-    tremolo(t, 1.0 / 6.0, 0.35);    // two breaths per loop, so the breathing joins too
-    for (int i = 0; i < 10; ++i) {  // the odd far-off glass clink
-        double at = 0.6 + i * 1.17 + r.randf() * 0.5;
-        t.mix_wrapped(bell(midi_hz(r.randi_range(88, 96)), 0.5, 0.03f), at);
-    }
-    return t;
-}
-
-Track make_count_loop(Random& r) {
-    // Half a second of soft ticks for a counter; the game raises its pitch as the count climbs.
-    Track t(0.5);
-    for (int i = 0; i < 4; ++i) t.mix_wrapped(click(r, 3000, 0.004, 0.5f), i * 0.125);
-    t.mix_wrapped(tone(Wave::SINE, 660, 660, 0.5, {0.05, 1e9, 0.001}, 0.1f), 0.0);
     return t;
 }
 
@@ -419,23 +398,20 @@ const std::vector<Effect>& effects() {
              t.mix(blip(Wave::SINE, 700, 350, 0.08, 0.03, 0.6f), 0.14);
              return t;
          }},
-        // Medals, and the tick under their counting bar.
-        {"bronze_medal", 0.5f, [](Random&) { return medal({79}, 0.0); }},
+        // Daily challenge medals, bronze to diamond.
+        {"bronze_medal", 0.5f, [](Random&) { return medal({76}, 0.7, 0.0); }},
         {"silver_medal", 0.5f,
          [](Random&) {
-             return medal({79, 84}, 0.0);
+             return medal({79, 83}, 1.0, 0.0);
          }},
         {"gold_medal", 0.55f,
          [](Random&) {
-             return medal({79, 84, 88}, 0.0);
+             return medal({84, 88, 91}, 1.45, 0.0);
          }},
         {"diamond_medal", 0.6f,
          [](Random&) {
-             return medal({79, 84, 88, 91}, 0.3);
+             return medal({86, 91, 95, 98}, 2.0, 0.3);
          }},
-        {"count_loop", 0.3f, make_count_loop, /*loops=*/true},
-        // The room under a round.
-        {"ambient", 0.25f, make_ambient, /*loops=*/true},
     };
     return ALL;
 }

@@ -13,7 +13,6 @@ struct Effect {
     const char* name;  // the sound id and the file name without ".wav"
     float peak;        // loudness target; sounds that stack or are boosted by the game sit lower
     std::function<Track(engine::Random&)> make;
-    bool loops = false;  // a loop keeps its ends as they are, so it joins without a fade
 };
 
 /// Every effect, in a fixed order (each gets its own seeded generator, so the order only

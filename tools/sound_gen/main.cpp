@@ -1,5 +1,6 @@
 // Writes every sound of the game into the content folder: effects as 16-bit mono WAV files in
-// sounds/, music loops as OGG Vorbis in sounds/music/. Run it after changing a recipe and commit
+// sounds/, the songs as stereo OGG Vorbis in sounds/music/ and the bar's ambient loop beside the
+// effects. Run it after changing a recipe and commit
 // what it writes; the output is the same on every run.
 //
 //   sound_gen [CONTENT_DIR]
@@ -49,15 +50,16 @@ int main(int argc, char** argv) {
         engine::Random random(int64_t(engine::hash_text(effect.name)));
         sound_gen::Track track = effect.make(random);
         track.normalize(effect.peak);
-        if (!effect.loops) track.fade(EDGE_FADE / 4, EDGE_FADE);
+        track.fade(EDGE_FADE / 4, EDGE_FADE);
         ok &= write_file(sounds / (std::string(effect.name) + ".wav"),
                          engine::WavFile::encode(track.to_clip()));
     }
     const std::vector<sound_gen::Song> songs = sound_gen::songs();
     for (const sound_gen::Song& song : songs) {
-        std::vector<uint8_t> bytes = sound_gen::encode_ogg(song.track, MUSIC_QUALITY);
+        std::vector<uint8_t> bytes =
+            sound_gen::encode_ogg({song.channels.begin(), song.channels.end()}, MUSIC_QUALITY);
         if (bytes.empty()) Log::error("Cannot encode [%s]", song.file);
-        ok &= !bytes.empty() && write_file(sounds / "music" / song.file, bytes);
+        ok &= !bytes.empty() && write_file(sounds / song.file, bytes);
     }
     Log::info("Wrote %d sounds and %d songs into [%s]", int(sound_gen::effects().size()),
               int(songs.size()), sounds.string());

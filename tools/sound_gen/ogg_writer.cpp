@@ -19,11 +19,12 @@ void append_page(std::vector<uint8_t>& out, const ogg_page& page) {
 
 }  // namespace
 
-std::vector<uint8_t> encode_ogg(const Track& track, float quality) {
+std::vector<uint8_t> encode_ogg(const std::vector<Track>& channels, float quality) {
     std::vector<uint8_t> out;
     vorbis_info info;
     vorbis_info_init(&info);
-    if (vorbis_encode_init_vbr(&info, 1, RATE, quality) != 0) {
+    const int count = int(channels.size());
+    if (count == 0 || vorbis_encode_init_vbr(&info, count, RATE, quality) != 0) {
         vorbis_info_clear(&info);
         return out;
     }
@@ -44,14 +45,18 @@ std::vector<uint8_t> encode_ogg(const Track& track, float quality) {
     ogg_page page;
     while (ogg_stream_flush(&stream, &page) != 0) append_page(out, page);
 
+    std::size_t frames = channels.front().samples.size();
+    for (const Track& channel : channels) frames = std::min(frames, channel.samples.size());
     std::size_t at = 0;
     bool ended = false;
     while (!ended) {
-        long n = long(std::min<std::size_t>(CHUNK, track.samples.size() - at));
+        long n = long(std::min<std::size_t>(CHUNK, frames - at));
         if (n > 0) {
             float** buffer = vorbis_analysis_buffer(&dsp, int(n));
-            std::copy(track.samples.begin() + long(at), track.samples.begin() + long(at) + n,
-                      buffer[0]);
+            for (int c = 0; c < count; ++c) {
+                const std::vector<float>& from = channels[std::size_t(c)].samples;
+                std::copy(from.begin() + long(at), from.begin() + long(at) + n, buffer[c]);
+            }
             at += std::size_t(n);
         }
         vorbis_analysis_wrote(&dsp, int(n));  // 0 marks the end of the input

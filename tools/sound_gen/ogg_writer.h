@@ -8,8 +8,8 @@
 
 namespace sound_gen {
 
-/// The bytes of a mono OGG Vorbis file at the given quality (0 to 1); empty if encoding fails.
-/// The same track gives the same bytes every time.
-std::vector<uint8_t> encode_ogg(const Track& track, float quality);
+/// The bytes of an OGG Vorbis file of one channel per track (as long as the shortest) at the
+/// given quality (0 to 1); empty if encoding fails. The same tracks give the same bytes every time.
+std::vector<uint8_t> encode_ogg(const std::vector<Track>& channels, float quality);
 
 }  // namespace sound_gen

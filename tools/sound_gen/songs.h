@@ -1,7 +1,9 @@
 #pragma once
-// The looping music. Each table song has a shop song of the same tempo, key and length, so the
-// game can cross-fade between them at the same position and stay on the beat.
+// The looping music. Each table song has a shop song of the same tune, tempo and length, only
+// arranged for other instruments, so the game can cross-fade between them at the same position
+// and stay on the beat.
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -10,11 +12,11 @@
 namespace sound_gen {
 
 struct Song {
-    std::string file;  // file name in the sounds' music folder
-    Track track;       // exactly one loop long; its tail is folded back onto its start
+    std::string file;               // path in the sounds folder
+    std::array<Track, 2> channels;  // left and right, exactly one loop long
 };
 
-/// Renders every song.
+/// Renders every song and the ambient loop of the bar.
 std::vector<Song> songs();
 
 }  // namespace sound_gen

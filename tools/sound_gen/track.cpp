@@ -19,18 +19,6 @@ void Track::mix_wrapped(const Track& other, double at, float gain) {
         samples[(start + i) % samples.size()] += gain * other.samples[i];
 }
 
-Track Track::looped(double seconds, double overlap) const {
-    Track out(seconds);
-    const std::size_t n = std::min(out.samples.size(), samples.size());
-    const std::size_t fade = std::min({std::size_t(overlap * RATE), n, samples.size() - n});
-    std::copy(samples.begin(), samples.begin() + long(n), out.samples.begin());
-    for (std::size_t i = 0; i < fade; ++i) {
-        float k = float(i) / float(fade);
-        out.samples[i] = k * samples[i] + (1.0f - k) * samples[n + i];
-    }
-    return out;
-}
-
 void Track::normalize(float peak) {
     float loudest = 0.0f;
     for (float s : samples) loudest = std::max(loudest, std::abs(s));

@@ -22,9 +22,6 @@ struct Track {
     void mix(const Track& other, double at = 0.0, float gain = 1.0f);
     /// Adds `other` with its part past this track's end wrapped onto the start, for seamless loops.
     void mix_wrapped(const Track& other, double at, float gain = 1.0f);
-    /// The first `seconds` of this track as a seamless loop: the `overlap` seconds that follow
-    /// are faded in over the start while the start fades up, so the end runs into the start.
-    Track looped(double seconds, double overlap) const;
     /// Scales so the loudest sample is `peak` (full scale is 1); a silent track stays silent.
     void normalize(float peak);
     /// Linear fades over the first `in` and last `out` seconds, so no sound starts or ends on a

@@ -156,39 +156,6 @@ TEST_F(SilentDevice, StreamsAWavFileAndRefusesAMissingOne) {
     std::filesystem::remove(path);
 }
 
-TEST_F(SilentDevice, AClipFileIsDecodedTheFirstTimeItIsAskedFor) {
-    std::filesystem::path path =
-        std::filesystem::temp_directory_path() / "audio_clip_file_test.wav";
-    auto write = [&](double seconds) {
-        std::vector<uint8_t> bytes = engine::WavFile::encode(*clip_of(seconds));
-        std::ofstream(path, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    };
-    write(1.0);
-    AudioPlayer p(device);
-    p.set_clip_file(path.string());
-    write(2.0);  // not read yet: the sound is what the file holds when first played
-    p.play(0.5);
-    EXPECT_DOUBLE_EQ(p.length(), 2.0);
-    device.update(1.0);
-    EXPECT_NEAR(p.position(), 1.5, 1e-9);
-    std::filesystem::remove(path);
-    device.update(1.0);  // held in memory once decoded
-    EXPECT_EQ(p.state(), AudioState::STOPPED);
-    p.play();
-    EXPECT_TRUE(p.is_playing());
-
-    // A file that cannot be read says so only when played, and plays nothing.
-    LogLines log;
-    AudioPlayer missing(device);
-    missing.set_clip_file(path.string() + ".missing");
-    EXPECT_TRUE(log.lines.empty());
-    missing.play();
-    EXPECT_TRUE(log.any_contains(".missing"));
-    EXPECT_FALSE(missing.is_playing());
-    EXPECT_EQ(missing.length(), 0.0);
-}
-
 TEST_F(SilentDevice, PlayersOutliveTheirDevice) {
     auto owned = std::make_unique<AudioDevice>();
     AudioPlayer p(*owned);

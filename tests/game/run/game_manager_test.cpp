@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "game/services/audio_manager.h"
 #include "game/shop/shop_manager.h"
 #include "game/table/player_ball.h"
 #include "game/table/pocket.h"
@@ -588,6 +589,10 @@ TEST(GameScore, TheScoreSoundClimbsWithinItsComboAndStartsAgainAfterAPause) {
     f.seconds(2.0);
     f.game->scoring.display_score(1, {});
     EXPECT_NEAR(f.game->scoring.pitch_score, 1.0, 1e-9);
+
+    for (int i = 0; i < 40; ++i) f.game->scoring.display_score(1, {});  // one long combo
+    EXPECT_NEAR(f.game->scoring.pitch_score, 4.0, 1e-9);
+    EXPECT_FLOAT_EQ(AudioManager::get().get_sfx("score")->pitch(), 4.0f);
 }
 
 TEST(GameScore, AHundredLiveScoreNumbersHoldBackTheNextButNeverAMoneyNumber) {

@@ -26,15 +26,8 @@ struct PlayerFixture : ::testing::Test {
     PlayerInfo& player = tree.root().add_child<PlayerInfo>();
 
     /// Silences every effect so the next call shows what it played.
-    void hush() {
-        for (auto& [id, sound] : audio.sfx_dict) sound->stop();
-    }
-    std::vector<std::string> playing() {
-        std::vector<std::string> ids;
-        for (auto& [id, sound] : audio.sfx_dict)
-            if (sound->is_playing()) ids.push_back(id);
-        return ids;
-    }
+    void hush() { audio.sfx_dict.stop_all(); }
+    std::vector<std::string> playing() { return audio.sfx_dict.playing(); }
     BallItemPtr item(const std::string& id) {
         auto made = std::make_shared<BallItem>();
         made->set_data(database.get_ball_by_id(id));

@@ -31,7 +31,7 @@ struct AudioFixture : ::testing::Test {
     }
 };
 
-TEST(AudioVolumes, FollowTheNaturalLogarithmAndTheMusicStaysAStepQuieter) {
+TEST(AudioVolumes, FollowTheNaturalLogarithmOfTheClampedSettingAndTheMusicStaysAStepQuieter) {
     SaveManager saves;
     AudioManager audio;
     struct Case {
@@ -43,7 +43,11 @@ TEST(AudioVolumes, FollowTheNaturalLogarithmAndTheMusicStaysAStepQuieter) {
                                                               {0.5, -13.86, -24.08},
                                                               {0.25, -27.73, -59.91},
                                                               {0.2, -32.19, SILENT},
-                                                              {0.0, SILENT, SILENT}}) {
+                                                              {0.0, SILENT, SILENT},
+                                                              // out of range: clamped first
+                                                              {1.5, 0.0, -4.46},
+                                                              {-0.3, SILENT, SILENT},
+                                                              {NAN, SILENT, SILENT}}) {
         audio.update_sfx_volume(setting);
         audio.update_music_volume(setting);
         float sfx = audio.device().bus_volume_db(AudioManager::SFX_BUS);
@@ -56,6 +60,8 @@ TEST(AudioVolumes, FollowTheNaturalLogarithmAndTheMusicStaysAStepQuieter) {
             EXPECT_TRUE(std::isinf(music) && music < 0) << setting;
         else
             EXPECT_NEAR(music, music_db, 0.01) << setting;
+        EXPECT_GE(audio.sfx_volume, 0.0) << setting;
+        EXPECT_LE(audio.music_volume, 1.0) << setting;
     }
 }
 
@@ -70,6 +76,8 @@ TEST_F(AudioFixture, PlaysEveryEffectOfTheSoundsFolderByIdAndReportsUnknownIds) 
     EXPECT_TRUE(score->is_playing());
     EXPECT_FLOAT_EQ(score->pitch(), 1.3f);
     EXPECT_EQ(score->bus(), AudioManager::SFX_BUS);
+    audio.play("ball_on_ball", 1.0f, 2.4f);  // contacts are louder the harder they hit
+    EXPECT_NEAR(audio.get_sfx("ball_on_ball")->volume(), 2.4f, 1e-5f);
 
     testing_support::LogCapture log;
     audio.play("no_such_sound");
@@ -153,6 +161,39 @@ TEST_F(AudioFixture, SeasonalLooksSwapBothSongsAndRestartWhatPlayed) {
     looks.is_christmas_applied = true;
     looks.cosmetics_changed.emit();
     EXPECT_EQ(audio.main_song_path(), AudioManager::CHRISTMAS_MAIN_SONG);
+}
+
+TEST_F(AudioFixture, NothingIsDecodedAtStartUp) {
+    EXPECT_FALSE(audio.main_song().has_sound());
+    EXPECT_FALSE(audio.shop_song().has_sound());
+    EXPECT_FALSE(audio.ambient().has_sound());
+    EXPECT_EQ(audio.get_sfx("score"), nullptr);
+    load_profile();
+    EXPECT_TRUE(audio.main_song().has_sound());
+    EXPECT_TRUE(audio.shop_song().has_sound());
+    audio.play_ambient();
+    EXPECT_TRUE(audio.ambient().has_sound());
+}
+
+TEST_F(AudioFixture, ABurstOfSoundsIsCappedPerIdAndInAllAndNeverCutsTheMusic) {
+    load_profile();
+    audio.play_ambient();
+    for (int i = 0; i < 40; ++i) {  // a combo of many pocketings in one step
+        audio.play("ball_pocket");
+        audio.play("ball_pocket_rattle");
+        audio.play("score", 1.0f + 0.1f * float(i));
+        audio.play("score_base");
+        audio.play(i % 2 ? "coin" : "buff_land");
+    }
+    for (const char* id : {"ball_pocket", "score", "coin"})
+        EXPECT_EQ(audio.sfx_dict.playing_voices(id), AudioManager::SFX_LIMITS.per_sound) << id;
+    for (const char* id : {"bush_ball", "cat_ball", "dog_ball", "egg_ball", "ghost_ball",
+                           "rat_ball", "star_ball", "ufo_ball", "win", "lose", "slide"})
+        audio.play(id);
+    EXPECT_EQ(audio.sfx_dict.playing_voices(), AudioManager::SFX_LIMITS.total);
+    EXPECT_FLOAT_EQ(audio.get_sfx("score")->pitch(), 4.9f);  // the newest voice is the latest
+    EXPECT_TRUE(audio.main_song().is_playing());
+    EXPECT_TRUE(audio.ambient().is_playing());
 }
 
 TEST_F(AudioFixture, TheAmbientLoopStaysOffOnceDisabled) {
