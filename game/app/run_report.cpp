@@ -6,6 +6,7 @@
 #include "game/events/event_manager.h"
 #include "game/run/game_manager.h"
 #include "game/run/player_info.h"
+#include "game/services/effect_manager.h"
 #include "game/services/global.h"
 #include "game/services/ui_manager.h"
 #include "game/table/player_ball.h"
@@ -19,7 +20,8 @@ RunReport::RunReport(GameManager& game) : engine::Node("RunReport"), _game(game)
 void RunReport::ready() {
     _game.round_recorded.connect(this, [this] { _on_round_recorded(); });
     _game.events.ability_ran.connect(this, [this](const std::string& id) { ++abilities[id]; });
-    _game.effect_spawned.connect(this, [this](const std::string&, engine::Vec2) { ++effects; });
+    EffectManager::get().effect_played.connect(
+        this, [this](const std::string&, engine::Vec2) { ++effects; });
 }
 
 void RunReport::process(double) {

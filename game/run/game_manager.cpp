@@ -12,6 +12,7 @@
 #include "game/services/analytics_manager.h"
 #include "game/services/audio_manager.h"
 #include "game/services/ball_database.h"
+#include "game/services/effect_manager.h"
 #include "game/services/global.h"
 #include "game/services/input_manager.h"
 #include "game/services/save_manager.h"
@@ -44,9 +45,9 @@ GameManager::GameManager()
       _unplaced_table(std::make_unique<Table>(*world)),
       table(*_unplaced_table),
       shots_info(*table.shots_info),
-      scoring(*this, table, shots_info, player_info, events, shop, round, counters, effect_spawned),
+      scoring(*this, table, shots_info, player_info, events, shop, round, counters),
       spawner(*world, balls_node, table, player_info, events, shop, table_balls, round, counters,
-              effect_spawned, buffs),
+              buffs),
       moves(*this),
       pickups(*this),
       pocket_buffs(*this),
@@ -320,9 +321,8 @@ void GameManager::play_sound(const std::string& name, float pitch, float volume)
     AudioManager::get().play(name, pitch, volume);
 }
 
-void GameManager::spawn_effect(const std::string& name, Vec2 pos, float /*rotation*/,
-                               Ball* /*attach_to*/) {
-    effect_spawned.emit(name, pos);
+void GameManager::spawn_effect(const std::string& name, Vec2 pos, float rotation, Ball* attach_to) {
+    EffectManager::get().spawn(name, pos, rotation, attach_to);
 }
 
 }  // namespace game

@@ -145,8 +145,6 @@ public:
     float safe_y = 0.0f;
     float safe_y2 = 0.0f;
 
-    /// Every effect asked for by name, for the effect scenes to play.
-    engine::Signal<std::string, engine::Vec2> effect_spawned;
     /// The end-round button is offered (true) or withdrawn (false).
     engine::Signal<bool> end_round_button_changed;
     /// A round has been settled and recorded.

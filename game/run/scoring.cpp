@@ -8,6 +8,7 @@
 #include "game/run/run_counters.h"
 #include "game/services/achievement_manager.h"
 #include "game/services/audio_manager.h"
+#include "game/services/effect_manager.h"
 #include "game/services/global.h"
 #include "game/services/tutorial_manager.h"
 #include "game/shop/shop_manager.h"
@@ -29,8 +30,7 @@ const engine::Color MONEY_LOOK = *engine::Color::from_hex("#ffefd5");
 }  // namespace
 
 Scoring::Scoring(engine::Node& scene, Table& table, ShotsInfo& shots_info, PlayerInfo& player_info,
-                 EventManager& events, ShopManager& shop, RoundState& round, RunCounters& counters,
-                 engine::Signal<std::string, engine::Vec2>& effects)
+                 EventManager& events, ShopManager& shop, RoundState& round, RunCounters& counters)
     : _scene(scene),
       _table(table),
       _shots_info(shots_info),
@@ -38,8 +38,7 @@ Scoring::Scoring(engine::Node& scene, Table& table, ShotsInfo& shots_info, Playe
       _events(events),
       _shop(shop),
       _round(round),
-      _counters(counters),
-      _effects(effects) {}
+      _counters(counters) {}
 
 // --- score ---------------------------------------------------------------------------------------
 
@@ -82,7 +81,7 @@ void Scoring::add_score(const ScoreDef& def) {
     if (def.display) display_score(def.amount, def.location);
     const int64_t required = get_required_score();
     if (score >= required && previous < required) {
-        _effects.emit("score_reached", _table.get_score_position());
+        EffectManager::get().spawn("score_reached", _table.get_score_position());
         if (def.chains) _events.run_event(event::REACH_SCORE);
     }
 }
@@ -99,7 +98,7 @@ void Scoring::_cap_score() {
         display_money(SCORE_CAP_PAYOUT, _table.get_score_position(), 2.0, true,
                       "UI_POPUP_MAX_SCORE");
         score = cap;
-        _effects.emit("score_reached", _table.get_score_position());
+        EffectManager::get().spawn("score_reached", _table.get_score_position());
     } else {
         score = -cap;
     }
@@ -186,7 +185,7 @@ void Scoring::ball_pocketed(Ball& ball, const BallItem& item, Pocket* pocket,
                                       _round.ach_data_pocketed_balls_single_shot_count);
     if (game_broken()) return;
     Vec2 at = pocket ? pocket->position : ball.position();
-    _effects.emit("shockwave", at);
+    EffectManager::get().shockwave(at, pocketed_score);
     engine::Handle<Ball> self(&ball);
     const Pocketing pocketing{.ball = &ball,
                               .item = std::make_shared<const BallItem>(item),

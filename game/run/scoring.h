@@ -61,10 +61,9 @@ public:
     static constexpr double MAX_SCORE_PITCH = 4.0;
     static constexpr int64_t SCORE_CAP_PAYOUT = 10;
 
-    /// Floating numbers become children of `scene`; named effects go out on `effects`.
+    /// Floating numbers become children of `scene`.
     Scoring(engine::Node& scene, Table& table, ShotsInfo& shots_info, PlayerInfo& player_info,
-            EventManager& events, ShopManager& shop, RoundState& round, RunCounters& counters,
-            engine::Signal<std::string, engine::Vec2>& effects);
+            EventManager& events, ShopManager& shop, RoundState& round, RunCounters& counters);
 
     // --- score ---------------------------------------------------------------------------------
     void add_score(const ScoreDef& def);
@@ -121,7 +120,6 @@ private:
     ShopManager& _shop;
     RoundState& _round;
     RunCounters& _counters;
-    engine::Signal<std::string, engine::Vec2>& _effects;
 };
 
 }  // namespace game

@@ -15,6 +15,7 @@
 #include "game/run/table_balls.h"
 #include "game/services/achievement_manager.h"
 #include "game/services/ball_database.h"
+#include "game/services/effect_manager.h"
 #include "game/services/global.h"
 #include "game/services/tutorial_manager.h"
 #include "game/services/ui_manager.h"
@@ -49,7 +50,7 @@ BallItemPtr new_item(BallResourcePtr first, BallResourcePtr second, int level, i
 Spawner::Spawner(engine::PhysicsWorld& world, engine::Node& balls_node, Table& table,
                  PlayerInfo& player_info, EventManager& events, ShopManager& shop,
                  TableBalls& table_balls, RoundState& round, RunCounters& counters,
-                 engine::Signal<std::string, engine::Vec2>& effects, BuffWisps& wisps)
+                 BuffWisps& wisps)
     : base_pockets(table.get_pockets()),
       pockets(table.get_pockets()),
       ball_positions(table.get_ball_positions()),
@@ -64,7 +65,6 @@ Spawner::Spawner(engine::PhysicsWorld& world, engine::Node& balls_node, Table& t
       _table_balls(table_balls),
       _round(round),
       _counters(counters),
-      _effects(effects),
       _wisps(wisps) {}
 
 // --- the table set-up ----------------------------------------------------------------------------
@@ -191,7 +191,7 @@ void Spawner::reroll_cubes() {
 
 bool Spawner::_refused(const SpawnDef& def) {
     if (def.is_passive || !_table_balls.is_ball_cap_reached()) return false;
-    if (def.pos) _effects.emit("deny", *def.pos);
+    if (def.pos) EffectManager::get().spawn("deny", *def.pos);
     return true;
 }
 

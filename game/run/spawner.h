@@ -64,11 +64,10 @@ public:
     static constexpr double RACK_STEP_WAIT = 0.05;
     static constexpr double AFTER_RACK_WAIT = 0.1;
 
-    /// Bodies are made in `world` under `balls_node`; named effects go out on `effects`.
+    /// Bodies are made in `world` under `balls_node`.
     Spawner(engine::PhysicsWorld& world, engine::Node& balls_node, Table& table,
             PlayerInfo& player_info, EventManager& events, ShopManager& shop,
-            TableBalls& table_balls, RoundState& round, RunCounters& counters,
-            engine::Signal<std::string, engine::Vec2>& effects, BuffWisps& wisps);
+            TableBalls& table_balls, RoundState& round, RunCounters& counters, BuffWisps& wisps);
 
     // --- the table set-up ----------------------------------------------------------------------
     /// Removes everything of the last round from the table.
@@ -145,7 +144,6 @@ private:
     TableBalls& _table_balls;
     RoundState& _round;
     RunCounters& _counters;
-    engine::Signal<std::string, engine::Vec2>& _effects;
     BuffWisps& _wisps;
 };
 

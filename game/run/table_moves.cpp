@@ -1,9 +1,14 @@
 #include "game/run/table_moves.h"
 
+#include "game/effects/conveyor.h"
+#include "game/services/effect_manager.h"
+
 #include <algorithm>
 
 #include "engine/core/random.h"
+#include "game/effects/conveyor.h"
 #include "game/run/game_manager.h"
+#include "game/services/effect_manager.h"
 #include "game/table/ball.h"
 #include "game/table/camera.h"
 #include "game/table/player_ball.h"
@@ -37,7 +42,10 @@ void TableMoves::shoot_ball(Ball& ball, Vec2 dir, float force) {
 void TableMoves::shoot_all_random(float force) {
     float angle = engine::Random::shared().randf_range(0.0f, engine::TAU);
     Vec2 direction = Vec2::from_angle(angle);
-    _game.spawn_effect("conveyor", Vec2{}, angle);
+    if (auto* conveyor = EffectManager::get().spawn_as<Conveyor>("conveyor", Vec2{})) {
+        conveyor->set_effect_rotation(angle);
+        conveyor->set_duration(force);
+    }
     for (Ball* ball : _game.table_balls.get_active_balls_include_untargetable())
         ball->set_move_direction(force, direction);
 }

@@ -71,6 +71,8 @@ public:
     bool debug_disable_predictions = false;
     /// Balls draw their faces with the plain debug material.
     bool debug_disable_shaders = false;
+    /// No named effect plays: the effect manager spawns nothing.
+    bool debug_disable_particles = false;
 
     // Screen objects of the game scene, registered when they enter it; a freed one reads as
     // absent.

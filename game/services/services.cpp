@@ -12,6 +12,7 @@ Services::Services(const std::filesystem::path& data_folder,
       customization_manager(std::make_unique<CustomizationManager>()),
       settings_manager(std::make_unique<SettingsManager>()),
       audio_manager(std::make_unique<AudioManager>()),
+      effect_manager(std::make_unique<EffectManager>()),
       ui_manager(std::make_unique<UIManager>()),
       tutorial_manager(std::make_unique<TutorialManager>()),
       analytics_manager(std::make_unique<AnalyticsManager>()),
@@ -24,6 +25,7 @@ Services::~Services() = default;
 void Services::start() {
     global->start();
     ui_manager->start();
+    effect_manager->start();
     save_manager->start();
 }
 

@@ -11,6 +11,7 @@
 #include "game/services/ball_database.h"
 #include "game/services/colors.h"
 #include "game/services/customization_manager.h"
+#include "game/services/effect_manager.h"
 #include "game/services/global.h"
 #include "game/services/input_manager.h"
 #include "game/services/save_manager.h"
@@ -43,6 +44,7 @@ public:
     std::unique_ptr<CustomizationManager> customization_manager;
     std::unique_ptr<SettingsManager> settings_manager;
     std::unique_ptr<AudioManager> audio_manager;
+    std::unique_ptr<EffectManager> effect_manager;
     std::unique_ptr<UIManager> ui_manager;
     std::unique_ptr<TutorialManager> tutorial_manager;
     std::unique_ptr<AnalyticsManager> analytics_manager;

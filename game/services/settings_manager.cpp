@@ -42,6 +42,7 @@ void SettingsManager::load_from(const nlohmann::json& settings) {
     sfx_volume = read(settings, "sfx_volume", 0.5);
     is_fullscreen = read(settings, "is_fullscreen", false);
     _apply_window_mode();
+    crt_changed.emit(use_crt);
 }
 
 void SettingsManager::set_music_volume(double value) {

@@ -3,6 +3,7 @@
 // and the window mode.
 
 #include "engine/core/object.h"
+#include "engine/core/signal.h"
 #include "game/services/service.h"
 
 #include <nlohmann/json.hpp>
@@ -38,10 +39,14 @@ public:
     bool is_screen_shake = true;
     /// Balls show no score particles.
     bool disable_particles = false;
+    /// The retro-screen overlay shows.
     bool use_crt = true;
     double music_volume = 0.5;
     double sfx_volume = 0.5;
     bool is_fullscreen = false;
+
+    /// `use_crt` as it stands, each time the settings are loaded.
+    engine::Signal<bool> crt_changed;
 
 private:
     void _apply_window_mode();

@@ -11,6 +11,7 @@
 #include "game/rules/number_format.h"
 #include "game/run/table_balls.h"
 #include "game/services/achievement_manager.h"
+#include "game/services/effect_manager.h"
 #include "game/services/global.h"
 #include "game/services/input_manager.h"
 #include "game/services/settings_manager.h"
@@ -478,7 +479,7 @@ void Ball::pocket(Pocket* which_pocket, double extra_multiplier) {
     if (driver)
         driver->ball_pocketed(*this, item, which_pocket, score);
     else
-        effect("shockwave", which_pocket->position);
+        EffectManager::get().shockwave(which_pocket->position, 0);
     if (!self) return;
     set_flame(false);
     after_unalive();

@@ -315,7 +315,7 @@ TEST(GameSpawn, TheBallCapRefusesTheThirtyFirstActiveBallAndShowsIt) {
     f.use_deck({});
     f.start_and_rack();
     std::vector<std::pair<std::string, engine::Vec2>> effects;
-    f.game->effect_spawned.connect(
+    f.services.effect_manager->effect_played.connect(
         f.game, [&](const std::string& name, engine::Vec2 at) { effects.emplace_back(name, at); });
     BallResourcePtr one = f.services.ball_database->get_ball_by_id("1-BALL");
     for (int i = 0; i < GameManager::MAX_ACTIVE_BALLS; ++i)

@@ -6,6 +6,7 @@
 #include "game/services/achievement_manager.h"
 #include "game/services/audio_manager.h"
 #include "game/services/customization_manager.h"
+#include "game/services/effect_manager.h"
 #include "game/services/global.h"
 #include "game/services/input_manager.h"
 #include "game/services/save_manager.h"
@@ -23,6 +24,7 @@ struct SceneServices {
     CustomizationManager looks;
     SettingsManager settings;
     AudioManager audio;
+    EffectManager effects;
     UIManager ui;
     TutorialManager tutorials;
     InputManager input_manager{InputMode::MOUSE_KEYBOARD};

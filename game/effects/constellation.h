@@ -1,0 +1,45 @@
+#pragma once
+// The stars a shot scored, joined into a constellation: a star at every point and a line along
+// each pair of the shortest tree that joins them all, then the whole figure fades away.
+
+#include "engine/render/line_2d.h"
+#include "engine/render/sprite_2d.h"
+#include "game/effects/effect.h"
+
+#include <span>
+#include <vector>
+
+namespace game {
+
+class Constellation : public Effect {
+public:
+    static constexpr double HOLD = 0.5;
+    static constexpr double FADE = 0.5;
+
+    explicit Constellation(std::string name);
+
+    /// The points in world coordinates (the effect stands at the table's centre): the scoring
+    /// position first, then the scored stars.
+    void set_points(std::span<const engine::Vec2> points);
+    int star_count() const { return _shown_stars; }
+    int line_count() const { return _shown_lines; }
+
+    double duration() const override { return HOLD + FADE; }
+    double showcase_time() const override { return 0.3; }
+
+protected:
+    void _on_play() override;
+    void _animate(double t) override;
+
+private:
+    engine::Sprite2D& _star(size_t index);
+    engine::Line2D& _line(size_t index);
+
+    // Kept between plays and shown as many as needed, so a pooled constellation reuses them.
+    std::vector<engine::Sprite2D*> _stars;
+    std::vector<engine::Line2D*> _lines;
+    int _shown_stars = 0;
+    int _shown_lines = 0;
+};
+
+}  // namespace game

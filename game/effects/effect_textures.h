@@ -1,0 +1,35 @@
+#pragma once
+// The pictures the effect scenes share, drawn once by code the first time a renderer asks for
+// them: soft dots and glows, streaks, the star, and the material that draws light additively.
+// Without a renderer (a headless test with no window) every picture is null and effects still
+// run, unseen.
+
+#include "engine/render/shader_material.h"
+#include "engine/render/texture.h"
+#include "game/effects/particle_look.h"
+
+#include <array>
+#include <cstdint>
+
+namespace game {
+
+class EffectTextures {
+public:
+    static EffectTextures& get();
+
+    engine::TexturePtr particle(ParticleShape shape);
+    /// Draws what uses it as light added to the picture under it.
+    engine::MaterialPtr additive();
+    /// A material of `shader` of its own, for an effect whose parameters animate; null without a
+    /// renderer or when the shader does not compile.
+    static engine::MaterialPtr own_material(const char* shader);
+
+private:
+    bool _ensure();
+    std::array<engine::TexturePtr, 5> _particles;
+    engine::MaterialPtr _additive;
+    // Pictures belong to one GL context: a new window draws them anew.
+    uint64_t _context = 0;
+};
+
+}  // namespace game

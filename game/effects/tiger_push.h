@@ -1,0 +1,37 @@
+#pragma once
+// The tiger's roar: three claw slashes tear across the table and, as they land, every active
+// ball of the running game is shot in a random direction with the tiger's strength.
+
+#include "game/effects/effect.h"
+
+namespace game {
+
+class TigerPush : public Effect {
+public:
+    static constexpr float DEFAULT_STRENGTH = 10.0f;
+    /// When the slashes land and push the balls.
+    static constexpr double PUSH_TIME = 0.25;
+    static constexpr double LENGTH = 0.8;
+
+    explicit TigerPush(std::string name);
+
+    void set_strength(float strength) { _strength = strength; }
+    float strength() const { return _strength; }
+    /// Shoots every active ball that will stay alive; nothing with no game running.
+    void shoot_balls();
+
+    double duration() const override { return LENGTH; }
+    double showcase_time() const override { return 0.2; }
+    void draw(engine::Renderer& renderer) override;
+
+protected:
+    void _on_play() override;
+    void _animate(double t) override;
+
+private:
+    float _strength = DEFAULT_STRENGTH;
+    bool _pushed = false;
+    double _t = 0.0;
+};
+
+}  // namespace game
