@@ -20,7 +20,7 @@ struct TransformsTest : ::testing::Test, test::AbilityFixture {
         listen(event::TRANSFORM, {"GACHA", "APPLE", "EGG", "1-BALL"});
         use_deck({});
         start_and_rack();
-        game->shop.sets_offered = {"1_CLASSIC"};
+        game->shop.sets_offered = {"1_CLASSIC", "3_TECH"};
     }
     Transforms& transforms() { return game->transforms; }
     BallItemPtr mix(const std::string& a, const std::string& b) {
@@ -119,9 +119,41 @@ TEST_F(TransformsTest, AGachaRollDependsOnlyOnTheSeedAndItsCount) {
     EXPECT_EQ(game->shop.total_gacha_rolls, 1);
     EXPECT_EQ(roll(0, 17), first);
     // Pinned: seeded runs replay these.
-    EXPECT_EQ(first, "MIRROR");
-    EXPECT_EQ(roll(1, 3), "BASKETBALL");
-    EXPECT_EQ(roll(2, 0), "BOMB");
+    EXPECT_EQ(first, "FRIDGE");
+    EXPECT_EQ(roll(1, 3), "TESLA-BALL");
+    EXPECT_EQ(roll(2, 0), "BEACH-BALL");
+}
+
+TEST_F(TransformsTest, ScrapAndPlanetRollsDependOnlyOnTheSeedAndTheirOwnCounts) {
+    Global::get().seed = 777;
+    auto scrap = [this](int count, int noise) {
+        for (int i = 0; i < noise; ++i) engine::Random::shared().randi();
+        game->shop.total_scrap_rolls = count;
+        Ball& ball = place("SCRAP");
+        transforms().reroll_scrap(ball, {}, 0);
+        std::string id = ball.ball_item()->data->id;
+        ball.destroy();
+        frames(1);
+        return id;
+    };
+    auto planet = [this](int count, int noise) {
+        for (int i = 0; i < noise; ++i) engine::Random::shared().randi();
+        game->shop.total_astrolabe_rolls = count;
+        transforms().obtain_planet();
+        BallItemPtr& last =
+            *std::find_if(game->player_info.build.rbegin(), game->player_info.build.rend(),
+                          [](const BallItemPtr& it) { return it != nullptr; });
+        std::string id = last->data->id;
+        last.reset();
+        return id;
+    };
+    EXPECT_EQ(scrap(0, 0), scrap(0, 9));
+    EXPECT_EQ(planet(4, 0), planet(4, 2));
+    // Pinned: seeded runs replay these.
+    EXPECT_EQ(scrap(0, 0), "TESLA-BALL");
+    EXPECT_EQ(scrap(5, 0), "MACHINE");
+    EXPECT_EQ(planet(0, 0), "JUPITER");
+    EXPECT_EQ(planet(4, 0), "EARTH");
 }
 
 TEST_F(TransformsTest, AGachaOnTheTableRaisesItsSpawnAndNoneInTheShop) {
@@ -141,6 +173,7 @@ TEST_F(TransformsTest, AGachaOnTheTableRaisesItsSpawnAndNoneInTheShop) {
 TEST_F(TransformsTest, AScrapRollDrawsATechBallForTheRoundFromItsOwnSeed) {
     Ball& ball = place("SCRAP");
     transforms().reroll_scrap(ball, {}, 0);
+    EXPECT_NE(ball.ball_item()->data->id, "SCRAP");
     EXPECT_TRUE(ball.has_tag("TAG_TECH")) << ball.ball_item()->data->id;
     EXPECT_EQ(ball.ball_item_og()->data->id, "SCRAP");
     EXPECT_EQ(game->shop.total_scrap_rolls, 1);
