@@ -8,8 +8,6 @@
 #include "game/services/ball_database.h"
 #include "game/shop/shop_manager.h"
 #include "game/table/ball.h"
-#include "game/table/energy_ball.h"
-#include "game/table/player_ball.h"
 #include "game/table/table.h"
 
 namespace game {
@@ -97,28 +95,7 @@ void AbilitySpawns::spawn_friend() {
 // --- energy balls --------------------------------------------------------------------------------
 
 EnergyBall* AbilitySpawns::spawn_energy_ball(Vec2 pos, Vec2 impulse, Ball* exception) {
-    std::erase_if(_game.table_balls.energy_balls,
-                  [](const engine::Handle<EnergyBall>& h) { return !h; });
-    if (_game.table_balls.energy_balls.size() >= MAX_ENERGY_BALLS) return nullptr;
-    BallResourcePtr data = BallDatabase::get().get_ball_by_id(EnergyBall::ID);
-    if (!data) {
-        engine::Log::warn("No [%s] record: no energy ball launched", EnergyBall::ID);
-        return nullptr;
-    }
-    auto item = std::make_shared<BallItem>();
-    item->set_data(data);
-    auto body = std::make_unique<EnergyBall>(*_game.world);
-    body->set_item(std::move(item));
-    body->set_position(pos);
-    if (PlayerBall* cue = _game.table_balls.player_ball.get()) body->add_collision_exception(*cue);
-    if (exception) body->add_collision_exception(*exception);
-    EnergyBall& ball = _game.balls_node.add_child(std::move(body));
-    ball.ball_init();
-    ball.respawn(pos);
-    ball.set_temporary();
-    _game.table_balls.energy_balls.emplace_back(&ball);
-    ball.apply_impulse(impulse);
-    return &ball;
+    return _game.spawner.spawn_energy_ball(pos, impulse, exception);
 }
 
 // --- passive balls -------------------------------------------------------------------------------

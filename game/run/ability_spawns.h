@@ -34,7 +34,6 @@ class AbilitySpawns {
 public:
     /// Copies stop above this many active balls, whatever the cap.
     static constexpr size_t COPY_LIMIT = 100;
-    static constexpr size_t MAX_ENERGY_BALLS = 10;
     /// A copy placed beside its ball stands this far off: (10, 10) turned at random.
     static constexpr engine::Vec2 BESIDE_OFFSET{10.0f, 10.0f};
 
@@ -52,7 +51,7 @@ public:
     void spawn_friend();
 
     // --- energy balls --------------------------------------------------------------------------
-    /// Launches an energy ball from `pos`; null while `MAX_ENERGY_BALLS` fly.
+    /// Launches an energy ball from `pos`; null while ten fly.
     EnergyBall* spawn_energy_ball(engine::Vec2 pos, engine::Vec2 impulse,
                                   Ball* exception = nullptr);
 

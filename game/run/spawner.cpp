@@ -223,8 +223,10 @@ Ball* Spawner::spawn(const SpawnDef& def) {
         engine::Log::warn("Spawn of an item without a definition refused");
         return nullptr;
     }
-    if (_refused(def)) return nullptr;
     Vec2 at = def.pos ? *def.pos : get_random_free_position();
+    // Only the energy ball's own placing makes one, whoever asks for its definition.
+    if (item->data->id == EnergyBall::ID) return spawn_energy_ball(at, {});
+    if (_refused(def)) return nullptr;
     Ball* ball = _place_ball(std::move(item), at);
     _table_balls.balls.emplace_back(ball);
     _events.register_ball(*ball);
@@ -237,6 +239,31 @@ Ball* Spawner::spawn(const SpawnDef& def) {
     }
     spawn_event(*ball, def.effect_source);
     return ball;
+}
+
+EnergyBall* Spawner::spawn_energy_ball(Vec2 pos, Vec2 impulse, Ball* exception) {
+    std::erase_if(_table_balls.energy_balls,
+                  [](const engine::Handle<EnergyBall>& h) { return !h; });
+    if (_table_balls.energy_balls.size() >= MAX_ENERGY_BALLS) return nullptr;
+    BallResourcePtr data = BallDatabase::get().get_ball_by_id(EnergyBall::ID);
+    if (!data) {
+        engine::Log::warn("No [%s] record: no energy ball launched", EnergyBall::ID);
+        return nullptr;
+    }
+    auto item = std::make_shared<BallItem>();
+    item->set_data(data);
+    auto body = std::make_unique<EnergyBall>(_world);
+    body->set_item(std::move(item));
+    body->set_position(pos);
+    if (PlayerBall* cue = _table_balls.player_ball.get()) body->add_collision_exception(*cue);
+    if (exception) body->add_collision_exception(*exception);
+    EnergyBall& ball = _balls_node.add_child(std::move(body));
+    ball.ball_init();
+    ball.respawn(pos);
+    ball.set_temporary();
+    _table_balls.energy_balls.emplace_back(&ball);
+    ball.apply_impulse(impulse);
+    return &ball;
 }
 
 void Spawner::spawn_ball_from_data_wisp(const SpawnDef& def) {

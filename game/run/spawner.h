@@ -23,6 +23,7 @@ namespace game {
 
 class Ball;
 class BuffWisps;
+class EnergyBall;
 class EventManager;
 class PlayerInfo;
 class Pocket;
@@ -63,6 +64,7 @@ public:
     static constexpr int FREE_POSITION_TRIES = 64;
     static constexpr double RACK_STEP_WAIT = 0.05;
     static constexpr double AFTER_RACK_WAIT = 0.1;
+    static constexpr size_t MAX_ENERGY_BALLS = 10;
 
     /// Bodies are made in `world` under `balls_node`.
     Spawner(engine::PhysicsWorld& world, engine::Node& balls_node, Table& table,
@@ -83,6 +85,10 @@ public:
     /// Places a ball now, the one path by which bodies join the table's balls; null when the
     /// ball cap refuses it.
     Ball* spawn(const SpawnDef& def);
+    /// Launches an energy ball from `pos`, passing through the cue ball and `exception`; null
+    /// while `MAX_ENERGY_BALLS` fly. Energy balls join no ball list but their own.
+    EnergyBall* spawn_energy_ball(engine::Vec2 pos, engine::Vec2 impulse,
+                                  Ball* exception = nullptr);
     /// A wisp from `def.from` that places a ball of `def.data` (or `def.item`) at `def.pos` when
     /// it lands, then sets the score and the extra effect.
     void spawn_ball_from_data_wisp(const SpawnDef& def);

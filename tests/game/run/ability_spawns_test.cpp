@@ -107,6 +107,14 @@ TEST_F(SpawnsTest, TenEnergyBallsFlyAtOnceAndTheyStayOutOfTheBallLists) {
     EXPECT_NE(spawns().spawn_energy_ball({0.0f, 0.0f}, {}), nullptr);
 }
 
+TEST_F(SpawnsTest, AnyAskForTheEnergyBallsDefinitionLaunchesARealEnergyBall) {
+    Ball* made = game->spawner.spawn(
+        {.data = services.ball_database->get_ball_by_id(EnergyBall::ID), .pos = engine::Vec2{}});
+    EXPECT_NE(dynamic_cast<EnergyBall*>(made), nullptr);
+    EXPECT_TRUE(game->table_balls.get_active_balls_include_untargetable().empty());
+    EXPECT_EQ(game->table_balls.energy_balls.size(), 1u);
+}
+
 TEST_F(SpawnsTest, PassiveBallsRestOnEightSpotsAndMoveDownWhenOneLeaves) {
     std::vector<Ball*> parked;
     for (int i = 0; i < 8; ++i) {
