@@ -147,6 +147,15 @@ bool Droplet::_act_on(Ball& ball) {
     switch (droplet_type) {
         case FLOWER:
             _game.play_sound("flowerbush_ball");
+            if (has_card(ball)) {
+                remove();
+                _game.buffs.upgrade_specific_instant(ball, flower_power);
+            } else if (cue && cue->has_mod("PICK_UP_FLOWERS")) {
+                remove();
+                Vec2 at = get_global_position();
+                _game.buffs.send_wisp({.ball = _game.queries.get_closest_ball(at, nullptr)}, at,
+                                      {.buff_size = flower_power});
+            }
             return true;
         case OIL: {
             ball.flash();

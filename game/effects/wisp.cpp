@@ -199,6 +199,7 @@ void Wisp::_deliver() {
     const Vec2 at = *get_target_pos();
     if (Ball* b = ball.get()) _apply_to_ball(*b);
     if (cargo.do_spawn) _spawn_at(at);
+    if (cargo.do_spawn_copy && !_spawn_copy_at(at)) return;
     if (GameManager* game = _game(); game && cargo.do_boom) game->moves.boom_pos(at);
     Ball* b = ball.get();
     if (!b || cargo.buff_size == 0) return;
@@ -284,6 +285,23 @@ void Wisp::_spawn_at(Vec2 at) {
     if (Ball* b = ball.get(); b && cargo.do_spawn_locked) b->set_locked(true);
     if (Ball* b = ball.get(); b && cargo.spawn_weight != -1)
         b->set_weight(static_cast<BallItem::WEIGHT_LEVEL>(cargo.spawn_weight));
+}
+
+bool Wisp::_spawn_copy_at(Vec2 at) {
+    GameManager* game = _game();
+    if (!game || !cargo.copy_reference) return true;
+    if (cargo.do_passive && !game->spawns.can_add_passive_ball()) return false;
+    Ball* spawned = game->spawner.spawn({.item = std::make_shared<BallItem>(*cargo.copy_reference),
+                                         .pos = at,
+                                         .effect_source = cargo.effect_source,
+                                         .is_passive = cargo.do_passive});
+    engine::Handle<Ball> copy(spawned);
+    if (Ball* b = copy.get(); b && cargo.copy_locked) b->set_locked(true);
+    if (Ball* b = copy.get(); b && cargo.do_passive) {
+        b->set_passive();
+        game->spawns.passive_ball_land(*b);
+    }
+    return true;
 }
 
 // --- looks ---------------------------------------------------------------------------------------

@@ -80,6 +80,13 @@ struct WispCargo {
     bool do_spawn_locked = false;
     int spawn_weight = -1;
     std::string effect_source{};
+    /// A copy of `copy_reference` placed at the target, locked with `copy_locked`; with
+    /// `do_passive` it parks on the next passive spot, and with every spot taken nothing lands
+    /// and the arrival ends there.
+    bool do_spawn_copy = false;
+    BallItemPtr copy_reference{};
+    bool copy_locked = false;
+    bool do_passive = false;
     /// An explosion at the target's position.
     bool do_boom = false;
     /// A lost target ball is replaced by a random active ball rather than ending the flight.
@@ -152,6 +159,8 @@ private:
     void _update_tail(double delta);
     void _apply_to_ball(Ball& ball);
     void _spawn_at(engine::Vec2 at);
+    /// False when a passive copy found every spot taken: the arrival ends.
+    bool _spawn_copy_at(engine::Vec2 at);
 
     float _scale = 0.0f;
     float _angle = 0.0f;

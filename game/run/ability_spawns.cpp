@@ -81,7 +81,100 @@ void AbilitySpawns::split_instant(Ball& target, float split_amount, bool lower_s
     }
 }
 
+void AbilitySpawns::spawn_copy_wisp(const Ball& ball, const CopyWispDef& def) {
+    Vec2 to = def.pos ? *def.pos : _game.spawner.get_random_free_position();
+    auto reference = std::make_shared<BallItem>(*ball.ball_item());
+    if (def.override_level != -1) reference->level = def.override_level;
+    if (def.override_score != -1) {
+        reference->set_base_score(def.override_score);
+        reference->reset_extra_score();
+    }
+    _game.buffs.send_wisp({.point = to}, def.effect_position,
+                          {.buff_size = 0,
+                           .effect_source = def.effect_source,
+                           .do_spawn_copy = true,
+                           .copy_reference = reference,
+                           .copy_locked = def.extra_effect == "lock",
+                           .do_passive = def.extra_effect == "passive"},
+                          def.effect);
+}
+
+void AbilitySpawns::split(int count, Vec2 position, const Ball* exclude, float split_amount) {
+    std::vector<Ball*> candidates = _game.table_balls.get_active_balls();
+    std::erase(candidates, exclude);
+    engine::Random::shared().shuffle(candidates);
+    for (int i = 0; i < count && i < static_cast<int>(candidates.size()); ++i)
+        split_specific(position, *candidates[static_cast<size_t>(i)], 0, split_amount);
+}
+
+void AbilitySpawns::split_specific(Vec2 position, Ball& ball, int64_t buff, float split,
+                                   bool lower_size) {
+    _game.buffs.send_wisp({.ball = &ball}, position,
+                          {.buff_size = buff,
+                           .do_split = true,
+                           .split_amount = split,
+                           .split_lower_size = lower_size});
+}
+
 // --- balls of a kind -----------------------------------------------------------------------------
+
+void AbilitySpawns::_spawn_kind(BallResourcePtr data, int level, int64_t score, Vec2 from,
+                                const std::string& look) {
+    if (!data) return;
+    _game.spawner.spawn_ball_from_data_wisp({.data = std::move(data),
+                                             .level = level,
+                                             .pos = _game.spawner.get_random_free_position(),
+                                             .from = from,
+                                             .look = look,
+                                             .score = score});
+}
+
+void AbilitySpawns::spawn_scrap(Vec2 effect_position, int level, int64_t score) {
+    _spawn_kind(BallDatabase::get().get_ball_by_id("SCRAP"), level, score, effect_position, "tech");
+}
+
+void AbilitySpawns::spawn_star(int level, Vec2 effect_position) {
+    _spawn_kind(BallDatabase::get().get_ball_by_id("STAR"), level, -1, effect_position);
+}
+
+void AbilitySpawns::spawn_fish(int level, Vec2 effect_position) {
+    _spawn_kind(BallDatabase::get().get_ball_by_id("FISH"), level, level, effect_position);
+}
+
+void AbilitySpawns::spawn_egg(int level, Vec2 effect_position) {
+    _spawn_kind(BallDatabase::get().get_ball_by_id("EGG"), level, level, effect_position, "egg");
+}
+
+void AbilitySpawns::spawn_common_food(int level, Vec2 effect_position) {
+    BallDatabase::BallDraw draw;
+    draw.excluded_ids = {"ONIGIRI"};
+    draw.required_tags = {"TAG_FOOD"};
+    draw.rarities = {RARITY::COMMON};
+    draw.required_sets = _game.shop.sets_offered;
+    _spawn_kind(BallDatabase::get().get_random_ball(draw), level, -1, effect_position);
+}
+
+void AbilitySpawns::grow_ball(const std::string& id, int64_t amount, Vec2 position,
+                              const std::string& extra_effect) {
+    std::vector<Ball*> candidates;
+    for (Ball* ball : _game.table_balls.get_active_balls())
+        if (ball->has_id(id) || (id == "BREAD" && ball->has_tag("TAG_BREAD")))
+            candidates.push_back(ball);
+    if (Ball* const* pick = engine::Random::shared().pick(candidates)) {
+        _game.buffs.upgrade_specific(*pick, amount, position, false, "", extra_effect);
+        return;
+    }
+    BallResourcePtr data = BallDatabase::get().get_ball_by_id(id);
+    if (!data) {
+        engine::Log::warn("Unknown ball id [%s]!", id);
+        return;
+    }
+    Ball* grown =
+        _game.spawner.spawn({.data = data, .level = 1, .score = amount, .effect_source = "GROW"});
+    if (!grown) return;
+    if (extra_effect == "light") grown->set_weight(BallItem::WEIGHT_LEVEL::LIGHT);
+    if (extra_effect == "heavy") grown->set_weight(BallItem::WEIGHT_LEVEL::HEAVY);
+}
 
 void AbilitySpawns::spawn_friend() {
     BallDatabase::BallDraw draw;
@@ -99,6 +192,17 @@ EnergyBall* AbilitySpawns::spawn_energy_ball(Vec2 pos, Vec2 impulse, Ball* excep
 }
 
 // --- passive balls -------------------------------------------------------------------------------
+
+void AbilitySpawns::add_passive_from_ball(const Ball& ball, Vec2 pos) {
+    std::optional<Vec2> spot = get_passive_ball_spot();
+    if (!spot) return;
+    spawn_copy_wisp(ball, {.effect_source = "JELLYFISH",
+                           .effect_position = pos,
+                           .override_level = ball.ball_item()->level,
+                           .override_score = ball.get_score(),
+                           .extra_effect = "passive",
+                           .pos = spot});
+}
 
 void AbilitySpawns::passive_ball_land(Ball& ball) {
     _game.table.add_to_passive_balls(ball);

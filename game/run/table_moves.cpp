@@ -1,12 +1,10 @@
 #include "game/run/table_moves.h"
 
-#include "game/effects/conveyor.h"
-#include "game/services/effect_manager.h"
-
 #include <algorithm>
 
 #include "engine/core/random.h"
 #include "game/effects/conveyor.h"
+#include "game/effects/wisp.h"
 #include "game/run/game_manager.h"
 #include "game/services/effect_manager.h"
 #include "game/table/ball.h"
@@ -34,6 +32,84 @@ std::vector<Ball*> TableMoves::choose_random_balls(int amount, const Ball* exclu
         candidates.resize(static_cast<size_t>(std::max(amount, 0)));
     return candidates;
 }
+
+// --- by wisp ----------------------------------------------------------------------------------
+
+Wisp* TableMoves::shoot_specific(Vec2 position, Ball* target, float force, int64_t buff) {
+    if (!target) return nullptr;
+    return _game.buffs.send_wisp({.ball = target}, position,
+                                 {.buff_size = buff, .do_shoot = true, .shoot_force = force});
+}
+
+void TableMoves::nudge_specific(Vec2 source_pos, Ball* target, float force,
+                                const std::string& effect, int64_t buff) {
+    if (!target) return;
+    _game.buffs.send_wisp({.ball = target}, source_pos,
+                          {.buff_size = buff, .do_nudge = true, .shoot_force = force}, effect);
+}
+
+void TableMoves::shield_nudge_specific(Vec2 source_pos, Ball* target, float force) {
+    if (!target) return;
+    _game.buffs.send_wisp({.ball = target}, source_pos,
+                          {.buff_size = 0,
+                           .do_nudge = true,
+                           .shoot_force = SHIELD_NUDGE_FACTOR * force,
+                           .do_give_shield = true});
+}
+
+void TableMoves::pocket_specific(Vec2 position, Ball* target, double mult) {
+    if (!target) return;
+    _game.buffs.send_wisp({.ball = target}, position,
+                          {.buff_size = 0, .do_pocket = true, .pocket_multiplier = mult});
+}
+
+void TableMoves::shoot_random(int amount, Vec2 source_pos, int64_t buff, const Ball* exclude,
+                              float strength) {
+    for (Ball* ball : choose_random_balls(amount, exclude)) {
+        Wisp* wisp = shoot_specific(source_pos, ball, strength, buff);
+        if (!wisp) continue;
+        wisp->set_effect("wheel");
+        wisp->cargo.allow_random_retarget = true;
+    }
+}
+
+void TableMoves::nudge_random(int amount, Vec2 source_pos, bool prefers_small) {
+    for (Ball* ball : choose_random_balls(amount, nullptr, prefers_small))
+        nudge_specific(source_pos, ball, RANDOM_NUDGE_FORCE);
+}
+
+void TableMoves::shield_nudge_random(int amount, Vec2 source_pos) {
+    for (Ball* ball : choose_random_balls(amount)) shield_nudge_specific(source_pos, ball);
+}
+
+bool TableMoves::pocket_highest(Vec2 from_pos) {
+    Ball* highest = _game.queries.get_highest_ball();
+    if (!highest) return false;
+    pocket_specific(from_pos, highest);
+    return true;
+}
+
+bool TableMoves::pocket_lowest(int amount, Vec2 from_pos, double mult) {
+    std::vector<Ball*> lowest = _game.queries.get_lowest_balls(amount);
+    if (lowest.empty()) return false;
+    pocket_specific(from_pos, lowest.front(), mult);
+    return true;
+}
+
+Wisp* TableMoves::random_boom(Vec2 effect_position) {
+    return _game.buffs.send_wisp({.point = _game.spawner.get_random_position_extended()},
+                                 effect_position, {.buff_size = 0, .do_boom = true});
+}
+
+void TableMoves::teleport_balls_randomly_with_wisp(int amount, const Ball& source) {
+    std::vector<Ball*> balls = _game.table_balls.get_active_balls();
+    engine::Random::shared().shuffle(balls);
+    for (int i = 0; i < amount && i < static_cast<int>(balls.size()); ++i)
+        _game.buffs.send_wisp({.ball = balls[static_cast<size_t>(i)]}, source.position(),
+                              {.buff_size = 0, .do_teleport = true}, "negative_fast");
+}
+
+// --- at once -------------------------------------------------------------------------------------
 
 void TableMoves::shoot_ball(Ball& ball, Vec2 dir, float force) {
     (void)ball.shoot_dir(dir, force);

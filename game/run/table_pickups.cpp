@@ -8,6 +8,7 @@
 #include "game/run/game_manager.h"
 #include "game/run/player_info.h"
 #include "game/services/achievement_manager.h"
+#include "game/table/ball.h"
 #include "game/table/pocket.h"
 #include "game/table/table_layout.h"
 
@@ -91,6 +92,21 @@ void TablePickups::grow_biggest_flower(int amount) {
     else
         spawn_flower(amount);
     if (get_biggest_flower()) AchievementManager::get().on_flowers_changed();
+}
+
+void TablePickups::spend_flowers(int amount) {
+    std::vector<Droplet*> flowers = get_flowers();
+    engine::Random::shared().shuffle(flowers);
+    if (static_cast<int>(flowers.size()) > amount)
+        flowers.resize(static_cast<size_t>(std::max(amount, 0)));
+    for (Droplet* flower : flowers) {
+        Vec2 at = flower->get_global_position();
+        int power = flower->flower_power;
+        flower->remove();
+        // With no ball on the table the wisp has no target and fades.
+        _game.buffs.send_wisp({.ball = _game.queries.get_closest_ball(at, nullptr)}, at,
+                              {.buff_size = power});
+    }
 }
 
 Vec2 TablePickups::get_closest_flower_dir(Vec2 pos) const {

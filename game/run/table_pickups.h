@@ -35,6 +35,8 @@ public:
     void grow_biggest_flower(int amount);
     /// The highest power, the earlier flower on a tie; null when there is none.
     Droplet* get_biggest_flower() const;
+    /// Up to `amount` random flowers go, each buffing the ball nearest it by its power.
+    void spend_flowers(int amount);
     /// From `pos` to the nearest flower (not normalised), or a random unit vector.
     engine::Vec2 get_closest_flower_dir(engine::Vec2 pos) const;
     int flower_limit() const;

@@ -1,7 +1,6 @@
 #include "game/run/transforms.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -31,12 +30,6 @@ void add_unique(std::vector<std::string>& ids, const std::string& id) {
 void exclude_numbers_of(const Ball& ball, std::vector<std::string>& excluded) {
     if (!ball.has_tag(BallItem::NUMBER_TAG)) return;
     for (const std::string& id : Transforms::NUMBER_IDS) add_unique(excluded, id);
-}
-
-std::string upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
 }
 
 }  // namespace
@@ -87,6 +80,37 @@ void Transforms::transform_into_front(Ball& ball, bool do_left, bool do_right, b
     const auto& build = _game.table_balls.balls_build;
     Ball* front = build.empty() ? nullptr : build.front().get();
     if (front) transform_into_another(ball, *front->ball_item(), do_left, do_right, before_spawn);
+}
+
+void Transforms::transform_and_buff_front(const Ball& source_ball, int64_t amount) {
+    const auto& build = _game.table_balls.balls_build;
+    Ball* middle = build.size() > 4 ? build[4].get() : nullptr;
+    if (!middle) return;
+    _game.buffs.send_wisp({.ball = middle}, source_ball.position(),
+                          {.buff_size = amount, .is_permanent = true, .do_reroll = true});
+}
+
+void Transforms::transform_closest(const Ball& source_ball, engine::Vec2 position, int64_t buff) {
+    Ball* target = _game.queries.get_closest_ball(position, &source_ball);
+    if (!target) return;
+    _game.buffs.send_wisp(
+        {.ball = target}, source_ball.position(),
+        {.buff_size = buff,
+         .do_transform = true,
+         .transform_target = std::make_shared<BallItem>(*source_ball.ball_item())});
+}
+
+void Transforms::transform_rat(const Ball& source_ball, int64_t buff) {
+    std::vector<Ball*> rats;
+    for (Ball* ball : _game.table_balls.get_active_balls())
+        if (ball->has_id("RAT")) rats.push_back(ball);
+    engine::Random::shared().shuffle(rats);
+    BallResourcePtr king = BallDatabase::get().get_ball_by_id("RAT-KING");
+    if (rats.empty() || !king) return;
+    auto crown = std::make_shared<BallItem>();
+    crown->set_data(king);
+    _game.buffs.send_wisp({.ball = rats.front()}, source_ball.position(),
+                          {.buff_size = buff, .do_transform_rat = true, .transform_target = crown});
 }
 
 void Transforms::hatch_egg(Ball& ball) {
@@ -173,13 +197,13 @@ void Transforms::obtain_scrap() {
     obtain_ball("SCRAP", 1);
 }
 
-void Transforms::obtain_ball(const std::string& id, int level) {
+bool Transforms::obtain_ball(const std::string& id, int level) {
     BallResourcePtr data = BallDatabase::get().get_ball_by_id(id);
     if (!data) {
         engine::Log::warn("Unknown ball id [%s]!", id);
-        return;
+        return false;
     }
-    _game.spawner.add_ball_data_to_build(data, level);
+    return _game.spawner.add_ball_data_to_build(data, level);
 }
 
 void Transforms::obtain_planet() {
@@ -189,27 +213,6 @@ void Transforms::obtain_planet() {
     draw.include_undroppable = true;
     if (BallResourcePtr planet = BallDatabase::get().get_random_ball(draw))
         _game.spawner.add_ball_data_to_build(planet, 1);
-}
-
-bool Transforms::obtainmix(const std::string& id1, const std::string& id2, int level) {
-    BallDatabase& database = BallDatabase::get();
-    BallResourcePtr first = database.get_ball_by_id(upper(id1));
-    if (!first) {
-        engine::Log::error("Unknown ball id: %s", upper(id1));
-        return false;
-    }
-    BallResourcePtr second = database.get_ball_by_id(upper(id2));
-    if (!second) {
-        engine::Log::error("Unknown ball id: %s", upper(id2));
-        return false;
-    }
-    auto item = std::make_shared<BallItem>();
-    item->level = level;
-    item->data = first;
-    if (second->id != first->id) item->mixed_data = second;
-    item->set_base_score(item->get_default_score());
-    _game.spawner.add_ball_item_to_build(item);
-    return true;
 }
 
 }  // namespace game

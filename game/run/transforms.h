@@ -44,6 +44,13 @@ public:
     /// For the round, one side (or with -1 the whole ball) takes `target_data`.
     void transform_into_data(Ball& ball, BallResourcePtr target_data, int side);
     void transform_into_front(Ball& ball, bool do_left, bool do_right, bool before_spawn = false);
+    /// A wisp rerolls the ball on the middle spot of the rack's third row for good, with a
+    /// permanent buff of `amount`.
+    void transform_and_buff_front(const Ball& source_ball, int64_t amount);
+    /// A wisp turns the ball nearest `position` into a copy of the source's definitions.
+    void transform_closest(const Ball& source_ball, engine::Vec2 position, int64_t buff);
+    /// A wisp crowns a random rat: its "RAT" sides become "RAT-KING".
+    void transform_rat(const Ball& source_ball, int64_t buff);
     void hatch_egg(Ball& ball);
 
     void reroll_ball(Ball& target, RerollDef def = {});
@@ -52,10 +59,9 @@ public:
 
     // --- new owned balls -----------------------------------------------------------------------
     void obtain_scrap();
-    void obtain_ball(const std::string& id, int level);
+    /// False when the id names no ball or no slot is free.
+    bool obtain_ball(const std::string& id, int level);
     void obtain_planet();
-    /// A new mix of the two ids; an id that names no ball is reported and nothing is added.
-    bool obtainmix(const std::string& id1, const std::string& id2, int level);
 
 private:
     /// Reseeds the shared generator for the next roll of one kind and counts the roll.

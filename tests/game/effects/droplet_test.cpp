@@ -9,6 +9,7 @@
 #include "game/effects/droplet.h"
 #include "game/table/player_ball.h"
 #include "tests/game/support/ability_fixture.h"
+#include "tests/game/support/wisp_support.h"
 
 namespace game {
 namespace {
@@ -93,6 +94,35 @@ TEST_F(DropletTest, ARemovedDropletLeavesTheListAndTheFlowerCountOnce) {
     flower.remove();
     EXPECT_EQ(game->spawner.flower_count, 0);
     EXPECT_TRUE(pickups().get_droplets().empty());
+}
+
+TEST_F(DropletTest, ACardBallTakesAFlowersPowerAtOnceButTheCueBallLeavesIt) {
+    Ball& ball = place("1-BALL");
+    int64_t before = ball.get_score();
+    pickups().spawn_flower(3);
+    last_at({0.0f, 0.0f});
+    roll_over(cue(), {0.0f, 0.0f});
+    EXPECT_EQ(pickups().get_flowers().size(), 1u);
+    EXPECT_EQ(pickup_events(), 0) << "the cue ball runs no abilities";
+    cue().set_position({0.0f, 300.0f});
+    roll_over(ball, {0.0f, 0.0f});
+    EXPECT_EQ(ball.get_score(), before + 3);
+    EXPECT_TRUE(test::flying_wisps().empty()) << "no wisp";
+    EXPECT_TRUE(pickups().get_flowers().empty());
+    EXPECT_EQ(pickup_events(), 1);
+}
+
+TEST_F(DropletTest, SpentFlowersBuffTheBallNearestEach) {
+    Ball& ball = place("1-BALL");
+    ball.set_position({0.0f, 0.0f});
+    int64_t before = ball.get_score();
+    pickups().spawn_flower(2, Vec2{100.0f, 0.0f});
+    pickups().spawn_flower(3, Vec2{-100.0f, 0.0f});
+    pickups().spend_flowers(5);
+    EXPECT_EQ(game->spawner.flower_count, 0);
+    EXPECT_EQ(test::flying_wisps().size(), 2u);
+    test::land_wisps();
+    EXPECT_EQ(ball.get_score(), before + 5);
 }
 
 TEST_F(DropletTest, OilPushesFourTimesFadingAndThenGoes) {

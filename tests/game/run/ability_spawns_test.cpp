@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "game/table/energy_ball.h"
 #include "game/table/player_ball.h"
+#include "game/table/table.h"
 #include "tests/game/support/ability_fixture.h"
+#include "tests/game/support/wisp_support.h"
 
 namespace game {
 namespace {
@@ -132,6 +135,88 @@ TEST_F(SpawnsTest, PassiveBallsRestOnEightSpotsAndMoveDownWhenOneLeaves) {
     pocket(*parked[0]);
     EXPECT_EQ(spawns().get_passive_ball_count(), 7);
     EXPECT_EQ(parked[1]->position(), first_spot);
+}
+
+TEST_F(SpawnsTest, ACopyWispCarriesTheBallAsItIsAtTheLevelAsked) {
+    Ball& ball = place("APPLE", 4);
+    ball.set_score(9);
+    spawns().spawn_copy_wisp(ball, {.override_level = 1, .extra_effect = "lock"});
+    ball.set_score(1);
+    test::land_wisps();
+    std::vector<Ball*> apples = with_id("APPLE");
+    ASSERT_EQ(apples.size(), 2u);
+    Ball& copy = *apples.back();
+    EXPECT_EQ(copy.ball_item()->level, 1);
+    EXPECT_EQ(copy.get_score(), 9);
+    EXPECT_TRUE(copy.is_locked());
+}
+
+TEST_F(SpawnsTest, APassiveCopyParksOnTheNextSpotAndNoneIsSentWhenAllAreTaken) {
+    Ball& ball = place("APPLE", 2);
+    spawns().add_passive_from_ball(ball, {});
+    test::land_wisps();
+    ASSERT_EQ(spawns().get_passive_ball_count(), 1);
+    Ball& parked = *game->table.passive_ball_spots.passive_balls.front().get();
+    EXPECT_TRUE(parked.life().is_passive);
+    EXPECT_EQ(parked.position(), game->table.passive_ball_spots.spots[0]);
+    EXPECT_EQ(parked.ball_item()->level, 2);
+    frames(1);
+    EXPECT_EQ(with_id("APPLE").size(), 1u) << "a passive ball is never active";
+    for (int i = 1; i < 8; ++i) spawns().add_passive_from_ball(ball, {});
+    test::land_wisps();
+    EXPECT_EQ(spawns().get_passive_ball_count(), 8);
+    spawns().add_passive_from_ball(ball, {});
+    EXPECT_TRUE(test::flying_wisps().empty());
+}
+
+TEST_F(SpawnsTest, ASplitWispSplitsOnArrival) {
+    Ball& target = place("APPLE");
+    target.set_score(6);
+    spawns().split(5, {});
+    EXPECT_EQ(test::flying_wisps().size(), 1u);
+    test::land_wisps();
+    frames(1);
+    std::vector<Ball*> halves = with_id("APPLE");
+    ASSERT_EQ(halves.size(), 2u);
+    EXPECT_EQ(halves[0]->get_score(), 3);
+}
+
+TEST_F(SpawnsTest, BallsOfAKindLandAtTheirLevelAndScore) {
+    struct Row {
+        const char* id;
+        std::function<void(AbilitySpawns&)> send;
+        int level;
+        int64_t score;
+        const char* look;
+    };
+    const std::vector<Row> rows = {
+        {"FISH", [](AbilitySpawns& s) { s.spawn_fish(3, {}); }, 3, 3, "none"},
+        {"EGG", [](AbilitySpawns& s) { s.spawn_egg(3, {}); }, 3, 3, "egg"},
+        {"SCRAP", [](AbilitySpawns& s) { s.spawn_scrap({}, 2, 5); }, 2, 5, "tech"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.id);
+        row.send(spawns());
+        ASSERT_EQ(test::flying_wisps().size(), 1u);
+        EXPECT_EQ(test::flying_wisps()[0]->effect, row.look);
+        test::land_wisps();
+        std::vector<Ball*> made = with_id(row.id);
+        ASSERT_EQ(made.size(), 1u);
+        EXPECT_EQ(made[0]->ball_item()->level, row.level);
+        EXPECT_EQ(made[0]->get_score(), row.score);
+    }
+}
+
+TEST_F(SpawnsTest, GrowingBreadBuffsABreadBallOrPlacesOne) {
+    spawns().grow_ball("BREAD", 6, {});
+    std::vector<Ball*> bread = with_id("BREAD");
+    ASSERT_EQ(bread.size(), 1u);
+    EXPECT_EQ(bread[0]->get_score(), 6);
+    EXPECT_EQ(bread[0]->ball_item()->level, 1);
+    spawns().grow_ball("BREAD", 2, {});
+    EXPECT_EQ(with_id("BREAD").size(), 1u);
+    test::land_wisps();
+    EXPECT_EQ(bread[0]->get_score(), 8);
 }
 
 }  // namespace

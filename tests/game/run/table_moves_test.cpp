@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <vector>
 
 #include "game/table/player_ball.h"
 #include "tests/game/support/ability_fixture.h"
+#include "tests/game/support/wisp_support.h"
 
 namespace game {
 namespace {
@@ -119,6 +121,97 @@ TEST_F(TableMovesTest, ATeleportedBallLandsClearOfTheOthersAndKeepsItsVelocity) 
     EXPECT_GE(ball.position().distance_to(other.position()), 40.0f);
     EXPECT_GE(ball.position().distance_to(cue().position()), 40.0f);
     EXPECT_NEAR(ball.linear_velocity().distance_to({30.0f, 40.0f}), 0.0f, 1e-3f);
+}
+
+TEST_F(TableMovesTest, WispBorneMovesActOnArrival) {
+    struct Row {
+        const char* what;
+        std::function<void(TableMoves&, Ball&)> send;
+        std::function<void(TableMovesTest&, Ball&, Vec2)> check;
+    };
+    const std::vector<Row> rows = {
+        {"a shot", [](TableMoves& m, Ball& b) { m.shoot_specific({}, &b, 2.0f); },
+         [](TableMovesTest& t, Ball& b, Vec2) {
+             t.frames(3);
+             EXPECT_NEAR(strength_of(b), 3.0f, 0.1f);
+         }},
+        {"a nudge toward the nearest pocket",
+         [](TableMoves& m, Ball& b) { m.nudge_specific({}, &b, 1.0f); },
+         [](TableMovesTest& t, Ball& b, Vec2) {
+             t.frames(3);
+             Pocket* pocket = t.game->spawner.get_closest_pocket(b.position());
+             EXPECT_GT(
+                 b.linear_velocity().normalized().dot(b.position().direction_to(pocket->position)),
+                 0.99f);
+             EXPECT_NEAR(strength_of(b), 0.5f, 0.03f);
+         }},
+        {"a shielding nudge", [](TableMoves& m, Ball& b) { m.shield_nudge_specific({}, &b); },
+         [](TableMovesTest& t, Ball& b, Vec2) {
+             t.frames(3);
+             EXPECT_TRUE(b.is_shielded());
+             EXPECT_NEAR(strength_of(b), 1.5f, 0.06f);
+         }},
+        {"a pocketing at three times",
+         [](TableMoves& m, Ball& b) { m.pocket_specific({}, &b, 3.0); },
+         [](TableMovesTest& t, Ball& b, Vec2) {
+             EXPECT_FALSE(b.is_alive());
+             EXPECT_EQ(t.game->scoring.score, b.ball_item()->get_score() * 3);
+         }},
+        {"a jump", [](TableMoves& m, Ball& b) { m.teleport_balls_randomly_with_wisp(1, b); },
+         [](TableMovesTest&, Ball& b, Vec2 before) { EXPECT_NE(b.position(), before); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        Ball& ball = place_at({-100.0f, -150.0f});
+        row.send(game->moves, ball);
+        ASSERT_EQ(test::flying_wisps().size(), 1u);
+        EXPECT_EQ(ball.linear_velocity(), Vec2{}) << "nothing before the wisp lands";
+        test::land_wisps();
+        row.check(*this, ball, {-100.0f, -150.0f});
+        ball.destroy();
+        game->scoring.score = 0;
+        frames(1);
+    }
+}
+
+TEST_F(TableMovesTest, RandomSendersSendOneWispPerChosenBallAndNoneToAnEmptyChoice) {
+    for (int i = 0; i < 3; ++i) place_at({-150.0f + 100.0f * static_cast<float>(i), 0.0f});
+    game->moves.shoot_random(10, {}, 0);
+    std::vector<Wisp*> shots = test::flying_wisps();
+    ASSERT_EQ(shots.size(), 3u);
+    EXPECT_TRUE(shots[0]->cargo.allow_random_retarget);
+    EXPECT_EQ(shots[0]->effect, "wheel");
+    test::land_wisps();
+    game->moves.teleport_balls_randomly_with_wisp(0, cue());
+    game->moves.nudge_random(0, {});
+    EXPECT_TRUE(test::flying_wisps().empty());
+    EXPECT_FALSE(game->moves.pocket_lowest(0, {}));
+    EXPECT_TRUE(game->moves.pocket_highest({}));
+    EXPECT_EQ(test::flying_wisps().size(), 1u);
+}
+
+TEST_F(TableMovesTest, PocketingTheLowestPicksEitherOfTwoEqualBalls) {
+    Ball& a = place_at({-100.0f, 0.0f});
+    Ball& b = place_at({100.0f, 0.0f});
+    place_at({0.0f, -200.0f}).set_score(50);
+    std::set<Ball*> picked;
+    for (int i = 0; i < 30 && picked.size() < 2; ++i) {
+        ASSERT_TRUE(game->moves.pocket_lowest(1, {}));
+        picked.insert(test::flying_wisps().back()->target.ball.get());
+        Global::get().wisps.clear_wisps();
+    }
+    EXPECT_EQ(picked, (std::set<Ball*>{&a, &b}));
+}
+
+TEST_F(TableMovesTest, ARandomExplosionGoesOffWhereItsWispLands) {
+    Ball& ball = place_at({0.0f, 0.0f});
+    Wisp* wisp = game->moves.random_boom({0.0f, 300.0f});
+    ASSERT_NE(wisp, nullptr);
+    wisp->target.point = Vec2{60.0f, 0.0f};
+    test::land_wisps();
+    frames(3);
+    EXPECT_LT(ball.linear_velocity().x, 0.0f);
+    EXPECT_NEAR(strength_of(ball), 0.7f, 0.03f);
 }
 
 }  // namespace

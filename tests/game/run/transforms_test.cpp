@@ -10,6 +10,7 @@
 #include "engine/core/random.h"
 #include "game/services/global.h"
 #include "tests/game/support/ability_fixture.h"
+#include "tests/game/support/wisp_support.h"
 
 namespace game {
 namespace {
@@ -180,7 +181,23 @@ TEST_F(TransformsTest, AScrapRollDrawsATechBallForTheRoundFromItsOwnSeed) {
     EXPECT_EQ(game->counters.ach_data_scrap_upgraded_count, 1);
 }
 
-TEST_F(TransformsTest, ObtainingAddsToTheBuildAndAnUnknownIdAddsNothing) {
+TEST_F(TransformsTest, TransformWispsChangeTheirTargetOnArrival) {
+    Ball& source = place("APPLE");
+    source.set_position({0.0f, 0.0f});
+    Ball& near = place("FISH");
+    near.set_position({50.0f, 0.0f});
+    place("EGG").set_position({200.0f, 200.0f});
+    transforms().transform_closest(source, source.position(), 2);
+    test::land_wisps();
+    EXPECT_EQ(sides(near), "APPLE");
+
+    Ball& rat = place_item(mix("FISH", "RAT"));
+    transforms().transform_rat(source, 0);
+    test::land_wisps();
+    EXPECT_EQ(sides(rat), "FISH+RAT-KING") << "only the rat side is crowned";
+}
+
+TEST_F(TransformsTest, ObtainingAddsToTheBuild) {
     PlayerInfo& player = game->player_info;
     auto owned = [&] {
         return std::count_if(player.build.begin(), player.build.end(),
@@ -189,18 +206,9 @@ TEST_F(TransformsTest, ObtainingAddsToTheBuildAndAnUnknownIdAddsNothing) {
     transforms().obtain_ball("APPLE", 2);
     transforms().obtain_scrap();
     EXPECT_EQ(owned(), 2);
-    EXPECT_FALSE(transforms().obtainmix("apple", "NO-SUCH-BALL", 1));
-    EXPECT_EQ(owned(), 2);
-    EXPECT_TRUE(transforms().obtainmix("apple", "egg", 3));
-    const BallItemPtr& made = *std::find_if(player.build.rbegin(), player.build.rend(),
-                                            [](const BallItemPtr& it) { return it != nullptr; });
-    EXPECT_EQ(made->data->id, "APPLE");
-    EXPECT_EQ(made->mixed_data->id, "EGG");
-    EXPECT_EQ(made->level, 3);
-    EXPECT_EQ(made->get_score(), made->get_default_score_at_level(3));
     game->shop.total_astrolabe_rolls = 0;
     transforms().obtain_planet();
-    EXPECT_EQ(owned(), 4);
+    EXPECT_EQ(owned(), 3);
     EXPECT_EQ(game->shop.total_astrolabe_rolls, 1);
 }
 
@@ -208,7 +216,7 @@ TEST_F(TransformsTest, ObtainingInTheShopWithEverySlotFullAddsNothing) {
     game->round.in_shop = true;
     PlayerInfo& player = game->player_info;
     for (BallItemPtr& slot : player.build) slot = item("FISH");
-    transforms().obtain_ball("APPLE", 1);
+    EXPECT_FALSE(transforms().obtain_ball("APPLE", 1));
     EXPECT_EQ(std::count_if(player.build.begin(), player.build.end(),
                             [](const BallItemPtr& it) { return it->has_id("APPLE"); }),
               0);
