@@ -41,7 +41,7 @@ const char* CommandLine::usage() {
     return "usage: cuebound [--headless] [--size WxH] [--frames N] [--screenshot PATH]\n"
            "                [--user-dir DIR] [--content DIR] [--seed TEXT] [--deck ID]\n"
            "                [--difficulty ID] [--cue ID] [--autoplay] [--rounds N] [--report]\n"
-           "                [--exec \"LINE; LINE\"]";
+           "                [--exec \"LINE; LINE\"] [--continue]";
 }
 
 std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& args,
@@ -64,6 +64,8 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
             cl.autoplay = true;
         } else if (a == "--report") {
             cl.report = true;
+        } else if (a == "--continue") {
+            cl.continue_run = true;
         } else if (a == "--size") {
             if (!value(v)) return std::nullopt;
             if (!parse_size(v, cl.width, cl.height)) {

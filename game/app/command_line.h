@@ -25,6 +25,7 @@ struct CommandLine {
     bool report = false;
     /// Developer console lines run once the run has started, in order ("LINE; LINE").
     std::vector<std::string> exec;
+    bool continue_run = false;  ///< take up the saved run
 
     /// Parses argv; on a bad argument returns nothing and sets `error` to a message for the user.
     static std::optional<CommandLine> parse(const std::vector<std::string>& args,

@@ -28,13 +28,21 @@ class RunWatcher : public engine::Node {
 public:
     static constexpr double PLAYER_END_LOOK = 3.0;
 
-    RunWatcher(const CommandLine& command_line, engine::MainLoop& loop, RunReport& report)
-        : engine::Node("RunWatcher"), _command_line(command_line), _loop(loop), _report(report) {
+    RunWatcher(const CommandLine& command_line, engine::MainLoop& loop, GameManager& game,
+               RunReport& report)
+        : engine::Node("RunWatcher"),
+          _command_line(command_line),
+          _loop(loop),
+          _game(game),
+          _report(report) {
         set_process_mode(engine::ProcessMode::ALWAYS);
     }
     void process(double delta) override {
+        // The last round's run is saved when the shop after it opens: the run stops there, so
+        // a later --continue plays the next round.
         bool rounds_done = _command_line.rounds &&
-                           static_cast<int>(_report.rounds.size()) >= *_command_line.rounds;
+                           static_cast<int>(_report.rounds.size()) >= *_command_line.rounds &&
+                           (_game.round.in_shop || _game.round.game_ended);
         bool run_over = _report.result() != "playing";
         if (run_over) _over_for += delta;
         bool at_once = _command_line.autoplay || _command_line.rounds;
@@ -44,6 +52,7 @@ public:
 private:
     const CommandLine& _command_line;
     engine::MainLoop& _loop;
+    GameManager& _game;
     RunReport& _report;
     double _over_for = 0.0;
 };
@@ -113,6 +122,13 @@ int GameApp::run() {
         std::fprintf(stderr, "cuebound: %s\n", error.c_str());
         return 2;
     }
+    SaveManager& saves = SaveManager::get();
+    if (_command_line.continue_run && !saves.choose_saved_run())
+        std::fprintf(stderr, "cuebound: there is no saved run to continue; starting a new run\n");
+    // Every way out keeps the saves: focus lost, sent to the background, and the loop's end
+    // (window closed, quit requested, SIGTERM or SIGINT, the run over).
+    _loop.lifecycle().focus_lost.connect(&saves, [&saves] { saves.flush_all(); });
+    _loop.lifecycle().going_to_background.connect(&saves, [&saves] { saves.flush_all(); });
 
     engine::SceneTree& tree = _loop.tree();
     GameManager& game = tree.root().add_child<GameManager>();
@@ -121,15 +137,16 @@ int GameApp::run() {
     // Before the bot, so that the lines run ahead of its first shot.
     if (!_command_line.exec.empty()) tree.root().add_child<ExecLines>(game, _command_line.exec);
     if (_command_line.autoplay) tree.root().add_child<AutoPlayer>(game);
-    tree.root().add_child<RunWatcher>(_command_line, _loop, report);
+    tree.root().add_child<RunWatcher>(_command_line, _loop, game, report);
 
     // A headless bot run draws only its last frame (the loop draws it again for the
     // screenshot); drawing every frame would dwarf the simulation.
     if (_command_line.headless && _command_line.autoplay) tree.draw = nullptr;
 
-    if (_command_line.report) {
-        _loop.before_quit = [&report] { std::printf("%s\n", report.to_json().c_str()); };
-    }
+    _loop.before_quit = [this, &saves, &report] {
+        saves.flush_all();
+        if (_command_line.report) std::printf("%s\n", report.to_json().c_str());
+    };
     auto start = std::chrono::steady_clock::now();
     int status = _loop.run();
     std::fflush(stdout);

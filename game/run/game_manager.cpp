@@ -28,6 +28,7 @@
 #include "game/table/table_view.h"
 #include "game/ui/floating_ui.h"
 #include "game/ui/hp_info.h"
+#include "game/utils/math_utils.h"
 
 namespace game {
 
@@ -132,13 +133,13 @@ void GameManager::_start_new_run() {
     table.update_hp(counters.get_max_hp(), counters.get_max_hp(), /*instant=*/true);
     player_info.initial_setup();
     SaveManager& saves = SaveManager::get();
-    int total_runs = saves.save.total_runs_played;
+    int64_t total_runs = saves.save.total_runs_played;
     AnalyticsManager::get().track_and_flush(
         "run_started", {{"deck", global.chosen_deck ? global.chosen_deck->id : ""},
                         {"diff", global.chosen_difficulty ? global.chosen_difficulty->id : ""},
                         {"run_id", counters.run_id},
                         {"total_runs", std::to_string(total_runs)}});
-    saves.save.total_runs_played = total_runs + 1;
+    saves.save.total_runs_played = MathUtils::saturating_add(total_runs, 1);
     saves.save_data();
     (void)play_new_round();
 }
@@ -176,6 +177,9 @@ RunStatePtr GameManager::get_run_state() const {
     state->seed = global.seed;
     state->daily_date = global.current_daily_date;
     state->cue_id = global.chosen_cue ? global.chosen_cue->id : "";
+    state->chosen_deck_id = global.chosen_deck ? global.chosen_deck->id : "";
+    state->chosen_difficulty_id = global.chosen_difficulty ? global.chosen_difficulty->id : "";
+    state->chosen_sets = shop.sets_offered;
     auto copy = [](const BallItemPtr& item) {
         return item ? std::make_shared<BallItem>(*item) : nullptr;
     };

@@ -1,49 +1,346 @@
 #include "game/services/save_manager.h"
 
+#include "game/app/game_info.h"
 #include "game/run/game_manager.h"
+#include "game/saves/save_codec.h"
+#include "game/services/ball_database.h"
 #include "game/services/global.h"
 
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/io/files.h"
 
 namespace game {
 
-SaveManager::SaveManager(std::filesystem::path folder) : _folder(std::move(folder)) {}
+namespace fs = std::filesystem;
+using Mode = SaveReader::Mode;
+
+namespace {
+
+std::optional<std::string> read_save_file(const fs::path& path) {
+    std::optional<std::uintmax_t> size = engine::Files::size(path);
+    if (!size) return std::nullopt;
+    if (*size > SaveCodec::MAX_FILE_BYTES) {
+        engine::Log::warn("[%s] is %s bytes, more than any save holds; not read", path.string(),
+                          static_cast<int64_t>(*size));
+        return std::nullopt;
+    }
+    return engine::Files::read_text(path);
+}
+
+}  // namespace
+
+SaveManager::SaveManager(fs::path folder) : _folder(std::move(folder)) {}
 
 void SaveManager::start() {
-    save = SaveData{};
+    load_data();
+    load_daily_state();
+}
+
+BallResourcePtr SaveManager::find_item(const std::string& id) {
+    BallDatabase& database = BallDatabase::get();
+    if (BallResourcePtr ball = database.get_ball_by_id(id)) return ball;
+    return database.get_passive_by_id(id);
+}
+
+bool SaveManager::_write(const fs::path& path, const std::string& text) const {
+    return engine::Files::make_folder(path.parent_path()) &&
+           engine::Files::write_atomic(path, text);
+}
+
+// --- the profile ---------------------------------------------------------------------------------
+
+std::optional<SaveData> SaveManager::_read_profile(const fs::path& path) const {
+    std::optional<std::string> text = read_save_file(path);
+    if (!text) return std::nullopt;
+    return SaveData::decode(*text, Mode::CLAMP, "Profile [" + path.string() + "]");
+}
+
+void SaveManager::load_data() {
+    std::optional<SaveData> loaded;
     if (!_folder.empty()) {
-        std::filesystem::path path = _folder / PROFILE_FILE;
-        if (std::optional<std::string> text = engine::Files::read_text(path)) {
-            nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
-            if (json.is_discarded())
-                engine::Log::warn("Profile [%s] is not valid JSON; starting a new one",
-                                  path.string());
+        fs::path path = _path(PROFILE_FILE);
+        loaded = _read_profile(path);
+        fs::path backup = _path(BACKUP_FILE);
+        // A first start has neither file, and nothing to report.
+        if (!loaded && (engine::Files::exists(path) || engine::Files::exists(backup))) {
+            engine::Log::info("Loaded save is null!");
+            if (engine::Files::exists(path))
+                engine::Log::error("main save file is invalid but exists at %s", path.string());
+            loaded = _read_profile(backup);
+            if (loaded)
+                engine::Log::warn("Recovered save from backup: %s", backup.string());
             else
-                save = SaveData::from_json(json);
+                engine::Log::warn("Backup loaded as null also from %s", backup.string());
         }
     }
+    if (!loaded) {
+        engine::Log::info("No valid save found. Creating new save.");
+        save = SaveData{};
+        run_state.reset();
+        save_data();
+        save_loaded.emit();
+        return;
+    }
+    save = std::move(*loaded);
+    if (save.game_version != GAME_VERSION)
+        engine::Log::info("Save version doesnt match! (save: %s vs current: %s)", save.game_version,
+                          std::string(GAME_VERSION));
+    else
+        engine::Log::info("Save loaded");
     save_loaded.emit();
 }
 
 bool SaveManager::save_data() {
     ++profile_writes;
+    save.game_version = GAME_VERSION;
+    save.saved_at = static_cast<double>(engine::Clock::get().unix_time());
     if (_folder.empty()) return true;
-    if (!engine::Files::make_folder(_folder) ||
-        !engine::Files::write_atomic(_folder / PROFILE_FILE, save.to_json().dump(1))) {
-        engine::Log::error("Could not write the profile into [%s]", _folder.string());
+    // Only a profile that reads becomes the backup: a broken file never replaces a good one.
+    fs::path path = _path(PROFILE_FILE);
+    if (engine::Files::exists(path) && _read_profile(path) &&
+        !engine::Files::copy(path, _path(BACKUP_FILE)))
+        engine::Log::warn("Save backup copy failed: %s", _path(BACKUP_FILE).string());
+    if (!_write(path, save.encode())) {
+        engine::Log::error("Error saving file: %s", path.string());
         return false;
     }
     return true;
 }
 
-void SaveManager::delete_saved_run() {
-    saved_run.reset();
+void SaveManager::reset_save(SaveData profile) {
+    delete_saved_run();
+    daily_state = DailyState{};
+    save_daily_state();
+    flush_daily_state();
+    save = std::move(profile);
+    save_data();
+    save_loaded.emit();
+}
+
+void SaveManager::apply_loaded_save(SaveData profile) {
+    store_overwritten_save(save);
+    if (profile.game_version != GAME_VERSION)
+        engine::Log::info("apply_loaded_save: version %s -> %s", profile.game_version,
+                          std::string(GAME_VERSION));
+    save = std::move(profile);
+    save_data();
+    save_loaded.emit();
+}
+
+bool SaveManager::store_overwritten_save(const SaveData& profile) {
+    if (_folder.empty()) return true;
+    if (!_write(_path(OVERWRITTEN_FILE), profile.encode())) {
+        engine::Log::error("Failed to store overwritten save: %s",
+                           _path(OVERWRITTEN_FILE).string());
+        return false;
+    }
+    engine::Log::info("Stored overwritten save (cloud_synced_at=%s)", profile.cloud_synced_at);
+    return true;
+}
+
+std::optional<SaveData> SaveManager::load_overwritten_save() const {
+    if (_folder.empty()) return std::nullopt;
+    return _read_profile(_path(OVERWRITTEN_FILE));
+}
+
+bool SaveManager::restore_overwritten_save() {
+    std::optional<SaveData> slot = load_overwritten_save();
+    if (!slot) return false;
+    apply_loaded_save(std::move(*slot));
+    return true;
+}
+
+void SaveManager::mark_patchnotes_as_seen() {
+    save.achievement_progress[std::string("seen_patchnotes_") + GAME_VERSION] = true;
+    save_data();
+}
+
+bool SaveManager::is_difficulty_completed_with_deck(const std::string& difficulty,
+                                                    const std::string& deck) const {
+    auto it = save.difficulties_completed.find(deck);
+    return it != save.difficulties_completed.end() &&
+           std::find(it->second.begin(), it->second.end(), difficulty) != it->second.end();
+}
+
+bool SaveManager::is_win_requirement_met(const std::string& deck,
+                                         const std::string& difficulty) const {
+    if (deck.empty() && difficulty.empty()) return true;
+    if (!deck.empty() && !difficulty.empty())
+        return is_difficulty_completed_with_deck(difficulty, deck);
+    if (!deck.empty()) {
+        auto it = save.difficulties_completed.find(deck);
+        return it != save.difficulties_completed.end() && !it->second.empty();
+    }
+    for (const auto& [won_deck, list] : save.difficulties_completed)
+        if (std::find(list.begin(), list.end(), difficulty) != list.end()) return true;
+    return false;
+}
+
+// --- the daily book ------------------------------------------------------------------------------
+
+void SaveManager::load_daily_state() {
+    engine::Log::debug("Loading daily state!");
+    daily_state = DailyState{};
+    _daily_dirty = false;
+    std::optional<std::string> text;
+    if (!_folder.empty()) text = read_save_file(_path(DAILY_FILE));
+    if (!text) {
+        engine::Log::info("No daily state found creating new one.");
+        return;
+    }
+    std::optional<DailyState> book = DailyState::decode(
+        *text, find_item, Mode::CLAMP, "Daily book [" + _path(DAILY_FILE).string() + "]");
+    if (!book) return;
+    daily_state = std::move(*book);
+    engine::Log::info("Daily state loaded, %s dailies played",
+                      static_cast<int64_t>(daily_state.played_dailies.size()));
+}
+
+void SaveManager::save_daily_state() {
+    _daily_dirty = true;
+}
+
+bool SaveManager::flush_daily_state() {
+    if (!_daily_dirty) return true;
+    if (!_folder.empty() && !_write(_path(DAILY_FILE), daily_state.encode())) {
+        engine::Log::error("Error saving daily file: %s", _path(DAILY_FILE).string());
+        return false;
+    }
+    _daily_dirty = false;
+    engine::Log::debug("Daily state flushed.");
+    return true;
+}
+
+// --- the run in progress -------------------------------------------------------------------------
+
+RunStatePtr SaveManager::get_run_state() const {
+    const GameManager* game = Global::get().gameManager.get();
+    return game ? game->get_run_state() : nullptr;
 }
 
 void SaveManager::save_run_state() {
-    if (const GameManager* game = Global::get().gameManager.get())
-        saved_run = game->get_run_state();
+    RunStatePtr live = get_run_state();
+    if (!live) return;
+    RunStatePtr copy = live->deep_copy();
+    run_state.reset();
+    if (Global::get().is_playing_daily()) {
+        daily_state.in_progress_daily = std::move(copy);
+        save_daily_state();
+        flush_daily_state();
+        return;
+    }
+    _pending_run = std::move(copy);
+    _run_dirty = true;
+    flush_run_state();
+}
+
+bool SaveManager::flush_run_state() {
+    if (!_run_dirty || !_pending_run) return true;
+    if (!_folder.empty() && !_write(_path(RUN_FILE), _pending_run->encode())) {
+        engine::Log::error("Error saving run file: %s", _path(RUN_FILE).string());
+        return false;
+    }
+    _run_dirty = false;
+    return true;
+}
+
+RunStatePtr SaveManager::_read_run(const fs::path& path) const {
+    std::optional<std::string> text = read_save_file(path);
+    if (!text) return nullptr;
+    std::optional<RunState> run =
+        RunState::decode(*text, find_item, Mode::CLAMP, "Saved run [" + path.string() + "]");
+    return run ? std::make_shared<RunState>(std::move(*run)) : nullptr;
+}
+
+void SaveManager::load_run_state() {
+    run_state = _folder.empty() ? nullptr : _read_run(_path(RUN_FILE));
+}
+
+void SaveManager::delete_saved_run() {
+    if (!_folder.empty() && engine::Files::exists(_path(RUN_FILE)) &&
+        !engine::Files::remove(_path(RUN_FILE)))
+        engine::Log::error("Could not delete the saved run [%s]", _path(RUN_FILE).string());
+    _pending_run.reset();
+    _run_dirty = false;
+    run_state.reset();
+}
+
+bool SaveManager::choose_saved_run() {
+    load_run_state();
+    if (!run_state) return false;
+    const BallDatabase& database = BallDatabase::get();
+    DeckResourcePtr deck = database.get_deck_by_id(run_state->chosen_deck_id);
+    DifficultyResourcePtr difficulty =
+        database.get_difficulty_by_id(run_state->chosen_difficulty_id);
+    if (!deck || !difficulty) {
+        engine::Log::warn(
+            "The saved run names deck [%s] and difficulty [%s]; the content lacks one",
+            run_state->chosen_deck_id, run_state->chosen_difficulty_id);
+        return false;
+    }
+    Global& global = Global::get();
+    global.run_mode = RunMode::NORMAL;
+    global.chosen_deck = std::move(deck);
+    global.chosen_difficulty = std::move(difficulty);
+    global.chosen_run_state = run_state;
+    return true;
+}
+
+bool SaveManager::flush_all() {
+    bool profile = save_data();
+    bool run = flush_run_state();
+    bool daily = flush_daily_state();
+    return profile && run && daily;
+}
+
+// --- debug runs ----------------------------------------------------------------------------------
+
+bool SaveManager::is_valid_debug_run_name(const std::string& name) {
+    if (name.empty() || name.size() > SaveReader::MAX_TEXT || name == "." || name == "..")
+        return false;
+    for (char c : name)
+        if (c == '/' || c == '\\' || c == ':' || c == '\0' || static_cast<unsigned char>(c) < 32)
+            return false;
+    return name.front() != '.';
+}
+
+bool SaveManager::save_debug_run(const std::string& name) {
+    if (!is_valid_debug_run_name(name)) {
+        engine::Log::error("Failed to save debug run '%s': a name is a plain file name", name);
+        return false;
+    }
+    RunStatePtr live = get_run_state();
+    if (!live) {
+        engine::Log::error("Failed to save debug run '%s': no run is being played", name);
+        return false;
+    }
+    fs::path path = _folder / DEBUG_RUNS_PATH / (name + EXTENSION);
+    if (_folder.empty() || !_write(path, live->deep_copy()->encode())) {
+        engine::Log::error("Failed to save debug run '%s': %s", name, path.string());
+        return false;
+    }
+    engine::Log::info("Debug run '%s' saved.", name);
+    return true;
+}
+
+RunStatePtr SaveManager::load_debug_run(const std::string& name) const {
+    if (!is_valid_debug_run_name(name) || _folder.empty()) {
+        engine::Log::error("No debug run '%s': a name is a plain file name", name);
+        return nullptr;
+    }
+    return _read_run(_folder / DEBUG_RUNS_PATH / (name + EXTENSION));
+}
+
+std::vector<std::string> SaveManager::get_debug_run_names() const {
+    std::vector<std::string> names;
+    if (_folder.empty()) return names;
+    for (const std::string& file :
+         engine::Files::list(_folder / DEBUG_RUNS_PATH, engine::Files::Listing::FILES)) {
+        fs::path path(file);
+        if (path.extension() == EXTENSION) names.push_back(path.stem().string());
+    }
+    return names;
 }
 
 }  // namespace game

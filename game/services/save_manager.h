@@ -1,45 +1,117 @@
 #pragma once
-// The save files: the profile in one JSON file of its folder (none in tests), and the run in
-// progress, kept in memory as the running game describes it.
+// The save files in the user data folder: the profile with its backup and the overwritten-profile
+// slot, the run in progress, the daily book and the developer's debug runs. Every write replaces
+// its file atomically; a failed write keeps the old file and leaves the record marked, so the
+// next flush tries again. No file, however broken, stops the game: the profile falls back to its
+// backup and then to a new profile, the run to none, the daily book to an empty one.
 
 #include "engine/core/object.h"
 #include "engine/core/signal.h"
+#include "game/saves/daily_state.h"
 #include "game/saves/run_state.h"
 #include "game/saves/save_data.h"
 #include "game/services/service.h"
 
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace game {
 
 class SaveManager : public Service<SaveManager>, public engine::Object {
 public:
-    static constexpr const char* PROFILE_FILE = "profile.json";
+    static constexpr const char* PROFILE_FILE = "save.json";
+    static constexpr const char* BACKUP_FILE = "save.bak.json";
+    static constexpr const char* OVERWRITTEN_FILE = "save_overwritten.json";
+    static constexpr const char* RUN_FILE = "run_data.json";
+    static constexpr const char* DAILY_FILE = "daily_data.json";
+    static constexpr const char* DEBUG_RUNS_PATH = "debug_runs";
+    static constexpr const char* EXTENSION = ".json";
 
     /// `folder` empty: nothing is read or written.
     explicit SaveManager(std::filesystem::path folder = {});
 
-    /// Loads the profile (a new one when there is none or it cannot be read) and emits
-    /// `save_loaded`.
+    /// Loads the profile (`load_data`), then the daily book.
     void start();
 
-    /// Writes the profile; false (with a log line) when it could not be written.
+    // The profile.
+    /// Stamps the version and time, keeps the profile file as the backup when it reads, and
+    /// writes the profile; false (with a log line) when it could not be written.
     bool save_data();
-    /// Forgets the run in progress.
-    void delete_saved_run();
-    /// Stores the run in progress, as the running game describes it; nothing outside a game.
+    /// The profile, else its backup, else a new profile (written at once); ends with
+    /// `save_loaded`.
+    void load_data();
+    /// A new profile takes over: the run and the daily book go, and it is written at once.
+    void reset_save(SaveData profile);
+    /// `profile` takes over; the live one goes to the overwritten-profile slot.
+    void apply_loaded_save(SaveData profile);
+    bool store_overwritten_save(const SaveData& profile);
+    std::optional<SaveData> load_overwritten_save() const;
+    bool has_overwritten_save() const { return load_overwritten_save().has_value(); }
+    /// Swaps the slot's profile with the live one; false when the slot holds none.
+    bool restore_overwritten_save();
+    void mark_patchnotes_as_seen();
+
+    // The won deck and difficulty pairs.
+    bool is_difficulty_completed_with_deck(const std::string& difficulty,
+                                           const std::string& deck) const;
+    /// "" stands for any deck or any difficulty.
+    bool is_win_requirement_met(const std::string& deck, const std::string& difficulty) const;
+
+    // The daily book.
+    void load_daily_state();
+    /// Marks the daily book for the next flush.
+    void save_daily_state();
+    /// Writes the daily book when marked; the mark stays when the write fails.
+    bool flush_daily_state();
+
+    // The run in progress.
+    /// The running game's run, or null outside a game.
+    RunStatePtr get_run_state() const;
+    /// A copy of the running game's run goes to its file at once (a daily's to the daily book).
     void save_run_state();
+    /// Writes the run when marked; the mark stays when the write fails.
+    bool flush_run_state();
+    /// `run_state` = the run file read afresh, or null.
+    void load_run_state();
+    void clear_run_state() { run_state.reset(); }
+    void delete_saved_run();
+    /// Makes the saved run (read afresh) the run the game scene takes up: its deck, difficulty
+    /// and state go into Global. False, with a log line, when there is none or it names a deck
+    /// or difficulty the content lacks; Global is then left as it was.
+    bool choose_saved_run();
+    /// The profile, the run and the daily book: every way out of the game calls it.
+    bool flush_all();
+
+    // The developer's saved runs; a name is a plain file name, never a path.
+    bool save_debug_run(const std::string& name);
+    RunStatePtr load_debug_run(const std::string& name) const;
+    std::vector<std::string> get_debug_run_names() const;
+    static bool is_valid_debug_run_name(const std::string& name);
+
+    /// Finds an item id among the balls and the snacks of the content.
+    static BallResourcePtr find_item(const std::string& id);
 
     SaveData save;
-    /// The stored run in progress, or null.
-    RunStatePtr saved_run;
+    /// The saved normal run read back for continuing; null when there is none.
+    RunStatePtr run_state;
+    DailyState daily_state;
     /// The profile was loaded at start, reset, or replaced.
     engine::Signal<> save_loaded;
 
     int profile_writes = 0;
 
 private:
+    std::filesystem::path _path(const char* name) const { return _folder / name; }
+    std::optional<SaveData> _read_profile(const std::filesystem::path& path) const;
+    RunStatePtr _read_run(const std::filesystem::path& path) const;
+    bool _write(const std::filesystem::path& path, const std::string& text) const;
+
     std::filesystem::path _folder;
+    RunStatePtr _pending_run;
+    bool _run_dirty = false;
+    bool _daily_dirty = false;
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/utils/math_utils.h"
 
+#include <limits>
+
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -62,6 +64,12 @@ std::string MathUtils::generate_uuid() {
         out += HEX[bytes[i] & 0x0F];
     }
     return out;
+}
+
+int64_t MathUtils::saturating_add(int64_t a, int64_t b) {
+    int64_t sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
 }
 
 }  // namespace game

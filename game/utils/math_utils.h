@@ -1,6 +1,7 @@
 #pragma once
 // Random helpers for the table: spots in a ring, a total split into whole shares, run ids.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ public:
     /// A random version-4 UUID in lower-case 8-4-4-4-12 form, from the secure source; the game
     /// streams are never drawn from.
     static std::string generate_uuid();
+    /// a + b, held at the ends of the 64-bit range instead of wrapping: lifetime counters stop
+    /// at the largest value rather than turning negative.
+    static int64_t saturating_add(int64_t a, int64_t b);
 };
 
 }  // namespace game

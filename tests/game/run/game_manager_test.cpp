@@ -472,7 +472,8 @@ TEST(GameSettlement, AWonRoundPaysTheRewardTheBonusAndTheShotsLeft) {
     EXPECT_EQ(f.game->round.extra_money_earned, 4 + 2 + shots);
     EXPECT_EQ(f.game->scoring.score, 0);
     EXPECT_EQ(f.game->counters.winstreak, 1);
-    EXPECT_EQ(f.services.save_manager->profile_writes, 2);  // the new run, then the round
+    // The new profile at the first start, the new run, then the round.
+    EXPECT_EQ(f.services.save_manager->profile_writes, 3);
 }
 
 TEST(GameSettlement, ALostRoundCostsAHeartAndTheLastOneEndsTheRun) {

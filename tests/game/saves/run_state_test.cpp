@@ -24,12 +24,12 @@ TEST(RunStateSanitize, AWellFormedStateIsLeftAlone) {
     state.winstreak = 2;
     state.money = 30;
     state.hp = 2;
-    state.current_build.assign(16, nullptr);
+    state.current_build.assign(RunState::MAX_BUILD_ENTRIES, nullptr);
     state.current_build[0] = item_with_definition();
     testing_support::LogCapture log;
     EXPECT_EQ(state.sanitize(3), 0);
     EXPECT_TRUE(log.lines.empty());
-    EXPECT_EQ(state.current_build.size(), 16u);
+    EXPECT_EQ(state.current_build.size(), RunState::MAX_BUILD_ENTRIES);
 }
 
 TEST(RunStateSanitize, NumbersOutOfRangeAreClampedWithALogLine) {

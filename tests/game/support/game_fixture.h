@@ -35,7 +35,9 @@ struct GameFixture {
     /// "EVENT ID" for each side it ran on (whether or not that id has an ability for it).
     std::vector<std::string> trace;
 
-    GameFixture() {
+    /// `user_folder` empty: no save file is read or written.
+    explicit GameFixture(const std::filesystem::path& user_folder = {})
+        : services(BallDatabase::default_data_folder(), user_folder) {
         services.start();
         services.input_manager->set_route(&input.route);
         Global& global = *services.global;

@@ -1,0 +1,34 @@
+#pragma once
+// The text form of the save records: one JSON object per file with its record kind and format
+// version beside the record's fields. Reading is guarded for files that are truncated, binary
+// garbage, enormous or nested without end: such a text is refused before it is parsed into a
+// tree, so no file can exhaust the stack or the memory, and the caller falls back.
+
+#include <nlohmann/json.hpp>
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace game {
+
+class SaveCodec {
+public:
+    /// No save file comes near this; a larger one is refused unread.
+    static constexpr size_t MAX_FILE_BYTES = 16 << 20;
+
+    /// The record's fields (without kind and version) from a text of `kind`, or nothing (with a log
+    /// line naming `what`) when the text is too long, nested deeper than `max_depth`, not JSON, not
+    /// an object, of another kind, or of a newer format version than `max_version`.
+    static std::optional<nlohmann::json> parse(std::string_view text, std::string_view kind,
+                                               int max_version, int max_depth,
+                                               std::string_view what);
+    /// The text of a record: its fields with the kind and version stamped in.
+    static std::string encode(nlohmann::json fields, std::string_view kind, int version);
+    /// How deep arrays and objects nest in a JSON text (0 for a scalar), counted without parsing
+    /// and stopping once `limit` is passed.
+    static int nesting_depth(std::string_view text, int limit);
+};
+
+}  // namespace game
