@@ -73,6 +73,11 @@ int MainLoop::run() {
         tree_->step(delta);  // draws, through the canvas renderer
         window_->swap();
         ++frames_;
+        if (!headless && frame_cap_ > 0) {
+            double spent = (SDL_GetPerformanceCounter() - now) / frequency;
+            double wait = 1.0 / frame_cap_ - spent;
+            if (wait > 0.0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+        }
     }
 
     int status = 0;

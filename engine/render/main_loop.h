@@ -67,6 +67,10 @@ public:
     /// Ends the loop after the current frame.
     void quit() { quitting_ = true; }
     long long frame_count() const { return frames_; }
+    /// Windowed frames start at most this often (0: as vsync allows); headless frames ignore
+    /// it, the virtual clock does not wait.
+    void set_frame_cap(int frames_per_second) { frame_cap_ = frames_per_second; }
+    int frame_cap() const { return frame_cap_; }
 
 private:
     MainLoop() = default;
@@ -84,6 +88,7 @@ private:
     std::unique_ptr<InputRouter> router_;
     long long frames_ = 0;
     bool quitting_ = false;
+    int frame_cap_ = 0;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/render/window.h"
 
+#include <algorithm>
+
 #include <SDL.h>
 #include <epoxy/gl.h>
 
@@ -93,6 +95,32 @@ bool Window::set_fullscreen(bool fullscreen) {
         return false;
     }
     return true;
+}
+
+void Window::fit_to_screen(int width, int height) {
+    if (headless_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0) return;
+    SDL_Rect area;
+    if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window_), &area) != 0) {
+        SDL_SetWindowSize(window_, width, height);
+        return;
+    }
+    SDL_SetWindowSize(window_, std::min(width, area.w), std::min(height, area.h));
+    // Centred with its decorations; halves cut toward zero.
+    int w = 0, h = 0, top = 0, left = 0, bottom = 0, right = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right);
+    int outer_w = w + left + right, outer_h = h + top + bottom;
+    int x = area.x + (area.w - outer_w) / 2, y = area.y + (area.h - outer_h) / 2;
+    x = std::clamp(x, area.x, std::max(area.x, area.x + area.w - outer_w));
+    y = std::clamp(y, area.y, std::max(area.y, area.y + area.h - outer_h));
+    SDL_SetWindowPosition(window_, x + left, y + top);
+}
+
+std::optional<std::pair<int, int>> Window::screen_size() const {
+    SDL_DisplayMode mode;
+    if (headless_ || SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode) != 0)
+        return std::nullopt;
+    return std::pair{mode.w, mode.h};
 }
 
 void Window::set_title(const std::string& title) {

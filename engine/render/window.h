@@ -7,7 +7,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace engine {
 
@@ -38,6 +40,12 @@ public:
     /// window. False, with a log line, when the platform refuses; a headless window has no
     /// screen and stays as it is.
     bool set_fullscreen(bool fullscreen);
+    /// Sets the window's size cut to the usable area of its screen (without task bars) and centres
+    /// it there, its top-left corner kept inside the area. Nothing for a headless or fullscreen
+    /// window.
+    void fit_to_screen(int width, int height);
+    /// The size of the screen showing the window; nothing when headless or unknown.
+    std::optional<std::pair<int, int>> screen_size() const;
     void set_title(const std::string& title);
     bool is_headless() const { return headless_; }
     SDL_Window* sdl_window() const { return window_; }

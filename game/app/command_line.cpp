@@ -72,6 +72,7 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
                 error = "--size wants WIDTHxHEIGHT, got '" + v + "'";
                 return std::nullopt;
             }
+            cl.sized = true;
         } else if (a == "--frames" || a == "--rounds") {
             if (!value(v)) return std::nullopt;
             long long n = 0;

@@ -11,6 +11,7 @@ struct CommandLine {
     bool headless = false;
     int width = 1280;
     int height = 720;
+    bool sized = false;               ///< --size was given: it wins over the stored window size
     std::optional<long long> frames;  ///< quit after this many frames
     std::string screenshot;           ///< write the last frame here on quit
     std::string user_dir;             ///< overrides the user data folder

@@ -115,7 +115,7 @@ int GameApp::run() {
     _services->audio_manager->open(/*use_output=*/!_command_line.headless);
     _services->start();
     _services->input_manager->set_route(&_loop.input_router());
-    _services->settings_manager->set_window(&_loop.window());
+    _services->settings_manager->set_loop(&_loop, _command_line.sized);
 
     std::string error;
     if (!choose_run(_command_line, error)) {

@@ -1,7 +1,10 @@
 #include "game/services/settings_manager.h"
 
-#include "engine/render/window.h"
+#include <algorithm>
 
+#include "engine/i18n/translation_server.h"
+#include "engine/io/os.h"
+#include "engine/render/main_loop.h"
 #include "game/services/audio_manager.h"
 #include "game/services/save_manager.h"
 
@@ -9,16 +12,8 @@ namespace game {
 
 namespace {
 
-template <class T>
-T read(const nlohmann::json& settings, const char* key, T fallback) {
-    auto it = settings.find(key);
-    if (it == settings.end()) return fallback;
-    if constexpr (std::is_same_v<T, bool>) {
-        return it->is_boolean() ? it->get<bool>() : fallback;
-    } else {
-        return it->is_number() ? it->get<T>() : fallback;
-    }
-}
+constexpr int LOW_FPS = 30;
+constexpr int NORMAL_FPS = 60;
 
 nlohmann::json& profile_settings() {
     return SaveManager::get().save.settings;
@@ -27,49 +22,142 @@ nlohmann::json& profile_settings() {
 }  // namespace
 
 SettingsManager::SettingsManager() {
-    SaveManager& saves = SaveManager::get();
-    saves.save_loaded.connect(this, [this, &saves] { load_from(saves.save.settings); });
+    SaveManager::get().save_loaded.connect(this, [this] { reload(); });
 }
 
-void SettingsManager::load_from(const nlohmann::json& settings) {
-    if (!settings.is_object()) return;
-    shot_mode = read(settings, "shot_mode", 0) == 1 ? SHOT_MODES::PRECISE : SHOT_MODES::FAST;
-    shoot_confirmation = read(settings, "shoot_confirmation", false);
-    is_screen_shake = read(settings, "is_screen_shake", true);
-    disable_particles = read(settings, "disable_particles", false);
-    use_crt = read(settings, "is_crt", true);
-    music_volume = read(settings, "music_volume", 0.5);
-    sfx_volume = read(settings, "sfx_volume", 0.5);
-    is_fullscreen = read(settings, "is_fullscreen", false);
-    _apply_window_mode();
+void SettingsManager::reload() {
+    SettingsValues& values = *this;
+    values =
+        SettingsValues::read(profile_settings(), engine::TranslationServer::get().loaded_locales(),
+                             engine::Os::is_mobile());
+    _apply_volumes();
+    _apply_window();
+    engine::TranslationServer::get().set_locale(language);
     crt_changed.emit(use_crt);
+    _apply_frame_cap();
+}
+
+void SettingsManager::_store() {
+    write(profile_settings());
+}
+
+// The one place the settings reach the sound buses.
+void SettingsManager::_apply_volumes() {
+    AudioManager& audio = AudioManager::get();
+    audio.update_music_volume(music_volume);
+    audio.update_sfx_volume(sfx_volume);
+}
+
+void SettingsManager::_apply_window() {
+    if (!_loop) return;
+    engine::Window& window = _loop->window();
+    window.set_fullscreen(is_fullscreen);
+    if (!is_fullscreen && !_keep_window_size && !engine::Os::is_mobile())
+        window.fit_to_screen(resolution.first, resolution.second);
+}
+
+void SettingsManager::_apply_frame_cap() {
+    if (_loop) _loop->set_frame_cap(low_fps_mode ? LOW_FPS : NORMAL_FPS);
 }
 
 void SettingsManager::set_music_volume(double value) {
-    music_volume = value;
-    profile_settings()["music_volume"] = value;
-    AudioManager::get().update_music_volume(value);
+    music_volume = std::clamp(value, 0.0, 1.0);
+    _store();
+    _apply_volumes();
 }
 
 void SettingsManager::set_sfx_volume(double value) {
-    sfx_volume = value;
-    profile_settings()["sfx_volume"] = value;
-    AudioManager::get().update_sfx_volume(value);
+    sfx_volume = std::clamp(value, 0.0, 1.0);
+    _store();
+    _apply_volumes();
 }
 
 void SettingsManager::set_fullscreen(bool value) {
     is_fullscreen = value;
-    profile_settings()["is_fullscreen"] = value;
-    _apply_window_mode();
+    _store();
+    _apply_window();
 }
 
-void SettingsManager::set_window(engine::Window* window) {
-    _window = window;
-    _apply_window_mode();
+void SettingsManager::set_resolution(Size value) {
+    resolution = {std::clamp(value.first, 1, MAX_WINDOW_SIDE),
+                  std::clamp(value.second, 1, MAX_WINDOW_SIDE)};
+    _store();
+    _keep_window_size = false;
+    _apply_window();
 }
 
-void SettingsManager::_apply_window_mode() {
-    if (_window) _window->set_fullscreen(is_fullscreen);
+bool SettingsManager::set_language(const std::string& value) {
+    std::vector<std::string> locales = engine::TranslationServer::get().loaded_locales();
+    if (std::find(locales.begin(), locales.end(), value) == locales.end()) return false;
+    language = value;
+    _store();
+    engine::TranslationServer::get().set_locale(language);
+    return true;
+}
+
+void SettingsManager::set_use_crt(bool value) {
+    use_crt = value;
+    _store();
+    crt_changed.emit(use_crt);
+}
+
+void SettingsManager::set_use_analytics(bool value) {
+    use_analytics = value;
+    _store();
+}
+
+void SettingsManager::set_shot_mode(SHOT_MODES value) {
+    shot_mode = value;
+    _store();
+}
+
+void SettingsManager::set_shoot_confirmation(bool value) {
+    shoot_confirmation = value;
+    _store();
+}
+
+void SettingsManager::set_disable_particles(bool value) {
+    disable_particles = value;
+    _store();
+}
+
+void SettingsManager::set_is_screen_shake(bool value) {
+    is_screen_shake = value;
+    _store();
+}
+
+void SettingsManager::set_low_fps_mode(bool value) {
+    low_fps_mode = value;
+    _store();
+    _apply_frame_cap();
+}
+
+void SettingsManager::set_loop(engine::MainLoop* loop, bool keep_window_size) {
+    _loop = loop;
+    _keep_window_size = keep_window_size;
+    _apply_window();
+    _apply_frame_cap();
+}
+
+std::map<int, SettingsManager::Size> SettingsManager::get_available_resolutions(Size screen) {
+    std::vector<Size> sizes;
+    for (const Size& size : CANDIDATE_RESOLUTIONS)
+        if (size.first <= screen.first && size.second <= screen.second) sizes.push_back(size);
+    if (std::find(sizes.begin(), sizes.end(), screen) == sizes.end()) sizes.push_back(screen);
+    std::stable_sort(sizes.begin(), sizes.end(),
+                     [](const Size& a, const Size& b) { return a.first < b.first; });
+    std::map<int, Size> indexed;
+    for (const Size& size : sizes) indexed[static_cast<int>(indexed.size())] = size;
+    return indexed;
+}
+
+std::map<int, SettingsManager::Size> SettingsManager::get_available_resolutions() const {
+    std::optional<Size> screen;
+    if (_loop) screen = _loop->window().screen_size();
+    if (screen) return get_available_resolutions(*screen);
+    std::map<int, Size> indexed;
+    for (const Size& size : CANDIDATE_RESOLUTIONS) indexed[static_cast<int>(indexed.size())] = size;
+    return indexed;
 }
 
 }  // namespace game

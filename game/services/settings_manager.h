@@ -1,56 +1,79 @@
 #pragma once
-// The player's settings, kept in the profile's settings: the switches the game reads, the volumes
-// and the window mode.
+// The player's settings, kept in the profile's settings map: each one read from the map and
+// checked whenever a profile takes effect, and each one applied at once when written: the
+// volumes to the sound buses, the window's mode and size, the translation locale, the frame cap.
+// The typed values are fields to read; writes go through the setters, which store and apply.
 
 #include "engine/core/object.h"
 #include "engine/core/signal.h"
+#include "game/saves/settings_values.h"
 #include "game/services/service.h"
 
 #include <nlohmann/json.hpp>
 
+#include <map>
+#include <utility>
+
 namespace engine {
-class Window;
+class MainLoop;
 }
 
 namespace game {
 
-enum class SHOT_MODES { FAST, PRECISE };
-
-class SettingsManager : public Service<SettingsManager>, public engine::Object {
+class SettingsManager : public Service<SettingsManager>,
+                        public engine::Object,
+                        public SettingsValues {
 public:
+    using Size = std::pair<int, int>;
+
+    /// The window sizes offered, narrowest first.
+    static constexpr Size CANDIDATE_RESOLUTIONS[] = {{1280, 720},  {1366, 768},  {1600, 900},
+                                                     {1920, 1080}, {2560, 1080}, {2560, 1440},
+                                                     {3440, 1440}, {3840, 2160}};
+
     /// Reads the profile's settings whenever the save manager loads one.
     SettingsManager();
 
-    /// Takes every setting from the profile (defaults where missing).
-    void load_from(const nlohmann::json& settings);
+    /// Every setting from the live profile, checked (defaults where missing or wrong, written
+    /// back), then applied.
+    void reload();
 
-    /// Store the volume in the profile and apply it at once.
     void set_music_volume(double value);
     void set_sfx_volume(double value);
-    /// Store the window mode in the profile and switch the window at once.
     void set_fullscreen(bool value);
-    /// The window whose mode `is_fullscreen` sets (the app's; none in tests). It takes the
-    /// stored mode at once.
-    void set_window(engine::Window* window);
+    void set_resolution(Size value);
+    /// Only a loaded locale can be chosen; false (and nothing changes) for another.
+    bool set_language(const std::string& value);
+    void set_use_crt(bool value);
+    void set_use_analytics(bool value);
+    void set_shot_mode(SHOT_MODES value);
+    void set_shoot_confirmation(bool value);
+    void set_disable_particles(bool value);
+    void set_is_screen_shake(bool value);
+    void set_low_fps_mode(bool value);
 
-    SHOT_MODES shot_mode = SHOT_MODES::FAST;
-    bool shoot_confirmation = false;
-    /// The camera shakes on explosions.
-    bool is_screen_shake = true;
-    /// Balls show no score particles.
-    bool disable_particles = false;
-    /// The retro-screen overlay shows.
-    bool use_crt = true;
-    double music_volume = 0.5;
-    double sfx_volume = 0.5;
-    bool is_fullscreen = false;
+    /// The loop whose window and frame cap the settings drive (the app's; none in tests). With
+    /// `keep_window_size` (the command line chose one) the stored size is not applied.
+    void set_loop(engine::MainLoop* loop, bool keep_window_size);
 
-    /// `use_crt` as it stands, each time the settings are loaded.
+    /// Index -> size: the candidates that fit `screen`, and the screen's own size when it is
+    /// none of them, by width.
+    static std::map<int, Size> get_available_resolutions(Size screen);
+    /// The same for the screen showing the window; only the candidates without one.
+    std::map<int, Size> get_available_resolutions() const;
+
+    /// `use_crt` as it stands, each time the settings are loaded and whenever it is written: the
+    /// screen-effect overlay follows it.
     engine::Signal<bool> crt_changed;
 
 private:
-    void _apply_window_mode();
-    engine::Window* _window = nullptr;
+    void _store();
+    void _apply_volumes();
+    void _apply_window();
+    void _apply_frame_cap();
+
+    engine::MainLoop* _loop = nullptr;
+    bool _keep_window_size = false;
 };
 
 }  // namespace game

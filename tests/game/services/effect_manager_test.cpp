@@ -200,7 +200,7 @@ TEST(EffectManager, ClearingFreesTheEffectsAndKeepsTheOverlays) {
     ASSERT_EQ(f.effects.layer()->child_count(), 1u);
     EXPECT_NE(dynamic_cast<engine::CanvasLayer*>(f.effects.layer()->child(0)), nullptr);
     EXPECT_FALSE(f.effects.are_screen_effects_shown());
-    f.services.settings.load_from({{"is_crt", true}});
+    f.services.settings.set_use_crt(true);
     EXPECT_TRUE(f.effects.are_screen_effects_shown());
 }
 
