@@ -79,6 +79,7 @@ void CPUParticles2D::_spawn(Particle& p) {
     }
     p.rotation = random_.randf_range(angle_min, angle_max) * DEG;
     p.angular_velocity = random_.randf_range(angular_velocity_min, angular_velocity_max) * DEG;
+    if (align_to_velocity && p.velocity.length_squared() > 0.0f) p.rotation = p.velocity.angle();
     p.scale = random_.randf_range(scale_amount_min, scale_amount_max);
     p.age = 0.0;
     p.alive = true;
@@ -105,6 +106,9 @@ void CPUParticles2D::process(double delta) {
                 }
                 p.position += p.velocity * t;
                 p.rotation += p.angular_velocity * t;
+                // A particle that has stopped keeps the heading it last flew with.
+                if (align_to_velocity && p.velocity.length_squared() > 0.0f)
+                    p.rotation = p.velocity.angle();
             }
         }
         // Rebirth when this slot's moment in a new cycle has come.

@@ -56,6 +56,8 @@ public:
     float angle_max = 0.0f;
     float angular_velocity_min = 0.0f;  ///< degrees per second
     float angular_velocity_max = 0.0f;
+    /// Each particle turns along its flight (sparks and streaks) instead of by its angle.
+    bool align_to_velocity = false;
 
     // --- looks -------------------------------------------------------------------------------
     /// Optional; without one each particle is a square of `scale` pixels.

@@ -134,12 +134,12 @@ std::vector<ParticleGroup::Emitter> hit_sparks() {
     // The effect is turned so that its x axis runs along the contact's tangent.
     auto spray = [](Vec2 direction) {
         return ParticleGroup::Emitter{
-            {.amount = 8,
-             .lifetime = 0.28,
+            {.amount = 10,
+             .lifetime = 0.32,
              .shape = ParticleShape::STREAK,
              .colors = {Color::white(), rgb(0xffd36b), rgb(0xff8a2a, 0.0f)},
-             .size_min = 0.35f,
-             .size_max = 0.7f,
+             .size_min = 0.5f,
+             .size_max = 0.95f,
              .direction = direction,
              .spread = 40.0f,
              .speed_min = 180.0f,

@@ -23,6 +23,7 @@ void ParticleLook::apply(engine::CPUParticles2D& emitter) const {
     emitter.angle_max = angle_max;
     emitter.angular_velocity_min = spin_min;
     emitter.angular_velocity_max = spin_max;
+    emitter.align_to_velocity = align;
     emitter.scale_amount_min = size_min;
     emitter.scale_amount_max = size_max;
     emitter.scale_curve = engine::Curve(1.0f, end_size);

@@ -117,9 +117,11 @@ Effect* EffectManager::spawn(const std::string& id, Vec2 pos, float rot, engine:
 bool EffectManager::take_back(Effect& effect) {
     engine::Node2D* home = _layer.get();
     if (!home || effect.parent() != home || effect.is_queued_for_deletion()) return false;
+    std::vector<engine::Handle<Effect>>& idle = _idle[effect.name()];
+    if (idle.size() >= MAX_IDLE_PER_EFFECT) return false;
     effect.hide();
     effect.set_process_mode(engine::ProcessMode::DISABLED);
-    _idle[effect.name()].push_back(effect.handle<Effect>());
+    idle.push_back(effect.handle<Effect>());
     return true;
 }
 

@@ -39,6 +39,8 @@ public:
     static constexpr float SHOCKWAVE_SCALE_PER_SCORE = 0.08f;
     static constexpr float MAX_SHOCKWAVE_SCALE = 3.25f;
     static constexpr int FREEZE_FRAMES = 5;
+    /// Ended instances kept per effect for reuse; a burst beyond it frees the rest.
+    static constexpr size_t MAX_IDLE_PER_EFFECT = 24;
     static constexpr float BULGE_AMOUNT = 0.007f;
     static constexpr double BULGE_AMOUNT_TIME = 1.0;
     static constexpr float BULGE_PROGRESS = 0.25f;

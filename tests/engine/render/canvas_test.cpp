@@ -240,6 +240,30 @@ TEST_F(CanvasTest, OneShotParticlesBurstFallAndFinish) {
     EXPECT_EQ(p.active_count(), 12);
 }
 
+TEST_F(CanvasTest, ParticlesAlignedToTheirFlightTurnAlongIt) {
+    // A long thin particle flying straight down stands upright, and keeps standing once stopped.
+    auto& p = tree.root().add_child<CPUParticles2D>();
+    p.set_position({64, 20});
+    p.amount = 1;
+    p.lifetime = 2.0;
+    p.one_shot = true;
+    p.explosiveness = 1.0f;
+    p.direction = {0, 1};
+    p.spread = 0.0f;
+    p.initial_velocity_min = p.initial_velocity_max = 120.0f;
+    p.damping = 240.0f;
+    p.gravity = {};
+    p.align_to_velocity = true;
+    p.color = GREEN;
+    Image streak(20, 2, Color::white());
+    p.texture = Texture::from_image(streak);
+    tree.step_frames(40);  // stopped after half a second, 30 pixels down
+    Image img = renderer->read_pixels();
+    EXPECT_GT(img.get_pixel(64, 50 - 8).g, 0.5f);
+    EXPECT_GT(img.get_pixel(64, 50 + 8).g, 0.5f);
+    EXPECT_LT(img.get_pixel(64 + 8, 50).g, 0.1f);
+}
+
 TEST_F(CanvasTest, ContinuousParticlesSpreadTheirBirthsOverTheCycle) {
     auto& p = tree.root().add_child<CPUParticles2D>();
     p.amount = 10;
