@@ -67,6 +67,58 @@ bool EffectTextures::_ensure() {
     return true;
 }
 
+namespace {
+
+/// How far (u, v) lies inside a star of `points` points around the origin: 1 at its centre, 0
+/// on its outline, below 0 outside.
+float star_depth(float u, float v, int points, float outer, float inner) {
+    float r = std::sqrt(u * u + v * v);
+    float sector = engine::TAU / static_cast<float>(points);
+    float a = std::fmod(std::atan2(v, u) + engine::PI * 2.5f, sector) / sector;  // 0..1
+    float edge = inner + (outer - inner) * std::abs(a * 2.0f - 1.0f);
+    return 1.0f - r / edge;
+}
+
+/// A picture drawn pixel by pixel by `shade(u, v)` over -1..1 on both axes.
+template <class F>
+engine::TexturePtr draw_color(int size, F shade) {
+    engine::Image image(size, size, Color(0, 0, 0, 0));
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            image.set_pixel(
+                x, y, shade((x + 0.5f) / size * 2.0f - 1.0f, (y + 0.5f) / size * 2.0f - 1.0f));
+    return engine::Texture::from_image(image);
+}
+
+}  // namespace
+
+engine::TexturePtr EffectTextures::draw_star(int size, int points, Color color) {
+    float feather = 2.0f / static_cast<float>(size);
+    return draw_color(size, [=](float u, float v) {
+        float depth = star_depth(u, -v, points, 0.95f, 0.42f);
+        float body = std::clamp(depth / feather + 0.5f, 0.0f, 1.0f);
+        float glow = std::pow(std::max(0.0f, 1.0f - std::sqrt(u * u + v * v)), 2.0f) * 0.35f;
+        Color c = color.lerp(Color::white(), std::clamp(depth * 0.8f, 0.0f, 0.6f));
+        float a = std::max(body, glow);
+        return c.with_alpha(a * color.a);
+    });
+}
+
+engine::TexturePtr EffectTextures::draw_medal(int size, Color color) {
+    float feather = 2.0f / static_cast<float>(size);
+    bool hollow = color.a < 1.0f;
+    return draw_color(size, [=](float u, float v) {
+        float r = std::sqrt(u * u + v * v);
+        float disc = std::clamp((0.95f - r) / feather, 0.0f, 1.0f);
+        float rim = std::clamp((r - 0.78f) / feather, 0.0f, 1.0f);
+        if (hollow) return color.with_alpha(disc * rim);
+        float star = std::clamp(star_depth(u, -v, 5, 0.55f, 0.24f) / feather, 0.0f, 1.0f);
+        Color face = color.lerp(Color(0, 0, 0), 0.12f * (u + v));
+        Color c = face.lerp(color.lerp(Color::white(), 0.45f), std::max(rim, star * 0.8f));
+        return c.with_alpha(disc);
+    });
+}
+
 engine::TexturePtr EffectTextures::particle(ParticleShape shape) {
     if (!_ensure()) return nullptr;
     return _particles[static_cast<size_t>(shape)];

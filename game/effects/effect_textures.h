@@ -20,6 +20,12 @@ public:
     engine::TexturePtr particle(ParticleShape shape);
     /// Draws what uses it as light added to the picture under it.
     engine::MaterialPtr additive();
+    /// A star of `points` points in `color`, `size` pixels across, with a soft glow around it:
+    /// level sparks and the shop's rarity stars.
+    static engine::TexturePtr draw_star(int size, int points, engine::Color color);
+    /// A medal: a disc in `color` with a lighter rim and a star struck in its face; a hollow
+    /// ring for a colour without alpha's full strength (the "no medal" slot).
+    static engine::TexturePtr draw_medal(int size, engine::Color color);
     /// A material of `shader` of its own, for an effect whose parameters animate; null without a
     /// renderer or when the shader does not compile.
     static engine::MaterialPtr own_material(const char* shader);

@@ -5,6 +5,7 @@
 #include "engine/core/scene_tree.h"
 #include "engine/render/canvas_layer.h"
 #include "engine/render/fullscreen_rect.h"
+#include "engine/render/renderer.h"
 #include "game/effects/effect.h"
 #include "game/effects/effect_textures.h"
 #include "game/effects/pocket_ring.h"
@@ -179,6 +180,44 @@ void EffectManager::clear_effects() {
     if (!home) return;
     for (const auto& child : home->children())
         if (!dynamic_cast<engine::CanvasLayer*>(child.get())) child->queue_free();
+}
+
+void EffectManager::_draw_pictures() {
+    if (!_sparks.empty() || !engine::Renderer::current()) return;
+    // Each level's spark has one more point and a warmer colour than the last.
+    const std::array<Color, 5> level_colors = {
+        Color::from_rgba8(0xff, 0xff, 0xff), Color::from_rgba8(0x7d, 0xe8, 0x8a),
+        Color::from_rgba8(0x6c, 0xb8, 0xff), Color::from_rgba8(0xc9, 0x8a, 0xff),
+        Color::from_rgba8(0xff, 0xc9, 0x3c)};
+    for (int level = 1; level <= 5; ++level)
+        _sparks.push_back(EffectTextures::draw_star(32, 3 + level, level_colors[level - 1]));
+    for (size_t medal = 0; medal < medals_colors.size(); ++medal) {
+        Color c = medal == 0 ? medals_colors[medal].with_alpha(0.6f) : medals_colors[medal];
+        _medals_big.push_back(EffectTextures::draw_medal(96, c));
+        _medals_small.push_back(EffectTextures::draw_medal(32, c));
+    }
+    for (const auto& [rarity, color] : rarity_colors)
+        _rarity_slot_stars[rarity] = EffectTextures::draw_star(40, 5, color);
+}
+
+const std::vector<engine::TexturePtr>& EffectManager::sparks() {
+    _draw_pictures();
+    return _sparks;
+}
+
+const std::vector<engine::TexturePtr>& EffectManager::medals_big() {
+    _draw_pictures();
+    return _medals_big;
+}
+
+const std::vector<engine::TexturePtr>& EffectManager::medals_small() {
+    _draw_pictures();
+    return _medals_small;
+}
+
+const std::map<RARITY, engine::TexturePtr>& EffectManager::rarity_slot_stars() {
+    _draw_pictures();
+    return _rarity_slot_stars;
 }
 
 void EffectManager::_step(double delta) {

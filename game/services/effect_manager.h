@@ -14,6 +14,7 @@
 #include "engine/core/object.h"
 #include "engine/core/signal.h"
 #include "engine/render/node_2d.h"
+#include "engine/render/texture.h"
 #include "game/data/rarity.h"
 #include "game/effects/effect_catalogue.h"
 #include "game/services/service.h"
@@ -109,6 +110,16 @@ public:
     /// Daily medal colours by medal index: none, bronze, silver, gold, diamond.
     std::array<engine::Color, 5> medals_colors;
 
+    // The shared pictures, drawn the first time they are asked for while a renderer exists
+    // (empty before that).
+    /// Level sparks, index = effect level - 1 (levels 1 to 5).
+    const std::vector<engine::TexturePtr>& sparks();
+    /// Daily medals by medal index, large and small.
+    const std::vector<engine::TexturePtr>& medals_big();
+    const std::vector<engine::TexturePtr>& medals_small();
+    /// The star of a shop slot by rarity.
+    const std::map<RARITY, engine::TexturePtr>& rarity_slot_stars();
+
     /// Every named effect played at a request (not the start-up's), with where it plays.
     engine::Signal<std::string, engine::Vec2> effect_played;
 
@@ -117,6 +128,7 @@ private:
     void _warm_up();
     void _apply_bulge();
     void _apply_screen_effects();
+    void _draw_pictures();
 
     EffectCatalogue _catalogue;
     engine::Handle<engine::Node2D> _layer;
@@ -124,6 +136,10 @@ private:
     engine::Handle<engine::FullscreenRect> _bulge_overlay;
     engine::Handle<engine::FullscreenRect> _crt_overlay;
     std::map<std::string, std::vector<engine::Handle<Effect>>, std::less<>> _idle;
+    std::vector<engine::TexturePtr> _sparks;
+    std::vector<engine::TexturePtr> _medals_big;
+    std::vector<engine::TexturePtr> _medals_small;
+    std::map<RARITY, engine::TexturePtr> _rarity_slot_stars;
     Bulge _bulge;
     bool _crt_shown = true;
     bool _warm_up_due = false;

@@ -43,11 +43,12 @@ constexpr long long LEAD_FRAMES = 90;
 // Effects that fill the table, shown at this scale in a cell.
 const std::array<const char*, 4> TABLE_WIDE = {"tiger", "tornado", "conveyor", "final_round"};
 
-/// The patches of cloth and the names under them, drawn beneath the effects.
+/// The patches of cloth and the names under them, drawn beneath the effects; after the last
+/// effect, a patch with the pictures the manager shares (level sparks, medals, rarity stars).
 class SheetBackground : public engine::Node2D {
 public:
-    explicit SheetBackground(std::vector<std::string> names)
-        : engine::Node2D("Sheet"), _names(std::move(names)) {
+    SheetBackground(std::vector<std::string> names, game::EffectManager& effects)
+        : engine::Node2D("Sheet"), _names(std::move(names)), _effects(effects) {
         set_z_index(-100);
     }
     static Vec2 cell_center(size_t i) {
@@ -55,12 +56,16 @@ public:
                 static_cast<float>(i / COLUMNS) * CELL_H + (CELL_H - LABEL_H) * 0.5f};
     }
     void draw(engine::Renderer& r) override {
-        for (size_t i = 0; i < _names.size(); ++i) {
+        for (size_t i = 0; i <= _names.size(); ++i) {
             Vec2 c = cell_center(i);
             engine::Rect2 cloth{c.x - CELL_W * 0.5f + 5.0f, c.y - (CELL_H - LABEL_H) * 0.5f + 5.0f,
                                 CELL_W - 10.0f, CELL_H - LABEL_H - 10.0f};
             r.draw_rounded_rect(cloth, 10.0f, Color::from_rgba8(0x1f, 0x6b, 0x4a));
             r.draw_rounded_rect_outline(cloth, 10.0f, Color::from_rgba8(0x2c, 0x85, 0x5e), 2.0f);
+            if (i == _names.size()) {
+                _draw_pictures(r, c);
+                continue;
+            }
             game::TableText::draw_centered(r, _names[i],
                                            {c.x, c.y + (CELL_H - LABEL_H) * 0.5f + 9.0f}, 15,
                                            Color::from_rgba8(0xe8, 0xe4, 0xda), false);
@@ -68,7 +73,25 @@ public:
     }
 
 private:
+    void _draw_pictures(engine::Renderer& r, Vec2 c) {
+        auto row = [&r, c](const std::vector<engine::TexturePtr>& pictures, float y, float size) {
+            for (size_t k = 0; k < pictures.size(); ++k) {
+                float x = c.x + (static_cast<float>(k) - 2.0f) * 38.0f;
+                r.draw_texture_rect(pictures[k], {x - size / 2, c.y + y - size / 2, size, size});
+            }
+        };
+        std::vector<engine::TexturePtr> stars;
+        for (const auto& [rarity, star] : _effects.rarity_slot_stars()) stars.push_back(star);
+        row(_effects.sparks(), -55.0f, 28.0f);
+        row(_effects.medals_small(), -10.0f, 30.0f);
+        row(stars, 35.0f, 32.0f);
+        game::TableText::draw_centered(r, "shared pictures",
+                                       {c.x, c.y + (CELL_H - LABEL_H) * 0.5f + 9.0f}, 15,
+                                       Color::from_rgba8(0xe8, 0xe4, 0xda), false);
+    }
+
     std::vector<std::string> _names;
+    game::EffectManager& _effects;
 };
 
 /// Gives an effect with a set-up call what its callers give it.
@@ -97,7 +120,7 @@ int main(int argc, char** argv) {
 
     game::EffectCatalogue catalogue;
     std::vector<std::string> names = catalogue.names();
-    int rows = (static_cast<int>(names.size()) + COLUMNS - 1) / COLUMNS;
+    int rows = (static_cast<int>(names.size()) + COLUMNS) / COLUMNS;  // and the shared pictures
     engine::MainLoop::Settings settings;
     settings.window = {"effects", static_cast<int>(COLUMNS * CELL_W),
                        static_cast<int>(rows * CELL_H), /*headless=*/true};
@@ -109,7 +132,7 @@ int main(int argc, char** argv) {
     game::Services services;
     services.start();
     services.effect_manager->toggle_screen_effects(false);
-    loop->tree().root().add_child<SheetBackground>(names);
+    loop->tree().root().add_child<SheetBackground>(names, *services.effect_manager);
 
     // Each effect starts so that the last frame catches it at its showcase moment.
     std::vector<long long> start_frame(names.size());
