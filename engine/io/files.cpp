@@ -1,11 +1,13 @@
 #include "engine/io/files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -108,6 +110,26 @@ bool Files::write_atomic(const Path& path, ByteView data) {
 
 bool Files::write_atomic(const Path& path, std::string_view text) {
     return write_atomic(path, as_bytes(text));
+}
+
+int Files::remove_leftover_temporaries(const Path& folder) {
+    int removed = 0;
+    for (const std::string& name : list(folder, Listing::FILES)) {
+        // "." + target + ".tmp" + pid + "_" + counter, as `_temp_path_for` names them.
+        size_t tmp = name.rfind(".tmp");
+        size_t underscore = name.rfind('_');
+        if (name.front() != '.' || tmp == std::string::npos || underscore == std::string::npos ||
+            underscore < tmp)
+            continue;
+        std::string pid_text = name.substr(tmp + 4, underscore - tmp - 4);
+        pid_t pid = 0;
+        auto [end, error] =
+            std::from_chars(pid_text.data(), pid_text.data() + pid_text.size(), pid);
+        if (error != std::errc() || end != pid_text.data() + pid_text.size()) continue;
+        bool running = pid == ::getpid() || ::kill(pid, 0) == 0 || errno == EPERM;
+        if (!running && remove(folder / name)) ++removed;
+    }
+    return removed;
 }
 
 bool Files::copy(const Path& from, const Path& to) {

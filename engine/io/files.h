@@ -33,6 +33,9 @@ public:
     static bool write_atomic(const Path& path, ByteView data);
     static bool write_atomic(const Path& path, std::string_view text);
 
+    /// Deletes the temporaries of atomic writes that a killed process left in `folder` (those of
+    /// processes still running stay); how many went.
+    static int remove_leftover_temporaries(const Path& folder);
     /// Copies a file over `to` (atomically, as `write_atomic`).
     static bool copy(const Path& from, const Path& to);
     /// Deletes a file or an empty folder; false when nothing was deleted.

@@ -33,6 +33,9 @@ std::optional<std::string> read_save_file(const fs::path& path) {
 SaveManager::SaveManager(fs::path folder) : _folder(std::move(folder)) {}
 
 void SaveManager::start() {
+    // A write cut short by a kill leaves its temporary beside the files; the files are whole.
+    if (!_folder.empty() && engine::Files::remove_leftover_temporaries(_folder) > 0)
+        engine::Log::info("Removed the temporaries of writes cut short in [%s]", _folder.string());
     load_data();
     load_daily_state();
 }

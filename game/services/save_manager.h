@@ -7,6 +7,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/signal.h"
+#include "engine/io/bytes.h"
 #include "game/saves/daily_state.h"
 #include "game/saves/run_state.h"
 #include "game/saves/save_data.h"
@@ -15,6 +16,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace game {
@@ -90,6 +92,20 @@ public:
     std::vector<std::string> get_debug_run_names() const;
     static bool is_valid_debug_run_name(const std::string& name);
 
+    // The byte forms (cloud blob, share code); everything decoded is checked whole first.
+    /// The live profile as a cloud blob, checked by decoding it again; empty on any failure.
+    engine::Bytes serialize_save_to_bytes() const;
+    static std::optional<SaveData> deserialize_save_from_bytes(const engine::Bytes& blob);
+    /// The running game's run as a share code; "" outside a game.
+    std::string export_run_state_to_string() const;
+    /// The run of a share code, or null when anything in it is wrong or unknown to the content.
+    RunStatePtr import_run_state_from_string(std::string_view code) const;
+    static bool is_valid_share_code(std::string_view code);
+    RunStatePtr load_run_state_from_clipboard() const;
+    bool copy_run_state_to_clipboard() const;
+    /// Decodes the clipboard into `clipboard_run`; whether it held a run.
+    bool clipboard_has_run_state();
+
     /// Finds an item id among the balls and the snacks of the content.
     static BallResourcePtr find_item(const std::string& id);
 
@@ -97,6 +113,8 @@ public:
     /// The saved normal run read back for continuing; null when there is none.
     RunStatePtr run_state;
     DailyState daily_state;
+    /// The run last decoded from the clipboard, or null.
+    RunStatePtr clipboard_run;
     /// The profile was loaded at start, reset, or replaced.
     engine::Signal<> save_loaded;
 
@@ -107,6 +125,7 @@ private:
     std::optional<SaveData> _read_profile(const std::filesystem::path& path) const;
     RunStatePtr _read_run(const std::filesystem::path& path) const;
     bool _write(const std::filesystem::path& path, const std::string& text) const;
+    bool _verify_save_bytes(const engine::Bytes& blob) const;
 
     std::filesystem::path _folder;
     RunStatePtr _pending_run;

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include <unistd.h>
+
 #include "engine/io/user_folder.h"
 
 using engine::Files;
@@ -89,4 +91,15 @@ TEST_F(FilesTest, UserFolderFollowsOverride) {
     EXPECT_TRUE(Files::is_folder(custom));
     EXPECT_EQ(engine::UserFolder::file("saves/run.json"), custom / "saves" / "run.json");
     engine::UserFolder::set_override({});
+}
+
+TEST_F(FilesTest, TemporariesOfKilledWritersAreRemovedAndLiveOnesKept) {
+    // A pid far past any the system hands out stands for a writer that was killed.
+    std::string own = std::to_string(::getpid());
+    for (std::string name : std::vector<std::string>{
+             ".save.json.tmp999999999_3", ".save.json.tmp" + own + "_0", "save.json", ".tmpx"})
+        ASSERT_TRUE(Files::write_atomic(dir / name, std::string_view("x")));
+    EXPECT_EQ(Files::remove_leftover_temporaries(dir), 1);
+    EXPECT_EQ(Files::list(dir),
+              (std::vector<std::string>{".save.json.tmp" + own + "_0", ".tmpx", "save.json"}));
 }
