@@ -36,10 +36,14 @@ Vec2 random_direction() {
     return Vec2::from_angle(engine::Random::shared().randf_range(0.0f, engine::TAU));
 }
 
-/// Tops the table up to its load: balls, energy balls and droplets of every kind in turn.
-void top_up(GameManager& game) {
-    while (game.table_balls.get_active_balls().size() < BALLS)
+/// Tops the table up to its load: balls, energy balls and droplets of every kind in turn. Returns
+/// how many balls it placed.
+int top_up(GameManager& game) {
+    int placed = 0;
+    while (game.table_balls.get_active_balls().size() < BALLS) {
         if (!game.spawner.spawn({.data = BallDatabase::get().get_ball_by_id("8-BALL")})) break;
+        ++placed;
+    }
     while (game.table_balls.energy_balls.size() < ENERGY_BALLS)
         game.spawns.spawn_energy_ball(game.spawner.get_random_free_position(),
                                       random_direction() * KICK_SPEED);
@@ -62,6 +66,7 @@ void top_up(GameManager& game) {
                 break;
         }
     }
+    return placed;
 }
 
 void BM_AbilityTable30Balls10EnergyDropletsHoles(benchmark::State& state) {
@@ -80,10 +85,11 @@ void BM_AbilityTable30Balls10EnergyDropletsHoles(benchmark::State& state) {
     for (int i = 0; i < HOLES; ++i) game.pickups.spawn_hole(1);
 
     double total_us = 0.0;
+    int replaced = 0;
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
         for (int step = 0; step < STEPS; ++step) {
-            top_up(game);
+            replaced += top_up(game);
             std::vector<Ball*> balls = game.table_balls.get_active_balls();
             Ball& ball = *balls[static_cast<size_t>(step) % balls.size()];
             if (ball.linear_velocity().length() < SLOW_SPEED)
@@ -100,6 +106,7 @@ void BM_AbilityTable30Balls10EnergyDropletsHoles(benchmark::State& state) {
     for (Ball* ball : game.table_balls.get_active_balls()) moving += ball->is_moving() ? 1.0 : 0.0;
     state.counters["moving_balls"] = moving;
     state.counters["frames"] = static_cast<double>(tree.frame_count());
+    state.counters["balls_replaced"] = replaced;
     tree.root().remove_child(game);
 }
 BENCHMARK(BM_AbilityTable30Balls10EnergyDropletsHoles)

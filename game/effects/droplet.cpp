@@ -117,9 +117,9 @@ void Droplet::process(double delta) {
     if (droplet_type == FLOWER)
         spin += static_cast<float>(delta) * dampened_value(static_cast<float>(flower_power)) * 0.3f;
     set_scale(get_scale().lerp(tscale, ease_factor(delta)));
-    if (droplet_type != LAUNCHPAD || !ball_held) return;
+    if (droplet_type != LAUNCHPAD || !_caught) return;
     Ball* held = ball_held.get();
-    if (!held->is_alive()) {
+    if (!held || !held->is_alive() || held->is_queued_for_deletion()) {
         // The held ball was taken off the table: the pad fires nothing and goes.
         remove();
         return;
@@ -178,6 +178,7 @@ bool Droplet::_act_on(Ball& ball) {
                 ball.set_linear_damp_mod(LAUNCH_DAMP);
                 launch_timer = 1.0;
                 ball_held = &ball;
+                _caught = true;
             }
             return true;
         case FLAME:

@@ -82,6 +82,8 @@ private:
     GameManager& _game;
     engine::PhysicsArea* _area = nullptr;
     bool _removed = false;
+    /// A launch pad caught a ball, which it holds until it fires or the ball leaves the table.
+    bool _caught = false;
 };
 
 }  // namespace game

@@ -178,6 +178,17 @@ TEST_F(DropletTest, ALaunchPadCatchesABallAndFiresItAlongItsArrowButLetsTheCueBa
     EXPECT_NEAR(ball.linear_velocity().length() * ball.mass(), 2.0f * Ball::PUSH_IMPULSE, 60.0f);
 }
 
+TEST_F(DropletTest, ALaunchPadWhoseBallLeftTheTableFiresNothingAndGoes) {
+    Ball& ball = place("1-BALL");
+    pickups().spawn_launchpad();
+    engine::Handle<Droplet> pad(&last_at({0.0f, 0.0f}));
+    roll_over(ball, {0.0f, 0.0f});
+    ASSERT_EQ(pad->ball_held.get(), &ball);
+    ball.destroy();
+    frames(2);
+    EXPECT_FALSE(pad);
+}
+
 TEST_F(DropletTest, AFlameLightsACardBallOnceAndIgnoresTheCueBall) {
     Ball& ball = place("1-BALL");
     pickups().spawn_flame();

@@ -73,6 +73,20 @@ TEST_F(SpawnsTest, ASplitAtTheCapPlacesWhatFitsAndTheTargetGoesAlways) {
     EXPECT_EQ(with_id("APPLE").size(), 1u) << "the target's own place only";
 }
 
+TEST_F(SpawnsTest, TheBallCapHoldsForEveryWayAnAbilityAddsABall) {
+    Ball& apple = place("APPLE");
+    fill_leaving(0);
+    const size_t full = game->table_balls.get_active_balls().size();
+    EXPECT_EQ(spawns().spawn_copy(apple), nullptr);
+    spawns().spawn_copy_wisp(apple, {});
+    spawns().spawn_fish(1, {});
+    test::land_wisps();
+    spawns().grow_ball("BREAD", 3, {});
+    spawns().spawn_friend();
+    frames(1);
+    EXPECT_EQ(game->table_balls.get_active_balls().size(), full);
+}
+
 TEST_F(SpawnsTest, NothingIsCopiedFromABallAlreadyTakenOffTheTable) {
     Ball& ball = place("APPLE");
     ball.break_for_round();
