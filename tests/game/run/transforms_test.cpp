@@ -157,6 +157,25 @@ TEST_F(TransformsTest, ScrapAndPlanetRollsDependOnlyOnTheSeedAndTheirOwnCounts) 
     EXPECT_EQ(planet(4, 0), "EARTH");
 }
 
+TEST(SeededRolls, TheirCountsTravelWithTheSavedRun) {
+    test::AbilityFixture f;
+    f.use_deck({});
+    auto saved = std::make_shared<RunState>();
+    saved->total_gacha_rolls = 4;
+    saved->total_astrolabe_rolls = 2;
+    saved->total_scrap_rolls = 7;
+    f.services.global->chosen_run_state = saved;
+    f.start();
+    EXPECT_EQ(f.game->shop.total_gacha_rolls, 4);
+    EXPECT_EQ(f.game->shop.total_astrolabe_rolls, 2);
+    EXPECT_EQ(f.game->shop.total_scrap_rolls, 7);
+    f.game->shop.total_gacha_rolls = 5;
+    RunStatePtr written = f.game->get_run_state();
+    EXPECT_EQ(written->total_gacha_rolls, 5);
+    EXPECT_EQ(written->total_astrolabe_rolls, 2);
+    EXPECT_EQ(written->total_scrap_rolls, 7);
+}
+
 TEST_F(TransformsTest, AGachaOnTheTableRaisesItsSpawnAndNoneInTheShop) {
     Ball& ball = place("GACHA");
     trace.clear();
