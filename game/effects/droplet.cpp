@@ -56,10 +56,6 @@ float Droplet::dampened_value(float x) {
     return x <= 1.0f ? 1.0f : 3.0f - 8.0f / (x + 3.0f);
 }
 
-float Droplet::pickup_radius() const {
-    return _area->radius();
-}
-
 void Droplet::set_type(DROPLET_TYPE type) {
     droplet_type = type;
     engine::Random& random = engine::Random::shared();

@@ -57,7 +57,6 @@ public:
     void improve_flower(int amount);
     /// Leaves the game's droplets (and flower count) once, then hides and is freed.
     void remove();
-    bool is_removed() const { return _removed; }
     /// 1 up to 1, then rising toward 3.
     static float dampened_value(float x);
 
@@ -67,7 +66,6 @@ public:
     float spin = 0.0f;
     engine::Color flower_color;
     std::string label;
-    float pickup_radius() const;
 
     void ready() override;
     void process(double delta) override;

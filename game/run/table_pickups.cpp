@@ -166,8 +166,6 @@ Pocket* TablePickups::spawn_hole(int level) {
     hole.show_hole();
     hole.set_multiplier(level + 1);
     hole.spawn();
-    std::erase_if(spawned_stuff, [](const engine::Handle<Pocket>& h) { return !h; });
-    spawned_stuff.emplace_back(&hole);
     _game.spawner.pockets.push_back(&hole);
     ++count;
     AchievementManager::get().on_holes_changed(count);

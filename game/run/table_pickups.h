@@ -60,8 +60,6 @@ public:
     std::vector<Droplet*> get_flowers() const;
 
     std::vector<engine::Handle<Droplet>> droplets;
-    /// The round's holes, freed with the table.
-    std::vector<engine::Handle<Pocket>> spawned_stuff;
 
 private:
     Droplet& _place(Droplet::DROPLET_TYPE type, std::optional<engine::Vec2> at = std::nullopt);
