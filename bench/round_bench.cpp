@@ -37,8 +37,11 @@ void BM_RoundsOfRackingAndEnding(benchmark::State& state) {
         uint64_t first = tree.frame_count();
         step_until(tree, [&] { return game.round.balls_spawned; });
         game.debug_round_end(true);
-        step_until(tree, [&] { return ui.has_open_popup(); });
-        if (!ui.press(PopupKind::ROUND_OVER, "continue")) ui.press(PopupKind::GAME_OVER, "endless");
+        // A popup takes a press from the frame after it opened.
+        step_until(tree, [&] {
+            return ui.press(PopupKind::ROUND_OVER, "continue") ||
+                   ui.press(PopupKind::GAME_OVER, "endless");
+        });
         game.shop.press_play();
         frames += static_cast<int64_t>(tree.frame_count() - first);
     }

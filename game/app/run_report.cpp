@@ -10,6 +10,7 @@
 #include "game/services/global.h"
 #include "game/services/ui_manager.h"
 #include "game/table/player_ball.h"
+#include "game/ui/stand_in_popup.h"
 
 namespace game {
 
@@ -40,9 +41,9 @@ void RunReport::_on_round_recorded() {
 }
 
 std::string RunReport::result() const {
-    for (const Popup& popup : UIManager::get().popups)
-        if (popup.kind == PopupKind::GAME_OVER) return popup.win ? "won" : "lost";
-    return "playing";
+    UIManager& ui = UIManager::get();
+    if (!ui.is_open(PopupKind::GAME_OVER)) return "playing";
+    return ui.stand_in(PopupKind::GAME_OVER)->win ? "won" : "lost";
 }
 
 std::string RunReport::to_json() const {

@@ -1,7 +1,5 @@
 #include "game/run/between_rounds.h"
 
-#include <vector>
-
 #include "game/run/game_manager.h"
 #include "game/services/ui_manager.h"
 #include "game/shop/shop_manager.h"
@@ -15,14 +13,12 @@ BetweenRounds::BetweenRounds(GameManager& game, double look_time)
 
 void BetweenRounds::process(double delta) {
     UIManager& ui = UIManager::get();
-    if (ui.has_open_popup()) {
+    if (ui.is_popup_open()) {
         _shown += delta;
         if (_shown < _look_time) return;
         _shown = 0.0;
-        for (const Popup& popup : std::vector<Popup>(ui.popups)) {
-            if (popup.kind == PopupKind::CUBE_ADDED) ui.press(popup.kind, "ok");
-            if (popup.kind == PopupKind::ROUND_OVER) ui.press(popup.kind, "continue");
-        }
+        ui.press(PopupKind::CUBE_ADDED, "ok");
+        ui.press(PopupKind::ROUND_OVER, "continue");
         return;
     }
     _shown = 0.0;

@@ -81,7 +81,7 @@ public:
     void check_round_end(double delta);
     void round_end_event();
     void delay_round_end(double amount);
-    void force_round_end();
+    void force_round_end() override;
     void debug_round_end(bool win);
     void set_chaos() { round.is_chaos = true; }
 

@@ -191,6 +191,10 @@ void GameManager::_end_round_button_rule() {
 }
 
 void GameManager::_show_end_round(bool show) {
+    if (show)
+        table.show_end_round();
+    else
+        table.hide_end_round();
     end_round_button_changed.emit(show);
 }
 

@@ -59,6 +59,7 @@ void AudioManager::update(double delta) {
 }
 
 void AudioManager::play(const std::string& id, float pitch, float volume) {
+    sfx_played.emit(id);
     if (!sfx_dict.has(id)) {
         engine::Log::error("SFX not found: %s", id);
         return;

@@ -12,6 +12,7 @@
 #include "engine/audio/audio_player.h"
 #include "engine/audio/sound_bank.h"
 #include "engine/core/object.h"
+#include "engine/core/signal.h"
 #include "engine/core/task.h"
 #include "engine/core/tween.h"
 #include "game/services/service.h"
@@ -62,6 +63,8 @@ public:
     /// Plays the effect from its start at `pitch` and linear `volume` on a voice of its own, within
     /// the voice limits.
     void play(const std::string& id, float pitch = 1.0f, float volume = 1.0f);
+    /// Every effect asked for by `play`, by id, whether or not it could be played.
+    engine::Signal<std::string> sfx_played;
     bool has_sfx(const std::string& id) const { return sfx_dict.has(id); }
     /// The voice that last played the effect; null before it first plays.
     engine::AudioPlayer* get_sfx(const std::string& id) { return sfx_dict.last_voice(id); }

@@ -224,7 +224,7 @@ void EffectManager::_step(double delta) {
     if (_warm_up_due) _warm_up();
     if (_freeze_frames_left > 0 && --_freeze_frames_left == 0) {
         engine::SceneTree* tree = engine::SceneTree::current();
-        if (tree && !UIManager::get().has_open_popup()) tree->set_paused(false);
+        if (tree && !UIManager::get().is_popup_open()) tree->set_paused(false);
     }
     if (_bulge.is_running()) {
         _bulge.time += delta;

@@ -1,9 +1,19 @@
 #pragma once
-// The popup registry. Any open popup pauses the game tree until the last one closes. The popups
-// are records without looks: a screen (or a test, or the autoplay bot) presses their buttons
-// through `press`, and whoever opened one hears the press through `button_pressed`.
-// Having no looks, no popup can be seen, so none may trap the player: the back request (the
-// "settings" action: Escape, a pad's Start) always closes the top one.
+// The popup registry: one popup of every kind, made when the registry starts and kept for the
+// whole program, in a scene of its own above every game scene. It keeps the stack of open
+// popups (the last is on top), pauses the game tree exactly while any is open, queues openers
+// that must wait until nothing shows, and answers the back request (the "settings" action:
+// Escape, a pad's Start, the phone's back button).
+//
+// A screen opens a popup through its opener (`open_settings`, `open_confirm`, ...) and, for the
+// popups whose own screens are still to come, hears the button the player chose through
+// `button_pressed`; `press` chooses one from code (the bot, tests). A new popup kind derives
+// from CustomPopupMenu, is made in `_build_popups` under its kind and opened by its opener.
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "engine/core/node.h"
 #include "engine/core/object.h"
@@ -12,73 +22,151 @@
 #include "game/data/ball_resource.h"
 #include "game/services/service.h"
 
-#include <string>
-#include <vector>
-
 namespace game {
 
+class ConfirmPopup;
+class CustomPopupMenu;
 class ServiceTicker;
+class StandInPopup;
 
-enum class PopupKind { ROUND_OVER, GAME_OVER, DAILY_RESULT, CUBE_ADDED, SETTINGS };
-
-struct Popup {
-    PopupKind kind;
-    bool win = false;
-    BallResourcePtr cube;
+enum class PopupKind {
+    SETTINGS,
+    DECKS,
+    DAILY,
+    DAILY_RESULT,
+    ROUND_OVER,
+    GAME_OVER,
+    CONTINUE,
+    ANALYTICS,
+    LEADERBOARDS,
+    RUN_INFO,
+    PATCHNOTES,
+    INFO,
+    CONFIRM,
+    ACCESSIBILITY,
+    DEBUG,
+    CUBE_ADDED,
+    LANGUAGE,
+    OUTDATED,
+    LANGUAGE_WARNING,
+    CUBES,
+    CLOUD_SAVE,
+    CREATIVE,
+    HALLOWEEN,
+    CHRISTMAS,
+    MODIFIERS,
+    ACHIEVEMENT,
 };
 
 class UIManager : public Service<UIManager>, public engine::Object, public engine::TaskScope {
 public:
+    static constexpr double REGISTER_SUPPRESS_TIME = 0.2;
+    static constexpr double LANGUAGE_WARNING_DELAY = 0.1;
+
+    UIManager();
     ~UIManager() override;
-    /// Starts the per-frame step in the current tree.
+    /// Makes the registry's scene, with every popup, in the current tree.
     void start();
 
+    // --- openers ---------------------------------------------------------------------------
+    void open_settings(int tab = 0);
+    void open_decks();
+    void open_continue();
+    void open_daily();
+    void open_daily_result();
     /// The round-over popup, after `delay` extra seconds; its button is "continue".
     void open_round_over(bool win, double delay = 0.0);
     /// The end of the run; buttons "main_menu", "play_again" and, after a win, "endless".
     void open_game_over(bool win);
-    /// The daily's result; buttons "main_menu" and "play_again".
-    void open_daily_result();
+    void open_analytics();
+    void open_leaderboards();
+    void open_run_info();
+    void open_patchnotes();
+    void open_info();
+    void open_accessibiliity();
+    void open_debug();
     /// A cube joined the run; button "ok".
-    void open_cube_added(BallResourcePtr cube);
-    /// Opens the settings when closed, closes them when open.
-    void toggle_settings();
-    bool is_settings_open() const { return is_open(PopupKind::SETTINGS); }
+    void open_cube_added(BallResourcePtr cube_data);
+    void open_language();
+    /// Asks a question; listen to `selected()` of the popup handed back.
+    ConfirmPopup& open_confirm(const std::string& title, const std::string& description = "",
+                               bool only_confirm = false);
+    void open_outdated();
+    /// Waits a moment, then opens the language warning.
+    void open_language_warning();
+    /// Closes every popup, then opens the player's cubes.
+    void open_cubes();
+    void open_cloud_save();
+    void open_creative(bool passives);
+    void open_halloween();
+    void open_christmas();
+    void open_modifiers();
+    void open_achievement();
 
+    // --- stack and pause -------------------------------------------------------------------
+    void register_popup(CustomPopupMenu& popup);
+    /// Takes it off the stack; `notify` tells `popup_state_changed` when that empties it.
+    void deregister_popup(CustomPopupMenu& popup, bool notify = true);
+    /// The highest panel layer among the open popups but `exclude`, at least 1.
+    int get_top_popup_layer(const CustomPopupMenu* exclude = nullptr) const;
+    bool is_popup_open() const { return !active_popups.empty(); }
+    CustomPopupMenu* top_popup() const;
+    /// Pauses the game tree exactly while a popup is open.
+    void update_pause();
     /// Keeps the hover cards hidden for `time` seconds of the tree's unpaused clock.
     void supress(double time);
     bool is_suppressed() const;
-
-    void open(Popup popup);
-    /// Closes the popups of that kind; false when none was open.
-    bool close(PopupKind kind);
-    /// Closes every popup at once.
+    void close_all();
+    /// Closes every popup at once and drops the queued openers.
     void instant_close_all();
-    bool is_open(PopupKind kind) const;
-    bool has_open_popup() const { return !popups.empty(); }
+    /// Calls `opener` now when nothing shows, else once nothing does.
+    void queue_popup(std::function<void()> opener);
 
-    /// Presses a button of an open popup: the popup closes, then `button_pressed` tells who
-    /// opened it. False when no such popup is open.
+    // --- by kind ---------------------------------------------------------------------------
+    CustomPopupMenu& popup(PopupKind kind);
+    /// The stand-in of a kind whose screen is still to come; null for the others.
+    StandInPopup* stand_in(PopupKind kind);
+    bool is_open(PopupKind kind) const;
+    /// Closes the popup of that kind; false when it was not open.
+    bool close(PopupKind kind);
+    /// Presses a button of an open stand-in: it closes, then `button_pressed` tells. False
+    /// when no such popup is open or has that button.
     bool press(PopupKind kind, const std::string& button);
-    /// The button a popup's closing answers with, so that whoever opened it goes on as if the
-    /// player had chosen it ("continue" for the round over, ...).
-    static const char* close_button(PopupKind kind);
-    /// The back request: closes the top popup through its close button. Ignored while a
-    /// tutorial hint shows or a scene transition runs; with no popup open it does nothing.
+
+    void toggle_settings();
+    bool is_settings_open() const { return is_open(PopupKind::SETTINGS); }
+    /// The back request: closes the top popup through its close action; over nothing, or over
+    /// a popup that cannot be closed, it opens or closes the settings. Ignored while a
+    /// tutorial hint shows or a scene transition runs.
     void handle_back();
-    /// Every rendered frame, also while paused: the "settings" action makes a back request.
+    /// Takes the interface font for the current locale.
+    void apply_locale_font();
+
+    /// Every rendered frame, also while paused: the back request and the queue.
     void process(double delta);
 
-    std::vector<Popup> popups;
+    std::vector<engine::Handle<CustomPopupMenu>> active_popups;
+    std::vector<std::function<void()>> popup_queue;
+    bool using_nonjua_font = false;
+    bool are_cubes_open = false;
+    /// The settings tab the settings popup opens on.
+    int settings_tab_to_open = 0;
+
     /// True when the first popup opens, false when the last one closes.
     engine::Signal<bool> popup_state_changed;
+    /// The button a stand-in's player chose, or its close answer when it was left.
     engine::Signal<PopupKind, std::string> button_pressed;
 
 private:
-    engine::Task<> _open_later(Popup popup, double delay);
-    void _set_paused(bool paused);
+    void _build_popups(engine::Node& scene);
+    void _ensure_scene();
+    engine::Task<> _open_later(PopupKind kind, double delay);
+    void _open(PopupKind kind, double delay = 0.0);
+    bool _is_busy() const;
+
     double _suppressed_until = 0.0;
-    engine::Handle<ServiceTicker> _ticker;
+    engine::Handle<ServiceTicker> _scene;
+    std::map<PopupKind, engine::Handle<CustomPopupMenu>> _popups;
 };
 
 }  // namespace game

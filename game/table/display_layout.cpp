@@ -49,6 +49,7 @@ DisplayLayout::DisplayLayout(bool is_portrait) : portrait(is_portrait) {
         shots_length = 2.0f * (HALF.x - 22.0f);
         pocketed_newest = {-180.0f, HALF.y + 40.0f};
         pocketed_step = {PocketedBallRow::SLOT_STEP, 0.0f};
+        end_round_center = {HALF.x - 120.0f, HALF.y + 104.0f};
         return;
     }
     const float x = HALF.x + 20.0f;
@@ -64,6 +65,8 @@ DisplayLayout::DisplayLayout(bool is_portrait) : portrait(is_portrait) {
     shots_length = 340.0f;
     pocketed_newest = {-HALF.x - 157.5f, -200.0f};
     pocketed_step = {0.0f, PocketedBallRow::SLOT_STEP};
+    end_round_center = {x + SIDE_PANEL_WIDTH * 0.5f,
+                        (hearts_panel.end().y + shots_center.y - shots_length * 0.5f) * 0.5f};
 }
 
 DisplayLayout::PocketLabel DisplayLayout::pocket_label(Vec2 pocket) const {

@@ -7,11 +7,12 @@
 //
 // Landscape: the panels stack right of the table below its top pocket's label, the shots-left
 // row runs down under them, and the pocketed-ball row runs down left of the table below the
-// floating display. Portrait: the panels share the band above the table right of the floating
-// display, and the pocketed-ball row and the shots-left row the band below, with the shot
-// widget's place between them. The pocket labels sit just outside the frame in landscape; a
-// portrait window has no room there, so they sit on the frame beside their pocket, their
-// extra-score badges pointing inward.
+// floating display; the end-round button stands between the panels and the shots-left row.
+// Portrait: the panels share the band above the table right of the floating display, and the
+// pocketed-ball row and the shots-left row the band below, with the shot widget's place between
+// them and the end-round button right of that place. The pocket labels sit just outside the frame
+// in landscape; a portrait window has no room there, so they sit on the frame beside their pocket,
+// their extra-score badges pointing inward.
 
 #include "engine/core/math.h"
 
@@ -45,6 +46,8 @@ public:
     /// The pocketed-ball row: the newest ball's slot and the step from it to each older one.
     engine::Vec2 pocketed_newest;
     engine::Vec2 pocketed_step;
+    /// The end-round button's centre.
+    engine::Vec2 end_round_center;
 };
 
 }  // namespace game

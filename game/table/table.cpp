@@ -6,6 +6,7 @@
 #include "game/services/global.h"
 #include "game/table/ball.h"
 #include "game/table/camera.h"
+#include "game/table/finish_round_button.h"
 #include "game/table/global_physics.h"
 #include "game/table/pocket.h"
 #include "game/table/pocketed_ball_row.h"
@@ -65,6 +66,8 @@ Table::Table(engine::PhysicsWorld& world) : engine::Node("Table"), _world(world)
     hp_info = &add_child<HpInfo>();
     score_display_diamond = &add_child<ScoreDisplayDiamond>();
     shots_info = &add_child<ShotsInfo>();
+    finish_round_button = &add_child<FinishRoundButton>();
+    finish_round_button->pressed.connect(this, [this] { _on_finish_button_pressed(); });
 }
 
 Table::~Table() = default;
@@ -160,6 +163,20 @@ void Table::_choose_layout() {
     graveyard->place(layout.pocketed_newest, layout.pocketed_step);
     shots_info->place(layout.shots_center, layout.shots_axis, layout.shots_length);
     score_position = layout.score_panel.center();
+    finish_round_button->set_position(layout.end_round_center);
+}
+
+void Table::show_end_round() {
+    finish_round_button->activate();
+}
+
+void Table::hide_end_round() {
+    finish_round_button->deactivate();
+}
+
+void Table::_on_finish_button_pressed() {
+    if (TableDriver* driver = TableDriver::current()) driver->force_round_end();
+    hide_end_round();
 }
 
 }  // namespace game

@@ -2,9 +2,9 @@
 // The table scene's root: the cloth with its cushions, the six pockets in ring order, the
 // fifteen rack spots, the cue spot, the play rectangle that keeps balls on the cloth, the
 // rectangles for random placement, and the displays around the cloth (score, round caption,
-// money, hearts, the shots-left pips and the pocketed-ball row). It answers positions and holds
-// what the displays show; the round driver reaches everything through it. The displays' places
-// follow the window: chosen anew each time the camera refits to a new size.
+// money, hearts, the shots-left pips, the pocketed-ball row and the end-round button). It answers
+// positions and holds what the displays show; the round driver reaches everything through it. The
+// displays' places follow the window: chosen anew each time the camera refits to a new size.
 //
 // The table also sets the physics world's rules for a billiards table: no gravity, damping that
 // does not depend on the step rate (so 60 and 140 steps per second play the same), lively
@@ -26,6 +26,7 @@
 namespace game {
 
 class Ball;
+class FinishRoundButton;
 class HpInfo;
 class Pocket;
 class PocketedBallRow;
@@ -78,6 +79,9 @@ public:
     /// without hearts.
     void update_hp(int amount, int max_hp, bool instant = false);
     void flash_score();
+    /// Offers the end-round button, or takes it away.
+    void show_end_round();
+    void hide_end_round();
     /// The "score_reached" effect at the score display.
     void show_score_reached();
 
@@ -91,6 +95,7 @@ public:
     ScoreDisplayDiamond* score_display_diamond = nullptr;
     ShotsInfo* shots_info = nullptr;
     PassiveBallSpots passive_ball_spots;
+    FinishRoundButton* finish_round_button = nullptr;
     engine::Vec2 score_position;
 
     // Display state.
@@ -110,6 +115,8 @@ public:
 
 private:
     void _choose_layout();
+    /// The end-round button ends the round that is still moving.
+    void _on_finish_button_pressed();
 
     engine::PhysicsWorld& _world;
     engine::Rect2 _clamp;

@@ -54,6 +54,8 @@ public:
     virtual bool can_shoot() const { return true; }
     /// The cue ball was shot with `impulse`: a shot is spent and "SHOOT" raised.
     virtual void shoot(engine::Vec2 /*impulse*/) {}
+    /// The end-round button was pressed: the round ends at once, however much still moves.
+    virtual void force_round_end() {}
     /// A touch at this world point may start an aim (phones keep a band for it).
     virtual bool is_valid_input_pos(engine::Vec2 /*pos*/) const { return true; }
 

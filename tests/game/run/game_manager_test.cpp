@@ -8,13 +8,16 @@
 
 #include "game/services/audio_manager.h"
 #include "game/shop/shop_manager.h"
+#include "game/table/finish_round_button.h"
 #include "game/table/player_ball.h"
 #include "game/table/pocket.h"
 #include "game/table/shot_pip.h"
 #include "game/table/shots_info.h"
 #include "game/table/table.h"
+#include "game/ui/custom_button.h"
 #include "game/ui/floating_ui.h"
 #include "game/ui/score_display.h"
+#include "game/ui/stand_in_popup.h"
 #include "tests/game/support/content_folder.h"
 #include "tests/game/support/game_fixture.h"
 
@@ -239,10 +242,15 @@ TEST(GameRound, TheEndRoundButtonComesAfterTenSecondsOfMotionOnceTheScoreIsMet) 
     EXPECT_TRUE(f.game->round.show_end_round);
     EXPECT_EQ(offers.size(), 1u);
 
-    // Pressed: the round ends at once and nothing reaches a listener any more.
+    // The button grows in; the player's click ends the round at once, and nothing reaches a
+    // listener any more.
+    FinishRoundButton& button = *f.game->table.finish_round_button;
+    f.frames(20);
+    EXPECT_GT(button.scale, 0.98f);
     f.trace.clear();
-    f.game->force_round_end();
+    f.input.click(button.button->get_global_rect().center());
     EXPECT_TRUE(f.game->round.round_ended);
+    EXPECT_FALSE(button.active);
     EXPECT_TRUE(f.game->events.are_events_blocked());
     f.game->events.run_event(event::SCORE, {1});
     EXPECT_TRUE(f.trace.empty());
@@ -489,14 +497,14 @@ TEST(GameSettlement, ALostRoundCostsAHeartAndTheLastOneEndsTheRun) {
     EXPECT_EQ(f.game->player_info.money, money + 11);
     EXPECT_TRUE(f.services.achievement_manager->is_achievement_unlocked("lose_round_1"));
 
-    f.services.ui_manager->press(PopupKind::ROUND_OVER, "continue");
+    f.answer(PopupKind::ROUND_OVER, "continue");
     EXPECT_EQ(f.game->counters.level_number, 0);  // a lost round is played again
     EXPECT_EQ(f.game->counters.rounds_played, 1);
     f.game->shop.press_play();
     ASSERT_TRUE(f.until([&] { return f.game->round.balls_spawned; }));
     f.game->debug_round_end(false);
     ASSERT_TRUE(f.until([&] { return f.services.ui_manager->is_open(PopupKind::GAME_OVER); }));
-    EXPECT_FALSE(f.services.ui_manager->popups[0].win);
+    EXPECT_FALSE(f.services.ui_manager->stand_in(PopupKind::GAME_OVER)->win);
     EXPECT_TRUE(f.game->round.game_ended);
     EXPECT_EQ(f.game->player_info.hp, 0);
 }
@@ -523,8 +531,7 @@ TEST(GameSpawn, SnacksDecideWhichRackSpotsAreFilled) {
         f.start_and_rack();
         // The snack comes with the shop; the next round racks by it.
         f.game->debug_round_end(true);
-        ASSERT_TRUE(f.until([&] { return f.services.ui_manager->is_open(PopupKind::ROUND_OVER); }));
-        f.services.ui_manager->press(PopupKind::ROUND_OVER, "continue");
+        f.answer(PopupKind::ROUND_OVER, "continue");
         if (*snack) f.game->player_info.passives[0] = f.item(snack);
         f.game->shop.press_play();
         ASSERT_TRUE(f.until([&] { return f.game->round.balls_spawned; })) << snack;

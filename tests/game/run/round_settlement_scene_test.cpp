@@ -11,6 +11,7 @@
 #include "game/ui/heart.h"
 #include "game/ui/hp_info.h"
 #include "game/ui/score_display.h"
+#include "game/ui/stand_in_popup.h"
 #include "tests/game/support/game_fixture.h"
 
 #include <algorithm>
@@ -35,9 +36,9 @@ Settled settle_with(GameFixture& f, int64_t score) {
     g.force_round_end();
     f.until([&] {
         return g.round.round_end_done || g.round.game_ended ||
-               f.services.ui_manager->has_open_popup();
+               f.services.ui_manager->is_popup_open();
     });
-    f.until([&] { return f.services.ui_manager->has_open_popup(); });
+    f.until([&] { return f.services.ui_manager->is_popup_open(); });
     return {g.player_info.money - money, g.scoring.score, hearts - g.player_info.hp};
 }
 
@@ -90,7 +91,7 @@ TEST(RoundSettlementScene, ALossCostsAHeartAndPaysTenPlusTheRound) {
         EXPECT_EQ(s.hearts_lost, 1) << level;
         EXPECT_FALSE(f.game->round.round_won);
         // The lost round is played again at the same level.
-        f.services.ui_manager->press(PopupKind::ROUND_OVER, "continue");
+        f.answer(PopupKind::ROUND_OVER, "continue");
         EXPECT_EQ(f.game->counters.level_number, level);
         EXPECT_EQ(f.game->counters.rounds_played, 1);
     }
@@ -114,7 +115,7 @@ TEST(RoundSettlementScene, TheBonusAndTheShotsLeftCountOnOneNumberEach) {
             seen[caption].most = std::max(seen[caption].most, shown.size());
             if (!shown.empty()) seen[caption].last = shown.back()->text;
         }
-        return f.services.ui_manager->has_open_popup();
+        return f.services.ui_manager->is_popup_open();
     });
     EXPECT_EQ(seen["UI_POPUP_BONUS"].most, 1u);
     EXPECT_EQ(seen["UI_POPUP_BONUS"].last, "13€");
@@ -154,7 +155,7 @@ TEST(RoundSettlementScene, WinningTheTargetRoundWinsTheRun) {
     EXPECT_TRUE(f.game->round.game_ended);
     EXPECT_FALSE(f.services.ui_manager->is_open(PopupKind::ROUND_OVER));
     ASSERT_TRUE(f.services.ui_manager->is_open(PopupKind::GAME_OVER));
-    EXPECT_TRUE(f.services.ui_manager->popups.back().win);
+    EXPECT_TRUE(f.services.ui_manager->stand_in(PopupKind::GAME_OVER)->win);
 }
 
 }  // namespace
@@ -175,7 +176,7 @@ TEST(RoundSettlementScene, TheEndRoundCueScoresTheBallsLeftFirstAndRaisesNoScore
         on_table += ball->get_score();
     ASSERT_GT(on_table, 0);
     f.game->force_round_end();
-    f.until([&] { return f.services.ui_manager->has_open_popup(); });
+    f.until([&] { return f.services.ui_manager->is_popup_open(); });
     EXPECT_EQ(f.game->round.score_this_round, on_table);
     EXPECT_TRUE(f.trace_of({"SCORE"}).empty());
 }

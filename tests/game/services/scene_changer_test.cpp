@@ -1,7 +1,7 @@
 #include "game/services/scene_changer.h"
 #include "game/services/hover_state.h"
-#include "game/services/tutorial_manager.h"
-#include "game/services/ui_manager.h"
+
+#include "tests/game/support/scene_services.h"
 
 #include "engine/core/scene_tree.h"
 
@@ -16,9 +16,9 @@ namespace {
 // A scene changer over the services a change reaches, logging what the overlay, the popups and
 // the scene factories see.
 struct SceneChanges : testing::Test {
+    test::SceneServices services;
     engine::SceneTree tree;
-    UIManager ui;
-    TutorialManager tutorials;
+    UIManager& ui = services.ui;
     HoverState hover;
     SceneChanger scenes{hover};
     std::vector<std::string> log;
@@ -26,6 +26,7 @@ struct SceneChanges : testing::Test {
     SceneChanges() {
         scenes.cover_changed.connect_static(
             [this](bool covered) { log.push_back(covered ? "cover" : "uncover"); });
+        ui.start();
         ui.popup_state_changed.connect_static([this](bool open) {
             if (!open) log.push_back("popups closed");
         });
@@ -35,6 +36,9 @@ struct SceneChanges : testing::Test {
                 log.push_back("scene " + name);
                 return std::make_unique<engine::Node>(name);
             };
+    }
+    ~SceneChanges() override {
+        while (tree.root().child_count() > 0) tree.root().remove_child(*tree.root().child(0));
     }
 };
 
@@ -55,7 +59,7 @@ TEST_F(SceneChanges, ACoveredChangeRunsItsStepsOnceAndWaitsWhileAPopupPausesTheT
     tree.step_frames(2);
     EXPECT_FALSE(scenes.transitioning);
     EXPECT_FALSE(hover.IS_HOVER_SUPPRESSED);
-    EXPECT_FALSE(ui.has_open_popup());
+    EXPECT_FALSE(ui.is_popup_open());
     EXPECT_THAT(log, ElementsAre("cover", "popups closed", "scene game", "uncover"));
     EXPECT_EQ(scenes.current_scene, Scene::GAME);
     ASSERT_TRUE(scenes.current_scene_node);

@@ -81,11 +81,16 @@ struct GameFixture {
     /// next one, racked.
     void next_round(bool win = true) {
         game->debug_round_end(win);
-        ASSERT_TRUE(until([&] { return services.ui_manager->is_open(PopupKind::ROUND_OVER); }));
-        services.ui_manager->press(PopupKind::ROUND_OVER, "continue");
+        answer(PopupKind::ROUND_OVER, "continue");
         ASSERT_TRUE(game->round.in_shop);
         game->shop.press_play();
         ASSERT_TRUE(until([this] { return game->round.balls_spawned; }));
+    }
+
+    /// Presses a button of a popup as soon as it takes a press (a popup opening or closing in
+    /// this frame takes none).
+    void answer(PopupKind kind, const std::string& button) {
+        ASSERT_TRUE(until([&] { return services.ui_manager->press(kind, button); }));
     }
 
     void frames(int count) { tree.step_frames(count, 1.0 / 60.0); }

@@ -5,6 +5,7 @@
 
 #include "game/services/achievement_manager.h"
 #include "game/services/audio_manager.h"
+#include "game/services/colors.h"
 #include "game/services/customization_manager.h"
 #include "game/services/effect_manager.h"
 #include "game/services/global.h"
@@ -19,6 +20,7 @@ namespace game::test {
 
 struct SceneServices {
     Global global;
+    Colors colors;
     AchievementManager achievements;
     SaveManager saves;
     CustomizationManager looks;

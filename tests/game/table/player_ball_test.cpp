@@ -248,6 +248,7 @@ TEST(PlayerBallAim, AWaitingShotOutlivesAPopupAndItsWidgetComesBack) {
         t.ui.toggle_settings();
         EXPECT_FALSE(t.cue->shoot_ui->is_visible());
         if (dropped_by_the_settings_button) t.cue->pause_cancel_shot();
+        t.idle(1);
         t.ui.toggle_settings();
         EXPECT_EQ(t.cue->preparing_shot, !dropped_by_the_settings_button);
         EXPECT_EQ(t.cue->shoot_ui->showing, !dropped_by_the_settings_button);

@@ -35,12 +35,13 @@ TEST(InterfaceInput, TheSettingsButtonTakesItsClickAndTheTableDoesNot) {
     PlayerBall& cue = racked_cue_ball(f);
     UIManager& ui = *f.services.ui_manager;
 
-    // Beside the cue ball the table takes a press; Escape drops that aim.
+    // Beside the cue ball the table takes a press; the right button drops that aim.
     Vec2 table = f.game->camera.world_to_screen(cue.position() + Vec2{0.0f, 70.0f});
     f.input.frame_of(ScriptedInput::move_to(table), ScriptedInput::press(table));
     ASSERT_TRUE(cue.holding_shot);
-    f.input.tap(SDLK_ESCAPE);
-    f.input.frame_of(ScriptedInput::release(table));
+    f.input.frame_of(ScriptedInput::mouse(engine::MouseButton::RIGHT, true, table));
+    f.input.frame_of(ScriptedInput::mouse(engine::MouseButton::RIGHT, false, table),
+                     ScriptedInput::release(table));
     ASSERT_FALSE(cue.preparing_shot);
 
     Vec2 gear = f.game->floating_ui.settings_button->get_global_rect().center();
@@ -61,7 +62,7 @@ TEST(InterfaceInput, TheSettingsButtonTakesItsClickAndTheTableDoesNot) {
     EXPECT_TRUE(cue.preparing_shot);
 }
 
-TEST(InterfaceInput, TheBackRequestClosesTheTopPopupWithItsCloseButton) {
+TEST(InterfaceInput, TheBackRequestClosesTheTopPopupAndAtTheTableOpensTheSettings) {
     GameFixture f;
     f.use_deck({"1-BALL"});
     racked_cue_ball(f);
@@ -71,7 +72,9 @@ TEST(InterfaceInput, TheBackRequestClosesTheTopPopupWithItsCloseButton) {
         [&](PopupKind kind, const std::string& button) { answers.emplace_back(kind, button); });
 
     ui.open_cube_added(nullptr);
+    f.input.idle(1);
     ui.toggle_settings();
+    f.input.idle(1);
     f.input.tap(SDLK_ESCAPE);
     EXPECT_FALSE(ui.is_settings_open());
     EXPECT_TRUE(ui.is_open(PopupKind::CUBE_ADDED));
@@ -79,21 +82,15 @@ TEST(InterfaceInput, TheBackRequestClosesTheTopPopupWithItsCloseButton) {
     // A pad's Start is a back request too.
     f.input.frame_of(ScriptedInput::pad(SDL_CONTROLLER_BUTTON_START, true));
     f.input.frame_of(ScriptedInput::pad(SDL_CONTROLLER_BUTTON_START, false));
-    EXPECT_FALSE(ui.has_open_popup());
+    EXPECT_FALSE(ui.is_popup_open());
     EXPECT_FALSE(f.tree.is_paused());
-
-    // Closing the round over goes on with the run, as its button would.
-    ui.open_round_over(true);
-    f.input.tap(SDLK_ESCAPE);
-    EXPECT_FALSE(ui.has_open_popup());
     EXPECT_EQ(answers, (std::vector<std::pair<PopupKind, std::string>>{
-                           {PopupKind::SETTINGS, "close"},
-                           {PopupKind::CUBE_ADDED, "ok"},
-                           {PopupKind::ROUND_OVER, "continue"}}));
+                           {PopupKind::SETTINGS, "close"}, {PopupKind::CUBE_ADDED, "ok"}}));
 
-    // With nothing open the back request opens nothing, as long as settings have no screen.
+    // At the table the back request opens the settings, and pauses the game.
     f.input.tap(SDLK_ESCAPE);
-    EXPECT_FALSE(ui.has_open_popup());
+    EXPECT_TRUE(ui.is_settings_open());
+    EXPECT_TRUE(f.tree.is_paused());
 }
 
 TEST(InterfaceInput, F11AndAltEnterSwitchTheWindowModeAndTheProfileKeepsIt) {
