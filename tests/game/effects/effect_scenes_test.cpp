@@ -71,11 +71,12 @@ TEST(RingBurst, BelowLevelTwoTheRingHasNoDurationAndEndsAtOnce) {
         EXPECT_DOUBLE_EQ(RingBurst::timing(Variant::UPGRADE_EFFECT, level).f, 0.0) << level;
         auto& ring = f.tree.root().add_child<RingBurst>("ring", Variant::UPGRADE_EFFECT, level,
                                                         RingBurst::Looks{});
+        engine::Handle<RingBurst> handle(&ring);
         ring.play();
         EXPECT_DOUBLE_EQ(ring.duration(), 0.0) << level;
-        f.tree.step_frames(1, 1.0 / 60.0);
-        EXPECT_TRUE(ring.is_done()) << level;
         EXPECT_GE(ring.ring_scale(), 0.0f) << level;
+        f.tree.step_frames(1, 1.0 / 60.0);
+        EXPECT_FALSE(handle) << level << ": not freed after its first frame";
     }
 }
 
