@@ -47,16 +47,23 @@ void PhysicsArea::_update() {
     QueryFilter moving;
     moving.mask = mask_;
     moving.include_static = false;
-    std::vector<Handle<PhysicsBody2D>> now = world_->bodies_in_circle(center_, radius_, moving);
+    // One pass over the bodies, by ascending id: only those whose way through the step came
+    // near the circle are tested, for standing in it now or else for having crossed it.
+    std::vector<Handle<PhysicsBody2D>> now, crossed;
+    const float reach = std::max(radius_, PhysicsBody2D::MIN_RADIUS);
+    for (PhysicsBody2D* body : world_->bodies_) {
+        if (body->kind_ == BodyKind::STATIC || !body->_may_have_neared(center_, reach) ||
+            !body->passes(moving) || !body->body_->IsEnabled())
+            continue;
+        if (overlaps(*body))
+            now.push_back(body);
+        else if (!contains(*body) && _crossed_by(*body))
+            crossed.push_back(body);
+    }
     auto is_now = [&](uint64_t id) {
         return std::any_of(now.begin(), now.end(),
                            [&](const Handle<PhysicsBody2D>& h) { return h->id() == id; });
     };
-    // Bodies that were outside before the step and are outside after it, but passed through.
-    std::vector<Handle<PhysicsBody2D>> crossed;
-    for (PhysicsBody2D* body : world_->bodies_)
-        if (body->passes(moving) && !contains(*body) && !is_now(body->id()) && _crossed_by(*body))
-            crossed.push_back(body);
 
     // Lists first, so that every report below reads the new state.
     std::vector<Handle<PhysicsBody2D>> exited, entered;

@@ -52,6 +52,7 @@ b2Fixture* PhysicsBody2D::_create_fixture(const void* shape) {
     def.restitutionThreshold = to_meters(world_->restitution_threshold());
     b2Fixture* fixture = body_->CreateFixture(&def);
     _apply_mass();
+    _measure_reach();
     return fixture;
 }
 
@@ -148,6 +149,7 @@ void PhysicsBody2D::clear_shapes() {
     while (b2Fixture* f = body_->GetFixtureList()) body_->DestroyFixture(f);
     shapes_.clear();
     _apply_mass();
+    _measure_reach();
 }
 
 void PhysicsBody2D::set_circle_radius(int shape, float radius) {
@@ -161,6 +163,24 @@ void PhysicsBody2D::set_circle_radius(int shape, float radius) {
     // Re-placing the body refreshes the shape's bounds in the broad phase.
     body_->SetTransform(body_->GetPosition(), body_->GetAngle());
     _apply_mass();
+    _measure_reach();
+}
+
+void PhysicsBody2D::_measure_reach() {
+    // Each shape lies in its box around the origin, and the box in the circle through its
+    // farthest corner, however the body turns.
+    reach_ = 0.0f;
+    const b2Transform origin(b2Vec2(0.0f, 0.0f), b2Rot(0.0f));
+    for (const b2Fixture* f = body_->GetFixtureList(); f; f = f->GetNext()) {
+        const b2Shape* shape = f->GetShape();
+        for (int child = 0; child < shape->GetChildCount(); ++child) {
+            b2AABB box;
+            shape->ComputeAABB(&box, origin, child);
+            b2Vec2 corner(std::max(-box.lowerBound.x, box.upperBound.x),
+                          std::max(-box.lowerBound.y, box.upperBound.y));
+            reach_ = std::max(reach_, to_pixels(corner.Length()));
+        }
+    }
 }
 
 float PhysicsBody2D::circle_radius(int shape) const {
@@ -180,7 +200,7 @@ void PhysicsBody2D::set_position(Vec2 position) {
 void PhysicsBody2D::travel_to(Vec2 position) {
     Node2D::set_position(position);
     _push_transform();
-    if (body_) path_.push_back(to_pixels(body_->GetPosition()));
+    if (body_) _add_to_path(to_pixels(body_->GetPosition()));
 }
 
 void PhysicsBody2D::set_rotation(float radians) {
@@ -222,7 +242,17 @@ void PhysicsBody2D::_push_if_moved() {
 
 void PhysicsBody2D::_restart_path() {
     path_.clear();
-    if (body_) path_.push_back(to_pixels(body_->GetPosition()));
+    if (body_) _add_to_path(to_pixels(body_->GetPosition()));
+}
+
+void PhysicsBody2D::_add_to_path(Vec2 point) {
+    if (path_.empty()) {
+        path_min_ = path_max_ = point;
+    } else {
+        path_min_ = {std::min(path_min_.x, point.x), std::min(path_min_.y, point.y)};
+        path_max_ = {std::max(path_max_.x, point.x), std::max(path_max_.y, point.y)};
+    }
+    path_.push_back(point);
 }
 
 void PhysicsBody2D::_sync_from_body() {
@@ -239,7 +269,7 @@ void PhysicsBody2D::_sync_from_body() {
     Node2D::set_rotation(rotation);
     synced_position_ = position;
     synced_rotation_ = rotation;
-    path_.push_back(to_pixels(body_->GetPosition()));
+    _add_to_path(to_pixels(body_->GetPosition()));
 }
 
 // --- how it moves --------------------------------------------------------------------------------
@@ -294,6 +324,8 @@ void PhysicsBody2D::set_mass(float mass) {
         Log::warn("A physics body's mass must be above 0, not %f; it stays %f", mass, mass_);
         return;
     }
+    // Balls restate their weight every step; the mass data only changes with the mass.
+    if (mass == mass_) return;
     mass_ = mass;
     _apply_mass();
 }

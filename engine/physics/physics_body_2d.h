@@ -181,6 +181,18 @@ private:
     void _apply_damping();
     void _sync_from_body();
     void _restart_path();
+    void _add_to_path(Vec2 point);
+    void _measure_reach();
+    /// Whether the body's shapes may have come within `radius` of `point` anywhere on its way
+    /// through the last step (or where it stands, before its first step).
+    bool _may_have_neared(Vec2 point, float radius) const {
+        if (path_.empty()) return true;  // not stepped yet: nothing bounds it
+        // The margin is far above the overlap tests' tolerance.
+        const float grow = reach_ + radius + PATH_MARGIN;
+        return point.x >= path_min_.x - grow && point.y >= path_min_.y - grow &&
+               point.x <= path_max_.x + grow && point.y <= path_max_.y + grow;
+    }
+    static constexpr float PATH_MARGIN = 0.5f;  // pixels
     void _push_if_moved();
     void _push_transform();
     BodyContact* _find_contact(uint64_t other_id);
@@ -194,7 +206,9 @@ private:
     Vec2 synced_position_;  // the node's place when body and node last agreed
     float synced_rotation_ = 0.0f;
     Vec2 constant_force_;
-    std::vector<Vec2> path_;  // world pixels, see step_path()
+    std::vector<Vec2> path_;    // world pixels, see step_path()
+    Vec2 path_min_, path_max_;  // the bounds of path_
+    float reach_ = 0.0f;        // how far the shapes reach from the body's origin, at any turn
     float mass_ = DEFAULT_MASS;
     float linear_damping_ = 0.0f;
     float angular_damping_ = 0.0f;

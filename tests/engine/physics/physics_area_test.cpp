@@ -175,3 +175,26 @@ TEST(PhysicsArea, SeesABodyTravelOverItButNotJump) {
         EXPECT_EQ(body.step_path(), path) << travel;
     }
 }
+
+TEST(PhysicsArea, SeesShapesThatStandFarFromTheirBodysOrigin) {
+    // Only the shapes count: a circle 80 px off its body's origin, or a long box turned upright,
+    // reaches the area while the origin stays far from it.
+    PhysicsScene s;
+    WatchedArea w(s, {0, 0}, 10);
+    PhysicsBody2D offset(s.world);
+    offset.set_name("offset");
+    offset.add_circle(17, {80, 0});
+    offset.set_position({-120, 0});
+    offset.set_linear_velocity(
+        {600, 0});  // 10 px a step: its circle passes, its origin stops short
+    PhysicsBody2D bar(s.world);
+    bar.set_name("bar");
+    bar.add_rectangle({100, 5});
+    bar.set_transform({0, 60}, PI / 2);  // through the area
+    for (PhysicsBody2D* b : {&offset, &bar}) {
+        b->set_collision_mask(0);  // the two pass through each other
+        b->set_collision_layer(2);
+    }
+    s.step(8);
+    EXPECT_THAT(w.trace, ElementsAre("enter bar", "enter offset", "exit offset"));
+}
