@@ -20,7 +20,8 @@ BallSweep::WallPath BallSweep::walls(const GlobalPhysics& physics, Vec2 from, Ve
         float s = u.length();
         if (s < 0.01f) break;
         Vec2 dir = u / s;
-        std::optional<WallHit> hit = physics._raycast_walls(p, dir, radius);
+        const float reach = static_cast<float>(s * remaining);
+        std::optional<WallHit> hit = physics._raycast_walls(p, dir, radius, reach);
         if (!hit || hit->distance >= s * remaining) break;
         float travelled = std::max(0.0f, hit->distance - SUBSTEP_BACKOFF);
         p += dir * travelled;

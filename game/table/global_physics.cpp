@@ -5,6 +5,7 @@
 #include "game/table/table_driver.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -17,6 +18,8 @@ namespace {
 constexpr float PARALLEL_EPSILON = 0.0001f;
 constexpr float FACE_EPSILON = 0.001f;
 constexpr float NO_BALL_BEST = 99999.0f;
+/// Slack on the cushion sweep's bounds, far above the casts' rounding.
+constexpr float REACH_MARGIN = 1.0f;
 
 struct BallAhead {
     int index = -1;
@@ -56,6 +59,64 @@ void GlobalPhysics::unregister_ball(engine::Handle<Ball> ball) {
     auto it = std::find(_balls.begin(), _balls.end(), ball);
     if (it != _balls.end()) _balls.erase(it);
     std::erase_if(_balls, [](const engine::Handle<Ball>& h) { return !h; });
+}
+
+namespace {
+
+struct Box {
+    Vec2 min, max;
+    float area() const { return (max.x - min.x) * (max.y - min.y); }
+    bool holds_origin() const {
+        return min.x < 0.0f && min.y < 0.0f && max.x > 0.0f && max.y > 0.0f;
+    }
+};
+
+Box bounds_of(const CushionShape& shape) {
+    const Vec2 half = shape.kind == CushionShape::Kind::RECTANGLE
+                          ? shape.size * 0.5f
+                          : Vec2{shape.radius, shape.radius};
+    return {shape.center - half, shape.center + half};
+}
+
+/// A box around the table's centre (the origin) that none of the shapes enters: from their
+/// bounds, cut by each shape in turn on the side it stands on, keeping the most of the cuts
+/// that keep the centre. Empty when a shape covers the centre.
+Box clear_box(const std::vector<CushionShape>& shapes) {
+    Box clear{{0.0f, 0.0f}, {0.0f, 0.0f}};
+    for (const CushionShape& shape : shapes) {
+        const Box b = bounds_of(shape);
+        clear.min = {std::min(clear.min.x, b.min.x), std::min(clear.min.y, b.min.y)};
+        clear.max = {std::max(clear.max.x, b.max.x), std::max(clear.max.y, b.max.y)};
+    }
+    for (const CushionShape& shape : shapes) {
+        const Box b = bounds_of(shape);
+        if (b.min.x >= clear.max.x || b.max.x <= clear.min.x || b.min.y >= clear.max.y ||
+            b.max.y <= clear.min.y)
+            continue;
+        const std::array<Box, 4> cuts{{{clear.min, {b.min.x, clear.max.y}},
+                                       {{b.max.x, clear.min.y}, clear.max},
+                                       {clear.min, {clear.max.x, b.min.y}},
+                                       {{clear.min.x, b.max.y}, clear.max}}};
+        Box best{{0.0f, 0.0f}, {0.0f, 0.0f}};
+        for (const Box& cut : cuts)
+            if (cut.holds_origin() && cut.area() > best.area()) best = cut;
+        clear = best;
+    }
+    return clear;
+}
+
+}  // namespace
+
+void GlobalPhysics::register_shape(const CushionShape& shape) {
+    _shapes.push_back(shape);
+    const Box clear = clear_box(_shapes);
+    _clear_min = clear.min;
+    _clear_max = clear.max;
+}
+
+void GlobalPhysics::clear_walls() {
+    _shapes.clear();
+    _clear_min = _clear_max = {};
 }
 
 AimCast GlobalPhysics::raycast(Vec2 from, Vec2 dir, const Ball* exclude, int max_bounces) const {
@@ -101,16 +162,34 @@ AimCast GlobalPhysics::cast_among(Vec2 from, Vec2 dir, std::span<const CastTarge
     return cast;
 }
 
-std::optional<WallHit> GlobalPhysics::_raycast_walls(Vec2 from, Vec2 dir, float ball_radius) const {
+std::optional<WallHit> GlobalPhysics::_raycast_walls(Vec2 from, Vec2 dir, float ball_radius,
+                                                     float reach) const {
+    // The box the centre sweeps within `reach`: a cushion whose grown bounds miss it cannot be
+    // met that soon. Most steps of most balls meet no cushion at all.
+    const bool bounded = reach < std::numeric_limits<float>::infinity();
+    const Vec2 to = bounded ? from + dir * reach : from;
+    const Vec2 sweep_min{std::min(from.x, to.x) - REACH_MARGIN,
+                         std::min(from.y, to.y) - REACH_MARGIN};
+    const Vec2 sweep_max{std::max(from.x, to.x) + REACH_MARGIN,
+                         std::max(from.y, to.y) + REACH_MARGIN};
+    if (bounded && sweep_min.x - ball_radius >= _clear_min.x &&
+        sweep_min.y - ball_radius >= _clear_min.y && sweep_max.x + ball_radius <= _clear_max.x &&
+        sweep_max.y + ball_radius <= _clear_max.y)
+        return std::nullopt;
     std::optional<SurfaceHit> best;
     for (const CushionShape& shape : _shapes) {
+        const Vec2 half = shape.kind == CushionShape::Kind::RECTANGLE
+                              ? shape.size * 0.5f + Vec2{ball_radius, ball_radius}
+                              : Vec2{shape.radius + ball_radius, shape.radius + ball_radius};
+        if (bounded &&
+            (shape.center.x + half.x < sweep_min.x || shape.center.x - half.x > sweep_max.x ||
+             shape.center.y + half.y < sweep_min.y || shape.center.y - half.y > sweep_max.y))
+            continue;
         std::optional<SurfaceHit> hit;
-        if (shape.kind == CushionShape::Kind::RECTANGLE) {
-            Vec2 reach = shape.size * 0.5f + Vec2{ball_radius, ball_radius};
-            hit = ray_intersect_aabb(from, dir, shape.center - reach, shape.center + reach);
-        } else {
+        if (shape.kind == CushionShape::Kind::RECTANGLE)
+            hit = ray_intersect_aabb(from, dir, shape.center - half, shape.center + half);
+        else
             hit = ray_intersect_circle(from, dir, shape.center, shape.radius, ball_radius);
-        }
         if (hit && (!best || hit->distance < best->distance)) best = hit;
     }
     if (!best) return std::nullopt;

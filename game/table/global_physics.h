@@ -14,6 +14,7 @@
 #include "engine/core/object.h"
 #include "game/services/service.h"
 
+#include <limits>
 #include <optional>
 #include <span>
 #include <vector>
@@ -99,8 +100,8 @@ public:
     const std::vector<engine::Handle<Ball>>& get_balls() const { return _balls; }
 
     /// No duplicate check: a cushion registers once when it enters the scene.
-    void register_shape(const CushionShape& shape) { _shapes.push_back(shape); }
-    void clear_walls() { _shapes.clear(); }
+    void register_shape(const CushionShape& shape);
+    void clear_walls();
     const std::vector<CushionShape>& get_shapes() const { return _shapes; }
 
     // --- casts -------------------------------------------------------------------------------
@@ -114,9 +115,12 @@ public:
     AimCast cast_among(engine::Vec2 from, engine::Vec2 dir, std::span<const CastTarget> targets,
                        int max_bounces = 2) const;
     /// The nearest registered cushion ahead of a circle of `ball_radius` moving from `from`
-    /// along the unit vector `dir`; nothing when none lies ahead.
-    std::optional<WallHit> _raycast_walls(engine::Vec2 from, engine::Vec2 dir,
-                                          float ball_radius = PLAYER_RADIUS) const;
+    /// along the unit vector `dir`; nothing when none lies ahead. With a `reach`, only the
+    /// cushions the circle could meet within that distance are tried, so a hit reported at or
+    /// beyond it need not be the nearest.
+    std::optional<WallHit> _raycast_walls(
+        engine::Vec2 from, engine::Vec2 dir, float ball_radius = PLAYER_RADIUS,
+        float reach = std::numeric_limits<float>::infinity()) const;
 
     /// Velocities after a perfectly elastic impact of the source on the target. Masses of 0 or
     /// less count as immovable; with both so, nothing changes. Bodies moving apart keep theirs.
@@ -136,6 +140,9 @@ public:
 private:
     std::vector<engine::Handle<Ball>> _balls;
     std::vector<CushionShape> _shapes;
+    /// A box around the table's centre that no cushion shape enters: a sweep within it meets
+    /// none. Empty with no shapes.
+    engine::Vec2 _clear_min, _clear_max;
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/table/global_physics.h"
 
+#include "engine/core/random.h"
 #include "game/services/global.h"
 #include "game/table/table_layout.h"
 
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 using engine::Vec2;
 using game::AimCast;
@@ -138,6 +140,31 @@ TEST_F(GlobalPhysicsWalls, ZeroDirectionNeverGivesNaN) {
     AimCast cast = physics.cast_among({0, 0}, {0, 0}, {});
     for (Vec2 p : cast.points) EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
     EXPECT_TRUE(std::isfinite(cast.direction.x) && std::isfinite(cast.direction.y));
+}
+
+TEST_F(GlobalPhysicsWalls, AReachLimitedCastFindsEveryCushionWithinReach) {
+    // The table's own cushions, rays from all over the cloth and its rails: within the reach
+    // a limited cast must meet what the full cast meets, at the same place.
+    for (const CushionShape& s : game::TableLayout::cushion_shapes()) physics.register_shape(s);
+    engine::Random random(13);
+    int met = 0;
+    for (int i = 0; i < 4000; ++i) {
+        const Vec2 from{random.randf_range(-300, 300), random.randf_range(-440, 440)};
+        const Vec2 dir = Vec2::from_angle(random.randf_range(0, engine::TAU));
+        const float reach = random.randf_range(1, 60);
+        const float radius = random.randf_range(10, 25);
+        std::optional<game::WallHit> full = physics._raycast_walls(from, dir, radius);
+        std::optional<game::WallHit> near = physics._raycast_walls(from, dir, radius, reach);
+        if (!full || full->distance >= reach) {
+            EXPECT_TRUE(!near || near->distance >= reach) << i;
+            continue;
+        }
+        ++met;
+        ASSERT_TRUE(near) << i;
+        EXPECT_EQ(near->distance, full->distance) << i;
+        EXPECT_EQ(near->normal, full->normal) << i;
+    }
+    EXPECT_GT(met, 400);  // the rays do reach the cushions often
 }
 
 TEST(GlobalPhysicsPredict, ElasticImpacts) {
