@@ -98,7 +98,22 @@ void Node::_propagate_enter(SceneTree* tree) {
 
 void Node::_propagate_ancestors_changed() {
     _ancestors_changed();
+    _propagate_process_mode();
     for (const auto& c : children_) c->_propagate_ancestors_changed();
+}
+
+void Node::set_process_mode(ProcessMode mode) {
+    process_mode_ = mode;
+    _propagate_process_mode();
+}
+
+void Node::_propagate_process_mode() {
+    ProcessMode mode = process_mode_;
+    if (mode == ProcessMode::INHERIT)
+        mode = parent_ ? parent_->effective_mode_ : ProcessMode::PAUSABLE;
+    if (mode == effective_mode_) return;
+    effective_mode_ = mode;
+    for (const auto& c : children_) c->_propagate_process_mode();
 }
 
 void Node::_propagate_ready() {
@@ -152,14 +167,7 @@ bool Node::is_in_group(std::string_view group) const {
 
 bool Node::can_process() const {
     if (!tree_) return false;
-    ProcessMode mode = ProcessMode::PAUSABLE;
-    for (const Node* n = this; n; n = n->parent_) {
-        if (n->process_mode_ != ProcessMode::INHERIT) {
-            mode = n->process_mode_;
-            break;
-        }
-    }
-    switch (mode) {
+    switch (effective_mode_) {
         case ProcessMode::ALWAYS:
             return true;
         case ProcessMode::DISABLED:

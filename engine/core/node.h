@@ -96,7 +96,7 @@ public:
 
     // --- pause ---------------------------------------------------------------------------------
     ProcessMode process_mode() const { return process_mode_; }
-    void set_process_mode(ProcessMode mode) { process_mode_ = mode; }
+    void set_process_mode(ProcessMode mode);
     /// Whether the callbacks run now, given the tree's pause and the inherited mode.
     bool can_process() const;
 
@@ -117,6 +117,7 @@ private:
     friend class SceneTree;
     void _add_child(std::unique_ptr<Node> child);
     void _propagate_ancestors_changed();
+    void _propagate_process_mode();
     void _propagate_enter(SceneTree* tree);
     void _propagate_ready();
     void _propagate_exit();
@@ -127,6 +128,9 @@ private:
     SceneTree* tree_ = nullptr;
     std::vector<std::string> groups_;
     ProcessMode process_mode_ = ProcessMode::INHERIT;
+    /// The mode in force, inherited down the tree: kept up to date as modes and parents change,
+    /// since every node is asked at every walk.
+    ProcessMode effective_mode_ = ProcessMode::PAUSABLE;
     bool ready_done_ = false;
     bool queued_free_ = false;
 };

@@ -29,7 +29,18 @@ protected:
 private:
     template <class T>
     friend class Handle;
-    static Object* _lookup(uint32_t slot, uint32_t generation);
+    struct Slot {
+        Object* object = nullptr;
+        uint32_t generation = 1;
+    };
+    /// Inline: handles are read throughout every frame.
+    static Object* _lookup(uint32_t slot, uint32_t generation) {
+        if (slot >= slots_.size()) return nullptr;
+        const Slot& s = slots_[slot];
+        return s.generation == generation ? s.object : nullptr;
+    }
+    /// Every object's slot, by index; constant-initialised, so it outlives them all.
+    static inline std::vector<Slot> slots_;
 
     uint32_t slot_;
     uint32_t generation_;

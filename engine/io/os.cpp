@@ -8,27 +8,40 @@ namespace engine {
 
 namespace {
 
-std::string& platform_override() {
-    static std::string name;
-    return name;
-}
+/// The platform's name and whether it is a phone's, found once: the game asks every frame.
+struct Platform {
+    std::string name;
+    bool mobile = false;
+};
 
-}  // namespace
-
-void Os::set_platform_override(std::string name) {
-    platform_override() = std::move(name);
-}
-
-std::string Os::platform_name() {
-    if (!platform_override().empty()) return platform_override();
+std::string native_platform_name() {
     const char* name = SDL_GetPlatform();
     if (std::strcmp(name, "Mac OS X") == 0) return "macOS";
     return name;
 }
 
+Platform describe(std::string name) {
+    const bool mobile = name == "Android" || name == "iOS";
+    return {std::move(name), mobile};
+}
+
+Platform& platform() {
+    static Platform p = describe(native_platform_name());
+    return p;
+}
+
+}  // namespace
+
+void Os::set_platform_override(std::string name) {
+    platform() = describe(name.empty() ? native_platform_name() : std::move(name));
+}
+
+std::string Os::platform_name() {
+    return platform().name;
+}
+
 bool Os::is_mobile() {
-    std::string name = platform_name();
-    return name == "Android" || name == "iOS";
+    return platform().mobile;
 }
 
 bool Os::is_debug_build() {

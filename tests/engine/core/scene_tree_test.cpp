@@ -10,6 +10,7 @@
 #include "engine/core/wait.h"
 
 using namespace engine;
+using ::testing::Contains;
 using ::testing::ElementsAre;
 
 namespace {
@@ -94,6 +95,28 @@ TEST(SceneTree, ProcessModesFollowPause) {
     EXPECT_THAT(trace,
                 ElementsAre("physics always", "physics inherits_always", "physics paused_only",
                             "process always", "process inherits_always", "process paused_only"));
+}
+
+TEST(SceneTree, AMovedNodeTakesTheModeOfItsNewParents) {
+    std::vector<std::string> trace;
+    SceneTree tree;
+    auto& always = tree.root().add_child<Probe>("always", trace);
+    auto& pausable = tree.root().add_child<Probe>("pausable", trace);
+    always.set_process_mode(ProcessMode::ALWAYS);
+    auto& child = pausable.add_child<Probe>("child", trace);
+    auto& grandchild = child.add_child<Probe>("grandchild", trace);
+    child.reparent(always);
+    tree.set_paused(true);
+    trace.clear();
+    tree.step(1.0 / 60.0);
+    EXPECT_THAT(trace, Contains("process grandchild"));
+    grandchild.reparent(pausable);
+    always.set_process_mode(ProcessMode::DISABLED);
+    tree.set_paused(false);
+    trace.clear();
+    tree.step(1.0 / 60.0);
+    EXPECT_THAT(trace, ElementsAre("physics pausable", "physics grandchild", "process pausable",
+                                   "process grandchild"));
 }
 
 TEST(SceneTree, GroupsCallEveryLiveMemberInJoinOrder) {
