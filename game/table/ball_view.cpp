@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace game {
 
@@ -137,7 +138,7 @@ void BallView::_refresh_face() {
 
 void BallView::ready() {
     // A ball placed after the frame's processing is drawn before the view's first process:
-    // it must already show its size (none, as it grows in) and its face.
+    // it must already show its size (none, as it grows in).
     _follow_ball();
 }
 
@@ -153,15 +154,21 @@ void BallView::_follow_ball() {
     set_modulate(l.tint.with_alpha(std::clamp(l.opacity, 0.0f, 1.0f)));
     set_visible(!(b.life().gone && l.drawn_scale < 0.01f));
     _sphere->set_visible(!l.face_hidden);
-    _refresh_face();
-    engine::Basis basis = shader_basis(l.orientation);
-    _sphere->set_instance_shader_parameter("rotation_x", basis.x);
-    _sphere->set_instance_shader_parameter("rotation_y", basis.y);
-    _sphere->set_instance_shader_parameter("rotation_z", basis.z);
 
     bool emit = l.particles_emitting && l.score_effects_visible && b.life().alive;
     if (_particles->is_emitting() != emit) _particles->set_emitting(emit);
     _particles->amount = std::max(1, l.particle_amount * 3);
+}
+
+void BallView::_turn_face() {
+    // Set just before the sphere draws, so only drawn frames pay for the face.
+    _refresh_face();
+    static const std::string ROTATION_X = "rotation_x", ROTATION_Y = "rotation_y",
+                             ROTATION_Z = "rotation_z";
+    const engine::Basis basis = shader_basis(_ball.looks().orientation);
+    _sphere->set_instance_shader_parameter(ROTATION_X, basis.x);
+    _sphere->set_instance_shader_parameter(ROTATION_Y, basis.y);
+    _sphere->set_instance_shader_parameter(ROTATION_Z, basis.z);
 }
 
 void BallView::draw(Renderer& r) {
@@ -175,6 +182,7 @@ void BallView::draw(Renderer& r) {
         r.draw_circle({}, R * 0.55f, Color(0.9f, 1.0f, 1.0f));
         return;
     }
+    _turn_face();
     if (l.z_index >= 0) r.draw_circle({3.0f, 5.0f}, R, Color(0, 0, 0, 0.28f));
     if (const Ball* other = b.ball_contacts().last_collided_ball.get();
         l.death_line_visible && other)

@@ -2,8 +2,9 @@
 // How a table ball looks: a shadow, the sphere with its baked face turned by the ball's rolling
 // orientation, the edge in the darkened record colour, the white flash, the status marks, the
 // score outline and particles, the level spark and the score label. It reads the look values
-// the ball computes each frame and draws nothing of its own making. It is the ball's child, so
-// it stands where the ball is.
+// the ball computes each frame and draws nothing of its own making; the face is baked when the
+// ball is first drawn, so runs that never draw never bake one. It is the ball's child, so it
+// stands where the ball is.
 
 #include "engine/render/cpu_particles_2d.h"
 #include "engine/render/node_2d.h"
@@ -24,7 +25,9 @@ public:
     void draw(engine::Renderer& renderer) override;
 
 private:
+    /// The baked face and its turn, made the first time the sphere is drawn.
     void _refresh_face();
+    void _turn_face();
     void _follow_ball();
 
     Ball& _ball;

@@ -4,6 +4,9 @@
 
 #include "engine/input/input.h"
 #include "engine/io/os.h"
+#include "engine/render/canvas_renderer.h"
+#include "engine/render/renderer.h"
+#include "engine/render/window.h"
 #include "engine/ui/input_router.h"
 #include "game/services/input_manager.h"
 #include "game/services/settings_manager.h"
@@ -411,4 +414,24 @@ TEST(BallHover, PhonesTestTheHoverOnlyOnAFreshPress) {
         }
     }
     engine::Os::set_platform_override("");
+}
+
+TEST(BallLooks, AFaceIsBakedTheFirstTimeTheBallIsDrawn) {
+    auto window = engine::Window::open({"faces", 320, 240, /*headless=*/true});
+    if (!window) GTEST_SKIP() << "no offscreen window here";
+    engine::Renderer renderer;
+    TableFixture t;
+    engine::CanvasRenderer canvas(renderer, t.tree);
+    std::function<void()> draw = std::move(t.tree.draw);
+    t.tree.draw = nullptr;  // as a headless bot run: frames played, none drawn
+    Ball& b = t.place("PLAIN", {0, 0});
+    t.frames(10);
+    auto* sphere = dynamic_cast<engine::CanvasItem*>(
+        b.find_child("visuals", false)->find_child("ball", false));
+    ASSERT_TRUE(sphere);
+    EXPECT_FALSE(sphere->get_material());
+    t.tree.draw = draw;
+    t.frames(1);
+    ASSERT_TRUE(sphere->get_material());
+    EXPECT_TRUE(sphere->get_material()->get_shader_parameter("rotation_x"));
 }
