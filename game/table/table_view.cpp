@@ -1,5 +1,6 @@
 #include "game/table/table_view.h"
 
+#include "engine/render/render_target.h"
 #include "engine/render/renderer.h"
 #include "game/services/global.h"
 #include "game/table/camera.h"
@@ -188,6 +189,63 @@ void TableView::process(double delta) {
 }
 
 void TableView::draw(Renderer& r) {
+    _draw_cloth_and_frame(r);
+    for (const Pocket* p : _table.pockets) draw_pocket(r, *p);
+
+    // The pocketed-ball row: its track and line, under the balls that stand in it.
+    if (const PocketedBallRow* row = _table.graveyard) {
+        Vec2 across{row->offset.y, row->offset.x};
+        Vec2 top = row->next_ball_position - row->offset * 0.5f - across * 0.5f;
+        Vec2 size = row->offset * static_cast<float>(PocketedBallRow::MAX_RENDERED_BALLS) + across;
+        r.draw_rounded_rect({top, size}, 20.0f, Color(0, 0, 0, 0.35f));
+        if (row->line_points.size() >= 2)
+            r.draw_polyline(row->line_points, Color(1, 1, 1, 0.25f), 3.0f);
+    }
+}
+
+void TableView::_draw_cloth_and_frame(Renderer& r) {
+    // Baked at the screen's own scale and sub-pixel offset, the picture lands texel on pixel:
+    // one layer instead of five, redrawn only when the camera zooms or slides.
+    const engine::Transform2D to_screen = r.transform();
+    const bool upright = to_screen.x.y == 0.0f && to_screen.y.x == 0.0f && to_screen.x.x > 0.0f &&
+                         to_screen.x.x == to_screen.y.y;
+    if (!upright) return _draw_static(r);
+    const float scale = to_screen.x.x;
+    const Vec2 corner = to_screen.xform(STATIC_BOUNDS.position);
+    const Vec2 pixel{std::floor(corner.x), std::floor(corner.y)};
+    const Vec2 offset = corner - pixel;
+    const int width = static_cast<int>(std::ceil(STATIC_BOUNDS.size.x * scale + offset.x));
+    const int height = static_cast<int>(std::ceil(STATIC_BOUNDS.size.y * scale + offset.y));
+    const BakeKey key{scale, offset, width, height};
+    if (!(key == _baked_for) && !_bake(r, key)) return _draw_static(r);
+    r.set_transform({{1.0f, 0.0f}, {0.0f, 1.0f}, pixel});
+    r.draw_texture_rect(_baked->texture(),
+                        Rect2{0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)});
+    r.set_transform(to_screen);
+}
+
+bool TableView::_bake(Renderer& r, const BakeKey& key) {
+    _baked_for = {};
+    if (!_baked)
+        _baked = engine::RenderTarget::create(key.width, key.height);
+    else if (_baked->width() != key.width || _baked->height() != key.height)
+        _baked->resize(key.width, key.height);
+    if (!_baked || _baked->width() != key.width || _baked->height() != key.height) return false;
+    const engine::Transform2D to_screen = r.transform();
+    const Color modulate = r.modulate();
+    r.push_target(*_baked);
+    r.set_modulate(Color::white());
+    r.set_transform(
+        {{key.scale, 0.0f}, {0.0f, key.scale}, key.offset - STATIC_BOUNDS.position * key.scale});
+    _draw_static(r);
+    r.pop_target();
+    r.set_transform(to_screen);
+    r.set_modulate(modulate);
+    _baked_for = key;
+    return true;
+}
+
+void TableView::_draw_static(Renderer& r) {
     const Vec2 half = TableLayout::TABLE_SIZE * 0.5f;
     const Vec2 cloth_half = TableLayout::CLOTH_HALF;
     // Frame: a drop shadow, the wood with a lighter bevel.
@@ -237,17 +295,6 @@ void TableView::draw(Renderer& r) {
                             box.position.y - to_jaw};
         }
         r.draw_rect(lip, RAIL_FACE);
-    }
-    for (const Pocket* p : _table.pockets) draw_pocket(r, *p);
-
-    // The pocketed-ball row: its track and line, under the balls that stand in it.
-    if (const PocketedBallRow* row = _table.graveyard) {
-        Vec2 across{row->offset.y, row->offset.x};
-        Vec2 top = row->next_ball_position - row->offset * 0.5f - across * 0.5f;
-        Vec2 size = row->offset * static_cast<float>(PocketedBallRow::MAX_RENDERED_BALLS) + across;
-        r.draw_rounded_rect({top, size}, 20.0f, Color(0, 0, 0, 0.35f));
-        if (row->line_points.size() >= 2)
-            r.draw_polyline(row->line_points, Color(1, 1, 1, 0.25f), 3.0f);
     }
 }
 
