@@ -1,8 +1,11 @@
 // A full table at the phones' 140 steps per second: 30 balls (the ball cap) and 10 energy balls
 // on the game's table, stepped through the game's own ball rules, sweeps and pockets; then the
-// same table in plain Box2D for comparison. Every step one ball, in turn, is kicked in a new
-// random direction when it has slowed below 300 units per second, so the table never settles.
-// The pockets' doors are shut so the count stays at 40. Each reports "us_per_step".
+// same table in plain Box2D for comparison, made as the game makes it: the same shapes, masses,
+// bullets, bounce and friction chosen per pair, the same bounce threshold and the same damping
+// rule, applied before each step. Every step one ball, in turn, is kicked in a new random
+// direction when it has slowed below 300 units per second, so the table never settles. The
+// pockets' doors are shut so the count stays put. Each reports "us_per_step"; the pairs over
+// 10, 40, 100 and 200 plain balls show how both grow.
 //
 // The reference scene (plain walls, N circles) through the physics layer is physics_bench.
 
@@ -10,6 +13,7 @@
 #include <box2d/box2d.h>
 
 #include <chrono>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -35,15 +39,13 @@ using engine::Vec2;
 
 constexpr int STEPS = 14'000;
 constexpr int RATE = 140;
-constexpr int BALLS = 30;
-constexpr int ENERGY_BALLS = 10;
 constexpr float SLOW_SPEED = 300.0f;
 constexpr float KICK_SPEED = 1500.0f;
 constexpr int64_t SEED = 140;
 
 /// Starting spots on a grid over the cloth.
 Vec2 start_position(int i) {
-    constexpr float SPACING = 60.0f;
+    constexpr float SPACING = 40.0f;  // room for 260 balls
     const Vec2 half = game::TableLayout::CLOTH_HALF - Vec2{40.0f, 40.0f};
     const int columns = static_cast<int>(2 * half.x / SPACING) + 1;
     return {-half.x + SPACING * (i % columns), -half.y + SPACING * (i / columns)};
@@ -53,12 +55,15 @@ Vec2 random_direction(engine::Random& random) {
     return Vec2::from_angle(random.randf_range(0.0f, engine::TAU));
 }
 
+/// Runs the scene with state.range(0) balls, the last state.range(1) of them energy balls.
 template <class Scene>
 void run_scene(benchmark::State& state) {
+    const int balls = static_cast<int>(state.range(0));
+    const int energy_balls = static_cast<int>(state.range(1));
     double total_us = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto scene = std::make_unique<Scene>();
+        auto scene = std::make_unique<Scene>(balls, energy_balls);
         state.ResumeTiming();
         auto start = std::chrono::steady_clock::now();
         for (int step = 0; step < STEPS; ++step) scene->step(step);
@@ -75,15 +80,15 @@ void run_scene(benchmark::State& state) {
 /// The game's table with a driver that only keeps balls on the cloth.
 class GameTable : public game::TableDriver {
 public:
-    GameTable() : random_(SEED) {
+    GameTable(int balls, int energy_balls) : random_(SEED) {
         tree_.set_physics_rate(RATE);
         world_.attach(tree_);
         table_ = &tree_.root().add_child<game::Table>(world_);
         for (game::Pocket* p : table_->pockets) p->close_pocket();
         auto& parent = tree_.root().add_child<engine::Node>("Balls");
-        for (int i = 0; i < BALLS + ENERGY_BALLS; ++i) {
+        for (int i = 0; i < balls; ++i) {
             std::unique_ptr<game::Ball> ball;
-            if (i < BALLS) {
+            if (i < balls - energy_balls) {
                 ball = std::make_unique<game::Ball>(world_);
             } else {
                 auto energy = std::make_unique<game::EnergyBall>(world_);
@@ -134,12 +139,13 @@ private:
 };
 
 /// The same table in plain Box2D, in metres (100 units a metre): the cushion shapes as static
-/// boxes and circles, 40 bullet circles with Box2D's own damping.
-class PlainTable {
+/// bodies, the balls as bullet circles of mass 1 that never turn, damped as the game damps them.
+class PlainTable : public b2ContactListener {
 public:
     static constexpr float SCALE = 0.01f;
 
-    PlainTable() : random_(SEED), world_(b2Vec2(0.0f, 0.0f)) {
+    PlainTable(int balls, int) : random_(SEED), world_(b2Vec2(0.0f, 0.0f)) {
+        world_.SetContactListener(this);
         for (const game::CushionShape& s : game::TableLayout::cushion_shapes()) {
             b2BodyDef def;
             def.position = _m(s.center);
@@ -154,17 +160,14 @@ public:
                 circle.m_radius = s.radius * SCALE;
                 fixture.shape = &circle;
             }
-            fixture.restitution = game::Table::CUSHION_BOUNCE;
-            fixture.friction = game::Table::CUSHION_FRICTION;
+            fixture.restitutionThreshold = game::Table::RESTITUTION_THRESHOLD * SCALE;
             body->CreateFixture(&fixture);
         }
-        for (int i = 0; i < BALLS + ENERGY_BALLS; ++i) {
+        for (int i = 0; i < balls; ++i) {
             b2BodyDef def;
             def.type = b2_dynamicBody;
             def.position = _m(start_position(i));
             def.bullet = true;
-            def.linearDamping = game::Ball::BASE_LINEAR_DAMP;
-            def.angularDamping = game::Ball::ANGULAR_DAMP;
             def.fixedRotation = true;
             b2Body* body = world_.CreateBody(&def);
             b2CircleShape shape;
@@ -172,19 +175,34 @@ public:
             b2FixtureDef fixture;
             fixture.shape = &shape;
             fixture.density = 1.0f;
-            fixture.restitution = game::Table::BALL_BOUNCE;
-            fixture.friction = game::Table::BALL_FRICTION;
+            fixture.restitutionThreshold = game::Table::RESTITUTION_THRESHOLD * SCALE;
             body->CreateFixture(&fixture);
+            b2MassData mass{1.0f, b2Vec2(0.0f, 0.0f), 0.0f};
+            body->SetMassData(&mass);
             body->SetLinearVelocity(_m(random_direction(random_) * KICK_SPEED));
             balls_.push_back(body);
         }
+    }
+
+    /// The game's pair rule: a cushion in the pair gives the cushion's bounce and friction.
+    void PreSolve(b2Contact* contact, const b2Manifold*) override {
+        bool cushion = contact->GetFixtureA()->GetBody()->GetType() == b2_staticBody ||
+                       contact->GetFixtureB()->GetBody()->GetType() == b2_staticBody;
+        contact->SetFriction(cushion ? game::Table::CUSHION_FRICTION : game::Table::BALL_FRICTION);
+        contact->SetRestitution(cushion ? game::Table::CUSHION_BOUNCE : game::Table::BALL_BOUNCE);
     }
 
     void step(int index) {
         b2Body* ball = balls_[static_cast<size_t>(index) % balls_.size()];
         if (ball->GetLinearVelocity().Length() / SCALE < SLOW_SPEED)
             ball->SetLinearVelocity(_m(random_direction(random_) * KICK_SPEED));
-        world_.Step(1.0f / RATE, 8, 3);
+        // The game's damping, the same at any step rate.
+        const float dt = 1.0f / RATE;
+        const float keep = std::exp(-game::Ball::BASE_LINEAR_DAMP * dt);
+        for (b2Body* b : balls_)
+            if (b->IsAwake()) b->SetLinearVelocity(keep * b->GetLinearVelocity());
+        world_.Step(dt, engine::PhysicsWorld::DEFAULT_VELOCITY_ITERATIONS,
+                    engine::PhysicsWorld::DEFAULT_POSITION_ITERATIONS);
     }
     float checksum() const { return balls_[0]->GetPosition().x; }
 
@@ -196,14 +214,20 @@ private:
     std::vector<b2Body*> balls_;
 };
 
-void BM_GameTable30Balls10Energy(benchmark::State& state) {
+void BM_GameTable(benchmark::State& state) {
     run_scene<GameTable>(state);
 }
-void BM_PlainBox2DTable40Balls(benchmark::State& state) {
+void BM_PlainBox2DTable(benchmark::State& state) {
     run_scene<PlainTable>(state);
 }
 
-BENCHMARK(BM_GameTable30Balls10Energy)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_PlainBox2DTable40Balls)->Unit(benchmark::kMillisecond)->Iterations(1);
+/// 30 balls (the cap) and 10 energy balls, then plain balls only, growing.
+void table_sizes(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"balls", "energy"})->Unit(benchmark::kMillisecond)->Iterations(1);
+    b->Args({40, 10});
+    for (int balls : {10, 40, 100, 200}) b->Args({balls, 0});
+}
+BENCHMARK(BM_GameTable)->Apply(table_sizes);
+BENCHMARK(BM_PlainBox2DTable)->Apply(table_sizes);
 
 }  // namespace

@@ -1,0 +1,116 @@
+// A drawn frame of a round at 1280x720 under the offscreen driver: the racked table filled up to
+// the ball cap of 30 with the deck's balls, the cue ball, eight particle streams flying over the
+// cloth (standing in for the wisps) and the table's displays. Each frame waits for the GPU
+// (glFinish), so the time is the whole frame.
+//
+// Counters: "cpu_ms_per_frame" is the process's CPU time over all threads (the software
+// rasterizer draws on several), and "fragments_per_pixel" the fragments the frame drew (an
+// occlusion query of the samples that passed, with no depth test every fragment drawn) over
+// the window's pixels.
+
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+#include <sys/resource.h>
+
+#include <vector>
+
+#include "engine/core/scene_tree.h"
+#include "engine/render/canvas_renderer.h"
+#include "engine/render/cpu_particles_2d.h"
+#include "engine/render/renderer.h"
+#include "engine/render/window.h"
+#include "game/run/game_manager.h"
+#include "game/services/services.h"
+
+namespace {
+
+using engine::Vec2;
+
+constexpr int WIDTH = 1280;
+constexpr int HEIGHT = 720;
+constexpr double FRAME = 1.0 / 60.0;
+constexpr int BALLS = 30;
+constexpr int STREAMS = 8;
+
+double process_cpu_seconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](timeval t) { return static_cast<double>(t.tv_sec) + t.tv_usec * 1e-6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+/// A stream of sparks flying round the cloth, as a wisp does.
+class Stream : public engine::CPUParticles2D {
+public:
+    explicit Stream(int index) : _phase(index * engine::TAU / STREAMS) {
+        amount = 40;
+        lifetime = 0.6;
+        spread = 180.0f;
+        initial_velocity_min = 10.0f;
+        initial_velocity_max = 40.0f;
+        scale_amount_min = 3.0f;
+        scale_amount_max = 6.0f;
+        color_ramp =
+            engine::Gradient(engine::Color(1, 0.9f, 0.5f), engine::Color(1, 0.5f, 0.2f, 0));
+        set_emitting(true);
+    }
+    void process(double delta) override {
+        _phase += static_cast<float>(delta);
+        set_position({200.0f * std::cos(_phase), 320.0f * std::sin(1.3f * _phase)});
+        engine::CPUParticles2D::process(delta);
+    }
+
+private:
+    float _phase;
+};
+
+void BM_DrawnRoundFrame(benchmark::State& state) {
+    auto window = engine::Window::open({"round frame bench", WIDTH, HEIGHT, /*headless=*/true});
+    if (!window) return state.SkipWithError("no offscreen GL context");
+    engine::Renderer renderer;
+    engine::SceneTree tree;
+    engine::CanvasRenderer canvas(renderer, tree);
+    canvas.set_viewport_size(WIDTH, HEIGHT);
+    tree.set_viewport_size({WIDTH, HEIGHT});
+
+    game::Services services;
+    services.start();
+    game::Global& global = *services.global;
+    global.chosen_deck = services.ball_database->get_deck_by_id("1_CLASSIC");
+    global.chosen_difficulty = services.ball_database->id_to_difficulty.at("diff_1");
+    global.chosen_cue = services.ball_database->get_cue_by_id("basic_cue");
+    global.set_seed_text("7");
+    game::GameManager& game = tree.root().add_child<game::GameManager>();
+    for (int i = 0; i < 600 && !game.round.balls_spawned; ++i) tree.step(FRAME);
+    const std::vector<game::BallResourcePtr>& kinds = services.ball_database->balls;
+    for (size_t i = 0; game.table_balls.get_active_balls().size() < BALLS && i < 200; ++i)
+        game.spawner.spawn({.data = kinds[i % kinds.size()]});
+    for (int i = 0; i < STREAMS; ++i) tree.root().add_child<Stream>(i);
+    for (int i = 0; i < 60; ++i) tree.step(FRAME);  // grown in, streams flowing
+    glFinish();
+
+    GLuint query = 0;
+    glGenQueries(1, &query);
+    double fragments = 0.0, cpu = 0.0;
+    for (auto _ : state) {
+        const double cpu_start = process_cpu_seconds();
+        glBeginQuery(GL_SAMPLES_PASSED, query);
+        tree.step(FRAME);
+        glEndQuery(GL_SAMPLES_PASSED);
+        glFinish();
+        cpu += process_cpu_seconds() - cpu_start;
+        GLuint64 samples = 0;
+        glGetQueryObjectui64v(query, GL_QUERY_RESULT, &samples);
+        fragments += static_cast<double>(samples);
+    }
+    glDeleteQueries(1, &query);
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["cpu_ms_per_frame"] = 1000.0 * cpu / frames;
+    state.counters["fragments_per_pixel"] = fragments / frames / (WIDTH * HEIGHT);
+    state.counters["balls"] = static_cast<double>(game.table_balls.get_active_balls().size());
+    state.counters["draw_calls"] = renderer.stats().draw_calls;
+    tree.root().remove_child(game);
+}
+BENCHMARK(BM_DrawnRoundFrame)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+}  // namespace
