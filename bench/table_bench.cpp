@@ -4,7 +4,7 @@
 // bullets, bounce and friction chosen per pair, the same bounce threshold and the same damping
 // rule, applied before each step. Every step one ball, in turn, is kicked in a new random
 // direction when it has slowed below 300 units per second, so the table never settles. The
-// pockets' doors are shut so the count stays put. Each reports "us_per_step"; the pairs over
+// pockets' doors are shut so the count stays put. Each reports "cpu_us_per_step"; the pairs over
 // 10, 40, 100 and 200 plain balls show how both grow.
 //
 // The reference scene (plain walls, N circles) through the physics layer is physics_bench.
@@ -12,8 +12,8 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
-#include <chrono>
 #include <cmath>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -51,6 +51,13 @@ Vec2 start_position(int i) {
     return {-half.x + SPACING * (i % columns), -half.y + SPACING * (i / columns)};
 }
 
+/// CPU time of this thread: on a shared machine it does not count the time others take.
+double thread_cpu_us() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) * 1e-3;
+}
+
 Vec2 random_direction(engine::Random& random) {
     return Vec2::from_angle(random.randf_range(0.0f, engine::TAU));
 }
@@ -65,16 +72,16 @@ void run_scene(benchmark::State& state) {
         state.PauseTiming();
         auto scene = std::make_unique<Scene>(balls, energy_balls);
         state.ResumeTiming();
-        auto start = std::chrono::steady_clock::now();
+        const double start = thread_cpu_us();
         for (int step = 0; step < STEPS; ++step) scene->step(step);
-        auto end = std::chrono::steady_clock::now();
-        total_us += std::chrono::duration<double, std::micro>(end - start).count();
+        total_us += thread_cpu_us() - start;
         benchmark::DoNotOptimize(scene->checksum());
         state.PauseTiming();
         scene.reset();
         state.ResumeTiming();
     }
-    state.counters["us_per_step"] = total_us / (static_cast<double>(state.iterations()) * STEPS);
+    state.counters["cpu_us_per_step"] =
+        total_us / (static_cast<double>(state.iterations()) * STEPS);
 }
 
 /// The game's table with a driver that only keeps balls on the cloth.
