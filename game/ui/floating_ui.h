@@ -55,6 +55,8 @@ public:
 
 private:
     void _refresh();
+
+    double _shown_second = -1.0;  // the whole second the clock shows
 };
 
 }  // namespace game
