@@ -165,18 +165,8 @@ bool Node::is_in_group(std::string_view group) const {
     return std::find(groups_.begin(), groups_.end(), group) != groups_.end();
 }
 
-bool Node::can_process() const {
-    if (!tree_) return false;
-    switch (effective_mode_) {
-        case ProcessMode::ALWAYS:
-            return true;
-        case ProcessMode::DISABLED:
-            return false;
-        case ProcessMode::WHEN_PAUSED:
-            return tree_->is_paused();
-        default:
-            return !tree_->is_paused();
-    }
+bool Node::_tree_paused() const {
+    return tree_->is_paused();
 }
 
 Tween& Node::create_tween() {

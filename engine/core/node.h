@@ -98,7 +98,7 @@ public:
     ProcessMode process_mode() const { return process_mode_; }
     void set_process_mode(ProcessMode mode);
     /// Whether the callbacks run now, given the tree's pause and the inherited mode.
-    bool can_process() const;
+    bool can_process() const { return tree_ && _runs_while(_tree_paused()); }
 
     /// A tween bound to this node: it stops with the node's pause and dies with the node.
     Tween& create_tween();
@@ -118,6 +118,20 @@ private:
     void _add_child(std::unique_ptr<Node> child);
     void _propagate_ancestors_changed();
     void _propagate_process_mode();
+    bool _tree_paused() const;
+    /// Inline: the tree asks every node at every walk.
+    bool _runs_while(bool paused) const {
+        switch (effective_mode_) {
+            case ProcessMode::ALWAYS:
+                return true;
+            case ProcessMode::DISABLED:
+                return false;
+            case ProcessMode::WHEN_PAUSED:
+                return paused;
+            default:
+                return !paused;
+        }
+    }
     void _propagate_enter(SceneTree* tree);
     void _propagate_ready();
     void _propagate_exit();

@@ -127,7 +127,7 @@ void SceneTree::_walk(F&& call) {
     ++walking_;
     for (size_t i = 0, count = order_.size(); i < count; ++i) {
         Node* n = order_[i].get();
-        if (n && n->tree_ == this && n->can_process()) call(*n);
+        if (n && n->tree_ == this && n->_runs_while(paused_)) call(*n);
     }
     --walking_;
 }

@@ -47,13 +47,13 @@ void PhysicsArea::_update() {
     QueryFilter moving;
     moving.mask = mask_;
     moving.include_static = false;
-    // One pass over the bodies, by ascending id: only those whose way through the step came
-    // near the circle are tested, for standing in it now or else for having crossed it.
+    // One pass over the moving bodies, by ascending id: only those whose way through the step
+    // came near the circle are tested, for standing in it now or else for having crossed it.
     std::vector<Handle<PhysicsBody2D>> now, crossed;
     const float reach = std::max(radius_, PhysicsBody2D::MIN_RADIUS);
-    for (PhysicsBody2D* body : world_->bodies_) {
-        if (body->kind_ == BodyKind::STATIC || !body->_may_have_neared(center_, reach) ||
-            !body->passes(moving) || !body->body_->IsEnabled())
+    for (PhysicsBody2D* body : world_->moving_) {
+        if (!body->_may_have_neared(center_, reach) || !body->passes(moving) ||
+            !body->body_->IsEnabled())
             continue;
         if (overlaps(*body))
             now.push_back(body);

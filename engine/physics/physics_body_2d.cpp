@@ -31,6 +31,7 @@ void PhysicsBody2D::_detach_from_world() {
 void PhysicsBody2D::set_kind(BodyKind kind) {
     kind_ = kind;
     if (!body_) return;
+    world_->_kind_changed(*this);
     body_->SetType(static_cast<b2BodyType>(kind));
     _apply_mass();
 }

@@ -249,8 +249,12 @@ void PhysicsWorld::step(double delta) {
         if (body->constant_force_ != Vec2{})
             b.ApplyForceToCenter(to_meters(body->constant_force_), true);
         if (damping_rule_ == DampingRule::EXPONENTIAL && b.IsAwake()) {
-            b.SetLinearVelocity(std::exp(-body->linear_damping_ * dt) * b.GetLinearVelocity());
-            b.SetAngularVelocity(std::exp(-body->angular_damping_ * dt) * b.GetAngularVelocity());
+            // A speed of 0 stays 0: no exponential for bodies at rest or that never turn.
+            const b2Vec2 v = b.GetLinearVelocity();
+            if (v.x != 0.0f || v.y != 0.0f)
+                b.SetLinearVelocity(std::exp(-body->linear_damping_ * dt) * v);
+            if (const float w = b.GetAngularVelocity(); w != 0.0f)
+                b.SetAngularVelocity(std::exp(-body->angular_damping_ * dt) * w);
         }
     }
 
@@ -302,7 +306,16 @@ b2Body* PhysicsWorld::_add_body(PhysicsBody2D& body, int kind) {
     def.userData.pointer = reinterpret_cast<uintptr_t>(&body);
     body.id_ = next_body_id_++;
     bodies_.push_back(&body);
+    if (def.type != b2_staticBody) moving_.push_back(&body);
     return world_->CreateBody(&def);
+}
+
+void PhysicsWorld::_kind_changed(PhysicsBody2D& body) {
+    std::erase(moving_, &body);
+    if (body.kind() == BodyKind::STATIC) return;
+    auto at = std::lower_bound(moving_.begin(), moving_.end(), body.id(),
+                               [](const PhysicsBody2D* b, uint64_t id) { return b->id() < id; });
+    moving_.insert(at, &body);
 }
 
 void PhysicsWorld::_remove_body(PhysicsBody2D& body) {
@@ -310,6 +323,7 @@ void PhysicsWorld::_remove_body(PhysicsBody2D& body) {
     assert(!world_->IsLocked());
     std::erase(hooked_, &body);
     std::erase(bodies_, &body);
+    std::erase(moving_, &body);
     world_->DestroyBody(body.body_);
     // Touches the destroyed body took part in were ended (EndContact) above; their reports
     // would name a body that is gone, so they are dropped.

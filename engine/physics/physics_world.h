@@ -141,6 +141,7 @@ private:
     void _add_area(PhysicsArea& area);
     void _remove_area(PhysicsArea& area);
     void _set_hooks(PhysicsBody2D& body, bool wanted);
+    void _kind_changed(PhysicsBody2D& body);
     void _hand_out_contacts();
     void _test_areas();
     b2World& _b2() const { return *world_; }
@@ -148,6 +149,7 @@ private:
     std::unique_ptr<b2World> world_;
     std::unique_ptr<Callbacks> callbacks_;
     std::vector<PhysicsBody2D*> bodies_;  // in the order they were made
+    std::vector<PhysicsBody2D*> moving_;  // the kinematic and dynamic ones, in the same order
     std::vector<PhysicsBody2D*> hooked_;  // bodies with step hooks, in the order they asked
     std::vector<PhysicsArea*> areas_;     // in the order they were made
     std::vector<PhysicsContact> began_, ended_;

@@ -90,6 +90,10 @@ void CPUParticles2D::process(double delta) {
     if (static_cast<int>(particles_.size()) != amount) particles_.resize(amount);
     double dt = delta * speed_scale;
     time_ += dt;
+    // A stopped emitter whose particles are all gone has nothing to move and none to give birth
+    // to: scenes keep many such emitters waiting.
+    if (idle_ && !emitting_ && !one_shot) return;
+    int alive = 0;
     Vec2 g = local_coords ? get_global_transform().affine_inverse().basis_xform(gravity) : gravity;
     for (int i = 0; i < amount; ++i) {
         Particle& p = particles_[i];
@@ -113,13 +117,17 @@ void CPUParticles2D::process(double delta) {
         }
         // Rebirth when this slot's moment in a new cycle has come.
         double since = time_ - _birth_time(i);
-        if (since < 0.0 || !emitting_) continue;
-        long long cycle = static_cast<long long>(std::floor(since / lifetime));
-        if (cycle <= p.cycle || (one_shot && cycle > 0)) continue;
-        p.cycle = cycle;
-        _spawn(p);
-        p.age = since - cycle * lifetime;
+        if (since >= 0.0 && emitting_) {
+            long long cycle = static_cast<long long>(std::floor(since / lifetime));
+            if (cycle > p.cycle && !(one_shot && cycle > 0)) {
+                p.cycle = cycle;
+                _spawn(p);
+                p.age = since - cycle * lifetime;
+            }
+        }
+        if (p.alive) ++alive;
     }
+    idle_ = alive == 0;
     if (one_shot && emitting_ && time_ >= lifetime) emitting_ = false;
     if (one_shot && !emitting_ && !finished_sent_ && active_count() == 0 && time_ > 0.0) {
         finished_sent_ = true;

@@ -97,6 +97,7 @@ private:
 
     Random random_;
     std::vector<Particle> particles_;
+    bool idle_ = false;  // no particle was alive after the last update
     double time_ = 0.0;
     bool emitting_ = true;
     bool finished_sent_ = false;
