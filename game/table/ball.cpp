@@ -166,7 +166,9 @@ void Ball::_roll(float turn_per_unit) {
     Vec2 d = position() - _motion.prev_pos;
     _motion.speed_amount = d.length();
     _motion.speed_dir = d;
-    _motion.speed_dir_global = d.normalized().rotated(-rotation());
+    // The body never turns (its rotation stays 0), and a turn by 0 is no change.
+    const float turn = -rotation();
+    _motion.speed_dir_global = turn == 0.0f ? d.normalized() : d.normalized().rotated(turn);
     _motion.rotate_axis = _motion.speed_dir_global.rotated(engine::PI * 0.5f);
     bool rolls = !_life.in_graveyard_final && !_life.is_passive;
     if (rolls && _motion.speed_amount > 0.0f)
