@@ -21,6 +21,7 @@
 #include "engine/core/scene_tree.h"
 #include "engine/physics/physics_world.h"
 #include "game/services/achievement_manager.h"
+#include "game/services/colors.h"
 #include "game/services/global.h"
 #include "game/services/save_manager.h"
 #include "game/services/settings_manager.h"
@@ -135,6 +136,7 @@ public:
 private:
     engine::Random random_;
     game::Global global_;
+    game::Colors colors_;
     game::AchievementManager achievements_;
     game::SaveManager saves_;
     game::SettingsManager settings_;
