@@ -4,6 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "engine/audio/audio_device.h"
 #include "engine/audio/wav_file.h"
@@ -34,7 +37,10 @@ struct SoundFiles : testing::Test {
         return path.string();
     }
 
-    fs::path folder = fs::temp_directory_path() / "sound_bank_test";
+    // One folder per test and process: tests of this suite run side by side as separate processes.
+    fs::path folder =
+        fs::temp_directory_path() / ("sound_bank_test_" + std::to_string(::getpid()) + "_" +
+                                     testing::UnitTest::GetInstance()->current_test_info()->name());
     engine::AudioDevice device;
 };
 
