@@ -59,10 +59,14 @@ bool Image::save_png(const std::filesystem::path& path) const {
         Log::warn("Cannot wrap the picture for [%s]: %s", path.string(), SDL_GetError());
         return false;
     }
-    int result = IMG_SavePNG(surface, path.string().c_str());
+    // The file is closed by hand: closing flushes the last bytes, and on a full disk that is
+    // where the write fails.
+    SDL_RWops* file = SDL_RWFromFile(path.string().c_str(), "wb");
+    bool written = file && IMG_SavePNG_RW(surface, file, /*freedst=*/0) == 0;
+    if (file && SDL_RWclose(file) != 0) written = false;
     SDL_FreeSurface(surface);
-    if (result != 0) {
-        Log::warn("Cannot write the picture [%s]: %s", path.string(), IMG_GetError());
+    if (!written) {
+        Log::warn("Cannot write the picture [%s]: %s", path.string(), SDL_GetError());
         return false;
     }
     return true;

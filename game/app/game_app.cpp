@@ -2,6 +2,9 @@
 
 #include <chrono>
 #include <cstdio>
+#include <tuple>
+
+#include <fmt/format.h>
 
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
@@ -57,6 +60,29 @@ private:
     double _over_for = 0.0;
 };
 
+// A record the command line names must exist and be one a player could pick in the menus: the
+// daily's deck, for one, only plays inside the daily challenge.
+template <class Record>
+bool choosable(const Record* record, const char* kind, const std::string& id, std::string& error) {
+    if (!record)
+        error = fmt::format("no {} '{}'", kind, id);
+    else if (!record->can_be_chosen)
+        error = fmt::format("the {} '{}' cannot be chosen", kind, id);
+    return error.empty();
+}
+
+// The special seed plays its own deck and difficulty, whatever else the command line asked for.
+void note_seed_override(const CommandLine& command_line, const Global& global) {
+    auto id = [](const auto& record) { return record ? record->id : std::string(); };
+    for (auto [option, asked, played] :
+         {std::tuple{"--deck", command_line.deck, id(global.chosen_deck)},
+          std::tuple{"--difficulty", command_line.difficulty, id(global.chosen_difficulty)}}) {
+        if (!asked.empty() && asked != played)
+            engine::Log::warn("The seed [%s] plays %s [%s], not the [%s] asked for",
+                              global.seed_text, option + 2, played, asked);
+    }
+}
+
 }  // namespace
 
 bool GameApp::start_up(const CommandLine& command_line) {
@@ -89,18 +115,16 @@ bool GameApp::choose_run(const CommandLine& command_line, std::string& error) {
     global.chosen_difficulty =
         difficulty != database.id_to_difficulty.end() ? difficulty->second : nullptr;
     global.chosen_cue = database.get_cue_by_id(cue_id);
-    if (!global.chosen_deck)
-        error = "no deck '" + deck_id + "'";
-    else if (!global.chosen_difficulty)
-        error = "no difficulty '" + difficulty_id + "'";
-    else if (!global.chosen_cue)
-        error = "no cue '" + cue_id + "'";
-    if (!error.empty()) return false;
+    if (!(choosable(global.chosen_deck.get(), "deck", deck_id, error) &&
+          choosable(global.chosen_difficulty.get(), "difficulty", difficulty_id, error) &&
+          choosable(global.chosen_cue.get(), "cue", cue_id, error)))
+        return false;
     global.run_mode = RunMode::NORMAL;
     global.set_creative(false);
     if (command_line.seed) {
         global.set_seeded(true);
         global.set_seed_text(*command_line.seed);
+        if (global.is_special_seed()) note_seed_override(command_line, global);
     } else {
         global.set_seeded(false);
         global.generate_random_seed();

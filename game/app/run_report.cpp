@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/scene_tree.h"
+#include "engine/text/utf8.h"
 #include "game/events/event_manager.h"
 #include "game/run/game_manager.h"
 #include "game/run/player_info.h"
@@ -42,14 +43,16 @@ void RunReport::_on_round_recorded() {
 
 std::string RunReport::result() const {
     UIManager& ui = UIManager::get();
-    if (!ui.is_open(PopupKind::GAME_OVER)) return "playing";
-    return ui.stand_in(PopupKind::GAME_OVER)->win ? "won" : "lost";
+    if (ui.is_open(PopupKind::GAME_OVER))
+        return ui.stand_in(PopupKind::GAME_OVER)->win ? "won" : "lost";
+    if (_game.round.game_ended && _game.counters.is_daily()) return "daily";
+    return "playing";
 }
 
 std::string RunReport::to_json() const {
     const Global& global = Global::get();
     nlohmann::ordered_json report;
-    report["seed"] = global.seed_text;
+    report["seed"] = engine::utf8_escape_invalid(global.seed_text);  // a seed is any bytes
     report["seed_value"] = global.seed;
     report["deck"] = global.chosen_deck ? global.chosen_deck->id : "";
     report["difficulty"] = global.chosen_difficulty ? global.chosen_difficulty->id : "";
@@ -71,7 +74,8 @@ std::string RunReport::to_json() const {
     report["frames"] = t ? t->frame_count() : 0;
     report["physics_steps"] = t ? t->physics_step_count() : 0;
     report["simulated_seconds"] = t ? t->unpaused_time() : 0.0;
-    return report.dump();
+    // Every text above is well-formed UTF-8; replacing is only the last word against a throw.
+    return report.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 }  // namespace game

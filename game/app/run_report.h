@@ -30,7 +30,7 @@ public:
     void ready() override;
     void process(double delta) override;
 
-    /// "won", "lost", or "playing" while the run goes on.
+    /// "won", "lost", "daily" once a daily's result was passed, or "playing" while the run goes on.
     std::string result() const;
     /// The run's summary as one line of JSON.
     std::string to_json() const;

@@ -19,6 +19,7 @@ void BetweenRounds::process(double delta) {
         _shown = 0.0;
         ui.press(PopupKind::CUBE_ADDED, "ok");
         ui.press(PopupKind::ROUND_OVER, "continue");
+        ui.press(PopupKind::DAILY_RESULT, "main_menu");
         return;
     }
     _shown = 0.0;

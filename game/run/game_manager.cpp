@@ -228,6 +228,9 @@ void GameManager::_on_popup_button(int kind, const std::string& button) {
         case PopupKind::GAME_OVER:
             if (button == "endless") go_endless();
             break;
+        case PopupKind::DAILY_RESULT:
+            round.game_ended = true;  // a daily is one round; the menu it leads to comes later
+            break;
         default:
             break;
     }

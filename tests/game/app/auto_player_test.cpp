@@ -40,6 +40,21 @@ TEST(AutoPlayer, PlaysRoundsTheSameWayForTheSameSeed) {
     EXPECT_EQ(first, play_rounds(2));
 }
 
+TEST(AutoPlayer, PassesTheDailyResultAndTheRunEnds) {
+    GameFixture f;
+    f.services.global->set_seed_text("7");
+    f.use_deck({"1-BALL", "2-BALL", "3-BALL"});
+    std::const_pointer_cast<DeckResource>(f.services.global->chosen_deck)->id = "DAILY";
+    GameManager& game = f.start();
+    RunReport& report = f.tree.root().add_child<RunReport>(game);
+    f.tree.root().add_child<BetweenRounds>(game, 0.0);
+    f.tree.root().add_child<AutoPlayer>(game);
+    EXPECT_TRUE(f.until([&] { return report.result() != "playing"; }, 240.0));
+    EXPECT_EQ(report.result(), "daily");
+    EXPECT_EQ(report.rounds.size(), 1u);
+    EXPECT_FALSE(f.services.ui_manager->is_popup_open());
+}
+
 TEST(AutoPlayer, AimsAtTheGhostBallOfAnOpenPot) {
     GameFixture f;
     f.use_deck({"1-BALL"});
