@@ -8,10 +8,21 @@
 #include "engine/audio/clip_decoder.h"
 #include "engine/audio/vorbis_decoder.h"
 #include "engine/audio/wav_file.h"
+#include "engine/io/files.h"
 
 namespace engine {
 
 std::unique_ptr<AudioDecoder> AudioDecoder::open(const std::string& path, std::string& error) {
+    // Only a regular file ends: a link to a device or a pipe would be read forever.
+    std::optional<std::uintmax_t> size = Files::size(path);
+    if (!size) {
+        error = Files::exists(path) ? "it is not a regular file" : "it does not exist";
+        return nullptr;
+    }
+    if (*size > MAX_FILE_BYTES) {
+        error = "it is larger than " + std::to_string(MAX_FILE_BYTES) + " bytes";
+        return nullptr;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = "it cannot be opened";

@@ -13,8 +13,11 @@ class AudioDecoder {
 public:
     virtual ~AudioDecoder() = default;
 
+    /// The largest sound file opened; the game's longest piece of music is a few megabytes.
+    static constexpr std::size_t MAX_FILE_BYTES = 64 << 20;
+
     /// Opens a WAV or OGG Vorbis file, told apart by its first bytes; null with the reason in
-    /// `error` when it cannot be read.
+    /// `error` when it cannot be read or is not a regular file of at most `MAX_FILE_BYTES`.
     static std::unique_ptr<AudioDecoder> open(const std::string& path, std::string& error);
 
     virtual int channels() const = 0;

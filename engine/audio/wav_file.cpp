@@ -1,6 +1,10 @@
 #include "engine/audio/wav_file.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstring>
+#include <string_view>
+#include <utility>
 
 namespace engine {
 
@@ -25,6 +29,36 @@ void put_u32(std::vector<uint8_t>& out, uint32_t v) {
 }
 void put_tag(std::vector<uint8_t>& out, const char* tag) {
     for (int i = 0; i < 4; ++i) out.push_back(uint8_t(tag[i]));
+}
+
+bool starts_with(std::span<const uint8_t> bytes, std::string_view magic) {
+    return bytes.size() >= magic.size() &&
+           std::memcmp(bytes.data(), magic.data(), magic.size()) == 0;
+}
+
+// What a file that is not a WAV sound is, from its first bytes, so a wrong file in the sounds
+// folder is named by what it really is.
+std::string kind_of(std::span<const uint8_t> bytes) {
+    static const std::pair<std::string_view, const char*> MAGIC[] = {
+        {"\x89PNG", "a PNG picture"},      {"\xff\xd8\xff", "a JPEG picture"},
+        {"GIF8", "a GIF picture"},         {"OggS", "an Ogg stream"},
+        {"fLaC", "a FLAC sound"},          {"ID3", "an MP3 sound"},
+        {"\x1f\x8b", "gzip data"},         {"PK\x03\x04", "a ZIP archive"},
+        {"RIFF", "a truncated RIFF file"},
+    };
+    if (bytes.empty()) return "an empty file";
+    if (starts_with(bytes, "RIFF") && bytes.size() >= 12) {
+        std::string kind(reinterpret_cast<const char*>(bytes.data()) + 8, 4);
+        if (std::all_of(kind.begin(), kind.end(), [](char c) { return std::isprint(uint8_t(c)); }))
+            return "a RIFF file of the kind \"" + kind + "\"";
+        return "a RIFF file of no known kind";
+    }
+    for (const auto& [magic, kind] : MAGIC)
+        if (starts_with(bytes, magic)) return kind;
+    bool text =
+        std::all_of(bytes.begin(), bytes.begin() + std::min<size_t>(bytes.size(), 512),
+                    [](uint8_t b) { return b >= 0x20 || b == '\n' || b == '\r' || b == '\t'; });
+    return text ? "text" : "data of no known kind";
 }
 
 struct Format {
@@ -69,7 +103,7 @@ bool read_format(const uint8_t* p, uint32_t size, Format& format, std::string& e
 std::optional<AudioClip> WavFile::decode(std::span<const uint8_t> bytes, std::string& error) {
     if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
         std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) {
-        error = "it is not a RIFF WAVE file";
+        error = "it is " + kind_of(bytes) + ", not a RIFF WAVE sound";
         return std::nullopt;
     }
     Format format;

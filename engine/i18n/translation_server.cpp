@@ -3,6 +3,9 @@
 #include "engine/core/log.h"
 #include "engine/i18n/po_parser.h"
 #include "engine/io/files.h"
+#include "engine/text/utf8.h"
+
+#include <fmt/format.h>
 
 namespace engine {
 
@@ -24,14 +27,18 @@ TranslationServer& TranslationServer::get() {
 bool TranslationServer::load_folder(const std::filesystem::path& folder) {
     translations_.clear();
     problems_.clear();
-    if (!Files::is_folder(folder)) return false;
+    if (!Files::is_folder(folder)) {
+        Log::error("No translations folder [%s]: every text shows its key", folder.string());
+        return false;
+    }
     for (const std::string& locale : Files::list(folder, Files::Listing::FOLDERS)) {
         for (const std::string& name : Files::list(folder / locale, Files::Listing::FILES)) {
             if (std::filesystem::path(name).extension() != ".po") continue;
             std::filesystem::path file = folder / locale / name;
-            auto text = Files::read_text(file);
+            std::string problem;
+            auto text = Files::read_text(file, MAX_FILE_BYTES, problem);
             if (!text) {
-                _problem(file.string(), 0, "cannot be read");
+                _problem(file.string(), 0, "is skipped: " + problem);
                 continue;
             }
             load_po(locale, *text, file.string());
@@ -49,6 +56,14 @@ void TranslationServer::load_po(std::string_view locale, std::string_view po_tex
         it = translations_.emplace(std::string(locale), Translation(std::string(locale))).first;
     }
     for (PoEntry& entry : parsed.entries) {
+        // Bytes that are no text would draw as replacement marks; the key's fallback is better.
+        if (auto at = utf8_first_invalid(entry.key + entry.text)) {
+            _problem(file_name, entry.line,
+                     fmt::format("the entry is not valid UTF-8 (byte {} of its key and text); "
+                                 "it is skipped",
+                                 *at + 1));
+            continue;
+        }
         std::string key = entry.key;
         if (!it->second.set(std::move(entry.key), std::move(entry.text))) {
             _problem(file_name, entry.line, "key " + key + " given again; the later text is used");

@@ -3,6 +3,7 @@
 // `<folder>/<locale>/*.po`; every PO file of a locale's folder is merged, so separate parts of
 // the game keep their own files.
 
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -19,13 +20,16 @@ class TranslationServer {
 public:
     /// The locale every key has a text in; the last stop before the key itself.
     static constexpr std::string_view FALLBACK_LOCALE = "en";
+    /// The largest PO file read; the game's biggest is tens of kilobytes.
+    static constexpr std::size_t MAX_FILE_BYTES = 8 << 20;
 
     /// The instance the game's controls translate through.
     static TranslationServer& get();
 
     /// Replaces every translation with those of `folder`, reading locale folders and their PO
     /// files in sorted order (a key given twice keeps its last text). Broken lines are reported
-    /// in `problems` and skipped. False when the folder cannot be read.
+    /// in `problems` and skipped, and so is an entry that is not valid UTF-8. False, with an
+    /// error on the log, when the folder cannot be read.
     bool load_folder(const std::filesystem::path& folder);
     /// Adds a locale's texts from PO text, as one file of that locale.
     void load_po(std::string_view locale, std::string_view po_text, std::string_view file_name);

@@ -11,9 +11,12 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <system_error>
 
 #include "engine/core/log.h"
+
+#include <fmt/format.h>
 
 namespace engine {
 
@@ -62,21 +65,46 @@ void _sync_folder(const fs::path& folder) {
 }  // namespace
 
 std::optional<Bytes> Files::read(const Path& path) {
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    Bytes data;
-    char buffer[1 << 14];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        data.insert(data.end(), buffer, buffer + in.gcount());
-    }
-    if (in.bad()) return std::nullopt;
-    return data;
+    std::string ignored;
+    return read(path, std::numeric_limits<std::size_t>::max(), ignored);
 }
 
 std::optional<std::string> Files::read_text(const Path& path) {
-    auto data = read(path);
+    std::string ignored;
+    return read_text(path, std::numeric_limits<std::size_t>::max(), ignored);
+}
+
+std::optional<Bytes> Files::read(const Path& path, std::size_t max_bytes, std::string& problem) {
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) {
+        problem = fs::exists(path, ec) ? "it is not a regular file" : "it does not exist";
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        problem = "it cannot be opened";
+        return std::nullopt;
+    }
+    Bytes data;
+    char buffer[1 << 14];
+    // The limit holds while reading too: the file may grow after its size was looked at.
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        data.insert(data.end(), buffer, buffer + in.gcount());
+        if (data.size() > max_bytes) {
+            problem = fmt::format("it is larger than {} bytes", max_bytes);
+            return std::nullopt;
+        }
+    }
+    if (in.bad()) {
+        problem = "it cannot be read";
+        return std::nullopt;
+    }
+    return data;
+}
+
+std::optional<std::string> Files::read_text(const Path& path, std::size_t max_bytes,
+                                            std::string& problem) {
+    auto data = read(path, max_bytes, problem);
     if (!data) return std::nullopt;
     return std::string(data->begin(), data->end());
 }

@@ -26,6 +26,11 @@ public:
     /// The whole file, or nothing when it is missing or unreadable.
     static std::optional<Bytes> read(const Path& path);
     static std::optional<std::string> read_text(const Path& path);
+    /// The whole of a regular file of at most `max_bytes`, or nothing with the reason in
+    /// `problem`: a link to a device or a pipe would never end, a huge file would fill memory.
+    static std::optional<Bytes> read(const Path& path, std::size_t max_bytes, std::string& problem);
+    static std::optional<std::string> read_text(const Path& path, std::size_t max_bytes,
+                                                std::string& problem);
 
     /// Replaces the file so that a reader sees either the old content or the new one, never a mix:
     /// the bytes go to a temporary file in the same folder, are flushed to the disk, then renamed

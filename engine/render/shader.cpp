@@ -2,10 +2,8 @@
 
 #include <epoxy/gl.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/core/log.h"
+#include "engine/io/files.h"
 #include "engine/render/window.h"
 
 namespace engine {
@@ -78,14 +76,13 @@ bool Shader::Uniform::is_sampler() const {
 }
 
 std::shared_ptr<Shader> Shader::load(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Log::error("Cannot read the shader [%s]", path.string());
+    std::string problem;
+    auto text = Files::read_text(path, MAX_FILE_BYTES, problem);
+    if (!text) {
+        Log::error("Cannot read the shader [%s]: %s", path.string(), problem);
         return nullptr;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return from_source(text.str(), path.stem().string());
+    return from_source(*text, path.stem().string());
 }
 
 std::shared_ptr<Shader> Shader::from_source(std::string_view source, const std::string& name) {

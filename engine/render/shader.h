@@ -15,6 +15,7 @@
 // (`uniform float fade = 1.0;`) is the value used when a material leaves it unset. A sampler
 // parameter left unset reads transparent black.
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -35,8 +36,11 @@ public:
         bool is_sampler() const;
     };
 
+    /// The largest shader file read.
+    static constexpr std::size_t MAX_FILE_BYTES = 1 << 20;
+
     /// Loads and compiles a shader file; null and a log line (with the file's own line
-    /// numbers) when it does not compile.
+    /// numbers) when it does not compile, or is not a regular file of at most `MAX_FILE_BYTES`.
     static std::shared_ptr<Shader> load(const std::filesystem::path& path);
     /// Compiles source text laid out like a shader file; `name` is used in log lines.
     static std::shared_ptr<Shader> from_source(std::string_view source, const std::string& name);

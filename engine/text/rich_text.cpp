@@ -116,7 +116,16 @@ std::optional<Color> named_color(std::string_view name) {
 std::vector<RichItem> parse_rich_text(std::string_view markup) {
     std::vector<RichItem> items;
     std::vector<std::pair<std::string, TextStyle>> stack;  // open tags and the style before each
+    std::map<std::string, int, std::less<>> open_count;    // of each name on the stack
     TextStyle style;
+    // Where the next "]" and "[/img]" stand, found once and kept until passed: searching anew
+    // for each tag would make text full of unclosed tags quadratic.
+    auto next_at = [&](std::string_view what, size_t from, size_t& kept) {
+        if (kept != std::string_view::npos && kept < from) kept = markup.find(what, from);
+        return kept;
+    };
+    size_t kept_close = markup.find(']');
+    size_t kept_img_end = markup.find("[/img]");
 
     auto add_text = [&](std::string_view text) {
         if (text.empty()) return;
@@ -145,7 +154,7 @@ std::vector<RichItem> parse_rich_text(std::string_view markup) {
             break;
         }
         add_text(markup.substr(i, open - i));
-        size_t close = markup.find(']', open + 1);
+        size_t close = next_at("]", open + 1, kept_close);
         size_t next_open = markup.find('[', open + 1);
         if (close == std::string_view::npos ||
             (next_open != std::string_view::npos && next_open < close)) {
@@ -165,13 +174,16 @@ std::vector<RichItem> parse_rich_text(std::string_view markup) {
         }
         if (tag->closing) {
             // Close the innermost matching tag; a stray closing tag is text.
-            auto it = std::find_if(stack.rbegin(), stack.rend(),
-                                   [&](const auto& e) { return e.first == tag->name; });
-            if (it == stack.rend()) {
+            auto count = open_count.find(tag->name);
+            if (count == open_count.end() || count->second == 0) {
                 literal();
                 continue;
             }
+            auto it = std::find_if(stack.rbegin(), stack.rend(),
+                                   [&](const auto& e) { return e.first == tag->name; });
             style = it->second;
+            for (auto closed = stack.rbegin(); closed != std::next(it); ++closed)
+                --open_count[closed->first];
             stack.erase(std::next(it).base(), stack.end());
             i = close + 1;
             continue;
@@ -187,7 +199,7 @@ std::vector<RichItem> parse_rich_text(std::string_view markup) {
             continue;
         }
         if (tag->name == "img") {
-            size_t end = markup.find("[/img]", close + 1);
+            size_t end = next_at("[/img]", close + 1, kept_img_end);
             if (end == std::string_view::npos) {
                 literal();
                 continue;
@@ -242,6 +254,7 @@ std::vector<RichItem> parse_rich_text(std::string_view markup) {
             style.font_size = size;
         }
         stack.emplace_back(tag->name, before);
+        ++open_count[tag->name];
         i = close + 1;
     }
     return items;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
+
 namespace engine {
 
 namespace {
@@ -35,8 +37,12 @@ TextLayout layout_rich_text(const std::vector<RichItem>& items, const LayoutOpti
                             FontLibrary& fonts, GlyphAtlas& atlas) {
     TextLayout out;
     std::vector<std::vector<Unit>> paragraphs(1);
+    size_t units = 0;
+    bool cut = false;
+    auto full = [&] { return cut = cut || units >= MAX_LAID_CHARACTERS; };
 
     for (const RichItem& item : items) {
+        if (full()) break;
         if (item.kind == RichItem::Kind::LINE_BREAK) {
             paragraphs.emplace_back();
             continue;
@@ -61,10 +67,11 @@ TextLayout layout_rich_text(const std::vector<RichItem>& items, const LayoutOpti
             u.break_after = true;
             u.centered = item.style.centered;
             paragraphs.back().push_back(u);
+            ++units;
             continue;
         }
         char32_t prev = 0;
-        for (size_t k = 0; k < item.text.size(); ++k) {
+        for (size_t k = 0; k < item.text.size() && !full(); ++k) {
             char32_t cp = item.text[k];
             Unit u;
             u.cp = cp;
@@ -82,9 +89,12 @@ TextLayout layout_rich_text(const std::vector<RichItem>& items, const LayoutOpti
             if (is_cjk(cp) && !paragraphs.back().empty())
                 paragraphs.back().back().break_after = true;
             paragraphs.back().push_back(u);
+            ++units;
             prev = cp;
         }
     }
+
+    if (cut) Log::warn("A text longer than %d characters is cut there", MAX_LAID_CHARACTERS);
 
     // Break paragraphs into lines.
     std::vector<std::vector<Unit>> lines;

@@ -11,6 +11,10 @@
 
 namespace engine {
 
+/// The most glyphs and images one layout places: no label shows more, and a runaway text (a
+/// broken translation, a pasted novel) must not stall drawing.
+inline constexpr size_t MAX_LAID_CHARACTERS = 20'000;
+
 enum class HAlign { LEFT, CENTER, RIGHT };
 
 struct LaidGlyph {

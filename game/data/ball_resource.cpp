@@ -2,6 +2,7 @@
 
 #include "game/data/record_reader.h"
 #include "game/rules/plural_rules.h"
+#include "game/run/ball_item.h"
 
 #include "engine/i18n/translation_server.h"
 
@@ -21,7 +22,7 @@ void BallResource::read(RecordReader& reader) {
     reader.read("can_drop", can_drop);
     reader.read_enum("rarity", rarity, std::span(RARITY_NAMES.data(), 4));
     reader.read("tags", tags);
-    reader.read("base_score", base_score);
+    reader.read("base_score", base_score, 0, BallItem::SCORE_CAP);
     reader.read("start_level", start_level);
     reader.read("has_card", has_card);
     reader.read("requires_achievement", requires_achievement);

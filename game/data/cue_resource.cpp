@@ -2,6 +2,8 @@
 
 #include "game/data/record_reader.h"
 #include "game/rules/plural_rules.h"
+#include "game/rules/required_score.h"
+#include "game/rules/round_rules.h"
 
 #include "engine/i18n/translation_server.h"
 
@@ -14,8 +16,10 @@ void CueResource::read(RecordReader& reader) {
     reader.read("texture", texture);
     reader.read("show_description", show_description);
     reader.read("can_be_chosen", can_be_chosen);
-    reader.read("shots_modifier", shots_modifier);
-    reader.read("score_requirement_modifier", score_requirement_modifier);
+    reader.read("shots_modifier", shots_modifier, rules::MIN_SHOTS_MODIFIER,
+                rules::MAX_SHOTS_MODIFIER);
+    reader.read("score_requirement_modifier", score_requirement_modifier,
+                rules::MIN_SCORE_REQUIREMENT_MODIFIER, rules::MAX_SCORE_REQUIREMENT_MODIFIER);
 }
 
 std::string CueResource::get_formatted_name() const {

@@ -1,7 +1,6 @@
 #include "game/data/record_file.h"
 
-#include <fstream>
-#include <sstream>
+#include "engine/io/files.h"
 
 namespace game {
 
@@ -22,14 +21,10 @@ std::optional<nlohmann::json> parse_json_object(std::string_view text,
 
 std::optional<std::string> read_text_file(const std::filesystem::path& path,
                                           std::vector<std::string>& problems) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        problems.emplace_back("the file cannot be opened");
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::string problem;
+    auto text = engine::Files::read_text(path, MAX_RECORD_BYTES, problem);
+    if (!text) problems.push_back("the file is skipped: " + problem);
+    return text;
 }
 
 }  // namespace game

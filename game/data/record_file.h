@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -20,7 +21,10 @@ namespace game {
 std::optional<nlohmann::json> parse_json_object(std::string_view text,
                                                 std::vector<std::string>& problems);
 
-/// The whole text of a file, or nothing (with a note) when it cannot be read.
+/// The largest content record: the biggest is a few kilobytes.
+inline constexpr std::size_t MAX_RECORD_BYTES = 1 << 20;
+
+/// The whole text of a regular file of at most `MAX_RECORD_BYTES`, or nothing (with a note).
 std::optional<std::string> read_text_file(const std::filesystem::path& path,
                                           std::vector<std::string>& problems);
 

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace game {
 
 RecordReader::RecordReader(const nlohmann::json& object) : _object(object) {}
@@ -37,22 +39,25 @@ void RecordReader::read(std::string_view field, bool& out) {
     }
 }
 
-void RecordReader::read(std::string_view field, int64_t& out) {
-    if (const auto* v = _find(field)) {
-        if (v->is_number_integer())
-            out = v->get<int64_t>();
-        else
-            _wrong_type(field, "a whole number");
-    }
-}
-
-void RecordReader::read(std::string_view field, int& out) {
-    int64_t wide = out;
-    read(field, wide);
-    if (wide < INT32_MIN || wide > INT32_MAX) {
-        _wrong_type(field, "a whole number of 32 bits");
+void RecordReader::read(std::string_view field, int64_t& out, int64_t min, int64_t max) {
+    const auto* v = _find(field);
+    if (!v) return;
+    if (!v->is_number_integer()) {
+        _wrong_type(field, "a whole number");
         return;
     }
+    // JSON keeps numbers past 2^63 unsigned: they are too large, never negative.
+    bool past_64_bits = v->is_number_unsigned() && v->get<uint64_t>() > uint64_t{INT64_MAX};
+    int64_t value = past_64_bits ? INT64_MAX : v->get<int64_t>();
+    out = std::clamp(value, min, max);
+    if (past_64_bits || out != value)
+        _problems.push_back(fmt::format("field \"{}\" is {}, outside {}..{}; {} is used", field,
+                                        v->dump(), min, max, out));
+}
+
+void RecordReader::read(std::string_view field, int& out, int min, int max) {
+    int64_t wide = out;
+    read(field, wide, min, max);
     out = static_cast<int>(wide);
 }
 

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <climits>
 #include <cstdint>
 #include <optional>
 #include <set>
@@ -24,8 +25,11 @@ public:
 
     void read(std::string_view field, std::string& out);
     void read(std::string_view field, bool& out);
-    void read(std::string_view field, int& out);
-    void read(std::string_view field, int64_t& out);
+    /// Whole numbers take the range of their type, or a narrower one given: a number outside it
+    /// is noted and the nearer end is used.
+    void read(std::string_view field, int& out, int min = INT32_MIN, int max = INT32_MAX);
+    void read(std::string_view field, int64_t& out, int64_t min = INT64_MIN,
+              int64_t max = INT64_MAX);
     void read(std::string_view field, double& out);
     void read(std::string_view field, engine::Color& out);
     void read(std::string_view field, std::vector<std::string>& out);

@@ -30,7 +30,9 @@ int64_t req_score_mult(double round, double multiplier) {
 
 double score_multiplier(int difficulty_percent, const CueResource* cue) {
     if (cue && cue->score_requirement_modifier != 0)
-        return (100 + difficulty_percent) * (100 + cue->score_requirement_modifier) / 10000.0;
+        return static_cast<double>((100 + int64_t{difficulty_percent}) *
+                                   (100 + int64_t{cue->score_requirement_modifier})) /
+               10000.0;
     return 1 + difficulty_percent / 100.0;
 }
 

@@ -8,6 +8,11 @@
 
 namespace game::rules {
 
+/// What a difficulty's or a cue's whole percent on the required score may be: a requirement
+/// never turns negative, and both at the largest still multiply in 64 bits.
+inline constexpr int MIN_SCORE_REQUIREMENT_MODIFIER = -99;
+inline constexpr int MAX_SCORE_REQUIREMENT_MODIFIER = 100'000;
+
 /// The round the required score is computed from: L + 1, growing fast past level 20.
 double effective_round(int level);
 /// floor(r^2 * multiplier), saturating at the score cap.

@@ -13,6 +13,16 @@ namespace game::rules {
 
 inline constexpr std::array<int, 10> SHOTS_PER_ROUND = {5, 5, 6, 6, 7, 7, 8, 8, 9, 9};
 inline constexpr int MAX_SHOTS_POSSIBLE = 20;
+/// What a difficulty's or a cue's shots modifier may be: alone it leaves the first round at
+/// least one shot and starts it within the shot cap.
+inline constexpr int MIN_SHOTS_MODIFIER = 1 - SHOTS_PER_ROUND.front();
+inline constexpr int MAX_SHOTS_MODIFIER = MAX_SHOTS_POSSIBLE - SHOTS_PER_ROUND.front();
+/// The most a round starts with: its level's shots with both modifiers at their largest.
+inline constexpr int MAX_STARTING_SHOTS = SHOTS_PER_ROUND.back() + 2 * MAX_SHOTS_MODIFIER;
+/// A difficulty's rounds and hearts: a run has a round to win and a heart to lose, and no more
+/// than can be played or shown.
+inline constexpr int MAX_ROUNDS = 100;
+inline constexpr int MAX_HP = 10;
 
 /// The shots a round of that level starts with, before difficulty and cue modifiers.
 int get_shots_for_level(int level);

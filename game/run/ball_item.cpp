@@ -1,20 +1,15 @@
 #include "game/run/ball_item.h"
 
+#include "game/rules/score_math.h"
 #include "game/services/global.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace game {
 
 namespace {
 
-int64_t saturating_add(int64_t a, int64_t b) {
-    int64_t sum;
-    if (__builtin_add_overflow(a, b, &sum))
-        return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
-    return sum;
-}
+using rules::saturating_add;
 
 // value * 2^(level - 1), held at the score cap: levels keep growing in endless play.
 int64_t scale_by_level(int64_t value, int level) {

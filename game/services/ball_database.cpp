@@ -96,6 +96,29 @@ std::vector<std::shared_ptr<Record>> BallDatabase::_load_folder(const char* fold
     return records;
 }
 
+// A deck is loaded whatever it holds, but a choosable one whose runs cannot be won is said so
+// (the daily's deck gets its balls from the day's seed).
+void BallDatabase::_check_decks() const {
+    for (const auto& deck : decks) {
+        if (!deck->can_be_chosen) continue;
+        bool any_ball = std::any_of(deck->balls.begin(), deck->balls.end(),
+                                    [this](const auto& id) { return id_to_ball.contains(id); });
+        if (deck->balls.empty())
+            engine::Log::warn("%s: deck [%s] has no balls; its runs cannot be won",
+                              deck->resource_path, deck->id);
+        else if (!any_ball)
+            engine::Log::warn(
+                "%s: no id in the \"balls\" of deck [%s] names a ball; its runs "
+                "cannot be won",
+                deck->resource_path, deck->id);
+        if (deck->ball_set != DeckResource::ALL_SETS && !id_to_set.contains(deck->ball_set))
+            engine::Log::warn(
+                "%s: deck [%s] names the unknown ball set [%s]; its shop has nothing "
+                "of its own",
+                deck->resource_path, deck->id, deck->ball_set);
+    }
+}
+
 void BallDatabase::init_database() {
     auto loaded_balls = _load_folder<BallResource>(BALLS_FOLDER);
     balls = read_only(loaded_balls);
@@ -124,6 +147,7 @@ void BallDatabase::init_database() {
               [](const auto& a, const auto& b) { return a->id < b->id; });
     decks = read_only(loaded_decks);
     id_to_deck = index_by_id(loaded_decks);
+    _check_decks();
 
     auto loaded_difficulties = _load_folder<DifficultyResource>(DIFFICULTIES_FOLDER);
     difficulties = read_only(loaded_difficulties);

@@ -9,6 +9,7 @@
 #include "engine/physics/physics_world.h"
 #include "game/events/event_manager.h"
 #include "game/rules/number_format.h"
+#include "game/rules/score_math.h"
 #include "game/run/table_balls.h"
 #include "game/services/achievement_manager.h"
 #include "game/services/effect_manager.h"
@@ -439,7 +440,7 @@ void Ball::pocket(Pocket* which_pocket, double extra_multiplier) {
     TableDriver* driver = TableDriver::current();
     const int64_t s = get_score();
     auto times = [extra_multiplier](int64_t v) {
-        return static_cast<int64_t>(std::floor(static_cast<double>(v) * extra_multiplier));
+        return rules::floor_score(static_cast<double>(v) * extra_multiplier);
     };
     int64_t score = times(s);
     if (which_pocket) {

@@ -2,6 +2,7 @@
 
 #include "engine/physics/physics_world.h"
 #include "game/rules/number_format.h"
+#include "game/rules/score_math.h"
 #include "game/services/achievement_manager.h"
 #include "game/table/ball.h"
 #include "game/table/table_driver.h"
@@ -166,7 +167,7 @@ void Pocket::reset_multiplier() {
 
 void Pocket::add_extra_score(double amount) {
     if (amount > 0) effect_at("upgrade", position);
-    extra_score += static_cast<int64_t>(std::trunc(amount));
+    extra_score = rules::saturating_add(extra_score, rules::floor_score(std::trunc(amount)));
     update_extra_score_label();
     AchievementManager::get().on_pocket_extra_score(extra_score);
 }
@@ -177,12 +178,12 @@ void Pocket::reset_extra_score() {
 }
 
 int64_t Pocket::get_score(int64_t base_score) const {
-    return static_cast<int64_t>(
-        std::floor(static_cast<double>(base_score + extra_score) * get_multiplier()));
+    return rules::floor_score(static_cast<double>(rules::saturating_add(base_score, extra_score)) *
+                              get_multiplier());
 }
 
 int64_t Pocket::get_score_imp(int64_t base_score) const {
-    return static_cast<int64_t>(std::floor(static_cast<double>(base_score) * get_multiplier()));
+    return rules::floor_score(static_cast<double>(base_score) * get_multiplier());
 }
 
 void Pocket::update_label() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
 #include "engine/core/wait.h"
 #include "game/rules/round_rules.h"
 #include "game/run/game_manager.h"
@@ -39,7 +40,11 @@ void ShotsInfo::_place_pips() {
 }
 
 void ShotsInfo::reset(int level_num, int shots_modifier) {
-    shots_max = std::max(0, rules::get_shots_for_level(level_num) + shots_modifier);
+    int64_t wanted = int64_t{rules::get_shots_for_level(level_num)} + shots_modifier;
+    shots_max = static_cast<int>(std::clamp<int64_t>(wanted, 1, rules::MAX_STARTING_SHOTS));
+    if (shots_max != wanted)
+        engine::Log::warn("A shots modifier of %d gives round %d %d shots; it starts with %d",
+                          shots_modifier, level_num + 1, wanted, shots_max);
     shots_used = 0;
     for (ShotPip* pip : shot_pips) remove_child(*pip);
     shot_pips.clear();

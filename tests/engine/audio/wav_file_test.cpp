@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -63,8 +64,16 @@ TEST(WavFile, RefusesBrokenAndUnsupportedFiles) {
         {"cut in the data", [](auto& b) { b.resize(b.size() - 50); }, "truncated"},
         {"data size inside a frame", [](auto& b) { put_u16(b, 40, 199); }, "inside a frame"},
         {"cut in the header", [](auto& b) { b.resize(30); }, "truncated"},
-        {"empty", [](auto& b) { b.clear(); }, "not a RIFF"},
-        {"not WAVE", [](auto& b) { b[8] = 'X'; }, "not a RIFF"},
+        {"empty", [](auto& b) { b.clear(); }, "it is an empty file, not a RIFF WAVE sound"},
+        {"cut in the RIFF header", [](auto& b) { b.resize(10); }, "a truncated RIFF file"},
+        {"not WAVE", [](auto& b) { std::memcpy(&b[8], "WEBP", 4); }, "the kind \"WEBP\""},
+        {"a picture", [](auto& b) { std::memcpy(&b[0], "\x89PNG", 4); }, "a PNG picture"},
+        {"a text",
+         [](auto& b) {
+             b.assign({'h', 'i', '\n'});
+         },
+         "it is text, not"},
+        {"an Ogg stream", [](auto& b) { std::memcpy(&b[0], "OggS", 4); }, "an Ogg stream"},
         {"8-bit", [](auto& b) { put_u16(b, 34, 8); }, "8-bit"},
         {"three channels", [](auto& b) { put_u16(b, 22, 3); }, "3 channels"},
         {"float samples", [](auto& b) { put_u16(b, 20, 3); }, "not PCM"},

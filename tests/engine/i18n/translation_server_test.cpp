@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "engine/core/log.h"
 #include "engine/io/files.h"
 
 using engine::Files;
@@ -85,6 +86,35 @@ TEST_F(TranslationFolder, MalformedFileKeepsItsGoodEntriesAndNamesFileAndLine) {
     EXPECT_EQ(server.translate("UI_PLAY"), "Play");  // the broken French entry is dropped
     ASSERT_EQ(server.problems().size(), 1u);
     EXPECT_THAT(server.problems()[0], HasSubstr("fr/broken.po:2: "));
+}
+
+TEST_F(TranslationFolder, InvalidUtf8IsSkippedWithFileAndLine) {
+    write("de/core.po", entry("UI_PLAY", "Spielen") +
+                            entry("UI_QUIT",
+                                  "Be\xff"
+                                  "enden") +
+                            entry("UI_\xc0\xafKEY", "x") + entry("UI_SURROGATE", "\xed\xa0\x80"));
+    ASSERT_TRUE(server.load_folder(dir));
+    server.set_locale("de");
+    EXPECT_EQ(server.translate("UI_PLAY"), "Spielen");
+    EXPECT_EQ(server.translate("UI_QUIT"), "Quit");  // English rather than broken bytes
+    std::vector<std::string> utf8;
+    for (const auto& problem : server.problems())
+        if (problem.find("not valid UTF-8") != std::string::npos) utf8.push_back(problem);
+    ASSERT_EQ(utf8.size(), 3u);
+    EXPECT_THAT(utf8[0], HasSubstr("de/core.po:4: "));
+    EXPECT_THAT(utf8[1], HasSubstr("de/core.po:7: "));
+    EXPECT_THAT(utf8[2], HasSubstr("de/core.po:10: "));
+}
+
+TEST_F(TranslationFolder, AMissingFolderIsAnError) {
+    std::vector<std::string> log;
+    engine::Log::set_output_sink([&](std::string_view line) { log.emplace_back(line); });
+    EXPECT_FALSE(server.load_folder(dir / "missing"));
+    engine::Log::reset_output_sink();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_THAT(log[0], HasSubstr("No translations folder"));
+    EXPECT_THAT(log[0], HasSubstr("missing"));
 }
 
 TEST_F(TranslationFolder, LocaleChangedFiresOnlyOnChange) {

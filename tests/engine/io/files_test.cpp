@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/io/user_folder.h"
@@ -82,6 +83,27 @@ TEST_F(FilesTest, FolderOperations) {
     EXPECT_FALSE(Files::read(dir / "zeta.bin").has_value());
     EXPECT_FALSE(Files::remove(dir / "a"));  // not empty
     EXPECT_TRUE(Files::is_folder(dir / "a"));
+}
+
+TEST_F(FilesTest, ABoundedReadTakesOnlyRegularFilesWithinTheLimit) {
+    ASSERT_TRUE(Files::write_atomic(dir / "ten.txt", std::string_view("0123456789")));
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", dir / "zero");
+    struct Case {
+        const char* name;
+        std::size_t limit;
+        const char* problem;  ///< empty: read
+    };
+    for (auto [name, limit, problem] : std::vector<Case>{{"ten.txt", 10, ""},
+                                                         {"ten.txt", 9, "larger than 9 bytes"},
+                                                         {"pipe", 100, "not a regular file"},
+                                                         {"zero", 100, "not a regular file"},
+                                                         {"nope", 100, "does not exist"}}) {
+        std::string reason;
+        auto text = Files::read_text(dir / name, limit, reason);
+        EXPECT_EQ(text.has_value(), *problem == '\0') << name << " " << limit;
+        EXPECT_NE(reason.find(problem), std::string::npos) << name << ": " << reason;
+    }
 }
 
 TEST_F(FilesTest, UserFolderFollowsOverride) {

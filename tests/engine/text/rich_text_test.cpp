@@ -68,6 +68,34 @@ TEST(RichText, EscapedOutsideTextShowsAsWritten) {
         EXPECT_NE(item.kind, RichItem::Kind::IMAGE);
 }
 
+TEST(RichText, ClosingTagsUnwindOnlyWhatIsOpen) {
+    for (auto [markup, shown] : std::vector<std::pair<std::string, std::string>>{
+             {"[b]a[/i]b[/b]c", "a[/i]bc"},
+             {"[b][i]x[/b]y[/i]", "xy[/i]"},  // closing [b] closes the [i] inside it too
+             {"[b][b]x[/b]y[/b]z[/b]", "xyz[/b]"},
+             {"[img]a[img]b.png[/img]", ""},  // one image, whose path holds "[img]"
+             {"[img][img]", "[img][img]"},
+             {"[[b]x[/b]", "[x"},
+         }) {
+        EXPECT_EQ(strip_rich_text(markup), shown) << markup;
+    }
+}
+
+TEST(Utf8, WellFormedTextAndEscapesOfTheRest) {
+    EXPECT_EQ(utf8_first_invalid("Aé日🍎"), std::nullopt);
+    for (auto [text, at] : std::vector<std::pair<std::string, size_t>>{
+             {"a\xff", 1},
+             {"\xc0\xaf", 0},          // overlong "/"
+             {"ok\xed\xa0\x80", 2},    // a surrogate
+             {"\xf4\x90\x80\x80", 0},  // past U+10FFFF
+             {"\xe6\x97", 0},          // cut short
+         })
+        EXPECT_EQ(utf8_first_invalid(text), at) << at;
+    EXPECT_EQ(utf8_escape_invalid("se\xff\xfe"
+                                  "d é"),
+              "se\\xff\\xfed é");
+}
+
 TEST(Utf8, RoundTripsAndReplacesBadBytes) {
     std::string text = "Aé日🍎";
     EXPECT_EQ(utf8_decode(text), U"Aé日🍎");

@@ -36,6 +36,16 @@ TEST(RequiredScore, RequiredScoresAcrossLevelsAndModifiers) {
     EXPECT_EQ(rules::effective_round(29), 286);
 }
 
+TEST(RequiredScore, TheLargestModifiersMultiplyWithoutOverflow) {
+    game::CueResource huge;
+    huge.score_requirement_modifier = rules::MAX_SCORE_REQUIREMENT_MODIFIER;
+    EXPECT_DOUBLE_EQ(rules::score_multiplier(rules::MAX_SCORE_REQUIREMENT_MODIFIER, &huge),
+                     100100.0 * 100100.0 / 10000.0);
+    huge.score_requirement_modifier = INT32_MAX;
+    EXPECT_GT(rules::score_multiplier(INT32_MAX, &huge), 1e14);
+    EXPECT_EQ(rules::get_required_score(0, INT32_MAX, &huge), game::BallItem::SCORE_CAP);
+}
+
 TEST(RequiredScore, EndlessRequiredScoresSaturateAtTheCap) {
     int64_t previous = 0;
     for (int level = 40; level < 2000; level += 7) {

@@ -49,6 +49,18 @@ TEST(PocketNumbers, LabelsAndScores) {
     EXPECT_EQ(v.get_multiplier(), 2.0);
 }
 
+TEST(PocketNumbers, HugeScoresStopAtTheCapInsteadOfOverflowing) {
+    TableFixture t;
+    Pocket& p = t.pocket(0);
+    p.set_multiplier(100000);
+    p.add_extra_score(1e30);
+    EXPECT_EQ(p.get_score(INT64_MAX), game::BallItem::SCORE_CAP);
+    EXPECT_EQ(p.get_score_imp(INT64_MAX), game::BallItem::SCORE_CAP);
+    p.reset_extra_score();
+    p.add_extra_score(-1e30);
+    EXPECT_EQ(p.get_score(INT64_MIN), -game::BallItem::SCORE_CAP);
+}
+
 TEST(PocketNumbers, SuckShrinksBackAndResetClearsTheRound) {
     TableFixture t;
     Pocket& p = t.pocket(1);

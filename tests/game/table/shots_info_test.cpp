@@ -7,6 +7,7 @@
 #include "game/services/global.h"
 #include "game/services/tutorial_manager.h"
 #include "game/table/shot_pip.h"
+#include "tests/game/support/content_folder.h"
 
 namespace game {
 namespace {
@@ -33,6 +34,23 @@ TEST_F(ShotsFixture, ARowHasTheLevelsShotsWithTheModifierAndIsCentred) {
         EXPECT_EQ(shots.shots_max, pips) << level;
         EXPECT_EQ(static_cast<int>(shots.shot_pips.size()), pips) << level;
         EXPECT_FLOAT_EQ(shots.holder_target_x, -10.0f * (pips - 1)) << level;
+    }
+}
+
+TEST_F(ShotsFixture, ARoundStartsWithAtLeastOneShotAndABoundedRow) {
+    testing_support::LogCapture log;
+    struct Case {
+        int modifier, pips;
+    };
+    for (auto [modifier, pips] : std::vector<Case>{{-5, 1},
+                                                   {-100, 1},
+                                                   {INT32_MIN, 1},
+                                                   {INT32_MAX, rules::MAX_STARTING_SHOTS},
+                                                   {1'000'000, rules::MAX_STARTING_SHOTS}}) {
+        shots.reset(0, modifier);
+        EXPECT_EQ(shots.shots_max, pips) << modifier;
+        EXPECT_EQ(static_cast<int>(shots.shot_pips.size()), pips) << modifier;
+        EXPECT_TRUE(log.any_contains(std::to_string(modifier), "it starts with")) << modifier;
     }
 }
 
