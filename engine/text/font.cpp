@@ -26,8 +26,9 @@ bool ensure_ttf() {
 }
 
 std::string first_existing(std::initializer_list<const char*> candidates) {
+    std::error_code unreadable;  // a folder we may not look into holds no font for us
     for (const char* c : candidates)
-        if (std::filesystem::exists(c)) return c;
+        if (std::filesystem::exists(c, unreadable)) return c;
     return *candidates.begin();
 }
 

@@ -39,7 +39,7 @@ public:
     int run();
 
     /// Puts the chosen deck, difficulty, cue and seed into Global; false with `error` set when
-    /// an id names nothing.
+    /// an id names nothing or a record a player cannot choose.
     static bool choose_run(const CommandLine& command_line, std::string& error);
 
 private:
