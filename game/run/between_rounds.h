@@ -1,9 +1,9 @@
 #pragma once
 // Carries a run from one round to the next while the round-over screen and the shop have no
 // faces of their own: after a short look at the settled table the round-over popup goes on, a
-// cube popup is taken note of, the daily's result is left for the menu, and the shop's play button
-// is pressed as soon as the shop has opened. The end of the run is left open for whoever reads its
-// result. It keeps running while the popups pause the game.
+// cube popup is taken note of, the daily's result goes on to the menu (which ends the run), and the
+// shop's play button is pressed as soon as the shop has opened. The end of the run is left open for
+// whoever reads its result. It keeps running while the popups pause the game.
 
 #include "engine/core/node.h"
 
