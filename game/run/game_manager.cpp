@@ -53,7 +53,8 @@ GameManager::GameManager()
       pickups(*this),
       pocket_buffs(*this),
       spawns(*this),
-      transforms(*this) {
+      transforms(*this),
+      specials(*this) {
     // Touch aiming may start anywhere over the table and just beyond its ends.
     safe_y = -TableLayout::CLOTH_HALF.y - 40.0f;
     safe_y2 = TableLayout::CLOTH_HALF.y + 40.0f;

@@ -25,6 +25,7 @@
 #include "game/run/run_counters.h"
 #include "game/run/scoring.h"
 #include "game/run/spawner.h"
+#include "game/run/special_effects.h"
 #include "game/run/table_balls.h"
 #include "game/run/table_moves.h"
 #include "game/run/table_pickups.h"
@@ -165,6 +166,8 @@ public:
     PocketBuffs pocket_buffs;
     AbilitySpawns spawns;
     Transforms transforms;
+    /// The planets, the locks, the candles and the other composite abilities of single items.
+    SpecialEffects specials;
 
     /// The settlement's bonus number while its coins are counted.
     engine::Handle<ScoreDisplay> bonus_display_money_panel;

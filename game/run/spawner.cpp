@@ -298,6 +298,23 @@ void Spawner::spawn_ball(const std::string& id, int level) {
     spawn_ball_from_data_wisp({.data = data, .level = level});
 }
 
+void Spawner::spawn_smart_ball(Vec2 effect_position, int level) {
+    static const std::vector<std::string> LEFT_OUT = {
+        "AI-BRAIN", "1-BALL", "2-BALL", "3-BALL", "4-BALL",
+        "5-BALL",   "6-BALL", "7-BALL", "8-BALL", "OVERFLOW-BALL"};
+    std::vector<std::string> ids;
+    for (const std::string& id : build_ids)
+        if (!id.empty() && std::find(LEFT_OUT.begin(), LEFT_OUT.end(), id) == LEFT_OUT.end())
+            ids.push_back(id);
+    engine::Random::shared().shuffle(ids);
+    BallDatabase& database = BallDatabase::get();
+    BallResourcePtr first = database.get_ball_by_id(ids.empty() ? "SCRAP" : ids[0]);
+    BallResourcePtr second = ids.size() >= 2 ? database.get_ball_by_id(ids[1]) : nullptr;
+    if (!first) return;
+    spawn_ball_from_data_wisp(
+        {.item = new_item(first, second, level, -1), .from = effect_position, .look = "ai"});
+}
+
 void Spawner::spawn_event(Ball& ball, const std::string& spawn_effect_source) {
     engine::Handle<Ball> self(&ball);
     if (spawn_effect_source != "setup") _events.run_event(event::SPAWN_ANOTHER, {&ball});

@@ -96,6 +96,9 @@ public:
     void spawn_ball_from_item_wisp(const BallItem& item, engine::Vec2 from);
     /// A spawn wisp for the definition of `id` to a free spot.
     void spawn_ball(const std::string& id, int level);
+    /// A spawn wisp for a ball mixed from two random ids of the build (a "SCRAP" when the build
+    /// holds none but number balls), at `level` with its default score.
+    void spawn_smart_ball(engine::Vec2 effect_position, int level);
     /// The spawn events of a placed ball.
     void spawn_event(Ball& ball, const std::string& spawn_effect_source);
     /// Puts a saved ball back at a free spot.

@@ -42,6 +42,9 @@ public:
     void on_ball_respawned() {}
     void on_pocket_multiplier(double /*multiplier*/) {}
     void on_pocket_extra_score(int64_t /*extra_score*/) {}
+    void on_stars_scored(int /*stars*/) {}
+    void on_ritual_performed(int /*strength*/) {}
+    void on_tiger_triggered() {}
 
     // Statistics kept by the round driver, counted in `achievement_progress` (the per-round best
     // in `round_progress`); they check no achievement.
