@@ -694,8 +694,9 @@ TEST(AddingAbilities, LeaveDropletsHolesAndEnergyBalls) {
     run_rows({
         {"BLACK-HOLE", 2, Trigger::POCKET,
          [](Fx& f, auto, const Before&) {
-             ASSERT_EQ(f.game->pickups.spawned_stuff.size(), 1u);
-             EXPECT_EQ(f.game->pickups.spawned_stuff[0]->get_multiplier(), 3.0);
+             const std::vector<Pocket*>& pockets = f.game->spawner.pockets;
+             ASSERT_EQ(pockets.size(), f.game->spawner.base_pockets.size() + 1);
+             EXPECT_EQ(pockets.back()->get_multiplier(), 3.0);
          }},
         {"DANDELION", 1, Trigger::POCKET,
          [](Fx& f, auto, const Before&) { EXPECT_EQ(f.droplets(Droplet::FLOWER), 3); }, [](Fx&) {},
