@@ -3,14 +3,30 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <csignal>
 
 #include "engine/core/log.h"
 
 namespace engine {
 
+namespace {
+
+constexpr int QUIT_SIGNALS[] = {SIGTERM, SIGINT, SIGHUP};
+volatile std::sig_atomic_t g_quit_signal = 0;
+
+void _on_quit_signal(int signal) {
+    g_quit_signal = signal;
+}
+
+}  // namespace
+
 std::unique_ptr<MainLoop> MainLoop::create(const Settings& settings) {
     std::unique_ptr<MainLoop> loop(new MainLoop());
     loop->settings_ = settings;
+    // The loop's own handlers, which SDL's shutdown of a subsystem cannot take away.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    g_quit_signal = 0;
+    for (int signal : QUIT_SIGNALS) std::signal(signal, _on_quit_signal);
     loop->window_ = Window::open(settings.window);
     if (!loop->window_) return nullptr;
     loop->renderer_ = std::make_unique<Renderer>();
@@ -25,6 +41,7 @@ std::unique_ptr<MainLoop> MainLoop::create(const Settings& settings) {
 }
 
 MainLoop::~MainLoop() {
+    for (int signal : QUIT_SIGNALS) std::signal(signal, SIG_DFL);
     // The tree's nodes hold textures: free them while the GL context is still there.
     canvas_.reset();
     router_.reset();
@@ -68,6 +85,10 @@ int MainLoop::run() {
 
         SDL_Event event;
         while (SDL_PollEvent(&event)) _handle(event);
+        if (g_quit_signal != 0) {
+            Log::info("Quitting on signal %s", static_cast<int>(g_quit_signal));
+            quitting_ = true;
+        }
         if (quitting_) break;
 
         tree_->step(delta);  // draws, through the canvas renderer

@@ -4,7 +4,8 @@
 // Windowed, a frame lasts what the wall clock says (capped, so a stall does not jump the game
 // ahead). Headless, frames run as fast as they can on the virtual clock, 1/60 s each, with the
 // offscreen video driver. The loop ends on the window's close button (or any quit request), on
-// `quit()`, or after the given number of frames; the last frame can be written as a PNG.
+// `quit()`, on SIGTERM, SIGINT or SIGHUP (the frame under way finishes first), or after the given
+// number of frames; the last frame can be written as a PNG.
 //
 // Every SDL event goes first to `on_event`, then, turned into input events, down the input
 // route (`input_router()`: the interface first, then what the game polls and the unhandled

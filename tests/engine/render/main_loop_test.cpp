@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 
 #include "engine/render/image.h"
@@ -66,6 +67,23 @@ TEST(MainLoop, CloseRequestEndsTheLoopAndEveryEventReachesTheInputHook) {
     EXPECT_EQ(quits, 1);
     EXPECT_NE(std::find(seen.begin(), seen.end(), SDL_KEYDOWN), seen.end());
     EXPECT_NE(std::find(seen.begin(), seen.end(), SDL_QUIT), seen.end());
+}
+
+// A terminating signal is a way out like the close button: the loop ends and its last moment
+// (where the game saves) still runs.
+TEST(MainLoop, ATerminatingSignalEndsTheLoopThroughItsLastMoment) {
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        auto loop = MainLoop::create(headless(32, 32, 1000));
+        ASSERT_NE(loop, nullptr);
+        bool last_moment = false;
+        loop->on_frame = [&](double) {
+            if (loop->frame_count() == 2) std::raise(signal);
+        };
+        loop->before_quit = [&] { last_moment = true; };
+        EXPECT_EQ(loop->run(), 0);
+        EXPECT_EQ(loop->frame_count(), 2) << signal;
+        EXPECT_TRUE(last_moment) << signal;
+    }
 }
 
 TEST(MainLoop, UnwritableScreenshotFailsTheExitCode) {
