@@ -19,6 +19,9 @@ public:
         tracked.emit(event_name, props);
     }
 
+    /// This version's patch notes from the backend's live configuration; empty until fetched.
+    std::string patchnotes;
+
     /// An event to send, by name with its properties.
     engine::Signal<std::string, Props> tracked;
 };

@@ -7,6 +7,7 @@
 #include "engine/core/wait.h"
 #include "engine/i18n/translation_server.h"
 #include "engine/input/input.h"
+#include "engine/render/canvas_layer.h"
 #include "engine/text/font.h"
 #include "engine/ui/theme.h"
 #include "game/services/global.h"
@@ -14,7 +15,10 @@
 #include "game/services/service_ticker.h"
 #include "game/services/tutorial_manager.h"
 #include "game/ui/confirm_popup.h"
+#include "game/ui/info_popup.h"
+#include "game/ui/overlay.h"
 #include "game/ui/stand_in_popup.h"
+#include "game/ui/toast_notification.h"
 
 namespace game {
 
@@ -54,8 +58,6 @@ StandInLook stand_in_look(PopupKind kind) {
             return {"UI_RUN_INFO", {}, "close"};
         case PopupKind::PATCHNOTES:
             return {"UI_PATCHNOTES", {}, "close"};
-        case PopupKind::INFO:
-            return {"UI_INFO", {}, "close"};
         case PopupKind::ACCESSIBILITY:
             return {"UI_ACCESSIBILITY", {}, "close"};
         case PopupKind::DEBUG:
@@ -83,6 +85,7 @@ StandInLook stand_in_look(PopupKind kind) {
         case PopupKind::ACHIEVEMENT:
             return {"UI_ACHIEVEMENT_UNLOCKED", {}, "close"};
         case PopupKind::CONFIRM:
+        case PopupKind::INFO:
             break;
     }
     return {};
@@ -132,6 +135,8 @@ void UIManager::_build_popups(engine::Node& scene) {
         CustomPopupMenu* popup = nullptr;
         if (kind == PopupKind::CONFIRM) {
             popup = &scene.add_child<ConfirmPopup>();
+        } else if (kind == PopupKind::INFO) {
+            popup = &scene.add_child<InfoPopup>();
         } else {
             StandInLook look = stand_in_look(kind);
             auto& stand_in = scene.add_child<StandInPopup>(look.title, look);
@@ -142,6 +147,32 @@ void UIManager::_build_popups(engine::Node& scene) {
         }
         _popups[kind] = popup;
     }
+    _toast = &scene.add_child<ToastNotification>();
+    auto& cover = scene.add_child<engine::CanvasLayer>("OverlayLayer");
+    cover.set_layer(Overlay::LAYER);
+    _overlay = &cover.add_child<Overlay>();
+    SceneChanger& scenes = Global::get().scenes;
+    scenes.cover_changed.disconnect_all(this);
+    scenes.cover_changed.connect(this, [this](bool covered) {
+        if (covered)
+            overlay().cover();
+        else
+            overlay().uncover();
+    });
+}
+
+Overlay& UIManager::overlay() {
+    _ensure_scene();
+    return *_overlay.get();
+}
+
+ToastNotification& UIManager::toast() {
+    _ensure_scene();
+    return *_toast.get();
+}
+
+void UIManager::show_toast(const std::string& ach_id) {
+    toast().push(ach_id);
 }
 
 CustomPopupMenu& UIManager::popup(PopupKind kind) {

@@ -26,8 +26,10 @@ namespace game {
 
 class ConfirmPopup;
 class CustomPopupMenu;
+class Overlay;
 class ServiceTicker;
 class StandInPopup;
+class ToastNotification;
 
 enum class PopupKind {
     SETTINGS,
@@ -141,6 +143,11 @@ public:
     void handle_back();
     /// Takes the interface font for the current locale.
     void apply_locale_font();
+    /// Shows an achievement's toast once those before it have gone.
+    void show_toast(const std::string& ach_id);
+    /// The cover of scene changes.
+    Overlay& overlay();
+    ToastNotification& toast();
 
     /// Every rendered frame, also while paused: the back request and the queue.
     void process(double delta);
@@ -166,6 +173,8 @@ private:
 
     double _suppressed_until = 0.0;
     engine::Handle<ServiceTicker> _scene;
+    engine::Handle<Overlay> _overlay;
+    engine::Handle<ToastNotification> _toast;
     std::map<PopupKind, engine::Handle<CustomPopupMenu>> _popups;
 };
 

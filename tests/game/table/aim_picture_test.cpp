@@ -117,8 +117,7 @@ AimFrame aim(const char* name, bool precise, bool release, Vec2 pull = {0.0f, 1.
             if (guide) out.guide_end = game.camera.world_to_screen(guide->line1.to);
             ShootUI& ui = *cue->shoot_ui;
             out.widget = ui.showing && ui.steering_visible;
-            out.widget_fire = game.camera.world_to_screen(ui.get_global_position() +
-                                                          ui.steer_fire.rect().center());
+            out.widget_fire = game.camera.world_to_screen(ui.steer_center(*ui.steer_fire));
             Vec2 axis = Vec2::from_angle(cue->cue_angle);
             float half = CueView::CUE_LENGTH * 0.5f;
             out.stick_tip =

@@ -1,5 +1,6 @@
 // The cue ball's aiming and shooting, driven by a scripted input source on the virtual clock.
 
+#include "game/ui/custom_button.h"
 #include "tests/game/support/aim_fixture.h"
 
 #include <gtest/gtest.h>
@@ -203,14 +204,13 @@ TEST(PlayerBallAim, PreciseModeWaitsForTheFireControl) {
         ASSERT_TRUE(t.impulses.empty());
         ShootUI& ui = *t.cue->shoot_ui;
         ASSERT_TRUE(ui.showing);
-        EXPECT_EQ(ui.b_shoot.visible, fire_button);
+        EXPECT_EQ(ui.b_shoot->is_visible(), fire_button);
         EXPECT_EQ(ui.steering_visible, steering);
         t.idle(20);
 
         // A press on the widget starts no new aim; its fire control fires the waiting shot.
-        Vec2 fire = fire_button ? ui.fire_button_rect().center()
-                                : ui.get_global_position() + ui.steer_fire.rect().center();
-        EXPECT_TRUE(fire_button || ui.steer_fire.visible);
+        Vec2 fire = fire_button ? ui.fire_button_rect().center() : ui.steer_center(*ui.steer_fire);
+        EXPECT_TRUE(fire_button || ui.steering_visible);
         t.frame_of(AimFixture::move_to(fire), AimFixture::press(fire));
         EXPECT_FALSE(t.cue->holding_shot);
         t.frame_of(AimFixture::release(fire));
@@ -227,7 +227,7 @@ TEST(PlayerBallAim, SteeringControlsTurnTheWaitingShotWhileHeld) {
     ShootUI& ui = *t.cue->shoot_ui;
     t.idle(20);
     Vec2 before = t.cue->shot;
-    Vec2 right = ui.get_global_position() + ui.steer_right.rect().center();
+    Vec2 right = ui.steer_center(*ui.steer_right);
     t.frame_of(AimFixture::move_to(right), AimFixture::press(right));
     t.idle(60);
     t.frame_of(AimFixture::release(right));
