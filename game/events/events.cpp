@@ -1,12 +1,18 @@
 #include "game/events/events.h"
 
 #include "game/events/event_listener.h"
+#include "game/table/ball.h"
 #include "game/table/virtual_pocket.h"
 
 namespace game::event {
 
 bool placement_gate(const std::string& id, const EventListener&, Placement& payload) {
     return payload.source != "setup" && payload.source != id;
+}
+
+bool pocket_another_gate(const std::string&, const EventListener& listener, Pocketing& payload) {
+    const EventListener* pocketed = payload.ball.get();
+    return pocketed != &listener;
 }
 
 bool pocket_gate(const std::string&, const EventListener& listener, Pocketing& payload) {

@@ -19,6 +19,9 @@ bool placement_gate(const std::string& id, const EventListener& listener, Placem
 /// at the listener.
 bool pocket_gate(const std::string& id, const EventListener& listener, Pocketing& payload);
 
+/// "POCKET-ANOTHER" does not reach the ball that went down.
+bool pocket_another_gate(const std::string& id, const EventListener& listener, Pocketing& payload);
+
 inline constexpr Event<NoPayload> ROUND_START{{0, "ROUND-START", Delivery::BROADCAST},
                                               &round_start_abilities};
 inline constexpr Event<Placement> SPAWN{
@@ -28,8 +31,8 @@ inline constexpr Event<BallPlaced> SPAWN_ANOTHER{{2, "SPAWN-ANOTHER", Delivery::
 inline constexpr Event<Amount> SCORE_CHANGE{{3, "SCORE-CHANGE", Delivery::BROADCAST_AND_DIRECT},
                                             &score_change_abilities};
 inline constexpr Event<Shot> SHOOT{{4, "SHOOT", Delivery::BROADCAST}, &shot_abilities};
-inline constexpr Event<Pocketing> POCKET_ANOTHER{{5, "POCKET-ANOTHER", Delivery::BROADCAST},
-                                                 &pocket_another_abilities};
+inline constexpr Event<Pocketing> POCKET_ANOTHER{
+    {5, "POCKET-ANOTHER", Delivery::BROADCAST}, &pocket_another_abilities, &pocket_another_gate};
 inline constexpr Event<Pocketing> POCKET{
     {6, "POCKET", Delivery::DIRECT}, &pocket_effect_abilities, &pocket_gate};
 inline constexpr Event<Contact> HIT{{7, "HIT", Delivery::DIRECT}, &hit_abilities};

@@ -21,10 +21,10 @@ AbilitySpawns::AbilitySpawns(GameManager& game) : _game(game) {}
 Ball* AbilitySpawns::spawn_copy(Ball& ref_ball, const CopyDef& def) {
     // A ball already taken off the table leaves nothing to copy.
     if (ref_ball.is_queued_for_deletion()) return nullptr;
-    return _place_copy(*ref_ball.ball_item(), ref_ball.position(), def);
+    return spawn_copy_of_item(*ref_ball.ball_item(), ref_ball.position(), def);
 }
 
-Ball* AbilitySpawns::_place_copy(const BallItem& item, Vec2 ref_pos, const CopyDef& def) {
+Ball* AbilitySpawns::spawn_copy_of_item(const BallItem& item, Vec2 ref_pos, const CopyDef& def) {
     if (_game.table_balls.get_active_balls().size() > COPY_LIMIT) return nullptr;
     Vec2 at;
     if (def.pos)
@@ -72,8 +72,8 @@ void AbilitySpawns::split_instant(Ball& target, float split_amount, bool lower_s
     CopyDef in_place = beside;
     in_place.spawn_next = false;
     in_place.pos = at;
-    engine::Handle<Ball> first(_place_copy(item, at, beside));
-    engine::Handle<Ball> second(_place_copy(item, at, in_place));
+    engine::Handle<Ball> first(spawn_copy_of_item(item, at, beside));
+    engine::Handle<Ball> second(spawn_copy_of_item(item, at, in_place));
     for (const engine::Handle<Ball>& copy : {first, second}) {
         if (!copy) continue;
         copy->flash();
@@ -118,8 +118,8 @@ void AbilitySpawns::split_specific(Vec2 position, Ball& ball, int64_t buff, floa
 
 // --- balls of a kind -----------------------------------------------------------------------------
 
-void AbilitySpawns::_spawn_kind(BallResourcePtr data, int level, int64_t score, Vec2 from,
-                                const std::string& look) {
+void AbilitySpawns::spawn_kind(BallResourcePtr data, int level, int64_t score, Vec2 from,
+                               const std::string& look) {
     if (!data) return;
     _game.spawner.spawn_ball_from_data_wisp({.data = std::move(data),
                                              .level = level,
@@ -130,19 +130,19 @@ void AbilitySpawns::_spawn_kind(BallResourcePtr data, int level, int64_t score, 
 }
 
 void AbilitySpawns::spawn_scrap(Vec2 effect_position, int level, int64_t score) {
-    _spawn_kind(BallDatabase::get().get_ball_by_id("SCRAP"), level, score, effect_position, "tech");
+    spawn_kind(BallDatabase::get().get_ball_by_id("SCRAP"), level, score, effect_position, "tech");
 }
 
 void AbilitySpawns::spawn_star(int level, Vec2 effect_position) {
-    _spawn_kind(BallDatabase::get().get_ball_by_id("STAR"), level, -1, effect_position);
+    spawn_kind(BallDatabase::get().get_ball_by_id("STAR"), level, -1, effect_position);
 }
 
 void AbilitySpawns::spawn_fish(int level, Vec2 effect_position) {
-    _spawn_kind(BallDatabase::get().get_ball_by_id("FISH"), level, level, effect_position);
+    spawn_kind(BallDatabase::get().get_ball_by_id("FISH"), level, level, effect_position);
 }
 
 void AbilitySpawns::spawn_egg(int level, Vec2 effect_position) {
-    _spawn_kind(BallDatabase::get().get_ball_by_id("EGG"), level, level, effect_position, "egg");
+    spawn_kind(BallDatabase::get().get_ball_by_id("EGG"), level, level, effect_position, "egg");
 }
 
 void AbilitySpawns::spawn_common_food(int level, Vec2 effect_position) {
@@ -151,7 +151,7 @@ void AbilitySpawns::spawn_common_food(int level, Vec2 effect_position) {
     draw.required_tags = {"TAG_FOOD"};
     draw.rarities = {RARITY::COMMON};
     draw.required_sets = _game.shop.sets_offered;
-    _spawn_kind(BallDatabase::get().get_random_ball(draw), level, -1, effect_position);
+    spawn_kind(BallDatabase::get().get_random_ball(draw), level, -1, effect_position);
 }
 
 void AbilitySpawns::grow_ball(const std::string& id, int64_t amount, Vec2 position,

@@ -57,6 +57,8 @@ public:
     // --- copies and splits ---------------------------------------------------------------------
     /// A copy of `ref_ball` placed now; null when refused.
     Ball* spawn_copy(Ball& ref_ball, const CopyDef& def = {});
+    /// The same from an item (a ball's as it was pocketed), `ref_pos` standing for its ball.
+    Ball* spawn_copy_of_item(const BallItem& item, engine::Vec2 ref_pos, const CopyDef& def = {});
     /// A wisp carries a copy of the ball's item as it is now to `def.pos`.
     void spawn_copy_wisp(const Ball& ball, const CopyWispDef& def);
     /// Up to `count` random active balls (not `exclude`) are split by wisp.
@@ -73,6 +75,9 @@ public:
     void spawn_friend();
 
     // --- balls of a kind, carried by wisp to a free spot ---------------------------------------
+    /// A ball of `data` at `level`, scoring `score` (-1: the default); nothing for no data.
+    void spawn_kind(BallResourcePtr data, int level, int64_t score, engine::Vec2 from,
+                    const std::string& look = "");
     void spawn_scrap(engine::Vec2 effect_position, int level = 1, int64_t score = -1);
     void spawn_star(int level, engine::Vec2 effect_position);
     void spawn_fish(int level, engine::Vec2 effect_position);
@@ -99,9 +104,6 @@ public:
     int get_passive_ball_count() const;
 
 private:
-    Ball* _place_copy(const BallItem& item, engine::Vec2 ref_pos, const CopyDef& def);
-    void _spawn_kind(BallResourcePtr data, int level, int64_t score, engine::Vec2 from,
-                     const std::string& look = "");
     void _spawn_drawn(BallResourcePtr data, int level, engine::Vec2 from);
 
     GameManager& _game;

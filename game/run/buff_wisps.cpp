@@ -137,6 +137,26 @@ Ball* random_of(const std::vector<Ball*>& balls) {
 
 }  // namespace
 
+void BuffWisps::unlock_locked_and_buff(int64_t amount, Vec2 effect_position, int count,
+                                       const std::string& effect) {
+    std::vector<Ball*> locked = _game.table_balls.get_active_balls();
+    std::erase_if(locked, [](Ball* b) { return !b->is_locked(); });
+    engine::Random::shared().shuffle(locked);
+    locked.resize(std::min(locked.size(), static_cast<size_t>(std::max(count, 0))));
+    for (Ball* ball : locked) unlock_specific(effect_position, ball, amount, effect);
+}
+
+void BuffWisps::lock_unlocked_and_buff(int64_t amount, Vec2 effect_position, const Ball* exclude) {
+    std::vector<Ball*> unlocked = alive_without(_game.table_balls.get_active_balls(), exclude);
+    std::erase_if(unlocked, [](Ball* b) { return b->is_locked(); });
+    lock_specific(effect_position, random_of(unlocked), amount, "puzzle");
+}
+
+void BuffWisps::puzzlebox_effect(int level, Vec2 effect_position) {
+    unlock_locked_and_buff(2 * level, effect_position);
+    lock_unlocked_and_buff(2 * level, effect_position);
+}
+
 void BuffWisps::upgrade_number(int64_t amount, Vec2 position, bool permanent, const Ball* exclude,
                                const std::string& effect) {
     std::vector<Ball*> candidates = alive_without(_game.table_balls.get_active_balls(), exclude);

@@ -56,6 +56,15 @@ public:
                        const std::string& effect = "");
     void unlock_specific(engine::Vec2 position, Ball* ball, int64_t buff = 0,
                          const std::string& effect = "");
+    /// The first `count` of the locked active balls, shuffled, are unlocked with `amount`.
+    void unlock_locked_and_buff(int64_t amount, engine::Vec2 effect_position, int count = 1,
+                                const std::string& effect = "puzzle");
+    /// One random unlocked active ball other than `exclude` is locked with `amount`.
+    void lock_unlocked_and_buff(int64_t amount, engine::Vec2 effect_position,
+                                const Ball* exclude = nullptr);
+    /// One locked ball unlocked, then one unlocked ball locked, each with 2 x `level`; both are
+    /// chosen from the statuses before either wisp lands.
+    void puzzlebox_effect(int level, engine::Vec2 effect_position);
     /// Buff of the source item's effect level and heavy, from the source's position.
     void buff_and_make_heavy(Ball* target, const Ball& source);
 

@@ -20,6 +20,7 @@
 #include "game/shop/shop_manager.h"
 #include "game/table/ball.h"
 #include "game/table/camera.h"
+#include "game/table/cursed_balls_manager.h"
 #include "game/table/global_physics.h"
 #include "game/table/player_ball.h"
 #include "game/table/shots_info.h"
@@ -40,6 +41,7 @@ GameManager::GameManager()
       player_info(add_child<PlayerInfo>()),
       events(add_child<EventManager>(*this)),
       balls_node(add_child<engine::Node>("Balls")),
+      cursed_balls(add_child<CursedBallsManager>(player_info, events)),
       shop(add_child<ShopManager>(*this)),
       camera(add_child<Camera>()),
       floating_ui(add_child<FloatingUI>()),

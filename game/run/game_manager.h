@@ -40,6 +40,7 @@
 namespace game {
 
 class Camera;
+class CursedBallsManager;
 class EventManager;
 class FloatingUI;
 class PlayerInfo;
@@ -131,6 +132,8 @@ public:
     EventManager& events;
     /// Every ball body and the cue ball.
     engine::Node& balls_node;
+    /// The run's cubes and snacks beside the table, listening to the round's events.
+    CursedBallsManager& cursed_balls;
     ShopManager& shop;
     Camera& camera;
     FloatingUI& floating_ui;

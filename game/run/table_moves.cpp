@@ -101,11 +101,11 @@ Wisp* TableMoves::random_boom(Vec2 effect_position) {
                                  effect_position, {.buff_size = 0, .do_boom = true});
 }
 
-void TableMoves::teleport_balls_randomly_with_wisp(int amount, const Ball& source) {
+void TableMoves::teleport_balls_randomly_with_wisp(int amount, Vec2 source_position) {
     std::vector<Ball*> balls = _game.table_balls.get_active_balls();
     engine::Random::shared().shuffle(balls);
     for (int i = 0; i < amount && i < static_cast<int>(balls.size()); ++i)
-        _game.buffs.send_wisp({.ball = balls[static_cast<size_t>(i)]}, source.position(),
+        _game.buffs.send_wisp({.ball = balls[static_cast<size_t>(i)]}, source_position,
                               {.buff_size = 0, .do_teleport = true}, "negative_fast");
 }
 

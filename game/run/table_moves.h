@@ -57,7 +57,8 @@ public:
     bool pocket_lowest(int amount, engine::Vec2 from_pos, double mult = 2.0);
     /// An explosion at a random point of the extended table area, on arrival.
     Wisp* random_boom(engine::Vec2 effect_position);
-    void teleport_balls_randomly_with_wisp(int amount, const Ball& source);
+    /// From where the source stands: a ball, a cube or a snack.
+    void teleport_balls_randomly_with_wisp(int amount, engine::Vec2 source_position);
 
     // --- at once -------------------------------------------------------------------------------
     void shoot_ball(Ball& ball, engine::Vec2 dir, float force = 1.0f);

@@ -157,7 +157,8 @@ TEST_F(TableMovesTest, WispBorneMovesActOnArrival) {
              EXPECT_FALSE(b.is_alive());
              EXPECT_EQ(t.game->scoring.score, b.ball_item()->get_score() * 3);
          }},
-        {"a jump", [](TableMoves& m, Ball& b) { m.teleport_balls_randomly_with_wisp(1, b); },
+        {"a jump",
+         [](TableMoves& m, Ball& b) { m.teleport_balls_randomly_with_wisp(1, b.position()); },
          [](TableMovesTest&, Ball& b, Vec2 before) { EXPECT_NE(b.position(), before); }},
     };
     for (const Row& row : rows) {
@@ -182,7 +183,7 @@ TEST_F(TableMovesTest, RandomSendersSendOneWispPerChosenBallAndNoneToAnEmptyChoi
     EXPECT_TRUE(shots[0]->cargo.allow_random_retarget);
     EXPECT_EQ(shots[0]->effect, "wheel");
     test::land_wisps();
-    game->moves.teleport_balls_randomly_with_wisp(0, cue());
+    game->moves.teleport_balls_randomly_with_wisp(0, cue().position());
     game->moves.nudge_random(0, {});
     EXPECT_TRUE(test::flying_wisps().empty());
     EXPECT_FALSE(game->moves.pocket_lowest(0, {}));

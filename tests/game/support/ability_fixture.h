@@ -69,6 +69,13 @@ struct AbilityFixture : GameFixture {
         seconds(SETTLE_TAIL);
     }
 
+    /// Settles until every wisp has landed, and nothing moves.
+    void land() {
+        settle();
+        until([this] { return !services.global->wisps.has_active_wisp(); });
+        settle();
+    }
+
 private:
     BallItemPtr _item(const std::string& id, int level) {
         BallItemPtr made = item(id);
