@@ -394,10 +394,11 @@ TEST(PocketAbilities, TransformNeighboursAndRats) {
 
 TEST(PocketAbilities, FriendsAndStarsAreNudgedShotAndSplit) {
     run_rows({
+        // Friends that act only at the round's end: their gains are ALIEN's alone.
         {"ALIEN", 1, Trigger::POCKET, gains(4),
          [](Fx& f) {
-             f.place("COOLGUY");
-             f.place("COOLGUY");
+             f.place("BUNNY");
+             f.place("BUNNY");
          }},
         {"MERCURY", 1, Trigger::POCKET, gains(2), three_stars()},
         {"SATURN", 5, Trigger::POCKET,

@@ -485,15 +485,23 @@ TEST(PocketAnotherAbilities, CountedReactionsActOnTheirCount) {
          }},
         {"CLOCKTOWER", 1,
          [](PocketRun& r) {
-             Pocket& second = *r.game().spawner.base_pockets[2];
-             second.add_extra_score(3);
+             // Its placement has put -5 on some pocket already: every amount moves together.
+             const std::vector<Pocket*>& ring = r.game().spawner.base_pockets;
+             ring[2]->add_extra_score(3);
+             auto extras = [&] {
+                 std::vector<int64_t> out;
+                 for (Pocket* p : ring) out.push_back(p->get_extra_score());
+                 return out;
+             };
+             const std::vector<int64_t> before = extras();
              r.drops(3);
              r.f.land();
-             EXPECT_EQ(second.get_extra_score(), 3);
+             EXPECT_EQ(extras(), before);
              r.drop();
              r.f.land();
-             EXPECT_EQ(second.get_extra_score(), 0);
-             EXPECT_EQ(r.game().spawner.base_pockets[3]->get_extra_score(), 3);
+             std::vector<int64_t> moved = before;
+             std::rotate(moved.rbegin(), moved.rbegin() + 1, moved.rend());
+             EXPECT_EQ(extras(), moved);
          }},
         {"CRISPS", 1,
          [](PocketRun& r) {
