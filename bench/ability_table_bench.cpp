@@ -10,7 +10,7 @@
 
 #include <chrono>
 
-#include "engine/core/log.h"
+#include "bench/support/bench_run.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_tree.h"
 #include "game/run/game_manager.h"
@@ -70,17 +70,12 @@ int top_up(GameManager& game) {
 }
 
 void BM_AbilityTable30Balls10EnergyDropletsHoles(benchmark::State& state) {
-    engine::Log::set_min_level(engine::Log::Level::ERROR);
     Services services;
-    services.start();
-    Global& global = *services.global;
-    global.chosen_deck = services.ball_database->id_to_deck.at("1_CLASSIC");
-    global.chosen_difficulty = services.ball_database->id_to_difficulty.at("diff_1");
-    global.set_seed_text("bench");
+    bench::start_classic_run(services, "bench");
     engine::SceneTree tree;
     tree.set_physics_rate(RATE);
     GameManager& game = tree.root().add_child<GameManager>();
-    for (int i = 0; i < 60 * 30 && !game.round.balls_spawned; ++i) tree.step(1.0 / 60.0);
+    bench::step_until_racked(tree, game);
     for (Pocket* pocket : game.spawner.base_pockets) pocket->close_pocket();
     for (int i = 0; i < HOLES; ++i) game.pickups.spawn_hole(1);
 

@@ -6,6 +6,7 @@
 
 #include <chrono>
 
+#include "bench/support/bench_run.h"
 #include "engine/core/scene_tree.h"
 #include "game/app/auto_player.h"
 #include "game/app/run_report.h"
@@ -17,12 +18,7 @@ namespace {
 
 void BM_AutoplayedRound(benchmark::State& state) {
     game::Services services;
-    services.start();
-    game::Global& global = *services.global;
-    global.chosen_deck = services.ball_database->get_deck_by_id("1_CLASSIC");
-    global.chosen_difficulty = services.ball_database->id_to_difficulty.at("diff_1");
-    global.chosen_cue = services.ball_database->get_cue_by_id("basic_cue");
-    global.set_seed_text("7");
+    bench::start_classic_run(services, "7");
 
     double simulated = 0.0, wall = 0.0;
     for (auto _ : state) {

@@ -3,7 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "engine/core/log.h"
+#include "bench/support/bench_run.h"
 #include "engine/core/scene_tree.h"
 #include "game/run/game_manager.h"
 #include "game/services/services.h"
@@ -21,13 +21,8 @@ void step_until(engine::SceneTree& tree, F done) {
 }
 
 void BM_RoundsOfRackingAndEnding(benchmark::State& state) {
-    engine::Log::set_min_level(engine::Log::Level::ERROR);
     Services services;
-    services.start();
-    Global& global = *services.global;
-    global.chosen_deck = services.ball_database->id_to_deck.at("1_CLASSIC");
-    global.chosen_difficulty = services.ball_database->id_to_difficulty.at("diff_1");
-    global.set_seed_text("bench");
+    bench::start_classic_run(services, "bench");
     engine::SceneTree tree;
     GameManager& game = tree.root().add_child<GameManager>();
     UIManager& ui = *services.ui_manager;

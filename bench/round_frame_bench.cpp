@@ -14,6 +14,7 @@
 
 #include <vector>
 
+#include "bench/support/bench_run.h"
 #include "engine/core/scene_tree.h"
 #include "engine/render/canvas_renderer.h"
 #include "engine/render/cpu_particles_2d.h"
@@ -74,14 +75,9 @@ void BM_DrawnRoundFrame(benchmark::State& state) {
     tree.set_viewport_size({WIDTH, HEIGHT});
 
     game::Services services;
-    services.start();
-    game::Global& global = *services.global;
-    global.chosen_deck = services.ball_database->get_deck_by_id("1_CLASSIC");
-    global.chosen_difficulty = services.ball_database->id_to_difficulty.at("diff_1");
-    global.chosen_cue = services.ball_database->get_cue_by_id("basic_cue");
-    global.set_seed_text("7");
+    bench::start_classic_run(services, "7");
     game::GameManager& game = tree.root().add_child<game::GameManager>();
-    for (int i = 0; i < 600 && !game.round.balls_spawned; ++i) tree.step(FRAME);
+    bench::step_until_racked(tree, game);
     const std::vector<game::BallResourcePtr>& kinds = services.ball_database->balls;
     for (size_t i = 0; game.table_balls.get_active_balls().size() < BALLS && i < 200; ++i)
         game.spawner.spawn({.data = kinds[i % kinds.size()]});

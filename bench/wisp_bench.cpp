@@ -3,7 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "engine/core/log.h"
+#include "bench/support/bench_run.h"
 #include "engine/core/scene_tree.h"
 #include "game/run/game_manager.h"
 #include "game/services/services.h"
@@ -15,16 +15,12 @@ using namespace game;
 constexpr double FRAME = 1.0 / 60.0;
 
 void BM_FullRegistryOfWispsHoming(benchmark::State& state) {
-    engine::Log::set_min_level(engine::Log::Level::ERROR);
     Services services;
-    services.start();
+    bench::start_classic_run(services, "bench");
     Global& global = *services.global;
-    global.chosen_deck = services.ball_database->id_to_deck.at("1_CLASSIC");
-    global.chosen_difficulty = services.ball_database->id_to_difficulty.at("diff_1");
-    global.set_seed_text("bench");
     engine::SceneTree tree;
     GameManager& game = tree.root().add_child<GameManager>();
-    for (int i = 0; i < 60 * 60 && !game.round.balls_spawned; ++i) tree.step(FRAME);
+    bench::step_until_racked(tree, game);
 
     auto fill = [&] {
         for (size_t i = global.wisps.active_wisps.size(); i < WispRegistry::MAX_WISPS; ++i) {
