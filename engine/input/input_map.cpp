@@ -40,6 +40,7 @@ std::vector<DefaultAction> default_actions() {
         {"steer_right",
          {B::key(SDLK_e), B::controller_button(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER)}},
         {"settings", {B::key(SDLK_ESCAPE), B::controller_button(SDL_CONTROLLER_BUTTON_START)}},
+        {"end_round", {B::key(SDLK_TAB), B::controller_button(SDL_CONTROLLER_BUTTON_Y)}},
         {"fullscreen",
          {B::key(SDLK_F11), B::key(SDLK_RETURN, KEY_MOD_ALT), B::key(SDLK_KP_ENTER, KEY_MOD_ALT)}},
         {"rmb", {B::mouse_button(MouseButton::RIGHT)}},

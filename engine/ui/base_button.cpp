@@ -62,6 +62,20 @@ void BaseButton::gui_input(InputEvent& event) {
     }
 }
 
+void BaseButton::unhandled_input(InputEvent& event) {
+    if (shortcut_.empty() || disabled_ || !is_visible_in_tree()) return;
+    Gui* gui = get_gui();
+    Input* input = gui ? gui->get_input() : nullptr;
+    if (!input) return;
+    if (input->is_event_action_pressed(event, shortcut_)) {
+        event.set_handled();
+        _down();
+    } else if (held_ && input->is_event_action_released(event, shortcut_)) {
+        event.set_handled();
+        _up(true);
+    }
+}
+
 void BaseButton::_down() {
     held_ = true;
     button_down.emit();

@@ -1,7 +1,8 @@
 #pragma once
 // What every button shares: press and release by mouse, touch (through the mouse events the
 // platform makes of it) or the "ui_accept" action while focused; a click when released over
-// the button (or at once, in PRESS mode); a toggle mode; a disabled state that swallows clicks.
+// the button (or at once, in PRESS mode); a toggle mode; a disabled state that swallows clicks;
+// an optional shortcut action that presses it wherever the focus is.
 // The look is the subclass's: it reads `get_draw_mode` when it draws.
 
 #include <string>
@@ -34,6 +35,10 @@ public:
     void set_action_mode(ActionMode mode) { action_mode_ = mode; }
     /// Which mouse buttons press it, as `mouse_button_bit`s (left only by default).
     void set_button_mask(uint32_t mask) { button_mask_ = mask; }
+    /// An input action that works the button while it is shown and enabled, whatever has the
+    /// focus: down on the action's press, a click on its release. What the focused control
+    /// takes first never reaches it.
+    void set_shortcut(std::string action) { shortcut_ = std::move(action); }
 
     DrawMode get_draw_mode() const;
 
@@ -45,6 +50,7 @@ public:
     Signal<bool> toggled;
 
     void gui_input(InputEvent& event) override;
+    void unhandled_input(InputEvent& event) override;
 
 private:
     void _down();
@@ -57,6 +63,7 @@ private:
     bool held_ = false;
     ActionMode action_mode_ = ActionMode::RELEASE;
     uint32_t button_mask_ = 1;
+    std::string shortcut_;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "game/table/finish_round_button.h"
 
+#include "game/ui/controller_icon.h"
 #include "game/ui/custom_button.h"
 
 namespace game {
@@ -8,8 +9,13 @@ FinishRoundButton::FinishRoundButton() : engine::Node2D("EndRoundButton") {
     button = &add_child<CustomButton>("UI_END_ROUND", Colors::PRESETS::ORANGE);
     button->set_rect({SIZE * -0.5f, SIZE});
     button->set_pivot_offset(SIZE * 0.5f);
-    // Reached by the pointer; the pad's stick and buttons stay with the aim.
+    // Never focused, so the pad's stick and buttons stay with the aim: its own pad button (shown
+    // beside it while a controller is in use) and the Tab key press it instead.
     button->set_focus_mode(engine::FocusMode::NONE);
+    button->set_shortcut("end_round");
+    auto& hint = button->add_child<ControllerIcon>("Y");
+    const engine::Vec2 hint_size = hint.get_minimum_size();
+    hint.set_rect({{-hint_size.x * 0.6f, (SIZE.y - hint_size.y) * 0.5f}, hint_size});
     button->set_disabled(true);
     button->pressed.connect(this, [this] { pressed.emit(); });
 }

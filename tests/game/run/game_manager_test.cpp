@@ -266,6 +266,31 @@ TEST(GameRound, TheEndRoundButtonComesAtOnceWhenEveryTargetableBallIsLocked) {
     EXPECT_TRUE(f.game->round.show_end_round);
 }
 
+TEST(GameRound, ThePadsYAndTheTabKeyPressTheEndRoundButtonOnlyWhileItIsOffered) {
+    using test::ScriptedInput;
+    for (bool pad : {true, false}) {
+        SCOPED_TRACE(pad ? "pad Y" : "Tab");
+        GameFixture f;
+        f.use_deck({"1-BALL", "2-BALL"});
+        f.start_and_rack();
+        auto press = [&] {
+            if (!pad) return f.input.tap(SDLK_TAB);
+            f.input.frame_of(ScriptedInput::pad(SDL_CONTROLLER_BUTTON_Y, true));
+            f.input.frame_of(ScriptedInput::pad(SDL_CONTROLLER_BUTTON_Y, false));
+        };
+        press();
+        EXPECT_FALSE(f.game->round.round_ended);
+
+        f.game->scoring.add_score({.amount = f.game->scoring.get_required_score()});
+        for (Ball* ball : f.game->table_balls.get_active_balls()) ball->set_locked(true);
+        f.frames(20);
+        ASSERT_TRUE(f.game->table.finish_round_button->active);
+        press();
+        EXPECT_TRUE(f.game->round.round_ended);
+        EXPECT_FALSE(f.game->table.finish_round_button->active);
+    }
+}
+
 TEST(GameScore, ReachScoreFiresOnEachUpwardCrossingOnly) {
     GameFixture f;
     f.use_deck({"GAMEBALL"});
