@@ -191,6 +191,8 @@ engine::Task<> EventManager::_second_run(const Event<P>* event, ListenerHandle l
     co_await engine::wait(0.1);
     EventListener* still = listener.get();
     if (!still || payload.gone() || are_events_blocked()) co_return;
+    // What let the first run through may have changed: a ball pocketed by its own first run.
+    if (event->gate && !event->gate(id, *still, payload)) co_return;
     _run(*event, *still, id, side, level, payload);
 }
 

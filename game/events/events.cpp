@@ -23,4 +23,8 @@ bool pocket_gate(const std::string&, const EventListener& listener, Pocketing& p
     return true;
 }
 
+bool contact_gate(const std::string& id, const EventListener& listener, Contact& payload) {
+    return alive_gate(id, listener, payload) && payload.other.get();
+}
+
 }  // namespace game::event

@@ -4,10 +4,12 @@
 // keeps each one's listeners and table.
 
 #include <array>
+#include <string>
 #include <tuple>
 
 #include "game/abilities/ability_families.h"
 #include "game/events/event.h"
+#include "game/events/event_listener.h"
 #include "game/events/event_payloads.h"
 
 namespace game::event {
@@ -18,6 +20,14 @@ bool placement_gate(const std::string& id, const EventListener& listener, Placem
 /// "POCKET" raised without a pocket gets a fresh `VirtualPocket` standing in for one, and shows
 /// at the listener.
 bool pocket_gate(const std::string& id, const EventListener& listener, Pocketing& payload);
+/// A table ball acts on a shot or a contact only while it is on the table: a burning ball's
+/// second run comes 0.1 s after its first.
+template <class P>
+bool alive_gate(const std::string&, const EventListener& listener, P&) {
+    return listener.will_be_alive();
+}
+/// A ball contact also needs the ball touched to be there.
+bool contact_gate(const std::string& id, const EventListener& listener, Contact& payload);
 
 /// "POCKET-ANOTHER" does not reach the ball that went down.
 bool pocket_another_gate(const std::string& id, const EventListener& listener, Pocketing& payload);
@@ -30,13 +40,15 @@ inline constexpr Event<BallPlaced> SPAWN_ANOTHER{{2, "SPAWN-ANOTHER", Delivery::
                                                  &spawn_another_abilities};
 inline constexpr Event<Amount> SCORE_CHANGE{{3, "SCORE-CHANGE", Delivery::BROADCAST_AND_DIRECT},
                                             &score_change_abilities};
-inline constexpr Event<Shot> SHOOT{{4, "SHOOT", Delivery::BROADCAST}, &shot_abilities};
+inline constexpr Event<Shot> SHOOT{
+    {4, "SHOOT", Delivery::BROADCAST}, &shot_abilities, &alive_gate<Shot>};
 inline constexpr Event<Pocketing> POCKET_ANOTHER{
     {5, "POCKET-ANOTHER", Delivery::BROADCAST}, &pocket_another_abilities, &pocket_another_gate};
 inline constexpr Event<Pocketing> POCKET{
     {6, "POCKET", Delivery::DIRECT}, &pocket_effect_abilities, &pocket_gate};
-inline constexpr Event<Contact> HIT{{7, "HIT", Delivery::DIRECT}, &hit_abilities};
-inline constexpr Event<NoPayload> HIT_WALL{{8, "HIT-WALL", Delivery::DIRECT}, &hit_wall_abilities};
+inline constexpr Event<Contact> HIT{{7, "HIT", Delivery::DIRECT}, &hit_abilities, &contact_gate};
+inline constexpr Event<NoPayload> HIT_WALL{
+    {8, "HIT-WALL", Delivery::DIRECT}, &hit_wall_abilities, &alive_gate<NoPayload>};
 inline constexpr Event<Buff> BUFF{{9, "BUFF", Delivery::DIRECT_TO_LISTENERS}, &buff_abilities};
 inline constexpr Event<ScoreAdded> SCORE{{10, "SCORE", Delivery::BROADCAST}, &score_abilities};
 inline constexpr Event<NoPayload> REACH_SCORE{{11, "REACH-SCORE", Delivery::BROADCAST},

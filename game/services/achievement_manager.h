@@ -45,6 +45,7 @@ public:
     void on_stars_scored(int /*stars*/) {}
     void on_ritual_performed(int /*strength*/) {}
     void on_tiger_triggered() {}
+    void on_racoon_ball_eaten() {}
 
     // Statistics kept by the round driver, counted in `achievement_progress` (the per-round best
     // in `round_progress`); they check no achievement.

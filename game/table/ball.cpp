@@ -18,8 +18,10 @@
 #include "game/services/settings_manager.h"
 #include "game/table/ball_sweep.h"
 #include "game/table/global_physics.h"
+#include "game/table/player_ball.h"
 #include "game/table/pocket.h"
 #include "game/table/pocketed_ball_row.h"
+#include "game/table/short_prediction.h"
 #include "game/table/table_driver.h"
 #include "game/table/virtual_pocket.h"
 
@@ -122,6 +124,31 @@ void Ball::set_data(BallResourcePtr definition, bool permanent, int side) {
     _is_reaper = _has_trait(&BallResource::draws_death_line);
     update_initial_weight();
     update_weight();
+    _keep_luna_guide();
+}
+
+void Ball::_keep_luna_guide() {
+    const bool wanted = TableDriver::current() && has_id("LUNA");
+    if (wanted && !_luna_guide) {
+        _luna_guide = &add_child<ShortPrediction>();
+    } else if (!wanted && _luna_guide) {
+        _luna_guide->queue_free();
+        _luna_guide = {};
+    }
+}
+
+void Ball::_update_luna_guide(double delta) {
+    ShortPrediction* guide = _luna_guide.get();
+    if (!guide) return;
+    const TableDriver* driver = TableDriver::current();
+    const TableBalls* balls = driver ? driver->get_table_balls() : nullptr;
+    const PlayerBall* cue = balls ? balls->player_ball.get() : nullptr;
+    const std::optional<Vec2> shot = cue && is_alive() ? cue->get_shot() : std::nullopt;
+    // Where the shot will send this ball: its "SHOOT" ability follows the cue ball's aim.
+    if (shot)
+        guide->predictive_stuff(*shot, delta, this, false);
+    else
+        guide->hide_prediction();
 }
 
 bool Ball::_has_trait(bool BallResource::*trait) const {
@@ -194,6 +221,7 @@ void Ball::process(double delta) {
     if (TableDriver::current() && _hover_test_due()) select_process();
     _looks.flash_alpha = engine::lerpf(_looks.flash_alpha, 0.0f, engine::ease_factor(0.04f, delta));
     _update_size_and_tint(delta);
+    _update_luna_guide(delta);
 
     _looks.death_line_visible = false;
     if (TableDriver::current() && is_alive() && _is_reaper) {

@@ -28,6 +28,7 @@
 namespace game {
 
 class Pocket;
+class ShortPrediction;
 class VirtualPocket;
 
 class Ball : public engine::PhysicsBody2D, public EventListener {
@@ -201,6 +202,9 @@ private:
     void _apply_statuses();
     void _refresh_edge_color();
     void _on_body_entered(const engine::BodyContact& contact);
+    /// A ball with the id "LUNA" carries a short guide along the cue ball's shot.
+    void _keep_luna_guide();
+    void _update_luna_guide(double delta);
     /// Whether either side's definition has the trait.
     bool _has_trait(bool BallResource::*trait) const;
     /// Phones and tablets test the hover only in a frame with a fresh press.
@@ -214,6 +218,7 @@ private:
     bool _is_reaper = false;
     bool _hovered = false;
     std::unique_ptr<VirtualPocket> _virtual_pocket;
+    engine::Handle<ShortPrediction> _luna_guide;
 };
 
 }  // namespace game
