@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -38,18 +39,31 @@ public:
         return it == entries_.end() ? nullptr : &it->second;
     }
     /// Adds or replaces an entry (tests build their own tables this way).
-    void set(const std::string& id, Handler handler) { entries_[id] = std::move(handler); }
+    void set(const std::string& id, Handler handler) {
+        unlisted_.erase(id);
+        entries_[id] = std::move(handler);
+    }
+    /// An entry that runs only when the event is raised on its listener, or on a side of an item
+    /// whose other side listens: the id alone never joins the event's listener list.
+    void set_unlisted(const std::string& id, Handler handler) {
+        set(id, std::move(handler));
+        unlisted_.insert(id);
+    }
 
-    bool has(const std::string& id) const override { return entries_.count(id) > 0; }
+    bool has(const std::string& id) const override {
+        return entries_.count(id) > 0 && unlisted_.count(id) == 0;
+    }
     std::vector<std::string> ids() const override {
         std::vector<std::string> out;
-        for (const auto& [id, handler] : entries_) out.push_back(id);
+        for (const auto& [id, handler] : entries_)
+            if (has(id)) out.push_back(id);
         std::sort(out.begin(), out.end());
         return out;
     }
 
 private:
     std::unordered_map<std::string, Handler> entries_;
+    std::unordered_set<std::string> unlisted_;
 };
 
 /// The entry of an id the rules list for an event it does nothing on: it still listens, and so

@@ -40,7 +40,7 @@ struct Event : EventInfo {
     const AbilityTable<P>& (*abilities)() = nullptr;
     /// Whether one side of a listener runs, given the side's id; it may complete the payload for
     /// that side. Null: every side runs.
-    bool (*gate)(const std::string& id, const EventListener& listener, P& payload) = nullptr;
+    bool (*gate)(const std::string& id, EventListener& listener, P& payload) = nullptr;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "game/run/ball_item.h"
+#include "game/table/upgrade_def.h"
 
 namespace game {
 
@@ -22,6 +23,9 @@ public:
     /// False once a table ball is pocketed or broken; always true for cubes and snacks.
     virtual bool will_be_alive() const { return true; }
     virtual void flash() {}
+    /// The listener's own score changes by `amount`: a table ball's for the round, a shop ball's
+    /// stored score. Cubes and snacks have no score and ignore it.
+    virtual void upgrade(int64_t /*amount*/, const UpgradeDef& /*how*/ = {}) {}
     /// The cue ball is a ball but never runs abilities.
     virtual bool is_cue_ball() const { return false; }
     /// Inventory balls and snacks of the shop, unregistered when the shop closes.

@@ -16,21 +16,23 @@ namespace game::event {
 
 /// "SPAWN" runs no placement ability for a round's rack ("setup") nor for a ball that its own
 /// id placed, so a copied MIRROR does not copy again.
-bool placement_gate(const std::string& id, const EventListener& listener, Placement& payload);
+bool placement_gate(const std::string& id, EventListener& listener, Placement& payload);
 /// "POCKET" raised without a pocket gets a fresh `VirtualPocket` standing in for one, and shows
 /// at the listener.
-bool pocket_gate(const std::string& id, const EventListener& listener, Pocketing& payload);
+bool pocket_gate(const std::string& id, EventListener& listener, Pocketing& payload);
 /// A table ball acts on a shot or a contact only while it is on the table: a burning ball's
 /// second run comes 0.1 s after its first.
 template <class P>
-bool alive_gate(const std::string&, const EventListener& listener, P&) {
+bool alive_gate(const std::string&, EventListener& listener, P&) {
     return listener.will_be_alive();
 }
 /// A ball contact also needs the ball touched to be there.
-bool contact_gate(const std::string& id, const EventListener& listener, Contact& payload);
+bool contact_gate(const std::string& id, EventListener& listener, Contact& payload);
+/// Every side that changes shows the "transform" effect on its listener, whatever its id.
+bool transform_gate(const std::string& id, EventListener& listener, NoPayload& payload);
 
 /// "POCKET-ANOTHER" does not reach the ball that went down.
-bool pocket_another_gate(const std::string& id, const EventListener& listener, Pocketing& payload);
+bool pocket_another_gate(const std::string& id, EventListener& listener, Pocketing& payload);
 
 inline constexpr Event<NoPayload> ROUND_START{{0, "ROUND-START", Delivery::BROADCAST},
                                               &round_start_abilities};
@@ -57,8 +59,8 @@ inline constexpr Event<NoPayload> ROUND_END{{12, "ROUND-END", Delivery::BROADCAS
                                             &round_end_abilities};
 inline constexpr Event<DiceRoll> MAX_ROLL{{13, "MAX-ROLL", Delivery::BROADCAST},
                                           &max_roll_abilities};
-inline constexpr Event<NoPayload> TRANSFORM{{14, "TRANSFORM", Delivery::DIRECT},
-                                            &transform_abilities};
+inline constexpr Event<NoPayload> TRANSFORM{
+    {14, "TRANSFORM", Delivery::DIRECT}, &transform_abilities, &transform_gate};
 inline constexpr Event<Affected> TRANSFORM_ANOTHER{{15, "TRANSFORM-ANOTHER", Delivery::BROADCAST},
                                                    &transform_another_abilities};
 inline constexpr Event<NoPayload> PICKUP_DROPLET{{16, "PICKUP-DROPLET", Delivery::DIRECT},

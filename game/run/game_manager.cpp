@@ -22,6 +22,7 @@
 #include "game/table/camera.h"
 #include "game/table/cursed_balls_manager.h"
 #include "game/table/global_physics.h"
+#include "game/table/pentagram.h"
 #include "game/table/player_ball.h"
 #include "game/table/shots_info.h"
 #include "game/table/table.h"
@@ -129,6 +130,7 @@ void GameManager::_build_table() {
     TableView& view = add_child<TableView>(table);
     move_child(view, 1);  // drawn under the balls and the interface
     player_info.hp_display = table.get_hp_info();
+    table.pentagram->completed.connect(this, [this] { run(specials.do_ritual()); });
 }
 
 void GameManager::_start_new_run() {

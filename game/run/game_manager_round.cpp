@@ -45,6 +45,7 @@ engine::Task<> GameManager::play_new_round() {
     for (Pocket* pocket : spawner.pockets) pocket->reset_status();
     table.get_graveyard()->clear();
     scoring.set_score(0);
+    table.reset_table_stuff();
     table.update_round_text(engine::TranslationServer::get().translate("UI_ROUND") + " " +
                             std::to_string(level + 1));
     table.update_hp(player_info.hp, counters.get_max_hp(), /*instant=*/true);

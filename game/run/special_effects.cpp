@@ -15,6 +15,7 @@
 #include "game/services/effect_manager.h"
 #include "game/shop/shop_manager.h"
 #include "game/table/ball.h"
+#include "game/table/table.h"
 #include "game/utils/math_utils.h"
 
 namespace game {
@@ -146,7 +147,7 @@ void SpecialEffects::pocket_candle(int strength) {
     if (round.candles_pocketed >= MAX_CANDLES) return;
     ++round.candles_pocketed;
     round.ritual_strength += strength;
-    if (round.candles_pocketed == MAX_CANDLES) _game.run(do_ritual());
+    _game.table.increase_pentagram();
 }
 
 engine::Task<> SpecialEffects::do_ritual() {

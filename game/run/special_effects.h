@@ -49,8 +49,8 @@ public:
     // --- the rest ------------------------------------------------------------------------------
     /// The ball the source last touched is pulled to the position for `level` seconds.
     void reaper_effect(const Ball& source, int level, engine::Vec2 effect_position);
-    /// One candle more this round, while fewer than `MAX_CANDLES` were pocketed; the last one
-    /// starts the ritual.
+    /// One candle more this round, while fewer than `MAX_CANDLES` were pocketed: a stroke more
+    /// of the table's figure, whose completion starts the ritual.
     void pocket_candle(int strength);
     /// A shielding nudge from the table's centre per point of the round's ritual strength.
     engine::Task<> do_ritual();

@@ -46,6 +46,7 @@ public:
     void on_ritual_performed(int /*strength*/) {}
     void on_tiger_triggered() {}
     void on_racoon_ball_eaten() {}
+    void on_caterpillar_transform() {}
 
     // Statistics kept by the round driver, counted in `achievement_progress` (the per-round best
     // in `round_progress`); they check no achievement.

@@ -120,7 +120,7 @@ public:
 
     // --- score, statuses, weight, variables --------------------------------------------------
     virtual int64_t get_score() const;
-    void upgrade(int64_t amount, const UpgradeDef& how = {});
+    void upgrade(int64_t amount, const UpgradeDef& how = {}) override;
     void upgrade_permanent(int64_t amount);
     void set_score(int64_t amount);
     void reset_score();

@@ -8,6 +8,7 @@
 #include "game/table/camera.h"
 #include "game/table/finish_round_button.h"
 #include "game/table/global_physics.h"
+#include "game/table/pentagram.h"
 #include "game/table/pocket.h"
 #include "game/table/pocketed_ball_row.h"
 #include "game/table/shots_info.h"
@@ -64,6 +65,7 @@ Table::Table(engine::PhysicsWorld& world) : engine::Node("Table"), _world(world)
     _extended = TableLayout::extended_spawn_rect();
     graveyard = &add_child<PocketedBallRow>();
     hp_info = &add_child<HpInfo>();
+    pentagram = &add_child<Pentagram>();
     score_display_diamond = &add_child<ScoreDisplayDiamond>();
     shots_info = &add_child<ShotsInfo>();
     finish_round_button = &add_child<FinishRoundButton>();
@@ -146,6 +148,16 @@ void Table::update_score_daily_targets(const std::array<int64_t, 4>& thresholds)
     daily_mode = true;
     daily_thresholds = thresholds;
     index = 0;
+}
+
+void Table::increase_pentagram() {
+    pentagram->increase();
+    pentagram->set_color(get_base_color());
+}
+
+void Table::reset_table_stuff() {
+    pentagram->reset();
+    passive_ball_spots.clear();
 }
 
 void Table::update_hp(int amount, int max_hp, bool instant) {

@@ -28,6 +28,7 @@ namespace game {
 class Ball;
 class FinishRoundButton;
 class HpInfo;
+class Pentagram;
 class Pocket;
 class PocketedBallRow;
 class ScoreDisplayDiamond;
@@ -41,6 +42,7 @@ public:
     static constexpr float CUSHION_FRICTION = 0.1f;
     /// Impacts slower than this do not bounce; low, so balls never cling to a cushion.
     static constexpr float RESTITUTION_THRESHOLD = 5.0f;
+    static constexpr engine::Color CLOTH_COLOR = engine::Color::from_rgba8(24, 128, 84);
 
     explicit Table(engine::PhysicsWorld& world);
     ~Table() override;
@@ -57,6 +59,14 @@ public:
     engine::Vec2 get_score_position() const { return score_position; }
     PocketedBallRow* get_graveyard() { return graveyard; }
     HpInfo* get_hp_info() { return hp_info; }
+    /// The cloth's colour, which the table's own figures take.
+    engine::Color get_base_color() const { return CLOTH_COLOR; }
+
+    // --- the round's figures -----------------------------------------------------------------
+    /// One stroke more of the candles' figure.
+    void increase_pentagram();
+    /// A new round: no strokes, no resting passive balls.
+    void reset_table_stuff();
 
     // --- the passive-ball spots --------------------------------------------------------------
     std::optional<engine::Vec2> get_passive_ball_spot() const {
@@ -92,6 +102,7 @@ public:
     std::vector<engine::PhysicsBody2D*> cushions;
     PocketedBallRow* graveyard = nullptr;
     HpInfo* hp_info = nullptr;
+    Pentagram* pentagram = nullptr;
     ScoreDisplayDiamond* score_display_diamond = nullptr;
     ShotsInfo* shots_info = nullptr;
     PassiveBallSpots passive_ball_spots;

@@ -31,7 +31,7 @@ const Color WOOD = Color::from_rgba8(92, 52, 30);
 const Color WOOD_LIGHT = Color::from_rgba8(138, 84, 48);
 const Color RAIL = Color::from_rgba8(14, 94, 62);
 const Color RAIL_FACE = Color::from_rgba8(30, 140, 92);
-const Color CLOTH = Color::from_rgba8(24, 128, 84);
+const Color CLOTH = Table::CLOTH_COLOR;
 const Color CLOTH_LIGHT = Color::from_rgba8(40, 160, 106);
 // Solid: the cue and the aim guide pass under the displays, not faintly through them.
 const Color PANEL = Color(0.06f, 0.07f, 0.1f);

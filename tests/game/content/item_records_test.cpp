@@ -94,16 +94,7 @@ const std::map<std::string, std::string> LISTED = {
 
 // Listed ids whose abilities are not written yet. An id leaves when its entry is written.
 const std::map<std::string, std::string> PENDING = {
-    {"SPAWN-ANOTHER", "GRAVESTONE TYRANT CALCULATOR GRAVESTONE-COOKIE"},
-    {"SCORE-CHANGE", "SAND"},
-    {"BUFF", "BEE BUSH MOSS CATERPILLAR GINGERBREAD BEANS ANTIMATTER"},
-    {"SCORE", "BASKETBALL TENNIS FOOTBALL"},
-    {"REACH-SCORE", "GAMEBALL"},
-    {"ROUND-END", "BUNNY MUFFIN MINI-MUFFIN TIGER-ROLL EGG-TIMER SNOWMAN"},
-    {"TRANSFORM", "INCUBATOR"},
-    {"TRANSFORM-ANOTHER", "SHARK_PLUSH"},
-    {"PICKUP-DROPLET", "VACUUM"},
-    {"ENTER-SHOP", "TV-DINNER BATTERY ZORVEL TV INCUBATOR"},
+    {"ENTER-SHOP", "ZORVEL"},
     {"REROLL-SHOP", "CAULDRON"},
     {"BUY-ANOTHER", "SHRIMP FRIED-SHRIMP"},
     {"BUY", "GACHA"},
