@@ -2,17 +2,16 @@
 
 #include "engine/core/random.h"
 #include "engine/render/renderer.h"
-#include "engine/text/font.h"
 #include "game/effects/wisp_look.h"
 #include "game/run/game_manager.h"
 #include "game/services/audio_manager.h"
 #include "game/services/global.h"
 #include "game/table/ball.h"
+#include "game/table/ball_face.h"
 #include "game/table/pocket.h"
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <numbers>
 
 namespace game {
@@ -25,18 +24,6 @@ namespace {
 
 constexpr float HEAD_RADIUS = 7.0f;
 constexpr float PICTURE_SIZE = 26.0f;
-
-/// The emoji heads, baked once each and shared by every wisp.
-engine::TexturePtr head_texture(const std::string& emoji) {
-    static std::map<std::string, std::weak_ptr<engine::Texture>> cache;
-    if (engine::TexturePtr kept = cache[emoji].lock()) return kept;
-    engine::GlyphBitmap glyph = engine::FontLibrary::get().render_text_image(emoji, 48);
-    if (glyph.width <= 0 || glyph.height <= 0) return nullptr;
-    engine::TexturePtr made = engine::Texture::create(
-        glyph.width, glyph.height, reinterpret_cast<const uint8_t*>(glyph.rgba.data()));
-    cache[emoji] = made;
-    return made;
-}
 
 float ease_factor(double delta) {
     return std::clamp(static_cast<float>(12.0 * delta), 0.0f, 1.0f);
@@ -323,7 +310,7 @@ void Wisp::draw(engine::Renderer& renderer) {
         renderer.draw_polyline_colors(local, colours, _tail_width * _scale);
     }
     if (_scale <= 0.01f) return;
-    if (!_head.empty() && !_head_texture) _head_texture = head_texture(_head);
+    if (!_head.empty() && !_head_texture) _head_texture = BallFace::emoji_texture(_head);
     if (_head_texture) {
         const float half = PICTURE_SIZE * _scale / 2.0f;
         const Vec2 c = Vec2{half, 0}.rotated(_angle), s = Vec2{0, half}.rotated(_angle);

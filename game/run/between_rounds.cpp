@@ -17,7 +17,7 @@ void BetweenRounds::process(double delta) {
         _shown += delta;
         if (_shown < _look_time) return;
         _shown = 0.0;
-        ui.press(PopupKind::CUBE_ADDED, "ok");
+        ui.close(PopupKind::CUBE_ADDED);
         ui.press(PopupKind::ROUND_OVER, "continue");
         ui.press(PopupKind::DAILY_RESULT, "main_menu");
         return;

@@ -17,7 +17,9 @@
 #include "game/services/input_manager.h"
 #include "game/services/save_manager.h"
 #include "game/services/ui_manager.h"
+#include "game/shop/cocktail_bar.h"
 #include "game/shop/shop_manager.h"
+#include "game/shop/tapas_bar.h"
 #include "game/table/ball.h"
 #include "game/table/camera.h"
 #include "game/table/cursed_balls_manager.h"
@@ -205,6 +207,12 @@ RunStatePtr GameManager::get_run_state() const {
     state->is_run_seeded = global.seeded_run;
     state->is_run_creative = global.creative_run;
     state->seed_text = global.seed_text;
+    state->cocktail_charges_spent = shop.cocktail_bar.charges_spent;
+    for (const BallItemPtr& item : shop.cocktail_bar.get_slot_state())
+        state->cocktail_bar_items.push_back(copy(item));
+    state->snack_tickets_used = shop.tapas_bar.snack_tickets_used;
+    for (const BallItemPtr& item : shop.tapas_bar.get_shop_passive_items())
+        state->shop_passives.push_back(copy(item));
     return state;
 }
 

@@ -14,6 +14,10 @@
 #include "game/services/input_manager.h"
 #include "game/services/service_ticker.h"
 #include "game/services/tutorial_manager.h"
+#include "game/shop/cocktail_bar_popup.h"
+#include "game/shop/cube_added_popup.h"
+#include "game/shop/cubes_popup.h"
+#include "game/shop/tapas_bar_popup.h"
 #include "game/ui/confirm_popup.h"
 #include "game/ui/info_popup.h"
 #include "game/ui/overlay.h"
@@ -62,16 +66,12 @@ StandInLook stand_in_look(PopupKind kind) {
             return {"UI_ACCESSIBILITY", {}, "close"};
         case PopupKind::DEBUG:
             return {"UI_DEBUG", {}, "close"};
-        case PopupKind::CUBE_ADDED:
-            return {"UI_CUBE_ADDED", {{"ok", "UI_OKAY", P::POSITIVE}}, "ok"};
         case PopupKind::LANGUAGE:
             return {"UI_LANGUAGE", {}, "close"};
         case PopupKind::OUTDATED:
             return {"UI_OUTDATED", {}, "close"};
         case PopupKind::LANGUAGE_WARNING:
             return {"UI_LANGUAGE_WARNING", {}, "close"};
-        case PopupKind::CUBES:
-            return {"UI_CUBES", {}, "close"};
         case PopupKind::CLOUD_SAVE:
             return {"UI_CLOUD_SAVE", {}, "close"};
         case PopupKind::CREATIVE:
@@ -86,6 +86,10 @@ StandInLook stand_in_look(PopupKind kind) {
             return {"UI_ACHIEVEMENT_UNLOCKED", {}, "close"};
         case PopupKind::CONFIRM:
         case PopupKind::INFO:
+        case PopupKind::CUBE_ADDED:
+        case PopupKind::CUBES:
+        case PopupKind::COCKTAIL_BAR:
+        case PopupKind::TAPAS_BAR:
             break;
     }
     return {};
@@ -100,7 +104,8 @@ constexpr PopupKind ALL_KINDS[] = {
     PopupKind::CUBE_ADDED,       PopupKind::LANGUAGE,      PopupKind::OUTDATED,
     PopupKind::LANGUAGE_WARNING, PopupKind::CUBES,         PopupKind::CLOUD_SAVE,
     PopupKind::CREATIVE,         PopupKind::HALLOWEEN,     PopupKind::CHRISTMAS,
-    PopupKind::MODIFIERS,        PopupKind::ACHIEVEMENT,
+    PopupKind::MODIFIERS,        PopupKind::ACHIEVEMENT,   PopupKind::COCKTAIL_BAR,
+    PopupKind::TAPAS_BAR,
 };
 
 }  // namespace
@@ -137,6 +142,14 @@ void UIManager::_build_popups(engine::Node& scene) {
             popup = &scene.add_child<ConfirmPopup>();
         } else if (kind == PopupKind::INFO) {
             popup = &scene.add_child<InfoPopup>();
+        } else if (kind == PopupKind::CUBE_ADDED) {
+            popup = &scene.add_child<CubeAddedPopup>();
+        } else if (kind == PopupKind::CUBES) {
+            popup = &scene.add_child<CubesPopup>();
+        } else if (kind == PopupKind::COCKTAIL_BAR) {
+            popup = &scene.add_child<CocktailBarPopup>();
+        } else if (kind == PopupKind::TAPAS_BAR) {
+            popup = &scene.add_child<TapasBarPopup>();
         } else {
             StandInLook look = stand_in_look(kind);
             auto& stand_in = scene.add_child<StandInPopup>(look.title, look);
@@ -375,9 +388,7 @@ void UIManager::open_debug() {
 }
 
 void UIManager::open_cube_added(BallResourcePtr cube_data) {
-    StandInPopup& p = *stand_in(PopupKind::CUBE_ADDED);
-    p.set_detail(cube_data ? cube_data->name : "");
-    p.cube = std::move(cube_data);
+    static_cast<CubeAddedPopup&>(popup(PopupKind::CUBE_ADDED)).cube_data = std::move(cube_data);
     _open(PopupKind::CUBE_ADDED);
 }
 
@@ -430,6 +441,14 @@ void UIManager::open_modifiers() {
 
 void UIManager::open_achievement() {
     _open(PopupKind::ACHIEVEMENT);
+}
+
+void UIManager::open_cocktail_bar() {
+    _open(PopupKind::COCKTAIL_BAR);
+}
+
+void UIManager::open_tapas_bar() {
+    _open(PopupKind::TAPAS_BAR);
 }
 
 }  // namespace game

@@ -58,6 +58,8 @@ enum class PopupKind {
     CHRISTMAS,
     MODIFIERS,
     ACHIEVEMENT,
+    COCKTAIL_BAR,
+    TAPAS_BAR,
 };
 
 class UIManager : public Service<UIManager>, public engine::Object, public engine::TaskScope {
@@ -104,6 +106,9 @@ public:
     void open_christmas();
     void open_modifiers();
     void open_achievement();
+    /// The shop's two bars, over the shop.
+    void open_cocktail_bar();
+    void open_tapas_bar();
 
     // --- stack and pause -------------------------------------------------------------------
     void register_popup(CustomPopupMenu& popup);

@@ -7,11 +7,17 @@
 #include "game/services/audio_manager.h"
 #include "game/services/global.h"
 #include "game/services/save_manager.h"
+#include "game/shop/cocktail_bar.h"
+#include "game/shop/tapas_bar.h"
 #include "game/ui/wallet.h"
 
 namespace game {
 
-ShopManager::ShopManager(GameManager& game) : engine::Node("Shop"), _game(game) {
+ShopManager::ShopManager(GameManager& game)
+    : engine::Node("Shop"),
+      cocktail_bar(add_child<CocktailBar>(game.player_info)),
+      tapas_bar(add_child<TapasBar>(game)),
+      _game(game) {
     wallet = &add_child<Wallet>();
 }
 
@@ -23,6 +29,9 @@ void ShopManager::enter_tree() {
     const Global& global = Global::get();
     sets_offered.clear();
     if (global.chosen_deck) sets_offered.push_back(global.chosen_deck->ball_set);
+    if (!global.is_cocktail_available()) cocktail_bar.disable_cocktail_bar();
+    if (!global.is_tapas_available()) tapas_bar.disable_tapas_bar();
+    if (global.creative_run) tapas_bar.setup_creative();
 }
 
 bool ShopManager::has_extra_sets() const {
@@ -44,12 +53,27 @@ void ShopManager::open_shop(int level, bool from_win) {
         if (global.is_cocktail_available() && rules::does_level_unlock_cocktail(level))
             ++_game.player_info.cocktail_tickets;
     }
+    _open_bars(level, global.chosen_run_state.get());
     bool restored = global.chosen_run_state != nullptr;
     global.chosen_run_state.reset();
     AudioManager::get().swap_music_to_shop();
     SaveManager::get().save_run_state();
     if (!restored) _game.events.run_event(event::ENTER_SHOP);
     opening_time_left = OPENING_TIME;
+}
+
+void ShopManager::_open_bars(int level, const RunState* saved) {
+    if (saved) {
+        cocktail_bar.set_charges_spent(saved->cocktail_charges_spent);
+        cocktail_bar.in_loading_state = true;
+        cocktail_bar.load_bar(saved->cocktail_bar_items);
+        tapas_bar.snack_tickets_used = saved->snack_tickets_used;
+        tapas_bar.passives_to_load = saved->shop_passives;
+    }
+    cocktail_bar.update_cocktails(level);
+    cocktail_bar.in_loading_state = false;
+    cocktail_bar._on_items_changed();
+    tapas_bar.update_passives();
 }
 
 void ShopManager::close_shop() {

@@ -6,13 +6,16 @@
 #include "engine/core/math.h"
 #include "engine/core/node.h"
 #include "game/run/ball_item.h"
+#include "game/saves/run_state.h"
 
 #include <string>
 #include <vector>
 
 namespace game {
 
+class CocktailBar;
 class GameManager;
+class TapasBar;
 
 class ShopManager : public engine::Node {
 public:
@@ -53,8 +56,13 @@ public:
     int total_astrolabe_rolls = 0;
     int total_scrap_rolls = 0;
     class Wallet* wallet = nullptr;
+    CocktailBar& cocktail_bar;
+    TapasBar& tapas_bar;
 
 private:
+    /// The bars at the opening, taking their part of a continued run first.
+    void _open_bars(int level, const RunState* saved);
+
     GameManager& _game;
 };
 

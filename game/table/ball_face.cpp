@@ -52,4 +52,16 @@ engine::TexturePtr BallFace::texture(const BallResource& definition) {
     return tex;
 }
 
+engine::TexturePtr BallFace::emoji_texture(const std::string& emoji) {
+    static std::map<std::string, std::weak_ptr<engine::Texture>> cache;
+    if (emoji.empty()) return nullptr;
+    if (engine::TexturePtr kept = cache[emoji].lock()) return kept;
+    engine::GlyphBitmap glyph = engine::FontLibrary::get().render_text_image(emoji, 48);
+    if (glyph.width <= 0 || glyph.height <= 0) return nullptr;
+    engine::TexturePtr made = engine::Texture::create(
+        glyph.width, glyph.height, reinterpret_cast<const uint8_t*>(glyph.rgba.data()));
+    cache[emoji] = made;
+    return made;
+}
+
 }  // namespace game

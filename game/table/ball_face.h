@@ -19,6 +19,8 @@ public:
     static engine::Image bake_image(const BallResource& definition, int size = SIZE);
     /// The baked face as a texture, made once per definition and kept.
     static engine::TexturePtr texture(const BallResource& definition);
+    /// An emoji alone on a clear ground, made once per character and kept; null for none.
+    static engine::TexturePtr emoji_texture(const std::string& emoji);
     /// The character of an "emoji:" reference, "" for anything else.
     static std::string emoji_of(const std::string& texture_reference);
 };

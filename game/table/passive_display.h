@@ -7,6 +7,7 @@
 #include "game/run/ball_item.h"
 
 #include <string>
+#include <utility>
 
 namespace game {
 
@@ -19,6 +20,9 @@ public:
     engine::Object& listener_object() override { return *this; }
     BallItem* get_item() override { return _item.get(); }
     engine::Vec2 listener_position() const override { return get_global_position(); }
+
+protected:
+    void set_item(BallItemPtr item) { _item = std::move(item); }
 
 private:
     BallItemPtr _item;

@@ -1,22 +1,42 @@
 #pragma once
-// One of the player's snacks for the round. Its counter is the snack item's base score, so it
-// stays in the item until the holder clears it at the next set-up.
+// One of the player's snacks for the round, on its plate beside the table. Its counter is the
+// snack item's base score, so it stays in the item until the holder clears it at the next
+// set-up; the snacks that count show it under the plate.
 
 #include "game/table/passive_display.h"
 
-#include <utility>
-
 #include <cstdint>
+#include <string>
 
 namespace game {
 
+class PassiveVisuals;
+
 class PassiveItem : public PassiveDisplay {
 public:
-    explicit PassiveItem(BallItemPtr item) : PassiveDisplay("PassiveItem", std::move(item)) {}
+    static constexpr const char* COPYING_SNACK = "GUMMY-BRAIN";
+
+    explicit PassiveItem(BallItemPtr item, bool hide_number = false, bool is_gallery = false);
+
+    /// Binds and draws the snack. The copying snack takes the first snack slot's snack as its
+    /// copy id (and its counter flag), so in the round it answers that snack's events.
+    void setup(BallItemPtr item, bool hide_number = false, bool is_gallery = false);
 
     int64_t get_count() const { return item()->base_score; }
     void count_up(int64_t amount) { item()->base_score += amount; }
     void reset_count() { item()->base_score = 0; }
+
+    void flash() override;
+    int get_effect_level() const { return item()->get_effect_level(); }
+    /// The snack's own id; the copy id is not consulted.
+    bool has_id(const std::string& id) const;
+    std::string get_id_side(int side) const { return item()->get_id_side(side); }
+    bool is_mixed() const { return false; }
+
+    void draw(engine::Renderer& renderer) override;
+
+    PassiveVisuals* visuals = nullptr;
+    bool number_shown = false;
 };
 
 }  // namespace game

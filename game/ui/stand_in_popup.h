@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "game/data/ball_resource.h"
 #include "game/ui/custom_popup_menu.h"
 
 namespace game {
@@ -44,7 +43,6 @@ public:
 
     // What its opener handed it.
     bool win = false;
-    BallResourcePtr cube;
 
     engine::Signal<std::string> answered;
 

@@ -7,6 +7,7 @@
 
 #include "engine/i18n/translation_server.h"
 #include "engine/render/canvas_layer.h"
+#include "game/shop/cube_added_popup.h"
 #include "game/ui/confirm_popup.h"
 #include "game/ui/custom_button.h"
 #include "game/ui/popup_underlay.h"
@@ -37,17 +38,17 @@ TEST(PopupStack, PopupsLayerAboveEachOtherAndCancelClosesOnlyTheTop) {
     std::vector<bool> states;
     f.ui.popup_state_changed.connect(&f.ui, [&](bool open) { states.push_back(open); });
     CustomPopupMenu& settings = f.ui.popup(PopupKind::SETTINGS);
-    CustomPopupMenu& cubes = f.ui.popup(PopupKind::CUBE_ADDED);
+    CustomPopupMenu& cubes = f.ui.popup(PopupKind::ANALYTICS);
 
     f.ui.open_settings();
     f.input.idle(1);
-    f.ui.open_cube_added(nullptr);
+    f.ui.open_analytics();
     f.input.idle(1);
     EXPECT_EQ(settings.underlay_canvas->get_layer() - CustomPopupMenu::LAYER_BASE, 2);
     EXPECT_EQ(settings.layer_number(), 3);
     EXPECT_EQ(cubes.underlay_canvas->get_layer() - CustomPopupMenu::LAYER_BASE, 4);
     EXPECT_EQ(cubes.layer_number(), 5);
-    EXPECT_THAT(stack(f.ui), ElementsAre("UI_SETTINGS", "UI_CUBE_ADDED"));
+    EXPECT_THAT(stack(f.ui), ElementsAre("UI_SETTINGS", "UI_ANALYTICS"));
     EXPECT_TRUE(f.tree.is_paused());
 
     f.input.tap(SDLK_ESCAPE);
@@ -71,14 +72,14 @@ TEST(PopupStack, ReopeningAnOpenPopupPutsItBackOnTopAboveTheOthers) {
     UiFixture f;
     f.ui.open_settings();
     f.input.idle(1);
-    f.ui.open_cube_added(nullptr);
+    f.ui.open_analytics();
     f.input.idle(1);
     f.ui.open_settings();
-    EXPECT_THAT(stack(f.ui), ElementsAre("UI_CUBE_ADDED", "UI_SETTINGS"));
+    EXPECT_THAT(stack(f.ui), ElementsAre("UI_ANALYTICS", "UI_SETTINGS"));
     EXPECT_EQ(f.ui.popup(PopupKind::SETTINGS).layer_number(), 7);
     f.input.idle(1);
     f.input.tap(SDLK_ESCAPE);
-    EXPECT_THAT(stack(f.ui), ElementsAre("UI_CUBE_ADDED"));
+    EXPECT_THAT(stack(f.ui), ElementsAre("UI_ANALYTICS"));
 }
 
 TEST(PopupStack, AnOpenAndACloseInOneFrameLeaveThePopupOpen) {
@@ -124,7 +125,7 @@ TEST(PopupStack, AnExtraOffsetHoldsOnlyWhileOpen) {
 
 TEST(PopupStack, ABackdropClickClosesAClosablePopupButNotOneThatMustBeAnswered) {
     UiFixture f;
-    f.ui.open_cube_added(nullptr);
+    f.ui.open_analytics();
     f.input.idle(30);
     f.input.click({20, 20});
     EXPECT_FALSE(f.ui.is_popup_open());
@@ -164,8 +165,8 @@ TEST(PopupStack, AnOpenedPopupHasTheFocusOnItsFirstButton) {
     UiFixture f;
     f.services.input_manager.mode = InputMode::CONTROLLER;
     f.ui.open_cube_added(nullptr);
-    StandInPopup& popup = *f.ui.stand_in(PopupKind::CUBE_ADDED);
-    EXPECT_EQ(f.gui().get_focus_owner(), popup.button("ok"));
+    auto& popup = static_cast<CubeAddedPopup&>(f.ui.popup(PopupKind::CUBE_ADDED));
+    EXPECT_EQ(f.gui().get_focus_owner(), popup.ok_button);
     EXPECT_TRUE(f.gui().is_focus_visible());
     f.input.idle(30);
     f.input.tap(SDLK_RETURN);
@@ -177,11 +178,11 @@ TEST(PopupStack, ThePlayerLeavesAClosablePopupByItsCloseButtonToo) {
     std::vector<std::string> answers;
     f.ui.button_pressed.connect(&f.ui,
                                 [&](PopupKind, const std::string& b) { answers.push_back(b); });
-    f.ui.open_cube_added(nullptr);
+    f.ui.open_analytics();
     f.input.idle(30);
-    f.click(*f.ui.popup(PopupKind::CUBE_ADDED).close_btn);
+    f.click(*f.ui.popup(PopupKind::ANALYTICS).close_btn);
     EXPECT_FALSE(f.ui.is_popup_open());
-    EXPECT_THAT(answers, ElementsAre("ok"));
+    EXPECT_THAT(answers, ElementsAre("close"));
     EXPECT_THAT(f.sounds, ElementsAre("slide", "button_neg", "slide"));
 }
 

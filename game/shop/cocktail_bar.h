@@ -1,0 +1,104 @@
+#pragma once
+// The shop's cocktail bar: two ingredient slots, a result slot and the bartender. The player lays
+// two balls of the build into the ingredient slots and, for one cocktail ticket, mixes them into
+// one ball that carries both abilities, then takes it back into the build. While any ball lies in
+// the bar the player may neither leave it nor play on, so no ball is left behind in it.
+//
+// The bar keeps the rules and the state; its screen (CocktailBarPopup) shows them, moves the
+// balls in and out and plays the mixing animation, whose end comes back as `_on_mix_finished`.
+
+#include "engine/core/node.h"
+#include "engine/core/signal.h"
+#include "game/run/ball_item.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace game {
+
+class PlayerInfo;
+
+enum class BarState { NO_MIX, CAN_MIX, READY_TO_MIX, MIXING, DONE };
+
+class CocktailBar : public engine::Node {
+public:
+    /// One place in the bar; a disabled slot is hidden and its ball cannot be touched.
+    struct Slot {
+        BallItemPtr item;
+        bool enabled = false;
+    };
+    enum SlotIndex { LEFT, CENTER, RIGHT };
+
+    explicit CocktailBar(PlayerInfo& player_info);
+
+    /// At every shop opening, with the round about to be played.
+    void update_cocktails(int what_round);
+    /// CAN_MIX while a cocktail ticket is held, else NO_MIX.
+    void update_state();
+    /// Ignored while loading unless forced; applies the state's looks.
+    void set_state(BarState new_state, bool force = false);
+    /// The bartender's line as the player comes to the bar.
+    void enter();
+    bool can_mix() const;
+    bool is_mix_illegal() const;
+
+    // --- the player's moves ------------------------------------------------------------------
+    /// Lays a ball into an empty, enabled ingredient slot; false when it may not go there.
+    bool put_ingredient(SlotIndex slot, BallItemPtr item);
+    /// Takes the ball out of an enabled slot (an ingredient or the finished mix).
+    BallItemPtr take_out(SlotIndex slot);
+    /// The mix button; only READY_TO_MIX mixes.
+    void _on_mix_pressed();
+    /// The mixing animation's end.
+    void _on_mix_finished();
+    /// The animation has gathered both ingredients: they are used up.
+    void empty_ingredients();
+
+    // --- saving and restoring ----------------------------------------------------------------
+    /// Left, result, right; null for an empty slot.
+    std::vector<BallItemPtr> get_slot_state() const;
+    void load_bar(const std::vector<BallItemPtr>& slot_state);
+    BarState derive_state() const;
+    void set_charges_spent(int value);
+    void _on_items_changed();
+
+    Slot& get_mixed_slot() { return slots[CENTER]; }
+    void set_count(int value) { shown_count = value; }
+    void disable_cocktail_bar();
+    /// No ball lies in the bar.
+    bool is_empty() const;
+
+    std::array<Slot, 3> slots;
+    BarState state = BarState::NO_MIX;
+    int round = 0;
+    bool has_mixed = false;
+    bool in_loading_state = false;
+    bool enter_load = false;
+    int charges_spent = 0;
+    bool disabled = false;
+    int shown_count = 0;
+
+    // The looks the state gives; the screen follows them.
+    bool mix_button_shown = false;
+    bool cross_shown = false;
+    bool cups_shown = false;
+    /// The bartender's speech, translated; empty while his box is hidden.
+    std::string line;
+    bool shaking = false;
+    /// The finished mix waits unseen until the animation has gathered its ingredients.
+    bool result_hidden = false;
+
+    engine::Signal<bool> update_can_leave;
+    engine::Signal<> leave;
+    /// A mix has begun: the screen plays the animation, then calls `_on_mix_finished`.
+    engine::Signal<> mixing_started;
+
+private:
+    void _set_ingredients_enabled(bool enabled);
+    void _try_mix();
+
+    PlayerInfo& _player_info;
+};
+
+}  // namespace game

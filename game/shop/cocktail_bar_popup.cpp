@@ -1,0 +1,208 @@
+#include "game/shop/cocktail_bar_popup.h"
+
+#include "engine/i18n/translation_server.h"
+#include "game/rules/plural_rules.h"
+#include "game/run/game_manager.h"
+#include "game/run/player_info.h"
+#include "game/services/audio_manager.h"
+#include "game/services/global.h"
+#include "game/shop/cocktail_bar.h"
+#include "game/shop/mixing_animation.h"
+#include "game/shop/shop_manager.h"
+#include "game/ui/ball_icon.h"
+#include "game/ui/custom_button.h"
+
+namespace game {
+
+namespace {
+
+const engine::Color SPEECH_COLOR = engine::Color::from_rgba8(0xff, 0xe0, 0xb2);
+const engine::Color TEXT_COLOR = engine::Color::from_rgba8(0xdc, 0xdf, 0xf0);
+constexpr float BUILD_ICON_SIZE = 58.0f;
+constexpr float SLOT_ICON_SIZE = 92.0f;
+
+engine::RichTextLabel& add_label(engine::Node& parent, const char* name, int size,
+                                 engine::Color color) {
+    auto& label = parent.add_child<engine::RichTextLabel>("", name);
+    label.set_fit_content(true);
+    label.set_font_size(size);
+    label.set_default_color(color);
+    label.set_horizontal_alignment(engine::HAlign::CENTER);
+    label.set_mouse_filter(engine::MouseFilter::IGNORE);
+    return label;
+}
+
+engine::BoxContainer& add_centred_row(engine::Node& parent, const char* name, float gap) {
+    auto& row = parent.add_child<engine::BoxContainer>(false, name);
+    row.set_alignment(engine::BoxContainer::Alignment::CENTER);
+    row.set_separation(gap);
+    row.set_mouse_filter(engine::MouseFilter::IGNORE);
+    return row;
+}
+
+/// Where an icon's sphere stands in `frame`, the icon being inside it.
+engine::Vec2 centre_in(const BallIcon& icon, const engine::Node& frame) {
+    engine::Vec2 at{icon.get_size().x * 0.5f, icon.centre_y()};
+    for (const engine::Node* up = &icon; up && up != &frame; up = up->parent())
+        if (auto* c = dynamic_cast<const engine::Control*>(up)) at += c->get_position();
+    return at;
+}
+
+}  // namespace
+
+CocktailBarPopup::CocktailBarPopup() : CustomPopupMenu("CocktailBarPopup") {
+    set_title("UI_COCKTAIL_BAR");
+    speech = &add_label(*body, "Speech", 24, SPEECH_COLOR);
+    tickets = &add_label(*body, "Tickets", 20, TEXT_COLOR);
+    nothing = &add_label(*body, "Nothing", 22, TEXT_COLOR);
+    nothing->set_text(engine::TranslationServer::get().translate("UI_COCKTAIL_NOTHING"));
+    auto& row = add_centred_row(*body, "BarRow", 26.0f);
+    bar_row = &row;
+    constexpr CocktailBar::SlotIndex SHOWN_ORDER[] = {CocktailBar::LEFT, CocktailBar::CENTER,
+                                                      CocktailBar::RIGHT};
+    for (CocktailBar::SlotIndex slot : SHOWN_ORDER) {
+        auto& icon = row.add_child<BallIcon>(SLOT_ICON_SIZE);
+        icon.empty_label = std::string(slot == CocktailBar::CENTER ? "=" : "+");
+        icon.pressed.connect(this, [this, slot] { press_bar_slot(slot); });
+        slot_icons[slot] = &icon;
+    }
+    auto& mix_row = add_centred_row(*body, "MixRow", 0.0f);
+    mix_button = &mix_row.add_child<CustomButton>("UI_MIX", Colors::PRESETS::PURPLE);
+    mix_button->set_custom_minimum_size({180.0f, 0.0f});
+    mix_button->pressed.connect(this, [this] { press_mix(); });
+    build_title = &add_label(*body, "BuildTitle", 20, TEXT_COLOR);
+    build_title->set_text(engine::TranslationServer::get().translate("UI_YOUR_BUILD"));
+    auto& grid_row = add_centred_row(*body, "BuildRow", 0.0f);
+    build_grid = &grid_row.add_child<engine::GridContainer>(BUILD_COLUMNS, "Build");
+    build_grid->set_separation(8.0f, 6.0f);
+    build_grid->set_mouse_filter(engine::MouseFilter::IGNORE);
+    for (int i = 0; i < PlayerInfo::BUILD_SIZE; ++i) {
+        auto& icon = build_grid->add_child<BallIcon>(BUILD_ICON_SIZE);
+        icon.pressed.connect(this, [this, i] { press_build_ball(i); });
+        build_icons.push_back(&icon);
+    }
+    animation = &main_panel->add_child<MixingAnimation>();
+    animation->gathered.connect(this, [this] {
+        if (CocktailBar* b = bar()) b->empty_ingredients();
+    });
+    animation->finished.connect(this, [this] {
+        if (CocktailBar* b = bar()) b->_on_mix_finished();
+    });
+}
+
+GameManager* CocktailBarPopup::_game() const {
+    return Global::get().gameManager.get();
+}
+
+CocktailBar* CocktailBarPopup::bar() const {
+    GameManager* game = _game();
+    return game ? &game->shop.cocktail_bar : nullptr;
+}
+
+void CocktailBarPopup::_connect(CocktailBar& bar) {
+    if (_connected == &bar) return;
+    _connected = &bar;
+    bar.mixing_started.connect(this, [this] { _start_animation(); });
+}
+
+bool CocktailBarPopup::open_menu(double extra_delay) {
+    if (CocktailBar* b = bar()) {
+        _connect(*b);
+        b->enter();
+    }
+    _refresh();
+    return CustomPopupMenu::open_menu(extra_delay);
+}
+
+engine::Control* CocktailBarPopup::default_focus() const {
+    for (BallIcon* icon : build_icons)
+        if (icon->is_visible_in_tree() && icon->item() && !icon->is_disabled()) return icon;
+    return CustomPopupMenu::default_focus();
+}
+
+void CocktailBarPopup::press_build_ball(int index) {
+    CocktailBar* b = bar();
+    GameManager* game = _game();
+    if (!b || !game || animation->is_running() || index < 0 || index >= PlayerInfo::BUILD_SIZE)
+        return;
+    BallItemPtr& held = game->player_info.build[static_cast<size_t>(index)];
+    for (CocktailBar::SlotIndex slot : {CocktailBar::LEFT, CocktailBar::RIGHT}) {
+        if (!held || !b->put_ingredient(slot, held)) continue;
+        held = nullptr;
+        AudioManager::get().play("drop_ball");
+        return;
+    }
+}
+
+void CocktailBarPopup::press_bar_slot(int slot) {
+    CocktailBar* b = bar();
+    GameManager* game = _game();
+    if (!b || !game || animation->is_running()) return;
+    auto& build = game->player_info.build;
+    if (std::find(build.begin(), build.end(), nullptr) == build.end()) return;
+    BallItemPtr item = b->take_out(static_cast<CocktailBar::SlotIndex>(slot));
+    if (!item) return;
+    game->player_info.add_to_build(std::move(item));
+    AudioManager::get().play("pickup_ball");
+}
+
+void CocktailBarPopup::press_mix() {
+    if (CocktailBar* b = bar(); b && !animation->is_running()) b->_on_mix_pressed();
+}
+
+void CocktailBarPopup::_start_animation() {
+    CocktailBar* b = bar();
+    if (!b) return;
+    animation->set_position({});
+    animation->set_size(main_panel->get_size());
+    animation->start(b->slots[CocktailBar::LEFT].item, b->slots[CocktailBar::RIGHT].item,
+                     b->slots[CocktailBar::CENTER].item,
+                     centre_in(*slot_icons[CocktailBar::LEFT], *main_panel),
+                     centre_in(*slot_icons[CocktailBar::RIGHT], *main_panel),
+                     centre_in(*slot_icons[CocktailBar::CENTER], *main_panel));
+}
+
+void CocktailBarPopup::process(double delta) {
+    if (is_open) _refresh();
+    CustomPopupMenu::process(delta);
+}
+
+void CocktailBarPopup::_refresh() {
+    const CocktailBar* b = bar();
+    const GameManager* game = _game();
+    const bool offers = b && game && !(b->state == BarState::NO_MIX && b->is_empty());
+    const engine::TranslationServer& tr = engine::TranslationServer::get();
+    const bool speaks = b && !b->line.empty();
+    if (speaks) speech->set_text(engine::escape_rich_text(b->line));
+    speech->set_visible(speaks);
+    const int held = game ? game->player_info.cocktail_tickets : 0;
+    tickets->set_text(
+        rules::apply_plural_forms(tr.translate("UI_COCKTAIL_TICKETS"), std::to_string(held)));
+    tickets->set_visible(offers);
+    nothing->set_visible(!offers);
+    bar_row->set_visible(offers);
+    build_title->set_visible(offers);
+    build_grid->set_visible(offers);
+    mix_button->set_visible(offers && b->mix_button_shown && !animation->is_running());
+    set_closable(!b || (b->is_empty() && !animation->is_running()));
+    if (!offers) return;
+    const bool mixing = animation->is_running();
+    for (int slot = 0; slot < 3; ++slot) {
+        const CocktailBar::Slot& s = b->slots[static_cast<size_t>(slot)];
+        const bool hidden = slot == CocktailBar::CENTER ? b->result_hidden || mixing : mixing;
+        slot_icons[static_cast<size_t>(slot)]->set_item(hidden ? nullptr : s.item);
+        slot_icons[static_cast<size_t>(slot)]->set_dimmed(!s.enabled);
+        slot_icons[static_cast<size_t>(slot)]->crossed =
+            slot != CocktailBar::CENTER && b->cross_shown;
+    }
+    const bool room = (b->slots[CocktailBar::LEFT].enabled && !b->slots[CocktailBar::LEFT].item) ||
+                      (b->slots[CocktailBar::RIGHT].enabled && !b->slots[CocktailBar::RIGHT].item);
+    for (size_t i = 0; i < build_icons.size(); ++i) {
+        const BallItemPtr& item = game->player_info.build[i];
+        build_icons[i]->set_item(item);
+        build_icons[i]->set_visible(item != nullptr);
+        build_icons[i]->set_dimmed(!item || !room || mixing);
+    }
+}
+
+}  // namespace game

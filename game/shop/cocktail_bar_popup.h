@@ -1,0 +1,58 @@
+#pragma once
+// The cocktail bar's screen: the bartender's line and the tickets held, the two ingredient slots
+// with the result slot between them, the mix button, and the player's build to take balls from.
+// A press on a build ball lays it into the first free ingredient slot; a press on a ball in the
+// bar takes it back into the build. It may be left only while the bar is empty. With no ticket
+// and nothing in the bar it says so, and when the next ticket comes, instead of showing slots.
+
+#include "engine/ui/grid_container.h"
+#include "game/ui/custom_popup_menu.h"
+
+#include <array>
+#include <vector>
+
+namespace game {
+
+class BallIcon;
+class CocktailBar;
+class GameManager;
+class MixingAnimation;
+
+class CocktailBarPopup : public CustomPopupMenu {
+public:
+    static constexpr int BUILD_COLUMNS = 5;
+
+    CocktailBarPopup();
+
+    bool open_menu(double extra_delay = 0.0) override;
+    void process(double delta) override;
+    engine::Control* default_focus() const override;
+
+    /// The bar of the game being played; null outside one.
+    CocktailBar* bar() const;
+    /// Presses, as the player makes them (the bot and tests use them too).
+    void press_build_ball(int index);
+    void press_bar_slot(int slot);
+    void press_mix();
+
+    engine::RichTextLabel* speech = nullptr;
+    engine::RichTextLabel* tickets = nullptr;
+    engine::RichTextLabel* nothing = nullptr;
+    engine::Control* bar_row = nullptr;
+    std::array<BallIcon*, 3> slot_icons{};
+    CustomButton* mix_button = nullptr;
+    engine::RichTextLabel* build_title = nullptr;
+    engine::GridContainer* build_grid = nullptr;
+    std::vector<BallIcon*> build_icons;
+    MixingAnimation* animation = nullptr;
+
+private:
+    GameManager* _game() const;
+    void _connect(CocktailBar& bar);
+    void _refresh();
+    void _start_animation();
+
+    CocktailBar* _connected = nullptr;
+};
+
+}  // namespace game

@@ -1,0 +1,75 @@
+#include "game/shop/cube_info.h"
+
+#include "engine/i18n/translation_server.h"
+#include "game/services/text_formatter.h"
+#include "game/table/ball_face.h"
+#include "game/ui/cube_picture.h"
+
+namespace game {
+
+namespace {
+
+const engine::Color NAME_COLOR = engine::Color::from_rgba8(0xff, 0x8a, 0x80);
+const engine::Color TEXT_COLOR = engine::Color::from_rgba8(0xdc, 0xdf, 0xf0);
+
+}  // namespace
+
+class CubeInfo::Picture : public engine::Control {
+public:
+    Picture() : engine::Control("Picture") {
+        set_custom_minimum_size({PICTURE_SIZE, PICTURE_SIZE});
+        set_mouse_filter(engine::MouseFilter::IGNORE);
+    }
+    void draw_control(engine::Renderer& renderer) override {
+        // Baked at the first draw: only a window has the context a texture needs.
+        if (definition && !face) face = BallFace::texture(*definition);
+        const engine::Vec2 size = get_size();
+        const engine::Vec2 middle = size * 0.5f;
+        renderer.draw_circle(middle + engine::Vec2{0, PICTURE_SIZE * 0.36f}, PICTURE_SIZE * 0.3f,
+                             engine::Color(0, 0, 0, 0.25f));
+        CubePicture::draw(renderer, face.get(), CubePicture::wobble(t), middle,
+                          PICTURE_SIZE * 0.26f);
+    }
+    BallResourcePtr definition;
+    engine::TexturePtr face;
+    double t = 0.0;
+};
+
+CubeInfo::CubeInfo() : engine::BoxContainer(true, "CubeInfo") {
+    set_separation(10.0f);
+    set_mouse_filter(engine::MouseFilter::IGNORE);
+    auto& centre = add_child<engine::BoxContainer>(false, "PictureRow");
+    centre.set_alignment(Alignment::CENTER);
+    centre.set_mouse_filter(engine::MouseFilter::IGNORE);
+    _picture = &centre.add_child<Picture>();
+    auto label = [this](const char* name, int size, engine::Color color) {
+        auto& made = add_child<engine::RichTextLabel>("", name);
+        made.set_fit_content(true);
+        made.set_font_size(size);
+        made.set_default_color(color);
+        made.set_horizontal_alignment(engine::HAlign::CENTER);
+        made.set_mouse_filter(engine::MouseFilter::IGNORE);
+        return &made;
+    };
+    l_name = label("Name", 30, NAME_COLOR);
+    l_desc = label("Description", 22, TEXT_COLOR);
+}
+
+void CubeInfo::setup(const BallResourcePtr& cube_data) {
+    _picture->definition = cube_data;
+    _picture->face = nullptr;
+    if (!cube_data) {
+        l_name->set_text("");
+        l_desc->set_text("");
+        return;
+    }
+    l_name->set_text("[b]" + engine::escape_rich_text(cube_data->get_formatted_name()) + "[/b]");
+    l_desc->set_text(TextFormatter::format(cube_data->get_formatted_description(1)));
+}
+
+void CubeInfo::process(double delta) {
+    t += delta;
+    _picture->t = t;
+}
+
+}  // namespace game

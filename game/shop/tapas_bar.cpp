@@ -1,0 +1,94 @@
+#include "game/shop/tapas_bar.h"
+
+#include "engine/core/random.h"
+#include "game/rules/seed_rules.h"
+#include "game/run/game_manager.h"
+#include "game/run/player_info.h"
+#include "game/services/achievement_manager.h"
+#include "game/services/ball_database.h"
+#include "game/services/global.h"
+#include "game/services/save_manager.h"
+#include "game/shop/shop_manager.h"
+
+#include <algorithm>
+
+namespace game {
+
+TapasBar::TapasBar(GameManager& game) : engine::Node("TapasBar"), _game(game) {}
+
+void TapasBar::update_passives() {
+    offers = {};
+    if (!creative && _game.player_info.snack_tickets > 0)
+        restock_passives(true);
+    else
+        passives_to_load.clear();
+}
+
+void TapasBar::restock_passives(bool override_seed) {
+    offers = {};
+    if (!passives_to_load.empty()) {
+        for (size_t i = 0; i < offers.size() && i < passives_to_load.size(); ++i)
+            offers[i] = passives_to_load[i];
+    } else {
+        _draw_offers(override_seed);
+    }
+    for (const BallItemPtr& offer : offers)
+        if (offer) AchievementManager::get().mark_ball_as_seen(*offer);
+    passives_to_load.clear();
+}
+
+void TapasBar::_draw_offers(bool override_seed) {
+    const Global& global = Global::get();
+    if (!override_seed)
+        engine::Random::shared().seed(rules::seed_with_offset(
+            global.seed, int64_t{_game.counters.level_number} + snack_tickets_used));
+    BallDatabase::SnackDraw draw;
+    for (const BallItemPtr& held : _game.player_info.passives)
+        if (held && held->data) draw.excluded_ids.push_back(held->data->id);
+    draw.offered_sets = _game.shop.sets_offered;
+    draw.level = _game.counters.level_number;
+    draw.extra_sets_revealed = _game.shop.has_extra_sets() && _game.shop.sets_offered.size() >= 3;
+    offers = BallDatabase::get().get_three_passives(std::move(draw));
+}
+
+std::vector<BallItemPtr> TapasBar::get_shop_passive_items() const {
+    return {offers.begin(), offers.end()};
+}
+
+void TapasBar::setup_creative() {
+    creative = true;
+    offers = {};
+    passives_to_load.clear();
+}
+
+void TapasBar::disable_tapas_bar() {
+    disabled = true;
+    offers = {};
+}
+
+int TapasBar::first_free_passive_slot() const {
+    const auto& slots = _game.player_info.passives;
+    auto it = std::find(slots.begin(), slots.end(), nullptr);
+    return it == slots.end() ? -1 : static_cast<int>(it - slots.begin());
+}
+
+bool TapasBar::has_offers() const {
+    return std::any_of(offers.begin(), offers.end(), [](const BallItemPtr& o) { return o; });
+}
+
+bool TapasBar::buy_passive(int offer, int passive_slot) {
+    PlayerInfo& player = _game.player_info;
+    if (disabled || offer < 0 || offer >= OFFER_COUNT || !offers[offer]) return false;
+    if (passive_slot < 0 || passive_slot >= PlayerInfo::MAX_PASSIVES) return false;
+    if (player.passives[passive_slot] || player.snack_tickets <= 0) return false;
+    player.passives[passive_slot] = std::move(offers[offer]);
+    offers = {};
+    --player.snack_tickets;
+    ++snack_tickets_used;
+    passive_bought.emit(passive_slot);
+    if (player.snack_tickets > 0) restock_passives();
+    SaveManager::get().save_run_state();
+    return true;
+}
+
+}  // namespace game

@@ -1,0 +1,50 @@
+#pragma once
+// A ball of the build as the bars' screens show it: its sphere with its face (a mixed ball turns
+// slowly, showing both), its level stars and its score. Focusable and pressable like a button,
+// so a pointer, a touch, the keyboard and a pad all pick it.
+
+#include "engine/ui/base_button.h"
+#include "game/run/ball_item.h"
+
+namespace game {
+
+class BallIcon : public engine::BaseButton {
+public:
+    static constexpr float SIZE = 76.0f;
+    static constexpr float MIXED_TURN_RATE = 1.2f;
+    /// The band of level stars above the sphere.
+    static constexpr float STARS_BAND = 10.0f;
+
+    explicit BallIcon(float size = SIZE);
+
+    /// Null shows an empty place.
+    void set_item(BallItemPtr item);
+    const BallItemPtr& item() const { return _item; }
+    /// The sphere's centre, below the icon's top.
+    float centre_y() const { return STARS_BAND + _size * 0.5f; }
+    /// An empty place draws as a dashed ring; `label` names it ("" for none).
+    std::string empty_label;
+    /// Drawn dimmed and taking no press.
+    void set_dimmed(bool dimmed);
+    /// Crossed out: it may not go with the ball beside it.
+    bool crossed = false;
+
+    void process(double delta) override;
+    void draw_control(engine::Renderer& renderer) override;
+
+protected:
+    void size_changed() override;
+
+private:
+    class Sphere;
+    class Cross;
+    Sphere* _sphere = nullptr;
+    Cross* _cross = nullptr;
+    BallItemPtr _item;
+    float _size;
+    float _turn = 0.0f;
+    float _hover = 0.0f;
+    bool _dimmed = false;
+};
+
+}  // namespace game

@@ -1,0 +1,165 @@
+// The bars and the cube popups as the player meets them: through the input route, between rounds,
+// and in the round that follows.
+
+#include "game/services/ui_manager.h"
+#include "game/shop/cocktail_bar.h"
+#include "game/shop/cocktail_bar_popup.h"
+#include "game/shop/cube_added_popup.h"
+#include "game/shop/cube_cell.h"
+#include "game/shop/cube_info.h"
+#include "game/shop/cubes_popup.h"
+#include "game/shop/snack_cell.h"
+#include "game/shop/tapas_bar.h"
+#include "game/shop/tapas_bar_popup.h"
+#include "game/table/passive_cube.h"
+#include "game/ui/ball_icon.h"
+#include "game/ui/custom_button.h"
+#include "tests/game/support/game_fixture.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace game::test {
+namespace {
+
+using testing::Contains;
+
+/// A run on a difficulty with both bars and cubes every third round, in the shop after its first
+/// round.
+struct InTheShop {
+    GameFixture f;
+    UIManager& ui;
+
+    explicit InTheShop(std::vector<std::string> build) : ui(*f.services.ui_manager) {
+        f.services.global->chosen_difficulty =
+            f.services.ball_database->id_to_difficulty.at("diff_4");
+        f.use_deck(std::move(build));
+        f.start_and_rack();
+        f.game->debug_round_end(true);
+        f.answer(PopupKind::ROUND_OVER, "continue");
+        EXPECT_TRUE(f.game->round.in_shop);
+    }
+    void click(const engine::Control& control) {
+        f.input.click(control.get_global_rect().center());
+    }
+    /// Leaves the shop into the next round, racked, with the trace of that round only.
+    void play_next_round() {
+        f.trace.clear();
+        f.game->shop.press_play();
+        ASSERT_TRUE(f.until([this] { return f.game->round.balls_spawned; }));
+        f.seconds(0.5);
+    }
+};
+
+TEST(BarsScene, TwoBallsMixedAtTheCocktailBarRunBothAbilitiesInTheNextRound) {
+    InTheShop s({"WITCH", "FIREBALL", "LADYBUG"});
+    s.f.game->player_info.cocktail_tickets = 1;
+    s.f.game->shop.cocktail_bar.update_cocktails(1);
+    s.ui.open_cocktail_bar();
+    s.f.frames(30);
+    auto& screen = static_cast<CocktailBarPopup&>(s.ui.popup(PopupKind::COCKTAIL_BAR));
+    s.click(*screen.build_icons[0]);
+    s.click(*screen.build_icons[1]);
+    ASSERT_TRUE(screen.mix_button->is_visible_in_tree());
+    EXPECT_FALSE(screen.can_close()) << "no leaving with balls in the bar";
+    s.click(*screen.mix_button);
+    s.f.seconds(1.5);
+    CocktailBar& bar = s.f.game->shop.cocktail_bar;
+    EXPECT_EQ(bar.state, BarState::DONE);
+    EXPECT_EQ(s.f.game->player_info.cocktail_tickets, 0);
+    s.click(*screen.slot_icons[CocktailBar::CENTER]);
+    EXPECT_TRUE(bar.is_empty());
+    s.f.frames(2);
+    ASSERT_TRUE(screen.can_close());
+    s.click(*screen.close_btn);
+    s.f.frames(30);
+
+    const auto& build = s.f.game->player_info.build;
+    const auto mixed = std::find_if(build.begin(), build.end(),
+                                    [](const BallItemPtr& b) { return b && b->is_mixed(); });
+    ASSERT_NE(mixed, build.end());
+    EXPECT_EQ((*mixed)->get_mixed_id(), "WITCH/FIREBALL");
+    EXPECT_EQ(std::count_if(build.begin(), build.end(), [](const BallItemPtr& b) { return b; }), 2);
+    s.play_next_round();
+    const std::vector<std::string> round_start = s.f.trace_of({"ROUND-START"});
+    EXPECT_THAT(round_start, Contains("ROUND-START WITCH"));
+    EXPECT_THAT(round_start, Contains("ROUND-START FIREBALL"));
+}
+
+TEST(BarsScene, ASnackTakenAtTheTapasBarActsInTheNextRound) {
+    InTheShop s({"LADYBUG", "DICE"});
+    TapasBar& bar = s.f.game->shop.tapas_bar;
+    s.f.game->player_info.snack_tickets = 1;
+    bar.update_passives();
+    bar.offers[1] = s.f.item("ESPRESSO");
+    bar.offers[1]->level = 1;
+    s.ui.open_tapas_bar();
+    s.f.frames(30);
+    auto& screen = static_cast<TapasBarPopup&>(s.ui.popup(PopupKind::TAPAS_BAR));
+    s.click(*screen.offer_cells[1]);
+    ASSERT_TRUE(s.f.game->player_info.passives[0]);
+    EXPECT_EQ(s.f.game->player_info.passives[0]->data->id, "ESPRESSO");
+    EXPECT_EQ(s.f.game->player_info.snack_tickets, 0);
+    EXPECT_FALSE(bar.has_offers());
+    s.f.frames(2);
+    EXPECT_TRUE(screen.nothing->is_visible()) << "no ticket left: the bar says so";
+    s.f.input.tap(SDLK_ESCAPE);
+    s.f.frames(30);
+    EXPECT_FALSE(s.ui.is_popup_open());
+
+    s.play_next_round();
+    EXPECT_THAT(s.f.trace_of({"ROUND-START"}), Contains("ROUND-START ESPRESSO"));
+}
+
+TEST(BarsScene, ACubeAddedBetweenRoundsShowsItsPopupAndListensInTheRound) {
+    InTheShop s({"LADYBUG", "DICE"});
+    s.f.game->shop.press_play();
+    ASSERT_TRUE(s.f.until([&] { return s.f.game->round.balls_spawned; }));
+    s.f.game->debug_round_end(true);
+    s.f.answer(PopupKind::ROUND_OVER, "continue");
+    // The third round brings a cube, and its popup holds the round until it is seen.
+    s.f.game->shop.press_play();
+    ASSERT_TRUE(s.f.until([&] { return s.ui.is_open(PopupKind::CUBE_ADDED); }));
+    s.f.frames(30);
+    ASSERT_EQ(s.f.game->player_info.cubes.size(), 1u);
+    const BallItemPtr cube = s.f.game->player_info.cubes[0];
+    auto& popup = static_cast<CubeAddedPopup&>(s.ui.popup(PopupKind::CUBE_ADDED));
+    EXPECT_EQ(popup.cube_data, cube->data);
+    EXPECT_THAT(popup.cube_info->l_name->get_text(),
+                testing::HasSubstr(cube->data->get_formatted_name()));
+    s.click(*popup.ok_button);
+    s.f.frames(30);
+    EXPECT_FALSE(s.ui.is_popup_open());
+    // The cube listens beside the table, before the balls.
+    const auto& listeners = s.f.game->events.listeners_of(event::POCKET_ANOTHER);
+    ASSERT_FALSE(listeners.empty());
+    EXPECT_EQ(listeners.front()->get_item(), cube.get());
+}
+
+TEST(BarsScene, TheCubesPopupShowsEachCubeOnceAtLevelOneAndLetsItsCardOpen) {
+    InTheShop s({"LADYBUG"});
+    for (const char* id : {"DEMON", "THORNS", "WEIGHTS"})
+        s.f.game->player_info.cubes.push_back(s.f.item(id));
+    s.f.game->player_info.cubes[1]->level = 3;
+    auto& popup = static_cast<CubesPopup&>(s.ui.popup(PopupKind::CUBES));
+    for (int opening = 0; opening < 2; ++opening) {
+        s.ui.open_cubes();
+        s.f.frames(30);
+        ASSERT_EQ(popup.cells.size(), 3u);
+        for (CubeCell* cell : popup.cells) EXPECT_EQ(cell->cube().item()->level, 1);
+        EXPECT_TRUE(s.ui.are_cubes_open);
+        popup.close_menu();
+        s.f.frames(30);
+        EXPECT_FALSE(s.ui.are_cubes_open);
+    }
+    s.ui.open_cubes();
+    s.f.frames(30);
+    s.f.input.frame_of(ScriptedInput::move_to(popup.cells[2]->get_global_rect().center()));
+    EXPECT_EQ(s.f.services.global->hover.hovered_item_object.get(), &popup.cells[2]->cube());
+    EXPECT_EQ(s.f.services.global->hover.hovered_item->data->id, "WEIGHTS");
+}
+
+}  // namespace
+}  // namespace game::test

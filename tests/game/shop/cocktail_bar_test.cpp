@@ -1,0 +1,145 @@
+#include "game/shop/cocktail_bar.h"
+
+#include "engine/i18n/translation_server.h"
+#include "engine/io/content_folder.h"
+#include "game/services/global.h"
+#include "tests/game/support/game_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace game::test {
+namespace {
+
+// A game between rounds whose build holds these balls, and its cocktail bar.
+struct Bar {
+    GameFixture f;
+    CocktailBar* bar = nullptr;
+
+    explicit Bar(std::vector<std::string> build, int tickets = 1) {
+        auto& server = engine::TranslationServer::get();
+        server.load_folder(engine::ContentFolder::file("translations"));
+        server.set_locale("en");
+        f.services.global->chosen_difficulty =
+            f.services.ball_database->id_to_difficulty.at("diff_4");
+        f.use_deck(std::move(build));
+        f.start_and_rack();
+        f.game->player_info.cocktail_tickets = tickets;
+        bar = &f.game->shop.cocktail_bar;
+        bar->update_cocktails(3);
+        bar->_on_items_changed();
+    }
+    BallItemPtr build(int i) { return f.game->player_info.build[static_cast<size_t>(i)]; }
+    void lay(int left, int right) {
+        ASSERT_TRUE(bar->put_ingredient(CocktailBar::LEFT, build(left)));
+        if (right >= 0) {
+            ASSERT_TRUE(bar->put_ingredient(CocktailBar::RIGHT, build(right)));
+        }
+    }
+    void mix() {
+        bar->_on_mix_pressed();
+        bar->empty_ingredients();
+        bar->_on_mix_finished();
+    }
+};
+
+TEST(CocktailBar, TheCrossAndTheMixButtonFollowWhatLiesInTheSlots) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> build;
+        int left, right;
+        bool cross, mix_button;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"one ball alone", {"LADYBUG", "DICE"}, 0, -1, false, false},
+             {"two different balls", {"LADYBUG", "DICE"}, 0, 1, false, true},
+             {"the same ball twice", {"LADYBUG", "LADYBUG"}, 0, 1, true, false},
+         }) {
+        Bar b(c.build);
+        b.lay(c.left, c.right);
+        EXPECT_EQ(b.bar->cross_shown, c.cross) << c.what;
+        EXPECT_EQ(b.bar->mix_button_shown, c.mix_button) << c.what;
+        EXPECT_EQ(b.bar->state, c.mix_button ? BarState::READY_TO_MIX : BarState::CAN_MIX)
+            << c.what;
+    }
+    Bar b({"LADYBUG", "DICE"});
+    b.bar->slots[CocktailBar::LEFT].item = b.f.item("LADYBUG");
+    b.bar->slots[CocktailBar::LEFT].item->mixed_data = b.build(1)->data;
+    b.bar->slots[CocktailBar::RIGHT].item = b.build(1);
+    b.bar->_on_items_changed();
+    EXPECT_TRUE(b.bar->cross_shown) << "a mixed ball";
+    EXPECT_FALSE(b.bar->mix_button_shown) << "a mixed ball";
+}
+
+TEST(CocktailBar, AMixSpendsATicketAndTheResultMustBeTakenBeforeTheNextMixOrLeaving) {
+    Bar b({"LADYBUG", "DICE", "FIREBALL", "WITCH"}, 2);
+    std::vector<bool> can_leave;
+    b.bar->update_can_leave.connect(b.f.game, [&](bool can) { can_leave.push_back(can); });
+    b.build(0)->add_temp_extra_score(2);
+    b.build(1)->level = 2;
+    b.lay(0, 1);
+    b.mix();
+    EXPECT_EQ(b.f.game->player_info.cocktail_tickets, 1);
+    EXPECT_EQ(b.bar->state, BarState::DONE);
+    const BallItemPtr mixed = b.bar->slots[CocktailBar::CENTER].item;
+    ASSERT_TRUE(mixed);
+    EXPECT_EQ(mixed->get_mixed_id(), "LADYBUG/DICE");
+    EXPECT_EQ(mixed->level, 2);
+    EXPECT_EQ(mixed->temp_extra_score, 2);
+    EXPECT_FALSE(b.bar->slots[CocktailBar::LEFT].item);
+    // The second ticket opens the ingredient slots only once the result is out.
+    EXPECT_FALSE(b.bar->put_ingredient(CocktailBar::LEFT, b.build(2)));
+    EXPECT_EQ(b.bar->take_out(CocktailBar::CENTER), mixed);
+    EXPECT_EQ(b.bar->state, BarState::CAN_MIX);
+    EXPECT_TRUE(b.bar->put_ingredient(CocktailBar::LEFT, b.build(2)));
+    EXPECT_FALSE(can_leave.empty());
+    EXPECT_FALSE(can_leave.back());
+    b.bar->take_out(CocktailBar::LEFT);
+    EXPECT_TRUE(can_leave.back());
+}
+
+TEST(CocktailBar, WithTheLastTicketSpentTheBarClosesAndTheBartenderNamesTheNextTicket) {
+    Bar b({"LADYBUG", "DICE"});
+    b.lay(0, 1);
+    b.mix();
+    EXPECT_EQ(b.bar->state, BarState::DONE);
+    EXPECT_TRUE(b.bar->take_out(CocktailBar::CENTER));
+    EXPECT_EQ(b.bar->state, BarState::NO_MIX);
+    EXPECT_FALSE(b.bar->cups_shown);
+    EXPECT_FALSE(b.bar->slots[CocktailBar::LEFT].enabled);
+    b.bar->enter();
+    // Round index 3: the next ticket comes at 6, three rounds on.
+    EXPECT_EQ(b.bar->line, "Come back in 3 rounds for your next cocktail!");
+
+    b.f.services.global->run_mode = RunMode::DAILY;
+    b.bar->enter();
+    EXPECT_EQ(b.bar->line, "") << "a daily's bartender says nothing";
+}
+
+TEST(CocktailBar, ACreativeRunMixesWithoutSpendingItsTicket) {
+    Bar b({"LADYBUG", "DICE"});
+    b.f.services.global->creative_run = true;
+    b.lay(0, 1);
+    b.mix();
+    EXPECT_EQ(b.f.game->player_info.cocktail_tickets, 1);
+}
+
+TEST(CocktailBar, ARestoredBarTakesTheStateItsSlotsAndTicketsGive) {
+    Bar done({"LADYBUG", "DICE"});
+    done.bar->in_loading_state = true;
+    done.bar->load_bar({nullptr, done.f.item("LADYBUG"), nullptr});
+    done.bar->in_loading_state = false;
+    done.bar->_on_items_changed();
+    EXPECT_EQ(done.bar->state, BarState::DONE);
+    EXPECT_TRUE(done.bar->slots[CocktailBar::CENTER].enabled);
+    done.bar->enter();
+    EXPECT_EQ(done.bar->line, "Welcome back!");
+
+    Bar ready({"LADYBUG", "DICE"});
+    ready.bar->in_loading_state = true;
+    ready.bar->load_bar({ready.f.item("LADYBUG"), nullptr, ready.f.item("DICE")});
+    EXPECT_EQ(ready.bar->state, BarState::READY_TO_MIX);
+    EXPECT_EQ(ready.bar->get_slot_state()[2]->data->id, "DICE");
+}
+
+}  // namespace
+}  // namespace game::test
