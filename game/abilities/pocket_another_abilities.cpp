@@ -17,6 +17,7 @@
 #include "engine/core/wait.h"
 #include "game/abilities/ability_families.h"
 #include "game/effects/dice_pop.h"
+#include "game/effects/zap_line.h"
 #include "game/events/event_manager.h"
 #include "game/run/game_manager.h"
 #include "game/run/player_info.h"
@@ -230,6 +231,12 @@ void clocktower(Another& a) {
     }
 }
 
+/// A line of the effect `name` from the listener to `to`.
+void line_to(Another& a, const char* name, const Ball& to) {
+    if (auto* line = EffectManager::get().spawn_as<ZapLine>(name, a.position))
+        line->setup(a.position, to.position());
+}
+
 /// The immediate reactions: each acts on every pocketing.
 void add_immediate(AbilityTable<Pocketing>& t) {
     t.set("8-BAGEL", [](Another& a) {
@@ -357,7 +364,7 @@ void add_immediate(AbilityTable<Pocketing>& t) {
         for (size_t i = 0; i < pulled; ++i) {
             a.self.flash();
             (void)farthest_first[i]->shoot_dir(a.position - farthest_first[i]->position(), 0.5f);
-            a.game.spawn_effect("peacock_line", a.position);
+            line_to(a, "peacock_line", *farthest_first[i]);
         }
     });
     t.set("PLUSHIE", [](Another& a) {
@@ -439,7 +446,7 @@ void add_immediate(AbilityTable<Pocketing>& t) {
         for (size_t i = 1; i < last; ++i) {
             a.self.flash();
             (void)nearest_first[i]->shoot_dir(nearest_first[i]->position() - a.position, 0.25f);
-            a.game.spawn_effect("zap_line", a.position);
+            line_to(a, "zap_line", *nearest_first[i]);
         }
     });
     t.set("TIME_MACHINE", [](Another& a) {

@@ -28,6 +28,11 @@ void ZapLine::setup(Vec2 from, Vec2 to) {
     _line.set_points(std::move(points));
 }
 
+Vec2 ZapLine::end() const {
+    const auto& points = _line.get_points();
+    return to_global(points.empty() ? Vec2() : points.back());
+}
+
 void ZapLine::_animate(double t) {
     float life = static_cast<float>(std::clamp(t / LIFE, 0.0, 1.0));
     float w = WIDTH * _curve.sample(life);

@@ -20,6 +20,8 @@ public:
     /// Lays the line from `from` (where it stands) to `to`, both world positions.
     void setup(engine::Vec2 from, engine::Vec2 to);
     float width() const { return _line.get_width(); }
+    /// Where the line ends, a world position.
+    engine::Vec2 end() const;
 
     double duration() const override { return LIFE; }
     double showcase_time() const override { return 0.1; }

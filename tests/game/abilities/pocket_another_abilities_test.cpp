@@ -12,8 +12,10 @@
 #include "engine/core/random.h"
 #include "game/effects/droplet.h"
 #include "game/effects/wisp.h"
+#include "game/effects/zap_line.h"
 #include "game/run/player_info.h"
 #include "game/services/ball_database.h"
+#include "game/services/effect_manager.h"
 #include "game/table/cursed_balls_manager.h"
 #include "game/table/passive_cube.h"
 #include "game/table/passive_item.h"
@@ -91,6 +93,21 @@ struct PocketRun {
             if (auto* wisp = dynamic_cast<Wisp*>(game().child(i)); wisp && wisp->cargo.do_boom)
                 ++count;
         return count;
+    }
+    /// The line effects still showing run from the listener to each of `targets`.
+    void expect_lines_to(const std::vector<Vec2>& targets) {
+        std::vector<Vec2> ends;
+        engine::Node2D* layer = EffectManager::get().layer();
+        for (size_t i = 0; layer && i < layer->child_count(); ++i)
+            if (auto* line = dynamic_cast<ZapLine*>(layer->child(i)); line && !line->is_done()) {
+                EXPECT_LT(line->get_global_position().distance_to(listener->position()), 0.5f);
+                ends.push_back(line->end());
+            }
+        ASSERT_EQ(ends.size(), targets.size());
+        for (Vec2 target : targets)
+            EXPECT_TRUE(std::any_of(ends.begin(), ends.end(),
+                                    [&](Vec2 end) { return end.distance_to(target) < 0.5f; }))
+                << "no line to the ball at " << target.x << ", " << target.y;
     }
     int traced(const std::string& line) {
         return static_cast<int>(std::count(f.trace.begin(), f.trace.end(), line));
@@ -272,6 +289,8 @@ TEST(PocketAnotherAbilities, ImmediateReactionsActOnEveryPocketing) {
              Ball* far = r.game().queries.get_balls_by_distance(r.listener->position()).back();
              const Vec2 from = far->position();
              r.drop();
+             r.f.frames(1);
+             r.expect_lines_to({from});
              r.f.land();
              EXPECT_GT(far->position().distance_to(from), 5.0f);
          }},
@@ -370,6 +389,8 @@ TEST(PocketAnotherAbilities, ImmediateReactionsActOnEveryPocketing) {
              std::vector<Vec2> from;
              for (Ball* b : nearest) from.push_back(b->position());
              r.drop();
+             r.f.frames(1);
+             r.expect_lines_to({from[1], from[2]});
              r.f.land();
              EXPECT_GT(nearest[1]->position().distance_to(from[1]), 5.0f);
              EXPECT_GT(nearest[2]->position().distance_to(from[2]), 5.0f);
