@@ -8,10 +8,12 @@
 // with more, letting them collide for two seconds (bombs going off, clouds breaking, fish and
 // logs placed, zombies spreading), then ending, settling and passing through the shop. The
 // resident memory and the live objects are read after the first 100 rounds and after all of
-// them: "rss_growth_kb" and "objects_growth" say whether a round leaves anything behind.
+// them (and half-way): "rss_growth_kb" and "objects_growth" say whether a round leaves anything
+// behind. The same rounds with the plain balls tell what the rounds cost without the abilities.
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <unistd.h>
 #include <cstdio>
 #include <ctime>
@@ -23,6 +25,7 @@
 #include "engine/core/object.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_tree.h"
+#include "game/events/event_manager.h"
 #include "game/run/game_manager.h"
 #include "game/run/player_info.h"
 #include "game/services/services.h"
@@ -70,6 +73,12 @@ double resident_kb() {
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1024.0;
 }
 
+/// Bytes the allocator has handed out and not had back: unlike the resident size, blind to
+/// how the heap is cut up.
+double heap_in_use_kb() {
+    return static_cast<double>(mallinfo2().uordblks) / 1024.0;
+}
+
 Vec2 random_direction(engine::Random& random) {
     return Vec2::from_angle(random.randf_range(0.0f, engine::TAU));
 }
@@ -92,6 +101,7 @@ public:
         global.set_seed_text("contacts");
         tree_.set_physics_rate(RATE);
         game_ = &tree_.root().add_child<GameManager>();
+        game_->events.ability_ran.connect(game_, [this](const std::string&) { ++abilities_run_; });
     }
     ~ContactRun() { tree_.root().remove_child(*game_); }
 
@@ -134,6 +144,7 @@ public:
         game_->shop.press_play();
     }
     int64_t checksum() const { return game_->scoring.score; }
+    int64_t abilities_run() const { return abilities_run_; }
 
 private:
     static constexpr double FRAME = 1.0 / 60.0;
@@ -143,25 +154,30 @@ private:
     Services services_;
     engine::SceneTree tree_;
     GameManager* game_ = nullptr;
+    int64_t abilities_run_ = 0;
 };
 
 void run_steps(benchmark::State& state, const std::vector<std::string>& ids) {
     double total_us = 0.0;
+    double abilities = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
         auto run = std::make_unique<ContactRun>(ids);
         run->start_round();
+        const int64_t before = run->abilities_run();
         state.ResumeTiming();
         const double start = thread_cpu_us();
         for (int step = 0; step < STEPS; ++step) run->step(step);
         total_us += thread_cpu_us() - start;
+        abilities += static_cast<double>(run->abilities_run() - before);
         benchmark::DoNotOptimize(run->checksum());
         state.PauseTiming();
         run.reset();
         state.ResumeTiming();
     }
-    state.counters["cpu_us_per_step"] =
-        total_us / (static_cast<double>(state.iterations()) * STEPS);
+    const double steps = static_cast<double>(state.iterations()) * STEPS;
+    state.counters["cpu_us_per_step"] = total_us / steps;
+    state.counters["abilities_per_step"] = abilities / steps;
 }
 
 void BM_ContactAbilityTable(benchmark::State& state) {
@@ -173,28 +189,45 @@ void BM_PlainBallTable(benchmark::State& state) {
 BENCHMARK(BM_ContactAbilityTable)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainBallTable)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+/// The rounds with every contact ability (0) or with the plain balls (1), for comparison.
 void BM_RoundsOfContacts(benchmark::State& state) {
     for (auto _ : state) {
-        ContactRun run(EVERY);
-        double rss_from = 0.0;
-        size_t objects_from = 0;
+        ContactRun run(state.range(0) == 0 ? EVERY : PLAIN);
+        double rss_from = 0.0, rss_half = 0.0, heap_from = 0.0, heap_half = 0.0;
+        size_t objects_from = 0, objects_half = 0;
         for (int round = 1; round <= ROUNDS; ++round) {
             run.start_round();
             for (int step = 0; step < static_cast<int>(PLAY_SECONDS * RATE); ++step) run.step(step);
             run.end_round();
             if (round == MEASURED_FROM) {
                 rss_from = resident_kb();
+                heap_from = heap_in_use_kb();
                 objects_from = engine::live_object_count();
+            } else if (round == (MEASURED_FROM + ROUNDS) / 2) {
+                rss_half = resident_kb();
+                heap_half = heap_in_use_kb();
+                objects_half = engine::live_object_count();
             }
         }
+        const double rss_to = resident_kb();
         state.counters["rss_kb_at_100"] = rss_from;
-        state.counters["rss_kb_at_1000"] = resident_kb();
-        state.counters["rss_growth_kb"] = resident_kb() - rss_from;
+        state.counters["rss_kb_at_550"] = rss_half;
+        state.counters["rss_kb_at_1000"] = rss_to;
+        state.counters["rss_growth_kb"] = rss_to - rss_from;
+        state.counters["heap_kb_at_100"] = heap_from;
+        state.counters["heap_kb_at_550"] = heap_half;
+        state.counters["heap_growth_kb"] = heap_in_use_kb() - heap_from;
         state.counters["objects_at_100"] = static_cast<double>(objects_from);
+        state.counters["objects_at_550"] = static_cast<double>(objects_half);
         state.counters["objects_growth"] =
             static_cast<double>(engine::live_object_count()) - static_cast<double>(objects_from);
     }
 }
-BENCHMARK(BM_RoundsOfContacts)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_RoundsOfContacts)
+    ->ArgName("plain")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace

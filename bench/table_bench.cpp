@@ -23,6 +23,7 @@
 #include "game/services/achievement_manager.h"
 #include "game/services/colors.h"
 #include "game/services/global.h"
+#include "game/services/input_manager.h"
 #include "game/services/save_manager.h"
 #include "game/services/settings_manager.h"
 #include "game/table/ball.h"
@@ -140,6 +141,7 @@ private:
     game::AchievementManager achievements_;
     game::SaveManager saves_;
     game::SettingsManager settings_;
+    game::InputManager input_;  // the table's pad-button marks follow the input mode
     game::GlobalPhysics physics_;
     engine::SceneTree tree_;
     engine::PhysicsWorld world_;
