@@ -1,17 +1,45 @@
 #include "game/table/cursed_balls_manager.h"
 
+#include "engine/core/scene_tree.h"
 #include "game/events/event_manager.h"
 #include "game/run/player_info.h"
 #include "game/services/achievement_manager.h"
 #include "game/table/passive_cube.h"
 #include "game/table/passive_item.h"
+#include "game/ui/adaptive_list_container.h"
 
 namespace game {
 
 using engine::Vec2;
 
+namespace {
+
+AdaptiveListContainer& make_container(engine::Node2D& holder, const char* name, Vec2 vertical,
+                                      Vec2 horizontal, int per_line) {
+    auto& container =
+        holder.add_child<AdaptiveListContainer>(CursedBallsManager::SPACING, std::string(name));
+    container.vertical_pivot = vertical;
+    container.horizontal_pivot = horizontal;
+    container.items_per_row_v = per_line;
+    container.items_per_row_h = per_line;
+    return container;
+}
+
+}  // namespace
+
 CursedBallsManager::CursedBallsManager(PlayerInfo& player_info, EventManager& events)
-    : engine::Node2D("CursedBallsManager"), _player_info(player_info), _events(events) {}
+    : engine::Node2D("CursedBallsManager"),
+      cube_container(
+          make_container(*this, "Cubes", CUBES_VERTICAL, CUBES_HORIZONTAL, CUBES_PER_LINE)),
+      passive_container(
+          make_container(*this, "Snacks", SNACKS_VERTICAL, SNACKS_HORIZONTAL, SNACKS_PER_LINE)),
+      _player_info(player_info),
+      _events(events) {}
+
+void CursedBallsManager::enter_tree() {
+    tree()->viewport_size_changed.connect(this, [this](Vec2) { update_positioning(); });
+    update_positioning();
+}
 
 void CursedBallsManager::setup() {
     for (const auto& display : _all_passive_balls) {
@@ -21,23 +49,26 @@ void CursedBallsManager::setup() {
         }
     }
     _all_passive_balls.clear();
+    cube_container.clear();
+    passive_container.clear();
     AchievementManager& achievements = AchievementManager::get();
-    Vec2 at = CUBES_START;
     for (const BallItemPtr& cube : _player_info.cubes) {
         if (!cube) continue;
-        _add(std::make_unique<PassiveCube>(cube), at);
+        _add(cube_container, std::make_unique<PassiveCube>(cube));
         achievements.mark_ball_as_seen(*cube);
-        at.y += SPACING;
     }
-    at = SNACKS_START;
     for (const BallItemPtr& snack : _player_info.passives) {
         if (!snack) continue;
-        auto made = std::make_unique<PassiveItem>(snack);
-        made->reset_count();
-        _add(std::move(made), at);
+        add_passive_this_round(snack);
         achievements.mark_ball_as_seen(*snack);
-        at.y += SPACING;
     }
+    update_positioning();
+}
+
+void CursedBallsManager::add_passive_this_round(const BallItemPtr& passive) {
+    auto made = std::make_unique<PassiveItem>(passive);
+    made->reset_count();
+    _add(passive_container, std::move(made));
 }
 
 std::vector<PassiveDisplay*> CursedBallsManager::get_cursed_balls() const {
@@ -47,9 +78,21 @@ std::vector<PassiveDisplay*> CursedBallsManager::get_cursed_balls() const {
     return out;
 }
 
-void CursedBallsManager::_add(std::unique_ptr<PassiveDisplay> display, Vec2 at) {
-    display->set_position(at);
-    PassiveDisplay& placed = add_child(std::move(display));
+PassiveDisplay* CursedBallsManager::get_first_cube() const {
+    return dynamic_cast<PassiveDisplay*>(cube_container.get_first_item());
+}
+
+void CursedBallsManager::update_positioning() {
+    const engine::SceneTree* on = tree();
+    const Vec2 size = on ? on->viewport_size() : Vec2{};
+    const bool portrait = size.y > size.x;
+    cube_container.align_items(!portrait);
+    passive_container.align_items(!portrait);
+}
+
+void CursedBallsManager::_add(AdaptiveListContainer& container,
+                              std::unique_ptr<PassiveDisplay> display) {
+    PassiveDisplay& placed = static_cast<PassiveDisplay&>(container.add_item(std::move(display)));
     _all_passive_balls.emplace_back(&placed);
     _events.register_ball(placed);
 }

@@ -50,7 +50,7 @@ void Pentagram::reset() {
     done = false;
     time_active = 0.0;
     circle_tint = Color(1.0f, 1.0f, 1.0f, 0.0f);
-    figure_tint = Color(base_color.r, base_color.g, base_color.b, 0.3f);
+    figure_tint = Color(base_color.r, base_color.g, base_color.b, 0.0f);
     set_z_index(Z_DRAWING);
 }
 

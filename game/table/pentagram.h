@@ -47,7 +47,8 @@ public:
     double time_active = 0.0;
     /// The strokes drawn so far; the last point moves along the newest stroke.
     std::vector<engine::Vec2> line;
-    engine::Color figure_tint{0.0f, 0.0f, 0.0f, 0.3f};
+    /// Unseen until the first candle tints it.
+    engine::Color figure_tint{0.0f, 0.0f, 0.0f, 0.0f};
     engine::Color circle_tint{1.0f, 1.0f, 1.0f, 0.0f};
 };
 

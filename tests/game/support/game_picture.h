@@ -1,6 +1,7 @@
 #pragma once
-// The game as the app runs it, headless: a new run of seed 7 in a 1280 x 720 window for a number
-// of frames, its last frame read back. The profile lives in a folder of its own, gone afterwards.
+// The game as the app runs it, headless: a new run of seed 7 in a window (1280 x 720 unless
+// told) for a number of frames, its last frame read back. The profile lives in a folder of its own,
+// gone afterwards.
 
 #include "engine/core/scene_tree.h"
 #include "engine/io/user_folder.h"
@@ -23,7 +24,7 @@ namespace game::test {
 
 class GamePicture {
 public:
-    explicit GamePicture(long long frames) {
+    explicit GamePicture(long long frames, int width = 1280, int height = 720) {
         // Other checkouts on the machine may run the same test at the same time.
         _folder = std::filesystem::temp_directory_path() /
                   ("cuebound_picture_" + std::to_string(::getpid()) + "_" +
@@ -31,7 +32,7 @@ public:
         std::filesystem::remove_all(_folder);
         engine::UserFolder::set_override(_folder);
         engine::MainLoop::Settings settings;
-        settings.window = {"picture", 1280, 720, /*headless=*/true};
+        settings.window = {"picture", width, height, /*headless=*/true};
         settings.frames = frames;
         settings.screenshot = _folder / "last_frame.png";
         _loop = engine::MainLoop::create(settings);
@@ -51,11 +52,15 @@ public:
     /// False when no offscreen window could be opened here.
     bool available() const { return _app != nullptr; }
 
-    /// Plays the frames; `first_frame` adds to the game's tree before its first step. The last
-    /// frame, or nothing when the run failed.
-    std::optional<engine::Image> play(std::function<void(engine::SceneTree&)> first_frame = {}) {
-        _loop->on_frame = [this, first_frame](double) {
+    /// Plays the frames; `first_frame` adds to the game's tree before its first step, and
+    /// `each_frame` sees the tree before every step with the frame's number. The last frame, or
+    /// nothing when the run failed.
+    std::optional<engine::Image> play(
+        std::function<void(engine::SceneTree&)> first_frame = {},
+        std::function<void(engine::SceneTree&, long long)> each_frame = {}) {
+        _loop->on_frame = [this, first_frame, each_frame](double) {
             if (first_frame && _loop->frame_count() == 0) first_frame(_loop->tree());
+            if (each_frame) each_frame(_loop->tree(), _loop->frame_count());
         };
         if (_app->run() != 0) return std::nullopt;
         return engine::Image::load(_folder / "last_frame.png");

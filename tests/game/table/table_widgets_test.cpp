@@ -1,0 +1,127 @@
+// The displays beside and on the table that hold run state: the candles' figure and the holder
+// of the round's cubes and snacks, played through the game on the virtual clock.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "game/events/event_manager.h"
+#include "game/services/global.h"
+#include "game/table/cursed_balls_manager.h"
+#include "game/table/passive_cube.h"
+#include "game/table/passive_item.h"
+#include "game/table/pentagram.h"
+#include "game/table/table.h"
+#include "game/ui/adaptive_list_container.h"
+#include "tests/game/support/ability_fixture.h"
+
+namespace game {
+namespace {
+
+using test::AbilityFixture;
+
+struct Widgets : AbilityFixture {
+    Widgets() {
+        use_deck({"BOXING-GLOVE", "FISH", "JACK-O-LANTERN"});
+        start_and_rack();
+    }
+    Pentagram& pentagram() { return *game->table.pentagram; }
+};
+
+TEST(Pentagram, FiveCandlesDrawFiveStrokesThenTheRitualOnceAndTheFade) {
+    Widgets f;
+    Pentagram& figure = f.pentagram();
+    int rituals = 0;
+    engine::Object scope;
+    figure.completed.connect(&scope, [&] { ++rituals; });
+    for (int candle = 1; candle <= 5; ++candle) {
+        f.pocket(f.place("CANDLE", 1));
+        f.frames(1);
+        EXPECT_EQ(figure.value, candle);
+        EXPECT_LT(figure.progress, 1.0f) << "a stroke takes a third of a second";
+        f.seconds(0.34);
+        EXPECT_EQ(figure.progress, 1.0f);
+        const engine::Vec2 vertex = figure.points[static_cast<size_t>(candle % 5)];
+        EXPECT_LT((figure.line.back() - vertex).length(), 1e-3f) << "the stroke reached its vertex";
+    }
+    EXPECT_TRUE(figure.done);
+    EXPECT_EQ(rituals, 1);
+    EXPECT_NEAR(figure.circle_tint.a, 1.0f, 1e-3f);
+    EXPECT_EQ(figure.get_z_index(), Pentagram::Z_DONE);
+    EXPECT_EQ(figure.figure_tint.a, 1.0f) << "lit for a second";
+    f.seconds(2.0);
+    EXPECT_LT(figure.figure_tint.a, 0.05f) << "then fading out";
+
+    f.pocket(f.place("CANDLE", 1));
+    f.seconds(0.5);
+    EXPECT_EQ(figure.value, 5) << "a sixth candle draws nothing";
+    EXPECT_EQ(rituals, 1);
+    EXPECT_EQ(f.game->round.ritual_strength, 5);
+}
+
+TEST(Pentagram, ARitualSendsAShieldingNudgePerPointOfStrength) {
+    Widgets f;
+    for (int i = 0; i < 5; ++i) f.game->specials.pocket_candle(i < 2 ? 2 : 1);
+    EXPECT_EQ(f.game->round.ritual_strength, 7);
+    size_t most = 0;
+    for (int i = 0; i < 120; ++i) {
+        f.frames(1);
+        most = std::max(most, Global::get().wisps.active_wisps.size());
+    }
+    EXPECT_GE(most, 2u) << "the nudges follow each other 0.2 s apart";
+    EXPECT_LE(most, 7u);
+}
+
+TEST(Pentagram, ANewRoundClearsIt) {
+    Widgets f;
+    f.pocket(f.place("CANDLE", 1));
+    f.seconds(0.5);
+    ASSERT_EQ(f.pentagram().value, 1);
+    EXPECT_GT(f.pentagram().figure_tint.a, 0.0f) << "the first candle shows the faint figure";
+    f.next_round();
+    EXPECT_EQ(f.pentagram().value, 0);
+    EXPECT_TRUE(f.pentagram().line.empty());
+    EXPECT_EQ(f.pentagram().circle_tint.a, 0.0f);
+}
+
+TEST(CubesAndSnacksHolder, EnlistsCubesFirstAndRebuildsAtEverySetUp) {
+    Widgets f;
+    f.obtain("DEMON", 2);
+    f.obtain("GLITCH", 1);
+    f.obtain("CHERRY", 1);
+    f.next_round();
+    CursedBallsManager& holder = f.game->cursed_balls;
+    std::vector<PassiveDisplay*> displays = holder.get_cursed_balls();
+    const size_t cubes = f.game->player_info.cubes.size();
+    ASSERT_EQ(displays.size(), cubes + 1);
+    for (size_t i = 0; i < cubes; ++i) EXPECT_NE(dynamic_cast<PassiveCube*>(displays[i]), nullptr);
+    EXPECT_NE(dynamic_cast<PassiveItem*>(displays.back()), nullptr);
+    EXPECT_EQ(holder.get_first_cube(), displays.front());
+    EXPECT_EQ(holder.cube_container.item_count(), cubes);
+    EXPECT_EQ(holder.passive_container.item_count(), 1u);
+
+    // A rebuild (a cube reroll) frees the old displays and enlists new ones.
+    engine::Handle<PassiveDisplay> old(displays.front());
+    holder.setup();
+    f.frames(1);
+    EXPECT_FALSE(old);
+    EXPECT_EQ(holder.get_cursed_balls().size(), cubes + 1);
+}
+
+TEST(CubesAndSnacksHolder, StandsInColumnsOnAWideWindowAndInRowsOnATallOne) {
+    Widgets f;
+    f.obtain("DEMON", 1);
+    f.obtain("GLITCH", 1);
+    f.next_round();
+    CursedBallsManager& holder = f.game->cursed_balls;
+    f.tree.set_viewport_size({720, 1280});
+    EXPECT_FALSE(holder.cube_container.vertical);
+    EXPECT_FALSE(holder.passive_container.vertical);
+    f.tree.set_viewport_size({1280, 720});
+    EXPECT_TRUE(holder.cube_container.vertical);
+    EXPECT_TRUE(holder.passive_container.vertical);
+}
+
+}  // namespace
+}  // namespace game
