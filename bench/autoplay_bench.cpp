@@ -25,7 +25,7 @@ void BM_AutoplayedRound(benchmark::State& state) {
         engine::SceneTree tree;
         game::GameManager& game = tree.root().add_child<game::GameManager>();
         game::RunReport& report = tree.root().add_child<game::RunReport>(game);
-        tree.root().add_child<game::BetweenRounds>(game, 0.0);
+        tree.root().add_child<game::BetweenRounds>(game, 0.0, true);
         tree.root().add_child<game::AutoPlayer>(game);
         auto start = std::chrono::steady_clock::now();
         // One round, from racking to its settled record (capped at ten simulated minutes).

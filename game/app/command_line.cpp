@@ -110,4 +110,8 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
     return cl;
 }
 
+bool CommandLine::starts_run() const {
+    return seed || !deck.empty() || !difficulty.empty() || !cue.empty() || continue_run || autoplay;
+}
+
 }  // namespace game

@@ -28,6 +28,9 @@ struct CommandLine {
     std::vector<std::string> exec;
     bool continue_run = false;  ///< take up the saved run
 
+    /// A run option was given: the game starts that run at once instead of the main menu.
+    bool starts_run() const;
+
     /// Parses argv; on a bad argument returns nothing and sets `error` to a message for the user.
     static std::optional<CommandLine> parse(const std::vector<std::string>& args,
                                             std::string& error);

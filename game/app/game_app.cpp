@@ -17,6 +17,7 @@
 #include "game/app/exec_lines.h"
 #include "game/app/game_info.h"
 #include "game/app/run_report.h"
+#include "game/menus/main_menu.h"
 #include "game/run/between_rounds.h"
 #include "game/run/game_manager.h"
 #include "game/services/services.h"
@@ -25,12 +26,10 @@ namespace game {
 
 namespace {
 
-/// Ends the loop once the run has played the rounds asked for, or is over: at once for the bot,
-/// after a moment for a player, who sees the last table first.
+/// Ends the loop once the run has played the rounds asked for, or, for the bot, is over. A
+/// player's run ends on the end-of-run screen, which waits for them.
 class RunWatcher : public engine::Node {
 public:
-    static constexpr double PLAYER_END_LOOK = 3.0;
-
     RunWatcher(const CommandLine& command_line, engine::MainLoop& loop, GameManager& game,
                RunReport& report)
         : engine::Node("RunWatcher"),
@@ -40,16 +39,15 @@ public:
           _report(report) {
         set_process_mode(engine::ProcessMode::ALWAYS);
     }
-    void process(double delta) override {
+    void process(double) override {
         // The last round's run is saved when the shop after it opens: the run stops there, so
         // a later --continue plays the next round.
         bool rounds_done = _command_line.rounds &&
                            static_cast<int>(_report.rounds.size()) >= *_command_line.rounds &&
                            (_game.round.in_shop || _game.round.game_ended);
         bool run_over = _report.result() != "playing";
-        if (run_over) _over_for += delta;
-        bool at_once = _command_line.autoplay || _command_line.rounds;
-        if (rounds_done || (run_over && (at_once || _over_for >= PLAYER_END_LOOK))) _loop.quit();
+        bool bot_run = _command_line.autoplay || _command_line.rounds;
+        if (rounds_done || (run_over && bot_run)) _loop.quit();
     }
 
 private:
@@ -57,7 +55,6 @@ private:
     engine::MainLoop& _loop;
     GameManager& _game;
     RunReport& _report;
-    double _over_for = 0.0;
 };
 
 // A record the command line names must exist and be one a player could pick in the menus: the
@@ -141,35 +138,37 @@ int GameApp::run() {
     _services->input_manager->set_route(&_loop.input_router());
     _services->settings_manager->set_loop(&_loop, _command_line.sized);
 
-    std::string error;
-    if (!choose_run(_command_line, error)) {
-        std::fprintf(stderr, "cuebound: %s\n", error.c_str());
-        return 2;
-    }
     SaveManager& saves = SaveManager::get();
-    if (_command_line.continue_run && !saves.choose_saved_run())
-        std::fprintf(stderr, "cuebound: there is no saved run to continue; starting a new run\n");
     // Every way out keeps the saves: focus lost, sent to the background, and the loop's end
     // (window closed, quit requested, SIGTERM or SIGINT, the run over).
     _loop.lifecycle().focus_lost.connect(&saves, [&saves] { saves.flush_all(); });
     _loop.lifecycle().going_to_background.connect(&saves, [&saves] { saves.flush_all(); });
 
-    engine::SceneTree& tree = _loop.tree();
-    GameManager& game = tree.root().add_child<GameManager>();
-    RunReport& report = tree.root().add_child<RunReport>(game);
-    tree.root().add_child<BetweenRounds>(game, _command_line.autoplay ? 0.0 : PLAYER_LOOK_TIME);
-    // Before the bot, so that the lines run ahead of its first shot.
-    if (!_command_line.exec.empty()) tree.root().add_child<ExecLines>(game, _command_line.exec);
-    if (_command_line.autoplay) tree.root().add_child<AutoPlayer>(game);
-    tree.root().add_child<RunWatcher>(_command_line, _loop, game, report);
+    SceneChanger& scenes = Global::get().scenes;
+    scenes.scene_factories[Scene::MENU] = [this] { return _make_menu(); };
+    scenes.scene_factories[Scene::GAME] = [this] { return _make_game(); };
+    if (_command_line.starts_run()) {
+        std::string error;
+        if (!choose_run(_command_line, error)) {
+            std::fprintf(stderr, "cuebound: %s\n", error.c_str());
+            return 2;
+        }
+        if (_command_line.continue_run && !saves.choose_saved_run())
+            std::fprintf(stderr,
+                         "cuebound: there is no saved run to continue; starting a new run\n");
+        scenes._transition_instant(Scene::GAME);
+    } else {
+        scenes._transition_instant(Scene::MENU);
+    }
 
     // A headless bot run draws only its last frame (the loop draws it again for the
     // screenshot); drawing every frame would dwarf the simulation.
+    engine::SceneTree& tree = _loop.tree();
     if (_command_line.headless && _command_line.autoplay) tree.draw = nullptr;
 
-    _loop.before_quit = [this, &saves, &report] {
+    _loop.before_quit = [this, &saves] {
         saves.flush_all();
-        if (_command_line.report) std::printf("%s\n", report.to_json().c_str());
+        if (_command_line.report && _report) std::printf("%s\n", _report->to_json().c_str());
     };
     auto start = std::chrono::steady_clock::now();
     int status = _loop.run();
@@ -183,6 +182,30 @@ int GameApp::run() {
                           wall, wall > 0.0 ? simulated / wall : 0.0);
     }
     return status;
+}
+
+std::unique_ptr<engine::Node> GameApp::_make_menu() {
+    auto menu = std::make_unique<MainMenu>();
+    menu->exit_requested.connect(menu.get(), [this] { _loop.quit(); });
+    return menu;
+}
+
+std::unique_ptr<engine::Node> GameApp::_make_game() {
+    auto scene = std::make_unique<engine::Node>("GameScene");
+    GameManager& game = scene->add_child<GameManager>();
+    RunReport& report = scene->add_child<RunReport>(game);
+    _report = &report;
+    scene->add_child<BetweenRounds>(game, _command_line.autoplay ? 0.0 : PLAYER_LOOK_TIME,
+                                    _command_line.autoplay);
+    // The lines belong to the run the command line started. Before the bot, so that they run
+    // ahead of its first shot.
+    if (!_command_line.exec.empty() && !_exec_done) {
+        scene->add_child<ExecLines>(game, _command_line.exec);
+        _exec_done = true;
+    }
+    if (_command_line.autoplay) scene->add_child<AutoPlayer>(game);
+    scene->add_child<RunWatcher>(_command_line, _loop, game, report);
+    return scene;
 }
 
 }  // namespace game

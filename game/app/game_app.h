@@ -1,7 +1,8 @@
 #pragma once
-// The game's entry point once the app has its window and loop: builds the services,
-// sets up the run the command line asks for (deck, difficulty, cue, seed), starts the game
-// scene, and, with `--autoplay`, lets the bot play it. `--rounds N` ends the run after N settled
+// The game's entry point once the app has its window and loop: builds the services and the
+// scenes, and opens the main menu; when the command line names a run (deck, difficulty, cue,
+// seed, the saved run, the bot) it sets that run up and starts the game scene at once, and, with
+// `--autoplay`, lets the bot play it. `--rounds N` ends the run after N settled
 // rounds; `--report` prints the run's summary as one JSON line when the loop ends.
 //
 // Headless autoplayed runs skip drawing every frame but the last (the screenshot's), so a run
@@ -10,14 +11,17 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/object.h"
 #include "game/app/command_line.h"
 
 namespace engine {
 class MainLoop;
+class Node;
 }  // namespace engine
 
 namespace game {
 
+class RunReport;
 class Services;
 
 class GameApp {
@@ -43,9 +47,15 @@ public:
     static bool choose_run(const CommandLine& command_line, std::string& error);
 
 private:
+    std::unique_ptr<engine::Node> _make_menu();
+    /// The game scene: the run's driver, and what watches, reports and plays it.
+    std::unique_ptr<engine::Node> _make_game();
+
     const CommandLine& _command_line;
     engine::MainLoop& _loop;
     std::unique_ptr<Services> _services;
+    engine::Handle<RunReport> _report;
+    bool _exec_done = false;
 };
 
 }  // namespace game

@@ -5,13 +5,13 @@
 #include "engine/core/scene_tree.h"
 #include "engine/text/utf8.h"
 #include "game/events/event_manager.h"
+#include "game/menus/game_over_card_menu.h"
 #include "game/run/game_manager.h"
 #include "game/run/player_info.h"
 #include "game/services/effect_manager.h"
 #include "game/services/global.h"
 #include "game/services/ui_manager.h"
 #include "game/table/player_ball.h"
-#include "game/ui/stand_in_popup.h"
 
 namespace game {
 
@@ -44,7 +44,7 @@ void RunReport::_on_round_recorded() {
 std::string RunReport::result() const {
     UIManager& ui = UIManager::get();
     if (ui.is_open(PopupKind::GAME_OVER))
-        return ui.stand_in(PopupKind::GAME_OVER)->win ? "won" : "lost";
+        return static_cast<GameOverCardMenu&>(ui.popup(PopupKind::GAME_OVER)).win ? "won" : "lost";
     if (_game.round.game_ended && _game.counters.is_daily()) return "daily";
     return "playing";
 }

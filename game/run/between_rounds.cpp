@@ -6,8 +6,11 @@
 
 namespace game {
 
-BetweenRounds::BetweenRounds(GameManager& game, double look_time)
-    : engine::Node("BetweenRounds"), _game(game), _look_time(look_time) {
+BetweenRounds::BetweenRounds(GameManager& game, double look_time, bool answer_round_over)
+    : engine::Node("BetweenRounds"),
+      _game(game),
+      _look_time(look_time),
+      _answer_round_over(answer_round_over) {
     set_process_mode(engine::ProcessMode::ALWAYS);
 }
 
@@ -18,7 +21,7 @@ void BetweenRounds::process(double delta) {
         if (_shown < _look_time) return;
         _shown = 0.0;
         ui.close(PopupKind::CUBE_ADDED);
-        ui.press(PopupKind::ROUND_OVER, "continue");
+        if (_answer_round_over) ui.press(PopupKind::ROUND_OVER, "continue");
         ui.press(PopupKind::DAILY_RESULT, "main_menu");
         return;
     }

@@ -235,14 +235,12 @@ void GameManager::_on_settings_button_pressed() {
 
 void GameManager::_on_popup_button(int kind, const std::string& button) {
     switch (static_cast<PopupKind>(kind)) {
-        case PopupKind::ROUND_OVER:
-            go_shop();
-            break;
-        case PopupKind::GAME_OVER:
-            if (button == "endless") go_endless();
-            break;
         case PopupKind::DAILY_RESULT:
-            round.game_ended = true;  // a daily is one round; the menu it leads to comes later
+            round.game_ended = true;  // a daily is one round
+            if (button == "play_again")
+                go_play_again();
+            else
+                go_main_menu();
             break;
         default:
             break;

@@ -96,6 +96,10 @@ public:
     void lose_game();
     void go_shop();
     void go_endless() { go_shop(); }
+    /// Leaves the game scene for the title screen.
+    void go_main_menu();
+    /// Plays the same deck, difficulty and cue again on a new random seed.
+    void go_play_again();
     void open_shop(bool is_win = false);
     void leave_shop();
     static int64_t get_round_win_reward();

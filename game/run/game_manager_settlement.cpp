@@ -11,6 +11,7 @@
 #include "game/services/achievement_manager.h"
 #include "game/services/analytics_manager.h"
 #include "game/services/audio_manager.h"
+#include "game/services/effect_manager.h"
 #include "game/services/global.h"
 #include "game/services/save_manager.h"
 #include "game/services/tutorial_manager.h"
@@ -225,6 +226,27 @@ void GameManager::lose_game() {
     UIManager::get().open_game_over(false);
     saves.save_data();
     round.game_ended = true;
+}
+
+// --- leaving the game scene ----------------------------------------------------------------------
+
+void GameManager::go_main_menu() {
+    EffectManager::get().clear_effects();
+    Global::get().scenes.go_to_main_menu();
+}
+
+void GameManager::go_play_again() {
+    EffectManager::get().clear_effects();
+    Global& global = Global::get();
+    if (!global.is_playing_daily()) {
+        SaveManager::get().delete_saved_run();
+        // A seed typed in the set-up was for that run only: the next one is drawn and counts.
+        global.set_seeded(false);
+        global.generate_random_seed();
+    }
+    global.chosen_run_state.reset();
+    camera.go_to_pos({});
+    global.scenes.go_to_game();
 }
 
 // --- the shop ------------------------------------------------------------------------------------

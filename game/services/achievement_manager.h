@@ -71,6 +71,11 @@ public:
     void check_win_after_round_end() { unlock_achievement("win_after_round_end"); }
     void check_steam_deck_win(const std::string& /*deck_id*/, const std::string& /*diff_id*/) {}
     void check_win_achievements() {}
+    /// Endless play opens once more than two runs have been won.
+    bool is_endless_unlocked() const {
+        auto won = achievement_progress.find("WIN-GAME");
+        return won != achievement_progress.end() && won->second > 2;
+    }
     std::map<std::string, int64_t> round_progress;
 
     /// Every achievement by id.

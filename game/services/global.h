@@ -32,6 +32,7 @@ namespace game {
 class Camera;
 class FloatingUI;
 class GameManager;
+class MainMenu;
 class ServiceTicker;
 
 enum class RunMode { NORMAL, DAILY, DAILY_REPLAY };
@@ -77,6 +78,8 @@ public:
     // Screen objects of the game scene, registered when they enter it; a freed one reads as
     // absent.
     engine::Handle<GameManager> gameManager;
+    /// The title screen while it is the scene.
+    engine::Handle<MainMenu> main_menu;
     engine::Handle<Camera> camera;
     /// The in-game display showing the seed.
     engine::Handle<FloatingUI> floating_ui;

@@ -10,6 +10,11 @@
 #include "engine/render/canvas_layer.h"
 #include "engine/text/font.h"
 #include "engine/ui/theme.h"
+#include "game/menus/continue_menu.h"
+#include "game/menus/decks_menu.h"
+#include "game/menus/game_over_card_menu.h"
+#include "game/menus/modifiers_popup.h"
+#include "game/menus/round_over_menu.h"
 #include "game/services/global.h"
 #include "game/services/input_manager.h"
 #include "game/services/service_ticker.h"
@@ -35,8 +40,6 @@ StandInLook stand_in_look(PopupKind kind) {
     switch (kind) {
         case PopupKind::SETTINGS:
             return {"UI_SETTINGS", {}, "close"};
-        case PopupKind::DECKS:
-            return {"UI_NEW_RUN", {}, "close"};
         case PopupKind::DAILY:
             return {"UI_DAILY", {}, "close"};
         case PopupKind::DAILY_RESULT:
@@ -44,16 +47,6 @@ StandInLook stand_in_look(PopupKind kind) {
                     {{"main_menu", "UI_MAIN_MENU", P::SETTINGS},
                      {"play_again", "UI_PLAY_AGAIN", P::POSITIVE}},
                     ""};
-        case PopupKind::ROUND_OVER:
-            return {"UI_ROUND_OVER", {{"continue", "UI_CONTINUE", P::POSITIVE}}, ""};
-        case PopupKind::GAME_OVER:
-            return {"UI_GAME_OVER",
-                    {{"main_menu", "UI_MAIN_MENU", P::SETTINGS},
-                     {"play_again", "UI_PLAY_AGAIN", P::POSITIVE},
-                     {"endless", "UI_ENDLESS", P::PURPLE}},
-                    ""};
-        case PopupKind::CONTINUE:
-            return {"UI_CONTINUE_RUN", {}, "close"};
         case PopupKind::ANALYTICS:
             return {"UI_ANALYTICS", {}, "close"};
         case PopupKind::LEADERBOARDS:
@@ -80,16 +73,23 @@ StandInLook stand_in_look(PopupKind kind) {
             return {"UI_HALLOWEEN", {}, "close"};
         case PopupKind::CHRISTMAS:
             return {"UI_CHRISTMAS", {}, "close"};
-        case PopupKind::MODIFIERS:
-            return {"UI_CUES", {}, "close"};
         case PopupKind::ACHIEVEMENT:
             return {"UI_ACHIEVEMENT_UNLOCKED", {}, "close"};
+        case PopupKind::GALLERY:
+            return {"UI_GALLERY", {}, "close"};
+        case PopupKind::CUSTOMIZATION:
+            return {"UI_CUSTOMIZATION", {}, "close"};
         case PopupKind::CONFIRM:
         case PopupKind::INFO:
         case PopupKind::CUBE_ADDED:
         case PopupKind::CUBES:
         case PopupKind::COCKTAIL_BAR:
         case PopupKind::TAPAS_BAR:
+        case PopupKind::DECKS:
+        case PopupKind::CONTINUE:
+        case PopupKind::ROUND_OVER:
+        case PopupKind::GAME_OVER:
+        case PopupKind::MODIFIERS:
             break;
     }
     return {};
@@ -105,7 +105,7 @@ constexpr PopupKind ALL_KINDS[] = {
     PopupKind::LANGUAGE_WARNING, PopupKind::CUBES,         PopupKind::CLOUD_SAVE,
     PopupKind::CREATIVE,         PopupKind::HALLOWEEN,     PopupKind::CHRISTMAS,
     PopupKind::MODIFIERS,        PopupKind::ACHIEVEMENT,   PopupKind::COCKTAIL_BAR,
-    PopupKind::TAPAS_BAR,
+    PopupKind::TAPAS_BAR,        PopupKind::GALLERY,       PopupKind::CUSTOMIZATION,
 };
 
 }  // namespace
@@ -150,6 +150,16 @@ void UIManager::_build_popups(engine::Node& scene) {
             popup = &scene.add_child<CocktailBarPopup>();
         } else if (kind == PopupKind::TAPAS_BAR) {
             popup = &scene.add_child<TapasBarPopup>();
+        } else if (kind == PopupKind::DECKS) {
+            popup = &scene.add_child<DecksMenu>();
+        } else if (kind == PopupKind::CONTINUE) {
+            popup = &scene.add_child<ContinueMenu>();
+        } else if (kind == PopupKind::ROUND_OVER) {
+            popup = &scene.add_child<RoundOverMenu>();
+        } else if (kind == PopupKind::GAME_OVER) {
+            popup = &scene.add_child<GameOverCardMenu>();
+        } else if (kind == PopupKind::MODIFIERS) {
+            popup = &scene.add_child<ModifiersPopup>();
         } else {
             StandInLook look = stand_in_look(kind);
             auto& stand_in = scene.add_child<StandInPopup>(look.title, look);
@@ -308,8 +318,7 @@ bool UIManager::close(PopupKind kind) {
 }
 
 bool UIManager::press(PopupKind kind, const std::string& button) {
-    StandInPopup* p = stand_in(kind);
-    return p && p->press(button);
+    return popup(kind).press(button);
 }
 
 // --- openers ---------------------------------------------------------------------------------
@@ -345,17 +354,12 @@ void UIManager::open_daily_result() {
 }
 
 void UIManager::open_round_over(bool win, double delay) {
-    StandInPopup& p = *stand_in(PopupKind::ROUND_OVER);
-    p.win = win;
-    p.set_detail(win ? "UI_ROUND_WON" : "UI_ROUND_LOST");
+    static_cast<RoundOverMenu&>(popup(PopupKind::ROUND_OVER)).round_won = win;
     _open(PopupKind::ROUND_OVER, delay);
 }
 
 void UIManager::open_game_over(bool win) {
-    StandInPopup& p = *stand_in(PopupKind::GAME_OVER);
-    p.win = win;
-    p.set_detail(win ? "UI_RUN_WON" : "UI_RUN_LOST");
-    p.set_button_visible("endless", win);
+    static_cast<GameOverCardMenu&>(popup(PopupKind::GAME_OVER)).win = win;
     _open(PopupKind::GAME_OVER);
 }
 
@@ -449,6 +453,14 @@ void UIManager::open_cocktail_bar() {
 
 void UIManager::open_tapas_bar() {
     _open(PopupKind::TAPAS_BAR);
+}
+
+void UIManager::open_gallery() {
+    _open(PopupKind::GALLERY);
+}
+
+void UIManager::open_customization() {
+    _open(PopupKind::CUSTOMIZATION);
 }
 
 }  // namespace game

@@ -60,6 +60,8 @@ enum class PopupKind {
     ACHIEVEMENT,
     COCKTAIL_BAR,
     TAPAS_BAR,
+    GALLERY,
+    CUSTOMIZATION,
 };
 
 class UIManager : public Service<UIManager>, public engine::Object, public engine::TaskScope {
@@ -109,6 +111,9 @@ public:
     /// The shop's two bars, over the shop.
     void open_cocktail_bar();
     void open_tapas_bar();
+    /// The doors of the title screen to the gallery and the table customization.
+    void open_gallery();
+    void open_customization();
 
     // --- stack and pause -------------------------------------------------------------------
     void register_popup(CustomPopupMenu& popup);
@@ -136,7 +141,8 @@ public:
     bool is_open(PopupKind kind) const;
     /// Closes the popup of that kind; false when it was not open.
     bool close(PopupKind kind);
-    /// Presses a button of an open stand-in: it closes, then `button_pressed` tells. False
+    /// Presses a button of an open popup by its id, as its player would; a stand-in closes,
+    /// then `button_pressed` tells. False
     /// when no such popup is open or has that button.
     bool press(PopupKind kind, const std::string& button);
 

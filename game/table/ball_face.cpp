@@ -16,29 +16,34 @@ std::string BallFace::emoji_of(const std::string& texture_reference) {
 engine::Image BallFace::bake_image(const BallResource& definition, int size) {
     engine::Image image(size, size, definition.main_color.with_alpha(1.0f));
     std::string emoji = emoji_of(definition.texture);
-    if (emoji.empty()) return image;
-    const int glyph_size = size * 3 / 4;
+    // In the middle 80 % of the face.
+    if (!emoji.empty()) draw_emoji(image, emoji, 0, 0, size, size * 3 / 4, size * 0.8f);
+    return image;
+}
+
+void BallFace::draw_emoji(engine::Image& image, const std::string& emoji, int x, int y, int side,
+                          int glyph_size, float box) {
     engine::GlyphBitmap glyph = engine::FontLibrary::get().render_text_image(emoji, glyph_size);
-    if (glyph.width <= 0 || glyph.height <= 0) return image;
-    // Fit the glyph into the middle 80 % of the face, keeping its proportions.
-    float fit = std::min(1.0f, size * 0.8f / std::max(glyph.width, glyph.height));
+    if (glyph.width <= 0 || glyph.height <= 0) return;
+    // Fit the glyph into the box, keeping its proportions.
+    float fit = std::min(1.0f, box / std::max(glyph.width, glyph.height));
     int w = static_cast<int>(glyph.width * fit), h = static_cast<int>(glyph.height * fit);
-    int x0 = (size - w) / 2, y0 = (size - h) / 2;
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            int gx = std::min(glyph.width - 1, static_cast<int>(x / fit));
-            int gy = std::min(glyph.height - 1, static_cast<int>(y / fit));
+    int x0 = x + (side - w) / 2, y0 = y + (side - h) / 2;
+    for (int gy_out = 0; gy_out < h; ++gy_out) {
+        for (int gx_out = 0; gx_out < w; ++gx_out) {
+            int gx = std::min(glyph.width - 1, static_cast<int>(gx_out / fit));
+            int gy = std::min(glyph.height - 1, static_cast<int>(gy_out / fit));
             uint32_t p = glyph.rgba[static_cast<size_t>(gy * glyph.width + gx)];
             float a = ((p >> 24) & 0xff) / 255.0f;
             if (a <= 0.0f) continue;
             engine::Color src =
                 engine::Color::from_rgba8(p & 0xff, (p >> 8) & 0xff, (p >> 16) & 0xff);
             if (!glyph.colored) src = engine::Color::white();
-            engine::Color dst = image.get_pixel(x0 + x, y0 + y);
-            image.set_pixel(x0 + x, y0 + y, dst.lerp(src, a).with_alpha(1.0f));
+            engine::Color dst = image.get_pixel(x0 + gx_out, y0 + gy_out);
+            image.set_pixel(x0 + gx_out, y0 + gy_out,
+                            dst.lerp(src, a).with_alpha(std::max(dst.a, a)));
         }
     }
-    return image;
 }
 
 engine::TexturePtr BallFace::texture(const BallResource& definition) {

@@ -21,6 +21,10 @@ public:
     static engine::TexturePtr texture(const BallResource& definition);
     /// An emoji alone on a clear ground, made once per character and kept; null for none.
     static engine::TexturePtr emoji_texture(const std::string& emoji);
+    /// Draws `emoji`, rendered at `glyph_size` and shrunk to fit `box`, centred in the square of
+    /// `side` at (`x`, `y`) of `image`.
+    static void draw_emoji(engine::Image& image, const std::string& emoji, int x, int y, int side,
+                           int glyph_size, float box);
     /// The character of an "emoji:" reference, "" for anything else.
     static std::string emoji_of(const std::string& texture_reference);
 };

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/render/renderer.h"
+#include "game/services/global.h"
+#include "game/table/cue_picture.h"
 #include "game/table/player_ball.h"
 
 namespace game {
@@ -27,11 +29,21 @@ void CueView::draw(engine::Renderer& renderer) {
         float strike = static_cast<float>(b.cue_strike_time) * 60.0f;  // a short jab forward
         Vec2 tail = pivot + axis * (b.cue_offset - CUE_LENGTH * 0.5f + strike);
         Vec2 tip = pivot + axis * (b.cue_offset + CUE_LENGTH * 0.5f + strike);
-        Color wood = Color::from_rgba8(196, 150, 96).with_alpha(b.cue_alpha);
         Color flash = Color::white().with_alpha(b.cue_alpha * b.cue_flash);
-        renderer.draw_line(tail, tip, wood, 7.0f);
-        renderer.draw_line(tip - axis * 14.0f, tip,
-                           Color::from_rgba8(80, 140, 220, 255 * b.cue_alpha), 6.0f);
+        // Baked at the first draw, where a window's context exists.
+        if (!_picture && Global::get().chosen_cue)
+            _picture = CuePicture::texture(*Global::get().chosen_cue);
+        if (_picture) {
+            Vec2 side = Vec2{-axis.y, axis.x} * CUE_HALF_WIDTH;
+            const Vec2 corners[4] = {tail - side, tip - side, tip + side, tail + side};
+            static constexpr Vec2 UVS[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+            renderer.draw_quad(_picture.get(), corners, UVS,
+                               Color::white().with_alpha(b.cue_alpha));
+        } else {
+            // A run with no cue record (a bare table) draws a plain stick.
+            renderer.draw_line(tail, tip, Color::from_rgba8(196, 150, 96).with_alpha(b.cue_alpha),
+                               7.0f);
+        }
         if (b.cue_flash > 0.01f) renderer.draw_line(tail, tip, flash, 9.0f);
     }
     if (b.charge_visible && b.charge_amount > 0.0f) {

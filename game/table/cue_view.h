@@ -1,9 +1,11 @@
 #pragma once
-// Draws what the cue ball shows while it is aimed: the cue drawn back along the shot, the
+// Draws what the cue ball shows while it is aimed: the run's cue picture drawn back along the
+// shot (jabbing forward as it strikes, flashing as it hits), the
 // charge gauge around the ball, the dotted drag line and the cancel marker at the press point.
 // It only reads the cue ball's look values, so the aiming can be tested without drawing.
 
 #include "engine/render/node_2d.h"
+#include "engine/render/texture.h"
 
 namespace game {
 
@@ -13,6 +15,7 @@ class CueView : public engine::Node2D {
 public:
     /// The cue sprite's length; its tip sits half of it ahead of its offset.
     static constexpr float CUE_LENGTH = 760.0f;
+    static constexpr float CUE_HALF_WIDTH = 12.0f;
 
     explicit CueView(PlayerBall& ball);
 
@@ -21,6 +24,8 @@ public:
 
 private:
     PlayerBall& _ball;
+    /// The run's cue, drawn along the shot.
+    engine::TexturePtr _picture;
 };
 
 }  // namespace game

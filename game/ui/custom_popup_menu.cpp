@@ -156,6 +156,10 @@ void CustomPopupMenu::instant_close_menu() {
     canvas->hide();
 }
 
+bool CustomPopupMenu::press(const std::string&) {
+    return false;
+}
+
 void CustomPopupMenu::_on_close_button_pressed() {
     close_menu();
 }

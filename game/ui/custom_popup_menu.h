@@ -57,6 +57,9 @@ public:
     /// What the player's leaving does: the close button, the cancel action and the back
     /// request call it.
     virtual void _on_close_button_pressed();
+    /// Presses one of its buttons by id from code (the bot, tests): false when it is not open
+    /// or has no such button showing.
+    virtual bool press(const std::string& button);
     /// Open, with its close button shown.
     bool can_close() const;
     /// Shows or hides the close button, and with it every way of dismissing the popup.

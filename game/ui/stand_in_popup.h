@@ -33,7 +33,7 @@ public:
     bool close_menu(bool play_sound = true) override;
     /// Presses one of its buttons: false when it is not open, has no such button, or the press
     /// falls in the frame it opened.
-    bool press(const std::string& button);
+    bool press(const std::string& button) override;
     const StandInLook& look() const { return _look; }
     CustomButton* button(const std::string& id) const;
     /// Shows or hides one of its buttons.

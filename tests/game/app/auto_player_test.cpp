@@ -25,7 +25,7 @@ std::string play_rounds(int rounds) {
     f.use_deck({"1-BALL", "2-BALL", "3-BALL", "4-BALL", "5-BALL"});
     GameManager& game = f.start();
     RunReport& report = f.tree.root().add_child<RunReport>(game);
-    f.tree.root().add_child<BetweenRounds>(game, 0.0);
+    f.tree.root().add_child<BetweenRounds>(game, 0.0, true);
     AutoPlayer& bot = f.tree.root().add_child<AutoPlayer>(game);
     EXPECT_TRUE(f.until([&] { return static_cast<int>(report.rounds.size()) >= rounds; }, 240.0));
     EXPECT_GT(bot.shots, 0);
@@ -47,7 +47,7 @@ TEST(AutoPlayer, PassesTheDailyResultAndTheRunEnds) {
     std::const_pointer_cast<DeckResource>(f.services.global->chosen_deck)->id = "DAILY";
     GameManager& game = f.start();
     RunReport& report = f.tree.root().add_child<RunReport>(game);
-    f.tree.root().add_child<BetweenRounds>(game, 0.0);
+    f.tree.root().add_child<BetweenRounds>(game, 0.0, true);
     f.tree.root().add_child<AutoPlayer>(game);
     EXPECT_TRUE(f.until([&] { return report.result() != "playing"; }, 240.0));
     EXPECT_EQ(report.result(), "daily");

@@ -1,4 +1,5 @@
 #include "game/run/game_manager.h"
+#include "game/menus/game_over_card_menu.h"
 #include "game/rules/round_rules.h"
 
 #include <gmock/gmock.h>
@@ -529,7 +530,8 @@ TEST(GameSettlement, ALostRoundCostsAHeartAndTheLastOneEndsTheRun) {
     ASSERT_TRUE(f.until([&] { return f.game->round.balls_spawned; }));
     f.game->debug_round_end(false);
     ASSERT_TRUE(f.until([&] { return f.services.ui_manager->is_open(PopupKind::GAME_OVER); }));
-    EXPECT_FALSE(f.services.ui_manager->stand_in(PopupKind::GAME_OVER)->win);
+    EXPECT_FALSE(
+        static_cast<GameOverCardMenu&>(f.services.ui_manager->popup(PopupKind::GAME_OVER)).win);
     EXPECT_TRUE(f.game->round.game_ended);
     EXPECT_EQ(f.game->player_info.hp, 0);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/menus/game_over_card_menu.h"
 #include "game/run/game_manager.h"
 #include "game/run/player_info.h"
 #include "game/run/round_settlement.h"
@@ -155,7 +156,8 @@ TEST(RoundSettlementScene, WinningTheTargetRoundWinsTheRun) {
     EXPECT_TRUE(f.game->round.game_ended);
     EXPECT_FALSE(f.services.ui_manager->is_open(PopupKind::ROUND_OVER));
     ASSERT_TRUE(f.services.ui_manager->is_open(PopupKind::GAME_OVER));
-    EXPECT_TRUE(f.services.ui_manager->stand_in(PopupKind::GAME_OVER)->win);
+    EXPECT_TRUE(
+        static_cast<GameOverCardMenu&>(f.services.ui_manager->popup(PopupKind::GAME_OVER)).win);
 }
 
 }  // namespace

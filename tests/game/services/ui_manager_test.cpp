@@ -95,8 +95,8 @@ TEST(PopupStack, AnOpenAndACloseInOneFrameLeaveThePopupOpen) {
 
 TEST(PopupStack, ADelayedOpenKeepsThePanelBelowTheScreenUntilItsTimeIsUp) {
     UiFixture f;
-    f.ui.open_round_over(true, 0.075);
-    CustomPopupMenu& popup = f.ui.popup(PopupKind::ROUND_OVER);
+    CustomPopupMenu& popup = f.ui.popup(PopupKind::DAILY_RESULT);
+    popup.open_menu(0.075);
     EXPECT_TRUE(popup.is_open);
     EXPECT_TRUE(f.tree.is_paused());
     const float below = popup.canvas->get_offset().y;
@@ -130,12 +130,12 @@ TEST(PopupStack, ABackdropClickClosesAClosablePopupButNotOneThatMustBeAnswered) 
     f.input.click({20, 20});
     EXPECT_FALSE(f.ui.is_popup_open());
 
-    f.ui.open_round_over(true);
+    f.ui.open_daily_result();
     f.input.idle(30);
     f.input.click({20, 20});
     f.input.tap(SDLK_BACKSPACE);
     f.pad(SDL_CONTROLLER_BUTTON_B);
-    EXPECT_TRUE(f.ui.is_open(PopupKind::ROUND_OVER));
+    EXPECT_TRUE(f.ui.is_open(PopupKind::DAILY_RESULT));
 }
 
 TEST(PopupStack, ThePopupThatMustBeAnsweredTakesTheControllerAndTheBackRequestOpensSettings) {
@@ -143,20 +143,20 @@ TEST(PopupStack, ThePopupThatMustBeAnsweredTakesTheControllerAndTheBackRequestOp
     std::vector<std::string> answers;
     f.ui.button_pressed.connect(&f.ui,
                                 [&](PopupKind, const std::string& b) { answers.push_back(b); });
-    f.ui.open_round_over(true);
+    f.ui.open_daily_result();
     f.input.idle(30);
     // Back over it: the settings come on top, and a second back closes them again.
     f.pad(SDL_CONTROLLER_BUTTON_START);
-    EXPECT_THAT(stack(f.ui), ElementsAre("UI_ROUND_OVER", "UI_SETTINGS"));
+    EXPECT_THAT(stack(f.ui), ElementsAre("UI_DAILY_RESULT", "UI_SETTINGS"));
     f.input.tap(SDLK_ESCAPE);
-    EXPECT_THAT(stack(f.ui), ElementsAre("UI_ROUND_OVER"));
+    EXPECT_THAT(stack(f.ui), ElementsAre("UI_DAILY_RESULT"));
     EXPECT_THAT(answers, ElementsAre("close"));
 
     // The focus went to its way on when it opened, and comes back to it from the settings.
-    f.ui.popup(PopupKind::ROUND_OVER).default_focus()->grab_focus();
+    f.ui.popup(PopupKind::DAILY_RESULT).default_focus()->grab_focus();
     f.pad(SDL_CONTROLLER_BUTTON_A);
     EXPECT_FALSE(f.ui.is_popup_open());
-    EXPECT_THAT(answers, ElementsAre("close", "continue"));
+    EXPECT_THAT(answers, ElementsAre("close", "main_menu"));
     EXPECT_FALSE(f.tree.is_paused());
     EXPECT_EQ(f.gui().get_focus_owner(), nullptr);  // the pad's stick is the table's again
 }

@@ -1,0 +1,52 @@
+#include "game/menus/cue_panel.h"
+
+#include <algorithm>
+
+#include "engine/render/renderer.h"
+#include "game/table/cue_picture.h"
+
+namespace game {
+
+CuePanel::CuePanel() : MenuCard("CuePanel", 30, 26) {}
+
+void CuePanel::setup(CueResourcePtr new_cue) {
+    cue = std::move(new_cue);
+    if (!cue) return;
+    tint = cue->main_color.lerp(engine::Color::from_rgba8(0x2a, 0x2e, 0x42), 0.55f);
+    set_title(cue->get_formatted_name());
+    set_description(cue->show_description ? cue->get_formatted_description() : "");
+}
+
+void CuePanel::play_streak(double duration) {
+    _streak_duration = duration;
+    _streak_time = 0.0;
+    progress = STREAK_FROM;
+}
+
+void CuePanel::process(double delta) {
+    if (_streak_duration <= 0.0) return;
+    _streak_time += delta;
+    double t = std::min(_streak_time / _streak_duration, 1.0);
+    progress = STREAK_FROM + static_cast<float>(t) * (1.0f - STREAK_FROM);
+    if (t >= 1.0) {
+        _streak_duration = 0.0;
+        progress = 0.0f;
+    }
+}
+
+void CuePanel::draw_picture(engine::Renderer& renderer, const engine::Rect2& area) {
+    if (!cue) return;
+    float width = std::min(area.size.x, 340.0f);
+    float height = width * CuePicture::HEIGHT / CuePicture::WIDTH * 1.6f;
+    engine::Rect2 stick{{area.center().x - width * 0.5f, area.center().y - height * 0.5f},
+                        {width, height}};
+    renderer.draw_texture_rect(CuePicture::texture(*cue), stick);
+    if (progress > 0.0f) {
+        // A bright band running from the butt to the tip.
+        float x = stick.position.x + stick.size.x * progress;
+        renderer.draw_rect({{x - 14.0f, stick.position.y}, {28.0f, stick.size.y}},
+                           engine::Color(1, 1, 1, 0.45f * (1.0f - progress)));
+    }
+}
+
+}  // namespace game

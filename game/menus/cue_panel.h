@@ -1,0 +1,35 @@
+#pragma once
+// A cue's card in the cue chooser: its name, its description when it has one, and its picture,
+// over which a shine sweeps whenever the card is chosen.
+
+#include "game/data/cue_resource.h"
+#include "game/menus/menu_card.h"
+
+namespace game {
+
+class CuePanel : public MenuCard {
+public:
+    static constexpr double STREAK_TIME = 0.4;
+    static constexpr float STREAK_FROM = 0.15f;
+
+    CuePanel();
+
+    void setup(CueResourcePtr cue);
+    /// The shine sweep over the cue, from the start again when one still runs.
+    void play_streak(double duration = STREAK_TIME);
+
+    void process(double delta) override;
+
+    CueResourcePtr cue;
+    /// The sweep's progress, `STREAK_FROM` to 1 while it runs, 0 otherwise.
+    float progress = 0.0f;
+
+protected:
+    void draw_picture(engine::Renderer& renderer, const engine::Rect2& area) override;
+
+private:
+    double _streak_time = 0.0;
+    double _streak_duration = 0.0;
+};
+
+}  // namespace game

@@ -1,0 +1,39 @@
+#include "game/menus/difficulty_panel.h"
+
+#include "engine/i18n/translation_server.h"
+#include "game/menus/item_disc.h"
+
+namespace game {
+
+DifficultyPanel::DifficultyPanel() : MenuCard("DifficultyPanel", 30, 26) {}
+
+void DifficultyPanel::set_difficulty(DifficultyResourcePtr new_difficulty, bool is_unlocked) {
+    difficulty = std::move(new_difficulty);
+    unlocked = is_unlocked;
+    locked = !unlocked;
+    if (!difficulty) return;
+    engine::TranslationServer& tr = engine::TranslationServer::get();
+    if (unlocked) {
+        tint = difficulty->main_color.lerp(engine::Color::from_rgba8(0x2a, 0x2e, 0x42), 0.45f);
+        set_title(difficulty->get_formatted_name());
+        set_description(tr.translate(difficulty->description));
+    } else {
+        set_title(tr.translate("UI_LOCKED"));
+        set_description(tr.translate("UI_WIN_PREVIOUS"));
+    }
+}
+
+void DifficultyPanel::draw_picture(engine::Renderer& renderer, const engine::Rect2& area) {
+    if (!difficulty) return;
+    engine::Vec2 center = area.center();
+    if (unlocked) {
+        renderer.draw_circle(center, 44.0f, difficulty->main_color.with_alpha(0.5f));
+        ItemDisc::draw_icon(renderer, difficulty->difficultyImage, center, 64);
+    }
+    // The crown: dark once won with the deck shown.
+    renderer.draw_texture_rect(ItemDisc::emoji_texture("👑"),
+                               {center - engine::Vec2{28, 28}, {56, 56}}, std::nullopt,
+                               engine::Color(0, 0, 0, completed ? 1.0f : 0.25f));
+}
+
+}  // namespace game

@@ -1,0 +1,32 @@
+#pragma once
+// The end of a run outside the daily: won or lost, the run's summary, and the ways on: the main
+// menu, playing again (after a loss) and endless play (after a win, once it is unlocked). It
+// cannot be dismissed: one of its buttons is always the way on.
+
+#include "game/ui/custom_popup_menu.h"
+
+namespace game {
+
+class ContinueRunInfo;
+
+class GameOverCardMenu : public CustomPopupMenu {
+public:
+    GameOverCardMenu();
+
+    bool open_menu(double extra_delay = 0.0) override;
+    bool press(const std::string& button) override;
+
+    bool win = true;
+    ContinueRunInfo* info = nullptr;
+    CustomButton* main_menu_button = nullptr;
+    CustomButton* play_again_button = nullptr;
+    CustomButton* endless_button = nullptr;
+
+private:
+    void _on_main_menu();
+    void _go_main_menu();
+    void _on_play_again();
+    void _on_endless();
+};
+
+}  // namespace game

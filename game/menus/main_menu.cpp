@@ -1,0 +1,198 @@
+#include "game/menus/main_menu.h"
+
+#include "engine/core/log.h"
+#include "engine/core/scene_tree.h"
+#include "engine/core/wait.h"
+#include "engine/io/links.h"
+#include "engine/io/os.h"
+#include "engine/ui/box_container.h"
+#include "engine/ui/center_container.h"
+#include "engine/ui/gui.h"
+#include "engine/ui/rich_text_label.h"
+#include "game/app/game_info.h"
+#include "game/menus/menu_backdrop.h"
+#include "game/services/audio_manager.h"
+#include "game/services/ball_database.h"
+#include "game/services/global.h"
+#include "game/services/save_manager.h"
+#include "game/services/tutorial_manager.h"
+#include "game/services/ui_manager.h"
+#include "game/ui/custom_button.h"
+#include "game/ui/info_popup.h"
+#include "game/ui/overlay.h"
+
+namespace game {
+
+namespace {
+
+using P = Colors::PRESETS;
+
+const engine::Color TITLE_COLOR = engine::Color::from_rgba8(0xfb, 0xf4, 0xe2);
+constexpr int TITLE_SIZE = 84;
+constexpr engine::Vec2 PLAY_SIZE{340.0f, 84.0f};
+constexpr engine::Vec2 WIDE_SIZE{340.0f, 60.0f};
+constexpr engine::Vec2 SMALL_SIZE{160.0f, 56.0f};
+
+}  // namespace
+
+MainMenu::MainMenu() : engine::Node("MainMenu") {
+    backdrop = &add_child<MenuBackdrop>();
+    auto& layer = add_child<engine::CanvasLayer>("MenuLayer");
+    auto& root = layer.add_child<engine::Control>("Root");
+    root.set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
+    root.set_mouse_filter(engine::MouseFilter::IGNORE);
+    _build_buttons(root);
+}
+
+MainMenu::~MainMenu() = default;
+
+void MainMenu::_build_buttons(engine::Control& root) {
+    auto& center = root.add_child<engine::CenterContainer>("Center");
+    center.set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
+    center.set_mouse_filter(engine::MouseFilter::IGNORE);
+    auto& column = center.add_child<engine::BoxContainer>(true, "Column");
+    column.set_separation(18.0f);
+    column.set_alignment(engine::BoxContainer::Alignment::CENTER);
+    column.set_mouse_filter(engine::MouseFilter::IGNORE);
+    auto& title = column.add_child<engine::RichTextLabel>("", "Title");
+    title.set_fit_content(true);
+    title.set_autowrap(false);
+    title.set_font_size(TITLE_SIZE);
+    title.set_default_color(TITLE_COLOR);
+    title.set_horizontal_alignment(engine::HAlign::CENTER);
+    title.set_mouse_filter(engine::MouseFilter::IGNORE);
+    title.set_text(std::string("[b][wave amp=6 freq=2]") + GAME_NAME + "[/wave][/b]");
+
+    auto wide = [&](const char* key, P preset, engine::Vec2 size) -> CustomButton& {
+        auto& button = column.add_child<CustomButton>(key, preset);
+        button.set_custom_minimum_size(size);
+        button.set_h_size_flags(engine::SizeFlags::SHRINK_CENTER);
+        return button;
+    };
+    play_button = &wide("UI_PLAY", P::POSITIVE, PLAY_SIZE);
+    daily_button = &wide("UI_DAILY", P::ORANGE, WIDE_SIZE);
+    _doors = &column.add_child<engine::GridContainer>(4, "Doors");
+    _doors->set_separation(14.0f, 14.0f);
+    _doors->set_h_size_flags(engine::SizeFlags::SHRINK_CENTER);
+    auto small = [&](const char* key, P preset) -> CustomButton& {
+        auto& button = _doors->add_child<CustomButton>(key, preset);
+        button.set_custom_minimum_size(SMALL_SIZE);
+        return button;
+    };
+    info_button = &small("UI_INFO", P::SETTINGS);
+    gallery_button = &small("UI_GALLERY", P::PURPLE);
+    customization_button = &small("UI_CUSTOMIZATION", P::YELLOW);
+    settings_button = &small("UI_SETTINGS", P::SETTINGS);
+    exit_button = &wide("UI_EXIT", P::NEGATIVE, WIDE_SIZE);
+    exit_button->is_negative = true;
+
+    home_page_button = &root.add_child<CustomButton>("UI_HOME_PAGE", P::DARK, "HomePage");
+    home_page_button->set_anchors_and_offsets_preset(engine::LayoutPreset::BOTTOM_RIGHT, 16.0f);
+    home_page_button->set_visible(!Global::is_mobile());
+
+    UIManager& ui = UIManager::get();
+    play_button->pressed.connect(this, [this] { _on_play_pressed(); });
+    daily_button->pressed.connect(this, [&ui] { ui.open_daily(); });
+    info_button->pressed.connect(this, [this, &ui] {
+        info_button->set_alert(false);
+        ui.open_info();
+    });
+    gallery_button->pressed.connect(this, [&ui] { ui.open_gallery(); });
+    customization_button->pressed.connect(this, [&ui] { ui.open_customization(); });
+    settings_button->pressed.connect(this, [&ui] { ui.open_settings(); });
+    exit_button->pressed.connect(this, [this] { _on_exit_pressed(); });
+    home_page_button->pressed.connect(this, [] { engine::Links::open(InfoPopup::HOME_PAGE_URL); });
+}
+
+void MainMenu::enter_tree() {
+    Global& global = Global::get();
+    global.main_menu = this;
+    global.in_run = false;
+    global.run_mode = RunMode::NORMAL;
+    global.chosen_run_state.reset();
+}
+
+void MainMenu::exit_tree() {
+    Global& global = Global::get();
+    if (global.main_menu.get() == this) global.main_menu.reset();
+}
+
+void MainMenu::ready() {
+    tree()->set_paused(false);
+    UIManager::get().overlay().uncover();
+    AudioManager& audio = AudioManager::get();
+    audio.stop_ambient();
+    audio.ensure_game_music();
+    _update_play_caption();
+    refresh_run_state();
+    // The keyboard and the pad start on the way into a run.
+    play_button->grab_focus();
+    _fit_layout();
+    (void)_startup_checks();
+}
+
+void MainMenu::process(double) {
+    _fit_layout();
+}
+
+void MainMenu::_fit_layout() {
+    // The four doors stand in a row on a wide screen, two by two on a narrow one.
+    engine::Gui* gui = engine::Gui::of(tree());
+    float width = gui ? gui->get_viewport_size().x : 1280.0f;
+    int columns = width >= NARROW_WIDTH ? 4 : 2;
+    if (columns == _door_columns) return;
+    _door_columns = columns;
+    _doors->set_columns(columns);
+}
+
+engine::Task<> MainMenu::_startup_checks() {
+    co_await engine::wait(STARTUP_WAIT);
+    const Global& global = Global::get();
+    TutorialManager& tutorials = TutorialManager::get();
+    UIManager& ui = UIManager::get();
+    if (!global.IS_RELEASE_BUILD)
+        ui.queue_popup([&tutorials] { tutorials.check_specific("welcome-playtest-1"); });
+    if (!global.get_seasonal_set().empty())
+        ui.queue_popup([&tutorials] { tutorials.check_specific("seasonal-1"); });
+}
+
+void MainMenu::refresh_run_state() {
+    SaveManager::get().load_run_state();
+    _update_play_caption();
+}
+
+void MainMenu::_update_play_caption() {
+    play_button->set_text(SaveManager::get().run_state ? "UI_CONTINUE" : "UI_PLAY");
+}
+
+void MainMenu::_on_play_pressed() {
+    UIManager& ui = UIManager::get();
+    if (SaveManager::get().run_state)
+        ui.open_continue();
+    else
+        ui.open_decks();
+}
+
+void MainMenu::_on_exit_pressed() {
+    // Whatever the player changed in the menus reaches the disk before the program ends.
+    SaveManager::get().flush_all();
+    exit_requested.emit();
+}
+
+void MainMenu::go_play() {
+    Global& global = Global::get();
+    SaveManager& saves = SaveManager::get();
+    if (global.run_mode == RunMode::NORMAL && saves.run_state && !saves.choose_saved_run())
+        engine::Log::warn("The saved run cannot be continued; a new run starts");
+    if (const RunStatePtr& state = global.chosen_run_state) {
+        const BallDatabase& database = BallDatabase::get();
+        if (auto deck = database.get_deck_by_id(state->chosen_deck_id)) global.chosen_deck = deck;
+        if (auto diff = database.get_difficulty_by_id(state->chosen_difficulty_id))
+            global.chosen_difficulty = diff;
+        global.chosen_cue = database.get_cue_by_id(state->cue_id);
+        if (!global.chosen_cue) global.chosen_cue = database.get_cue_by_id(CueResource::BASIC_CUE);
+    }
+    global.scenes.go_to_game();
+}
+
+}  // namespace game

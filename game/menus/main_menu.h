@@ -1,0 +1,66 @@
+#pragma once
+// The title screen: the scene the game opens on and every return to the menu lands in. Its
+// buttons lead to every other screen; it owns the one way a run starts, `go_play`, which the
+// run set-up, the continue popup and the daily call once the choices are in Global. Behind the
+// buttons balls shoot at each other on a table of their own.
+
+#include "engine/core/signal.h"
+#include "engine/core/task.h"
+#include "engine/render/canvas_layer.h"
+#include "engine/ui/control.h"
+#include "engine/ui/grid_container.h"
+
+namespace game {
+
+class CustomButton;
+class MenuBackdrop;
+
+class MainMenu : public engine::Node {
+public:
+    static constexpr double STARTUP_WAIT = 1.0;
+    /// Narrower screens (phones upright) stack the small doors two by two.
+    static constexpr float NARROW_WIDTH = 900.0f;
+
+    MainMenu();
+    ~MainMenu() override;
+
+    void enter_tree() override;
+    void exit_tree() override;
+    void ready() override;
+    void process(double delta) override;
+
+    /// Starts the run Global holds: the saved run in a normal run when there is one, else what
+    /// the set-up chose.
+    void go_play();
+    /// Reads the run file again and names the play button after it.
+    void refresh_run_state();
+    /// The set-up or the daily was dismissed.
+    void menu_close() {}
+
+    CustomButton* play_button = nullptr;
+    CustomButton* daily_button = nullptr;
+    CustomButton* info_button = nullptr;
+    CustomButton* gallery_button = nullptr;
+    CustomButton* customization_button = nullptr;
+    CustomButton* settings_button = nullptr;
+    CustomButton* exit_button = nullptr;
+    CustomButton* home_page_button = nullptr;
+    MenuBackdrop* backdrop = nullptr;
+    bool cloud_sync_complete = false;
+
+    /// The exit button: the app quits once the saves are written.
+    engine::Signal<> exit_requested;
+
+private:
+    void _build_buttons(engine::Control& root);
+    void _on_play_pressed();
+    void _on_exit_pressed();
+    void _update_play_caption();
+    void _fit_layout();
+    engine::Task<> _startup_checks();
+
+    engine::GridContainer* _doors = nullptr;
+    int _door_columns = 4;
+};
+
+}  // namespace game

@@ -1,0 +1,146 @@
+#include "game/menus/menu_backdrop.h"
+
+#include <algorithm>
+
+#include "engine/core/scene_tree.h"
+#include "engine/physics/physics_body_2d.h"
+#include "engine/render/renderer.h"
+#include "game/run/ball_item.h"
+#include "game/services/ball_database.h"
+#include "game/table/ball.h"
+#include "game/table/camera.h"
+#include "game/table/table.h"
+#include "game/table/table_layout.h"
+
+namespace game {
+
+using engine::Color;
+using engine::Vec2;
+
+namespace {
+
+constexpr float RAIL_WIDTH = 34.0f;
+const Color RAIL = Color::from_rgba8(14, 70, 48);
+const Color CLOTH = Color::from_rgba8(20, 96, 64);
+const Color WOOD = Color::from_rgba8(70, 40, 24);
+
+/// The draw of the title screen: common to legendary as 8:4:2:1 from the unlocked decks' sets.
+BallDatabase::RarityDraw backdrop_draw() {
+    BallDatabase::RarityDraw draw;
+    draw.sets = BallDatabase::get().get_unlocked_sets();
+    return draw;
+}
+
+}  // namespace
+
+class BackdropTable : public engine::Node2D {
+public:
+    BackdropTable() : engine::Node2D("BackdropTable") { set_z_index(-10); }
+    void draw(engine::Renderer& r) override {
+        Vec2 half = TableLayout::CLOTH_HALF;
+        Vec2 outer = half + Vec2{RAIL_WIDTH, RAIL_WIDTH};
+        r.draw_rounded_rect({-outer - Vec2{10, 10}, (outer + Vec2{10, 10}) * 2.0f}, 30.0f, WOOD);
+        r.draw_rounded_rect({-outer, outer * 2.0f}, 22.0f, RAIL);
+        r.draw_rect({-half, half * 2.0f}, CLOTH);
+    }
+};
+
+MenuBackdrop::MenuBackdrop()
+    : engine::Node2D("MenuBackdrop"),
+      _world(std::make_unique<engine::PhysicsWorld>()),
+      _random(static_cast<int64_t>(engine::Random::shared().randi())) {
+    _world->set_gravity({});
+    _world->set_damping_rule(engine::DampingRule::EXPONENTIAL);
+    _world->set_restitution_threshold(Table::RESTITUTION_THRESHOLD);
+    add_child<BackdropTable>();
+    // Four cushions round the cloth: the backdrop has no pockets, its balls stay in play.
+    Vec2 half = TableLayout::CLOTH_HALF;
+    struct Wall {
+        Vec2 center;
+        Vec2 half_size;
+    };
+    for (const Wall& wall : {Wall{{0, -half.y - RAIL_WIDTH}, {half.x, RAIL_WIDTH}},
+                             Wall{{0, half.y + RAIL_WIDTH}, {half.x, RAIL_WIDTH}},
+                             Wall{{-half.x - RAIL_WIDTH, 0}, {RAIL_WIDTH, half.y}},
+                             Wall{{half.x + RAIL_WIDTH, 0}, {RAIL_WIDTH, half.y}}}) {
+        auto& cushion =
+            add_child<engine::PhysicsBody2D>(*_world, engine::BodyKind::STATIC, "Cushion");
+        cushion.set_position(wall.center);
+        cushion.add_rectangle(wall.half_size);
+        cushion.set_collision_layer(Ball::CUSHION_LAYER);
+        cushion.set_collision_mask(Ball::BALL_LAYER);
+        cushion.set_bounce(Table::CUSHION_BOUNCE);
+        cushion.set_friction(Table::CUSHION_FRICTION);
+    }
+    _balls_node = &add_child<engine::Node>("Balls");
+    _camera = &add_child<Camera>();
+}
+
+MenuBackdrop::~MenuBackdrop() {
+    // The bodies live in the world: they go first.
+    while (child_count() > 0) remove_child(*child(0));
+}
+
+void MenuBackdrop::enter_tree() {
+    _world->attach(*tree());
+}
+
+void MenuBackdrop::exit_tree() {
+    _world->detach();
+}
+
+void MenuBackdrop::process(double delta) {
+    std::erase_if(balls, [](const engine::Handle<Ball>& ball) {
+        if (!ball) return true;
+        if (ball->is_alive()) return false;
+        ball->queue_free();
+        return true;
+    });
+    if (countdown > 0.0) {
+        countdown -= delta;
+        return;
+    }
+    if (static_cast<int>(balls.size()) < MAX_BALLS)
+        spawn_ball();
+    else
+        _shoot_one();
+    countdown = _random.randf_range(MIN_WAIT, MAX_WAIT);
+}
+
+Ball* MenuBackdrop::spawn_ball() {
+    BallResourcePtr definition = BallDatabase::get().get_random_ball_with_rarity(backdrop_draw());
+    if (!definition) return nullptr;
+    auto item = std::make_shared<BallItem>();
+    item->set_data(definition);
+    item->set_base_score(1);
+    engine::Rect2 area = TableLayout::spawn_rect();
+    Vec2 at{_random.randf_range(area.position.x, area.end().x),
+            _random.randf_range(area.position.y, area.end().y)};
+    auto body = std::make_unique<Ball>(*_world);
+    body->set_item(std::move(item));
+    body->set_position(at);
+    Ball& ball = _balls_node->add_child(std::move(body));
+    ball.ball_init();
+    ball.respawn(at);
+    ball.flash();
+    ball.set_display_main_menu();
+    balls.emplace_back(&ball);
+    return &ball;
+}
+
+void MenuBackdrop::_shoot_one() {
+    std::vector<Ball*> still;
+    for (const auto& ball : balls)
+        if (ball && !ball->is_moving()) still.push_back(ball.get());
+    if (still.empty()) return;
+    Ball* shooter = still[_random.randi_below(static_cast<uint32_t>(still.size()))];
+    std::vector<Ball*> targets;
+    for (const auto& ball : balls)
+        if (ball && ball.get() != shooter) targets.push_back(ball.get());
+    if (targets.empty()) return;
+    Ball* target = targets[_random.randi_below(static_cast<uint32_t>(targets.size()))];
+    Vec2 dir = (target->position() - shooter->position()).normalized();
+    (void)shooter->shoot_dir(dir, _random.randf_range(MIN_STRENGTH, MAX_STRENGTH));
+}
+
+}  // namespace game

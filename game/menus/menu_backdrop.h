@@ -1,0 +1,51 @@
+#pragma once
+// What moves behind the title screen's buttons: a table of its own on which up to ten balls
+// from the unlocked decks' sets appear one by one, then shoot at each other, one shot every
+// 0.4 to 0.8 seconds. A ball that leaves play is replaced by the next step.
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/node.h"
+#include "engine/core/random.h"
+#include "engine/physics/physics_world.h"
+#include "engine/render/node_2d.h"
+
+namespace game {
+
+class Ball;
+class Camera;
+class Table;
+
+class MenuBackdrop : public engine::Node2D {
+public:
+    static constexpr int MAX_BALLS = 10;
+    static constexpr float MIN_WAIT = 0.4f;
+    static constexpr float MAX_WAIT = 0.8f;
+    static constexpr float MIN_STRENGTH = 0.5f;
+    static constexpr float MAX_STRENGTH = 2.0f;
+
+    MenuBackdrop();
+    ~MenuBackdrop() override;
+
+    void enter_tree() override;
+    void exit_tree() override;
+    void process(double delta) override;
+
+    /// One ball more, somewhere in the spawn rectangle; null when the draw found no ball.
+    Ball* spawn_ball();
+
+    std::vector<engine::Handle<Ball>> balls;
+    double countdown = 0.0;
+
+private:
+    void _shoot_one();
+
+    std::unique_ptr<engine::PhysicsWorld> _world;
+    Table* _table = nullptr;
+    Camera* _camera = nullptr;
+    engine::Node* _balls_node = nullptr;
+    engine::Random _random;
+};
+
+}  // namespace game

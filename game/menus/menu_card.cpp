@@ -1,0 +1,46 @@
+#include "game/menus/menu_card.h"
+
+#include "engine/render/renderer.h"
+#include "game/menus/menu_texts.h"
+#include "game/services/text_formatter.h"
+
+namespace game {
+
+MenuCard::MenuCard(std::string name, int title_size, int description_size)
+    : engine::Control(std::move(name)) {
+    set_mouse_filter(engine::MouseFilter::IGNORE);
+    column = &add_child<engine::BoxContainer>(true, "Column");
+    column->set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT, MARGIN * 2.0f);
+    column->set_separation(10.0f);
+    column->set_mouse_filter(engine::MouseFilter::IGNORE);
+    title_label = &MenuTexts::label(*column, "Title", title_size);
+    _picture = &column->add_child<engine::Control>("Picture");
+    _picture->set_custom_minimum_size({0.0f, PICTURE_HEIGHT});
+    _picture->set_mouse_filter(engine::MouseFilter::IGNORE);
+    description_label = &MenuTexts::label(*column, "Description", description_size);
+}
+
+void MenuCard::set_title(const std::string& text) {
+    title_label->set_text("[b]" + text + "[/b]");
+}
+
+void MenuCard::set_description(const std::string& text) {
+    description_label->set_text(TextFormatter::format(text));
+    description_label->set_visible(!text.empty());
+}
+
+engine::Rect2 MenuCard::picture_rect() const {
+    return {_picture->get_position() + column->get_position(), _picture->get_size()};
+}
+
+void MenuCard::draw_control(engine::Renderer& renderer) {
+    engine::Rect2 card{{MARGIN, MARGIN}, get_size() - engine::Vec2{MARGIN, MARGIN} * 2.0f};
+    engine::Color face = locked ? engine::Color(0.5f, 0.5f, 0.5f, 0.5f) : tint;
+    renderer.draw_rounded_rect({card.position + engine::Vec2{0, 6}, card.size}, 22.0f,
+                               face.darkened(0.45f));
+    renderer.draw_rounded_rect(card, 22.0f, face);
+    renderer.draw_rounded_rect_outline(card, 22.0f, face.lightened(0.25f), 3.0f);
+    draw_picture(renderer, picture_rect());
+}
+
+}  // namespace game

@@ -1,0 +1,41 @@
+#pragma once
+// The face the set-up's and the cue chooser's cards share: a rounded card in a tint with a
+// title, a description and, between them, a picture area the card kind draws into. A card is
+// one carousel step wide; it takes no pointer, so drags reach the strip beneath.
+
+#include "engine/ui/box_container.h"
+#include "engine/ui/control.h"
+#include "engine/ui/rich_text_label.h"
+
+namespace game {
+
+class MenuCard : public engine::Control {
+public:
+    static constexpr float MARGIN = 14.0f;
+    static constexpr float PICTURE_HEIGHT = 120.0f;
+
+    MenuCard(std::string name, int title_size, int description_size);
+
+    void set_title(const std::string& text);
+    /// Game markup, formatted; hidden when empty.
+    void set_description(const std::string& text);
+
+    void draw_control(engine::Renderer& renderer) override;
+
+    engine::Color tint = engine::Color::from_rgba8(0x3a, 0x40, 0x5c);
+    /// Half opacity and greyed: a card the player cannot pick yet.
+    bool locked = false;
+    engine::RichTextLabel* title_label = nullptr;
+    engine::RichTextLabel* description_label = nullptr;
+
+protected:
+    /// The picture area, in the card's own coordinates.
+    engine::Rect2 picture_rect() const;
+    virtual void draw_picture(engine::Renderer& renderer, const engine::Rect2& area) = 0;
+    engine::BoxContainer* column = nullptr;
+
+private:
+    engine::Control* _picture = nullptr;
+};
+
+}  // namespace game

@@ -1,0 +1,78 @@
+#include "game/menus/round_over_menu.h"
+
+#include <algorithm>
+
+#include "engine/i18n/translation_server.h"
+#include "game/menus/menu_texts.h"
+#include "game/menus/rounds_map.h"
+#include "game/rules/number_format.h"
+#include "game/run/game_manager.h"
+#include "game/run/player_info.h"
+#include "game/services/audio_manager.h"
+#include "game/services/global.h"
+#include "game/ui/custom_button.h"
+#include "game/ui/hp_info.h"
+
+namespace game {
+
+RoundOverMenu::RoundOverMenu() : CustomPopupMenu("RoundOverMenu") {
+    rounds_map = &body->add_child<RoundsMap>();
+    score_label = &MenuTexts::label(*body, "Score", 34);
+    money_label = &MenuTexts::label(*body, "Money", 28);
+    lost_panel = &body->add_child<engine::Control>("LostPanel");
+    lost_panel->set_custom_minimum_size({0.0f, 80.0f});
+    lost_panel->set_mouse_filter(engine::MouseFilter::IGNORE);
+    lost_label = &MenuTexts::label(*lost_panel, "LostText", 22);
+    lost_label->set_anchors_and_offsets_preset(engine::LayoutPreset::TOP_WIDE);
+    hearts = &lost_panel->add_child<HpInfo>();
+    continue_button = &add_button("UI_CONTINUE", Colors::PRESETS::POSITIVE);
+    continue_button->pressed.connect(this, [this] { _on_continue(); });
+}
+
+bool RoundOverMenu::open_menu(double extra_delay) {
+    GameManager* game = Global::get().gameManager.get();
+    if (!game || !CustomPopupMenu::open_menu(extra_delay)) return false;
+    const Global& global = Global::get();
+    bool creative = global.creative_run;
+    const RoundState& round = game->round;
+    std::string score = rules::format_number(round.score_this_round, 4, 3);
+    if (!creative) score += " / " + rules::format_number(game->scoring.get_required_score(), 4, 3);
+    score_label->set_text("[b]" + score + "[/b]");
+    if (creative)
+        rounds_map->set_creative();
+    else if (global.chosen_difficulty)
+        rounds_map->set_round(game->counters.level_number, *global.chosen_difficulty, true);
+    money_label->set_text(
+        MenuTexts::gold(rules::format_number(round.extra_money_earned, 4, 3) + "€"));
+    const char* title = creative ? "UI_ROUND_OVER" : round_won ? "UI_ROUND_WON" : "UI_ROUND_LOST";
+    set_title(title);
+    title_label->set_text(MenuTexts::result_title(title, round_won || creative));
+    AudioManager::get().play(round_won ? "win" : "lose");
+    lost_panel->set_visible(!round_won && !creative);
+    if (!round_won && !creative) {
+        int hp = game->player_info.hp;
+        const char* left = hp == 2 ? "UI_TWO_LIVES_LEFT" : hp == 1 ? "UI_ONE_LIFE_LEFT" : "";
+        lost_label->set_text(*left ? engine::TranslationServer::get().translate(left) : "");
+        hearts->set_position({lost_panel->get_size().x * 0.5f, 56.0f});
+        // Out of the run's own hearts: the easier difficulties give more than three.
+        hearts->display_hp(hp, std::max(game->counters.get_max_hp(), hp), /*instant=*/true);
+    }
+    return true;
+}
+
+void RoundOverMenu::_on_close_button_pressed() {
+    _on_continue();
+}
+
+bool RoundOverMenu::press(const std::string& button) {
+    if (!is_open || button != "continue" || just_opened_or_closed) return false;
+    _on_continue();
+    return true;
+}
+
+void RoundOverMenu::_on_continue() {
+    if (!close_menu()) return;
+    if (GameManager* game = Global::get().gameManager.get()) game->go_shop();
+}
+
+}  // namespace game

@@ -1,0 +1,35 @@
+#pragma once
+// Closes a settled round that does not end the run: won or lost, the score against the
+// requirement, the money the round brought, the rounds map on the round just played and, after
+// a loss, the hearts left. Its one way on is the shop; leaving it any other way goes there too,
+// so a finished round never strands the player.
+
+#include "game/ui/custom_popup_menu.h"
+
+namespace game {
+
+class HpInfo;
+class RoundsMap;
+
+class RoundOverMenu : public CustomPopupMenu {
+public:
+    RoundOverMenu();
+
+    bool open_menu(double extra_delay = 0.0) override;
+    void _on_close_button_pressed() override;
+    bool press(const std::string& button) override;
+
+    bool round_won = false;
+    RoundsMap* rounds_map = nullptr;
+    engine::RichTextLabel* score_label = nullptr;
+    engine::RichTextLabel* money_label = nullptr;
+    engine::Control* lost_panel = nullptr;
+    engine::RichTextLabel* lost_label = nullptr;
+    HpInfo* hearts = nullptr;
+    CustomButton* continue_button = nullptr;
+
+private:
+    void _on_continue();
+};
+
+}  // namespace game

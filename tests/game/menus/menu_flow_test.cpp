@@ -1,0 +1,356 @@
+// The run's flow as a player walks it, by input events only: the title screen, the set-up,
+// a round played with the mouse, the round-over screen, the shop, the end of the run and its
+// summary, playing again, back to the title, and continuing a saved run. The game's scenes
+// switch as the app switches them.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/i18n/translation_server.h"
+#include "engine/input/text_input_event.h"
+#include "engine/io/files.h"
+#include "game/app/auto_player.h"
+#include "game/menus/continue_menu.h"
+#include "game/menus/continue_run_info.h"
+#include "game/menus/decks_menu.h"
+#include "game/menus/game_over_card_menu.h"
+#include "game/menus/main_menu.h"
+#include "game/menus/modifiers_popup.h"
+#include "game/menus/round_over_menu.h"
+#include "game/menus/seed_menu.h"
+#include "game/run/between_rounds.h"
+#include "game/run/game_manager.h"
+#include "game/run/player_info.h"
+#include "game/services/services.h"
+#include "game/shop/shop_manager.h"
+#include "game/table/camera.h"
+#include "game/table/player_ball.h"
+#include "game/ui/confirm_popup.h"
+#include "game/ui/custom_button.h"
+#include "game/ui/custom_checkbox.h"
+#include "tests/game/support/scripted_input.h"
+
+#include <unistd.h>
+
+namespace game {
+namespace {
+
+using engine::Vec2;
+using test::ScriptedInput;
+
+/// The game's services over the real content and a profile folder of the test's own, a scene
+/// tree whose scenes switch as the app's do, and input through the game's own route.
+struct MenuFlow {
+    std::filesystem::path folder;
+    Services services;
+    engine::SceneTree tree;
+    ScriptedInput input{tree};
+    UIManager& ui = *services.ui_manager;
+
+    MenuFlow()
+        : folder(std::filesystem::temp_directory_path() /
+                 ("cuebound_menus_" + std::to_string(::getpid()) + "_" +
+                  testing::UnitTest::GetInstance()->current_test_info()->name())),
+          services(BallDatabase::default_data_folder(), _fresh(folder)) {
+        services.start();
+        services.input_manager->set_route(&input.route);
+        SceneChanger& scenes = services.global->scenes;
+        scenes.scene_factories[Scene::MENU] = [] { return std::make_unique<MainMenu>(); };
+        scenes.scene_factories[Scene::GAME] = [] {
+            auto scene = std::make_unique<engine::Node>("GameScene");
+            GameManager& game = scene->add_child<GameManager>();
+            scene->add_child<BetweenRounds>(game, 0.0, /*answer_round_over=*/false);
+            return scene;
+        };
+        scenes._transition_instant(Scene::MENU);
+        input.idle(2);
+    }
+    ~MenuFlow() {
+        while (tree.root().child_count() > 0) tree.root().remove_child(*tree.root().child(0));
+        std::filesystem::remove_all(folder);
+    }
+
+    MainMenu* menu() { return services.global->main_menu.get(); }
+    GameManager* game() { return services.global->gameManager.get(); }
+    template <class Popup>
+    Popup& popup(PopupKind kind) {
+        return static_cast<Popup&>(ui.popup(kind));
+    }
+
+    template <class F>
+    bool until(F done, double limit = 30.0) {
+        for (int i = 0; i < static_cast<int>(limit * 60.0); ++i) {
+            if (done()) return true;
+            input.frame();
+        }
+        return done();
+    }
+    /// A click on a control once whatever it stands in has slid into place.
+    void click(const engine::Control& control) {
+        input.idle(40);
+        input.click(control.get_global_rect().center());
+    }
+    /// Another run than `run_id` is racked and ready.
+    bool new_run_racked(const std::string& run_id) {
+        return game() && game()->counters.run_id != run_id && game()->round.balls_spawned;
+    }
+    /// The title screen is up and still.
+    bool at_title() { return menu() && !services.global->scenes.transitioning; }
+    /// From the title screen through the set-up into a racked round; with a seed typed in when
+    /// one is given.
+    void start_run(const std::string& seed = "") {
+        click(*menu()->play_button);
+        ASSERT_TRUE(ui.is_open(PopupKind::DECKS));
+        auto& decks = popup<DecksMenu>(PopupKind::DECKS);
+        if (!seed.empty()) {
+            click(*decks.seed_menu->toggle);
+            auto typed = std::make_unique<engine::TextInputEvent>();
+            typed->text = seed;
+            input.frame_of(std::move(typed));
+        }
+        click(*decks.play_button);
+        ASSERT_TRUE(until([&] { return game() && game()->round.balls_spawned; }));
+    }
+    /// Plays the round's shots with the mouse, each pulled back from the cue ball for the shot
+    /// `aim` picks, until the round-over or the end-of-run screen shows.
+    void play_round(const std::function<Vec2(const PlayerBall&)>& aim) {
+        ASSERT_TRUE(until(
+            [&] {
+                if (ui.is_open(PopupKind::ROUND_OVER) || ui.is_open(PopupKind::GAME_OVER))
+                    return true;
+                PlayerBall* cue = game()->table_balls.player_ball.get();
+                if (!cue || ui.is_popup_open() || game()->round.balls_moving ||
+                    !game()->can_shoot() || !game()->has_shots())
+                    return false;
+                const Camera& camera = game()->camera;
+                Vec2 from = camera.world_to_screen(cue->position());
+                Vec2 to = camera.world_to_screen(cue->position() - aim(*cue));
+                input.frame_of(ScriptedInput::move_to(from), ScriptedInput::press(from));
+                for (int i = 1; i <= 4; ++i)
+                    input.frame_of(ScriptedInput::move_to(from.lerp(to, i / 4.0f)));
+                input.frame_of(ScriptedInput::release(to));
+                input.idle(30);
+                return false;
+            },
+            120.0));
+    }
+    /// Every shot soft into the near cushion: nothing is pocketed.
+    void lose_round() {
+        play_round([](const PlayerBall&) { return Vec2{0.0f, 60.0f}; });
+    }
+    /// Every shot as the bot would play it.
+    void play_round_as_the_bot() {
+        AutoPlayer bot(*game());
+        play_round([&](const PlayerBall& cue) { return *bot.choose_shot(cue); });
+    }
+
+private:
+    static const std::filesystem::path& _fresh(const std::filesystem::path& path) {
+        std::filesystem::remove_all(path);
+        std::filesystem::create_directories(path);
+        return path;
+    }
+};
+
+std::string tr(const char* key) {
+    return engine::TranslationServer::get().translate(key);
+}
+
+TEST(MenuFlow, FromTheTitleThroughARunToItsEndAndBackToTheTitle) {
+    MenuFlow f;
+    ASSERT_NE(f.menu(), nullptr);
+    EXPECT_EQ(f.menu()->play_button->get_text(), "UI_PLAY");
+    f.start_run("7");  // the same run every time
+    EXPECT_EQ(f.services.global->seed, 7);
+
+    // A round played out without a pocket is lost: a heart goes, the shop comes next.
+    int hearts = f.game()->player_info.hp;
+    f.lose_round();
+    auto& round_over = f.popup<RoundOverMenu>(PopupKind::ROUND_OVER);
+    ASSERT_TRUE(round_over.is_open);
+    EXPECT_FALSE(round_over.round_won);
+    EXPECT_NE(round_over.title_label->get_text().find(tr("UI_ROUND_LOST")), std::string::npos);
+    EXPECT_EQ(f.game()->player_info.hp, hearts - 1);
+    EXPECT_TRUE(round_over.lost_panel->is_visible());
+    f.click(*round_over.continue_button);
+    EXPECT_TRUE(f.game()->round.in_shop);
+    ASSERT_TRUE(f.until([&] { return f.game()->round.balls_spawned; }));
+
+    // A round played to pocket balls is won, and the next one is played at the next level.
+    f.play_round_as_the_bot();
+    ASSERT_TRUE(round_over.is_open);
+    EXPECT_TRUE(round_over.round_won);
+    EXPECT_NE(round_over.title_label->get_text().find(tr("UI_ROUND_WON")), std::string::npos);
+    EXPECT_FALSE(round_over.lost_panel->is_visible());
+    f.click(*round_over.continue_button);
+    EXPECT_EQ(f.game()->counters.level_number, 1);
+    ASSERT_TRUE(f.until([&] { return f.game()->round.balls_spawned; }));
+
+    // The last heart lost ends the run: its summary shows the run as it stood.
+    f.game()->player_info.hp = 1;
+    f.lose_round();
+    auto& game_over = f.popup<GameOverCardMenu>(PopupKind::GAME_OVER);
+    ASSERT_TRUE(game_over.is_open);
+    EXPECT_FALSE(game_over.win);
+    EXPECT_TRUE(game_over.play_again_button->is_visible());
+    EXPECT_FALSE(game_over.endless_button->is_visible());
+    EXPECT_EQ(game_over.info->state.chosen_deck_id, "1_CLASSIC");
+    EXPECT_EQ(game_over.info->state.hp, 0);
+
+    // Play again: a new game scene with the same choices.
+    std::string first_run = f.game()->counters.run_id;
+    f.click(*game_over.play_again_button);
+    ASSERT_TRUE(f.until([&] { return f.new_run_racked(first_run); }));
+    EXPECT_EQ(f.services.global->chosen_deck->id, "1_CLASSIC");
+
+    // And out to the title screen, which offers a new run again.
+    f.game()->player_info.hp = 1;
+    f.lose_round();
+    f.click(*game_over.main_menu_button);
+    ASSERT_TRUE(f.until([&] { return f.at_title(); }));
+    EXPECT_EQ(f.game(), nullptr);
+    EXPECT_FALSE(f.services.global->in_run);
+    EXPECT_EQ(f.menu()->play_button->get_text(), "UI_PLAY");
+}
+
+TEST(MenuFlow, TheRoundOverScreenLeftByCancelGoesOnToTheShop) {
+    // Leaving it any way but its button used to close it over a settled table with no way on.
+    MenuFlow f;
+    f.start_run();
+    f.lose_round();
+    ASSERT_TRUE(f.ui.is_open(PopupKind::ROUND_OVER));
+    f.input.idle(40);
+    f.input.tap(SDLK_ESCAPE);
+    EXPECT_FALSE(f.ui.is_open(PopupKind::ROUND_OVER));
+    EXPECT_TRUE(f.game()->round.in_shop);
+}
+
+TEST(MenuFlow, TheEndOfARunCannotBeDismissedIntoADeadEnd) {
+    MenuFlow f;
+    f.start_run();
+    f.game()->player_info.hp = 1;
+    f.lose_round();
+    ASSERT_TRUE(f.ui.is_open(PopupKind::GAME_OVER));
+    f.input.idle(40);
+    f.input.click({8, 8});  // beside the card
+    f.input.tap(SDLK_BACKSPACE);
+    EXPECT_TRUE(f.ui.is_open(PopupKind::GAME_OVER));
+    EXPECT_FALSE(f.popup<GameOverCardMenu>(PopupKind::GAME_OVER).can_close());
+}
+
+TEST(MenuFlow, PlayingAgainAfterASeededRunPlaysAnUnseededOne) {
+    // The seed typed in the set-up was kept for every run played again after it.
+    MenuFlow f;
+    f.click(*f.menu()->play_button);
+    auto& decks = f.popup<DecksMenu>(PopupKind::DECKS);
+    f.click(*decks.seed_menu->toggle);
+    EXPECT_EQ(decks.play_button->get_text(), "UI_PLAY_SEEDED");
+    EXPECT_TRUE(decks.play_button->disabled());  // no seed typed yet
+    auto typed = std::make_unique<engine::TextInputEvent>();
+    typed->text = "1234";
+    f.input.frame_of(std::move(typed));
+    EXPECT_FALSE(decks.play_button->disabled());
+    f.click(*decks.play_button);
+    ASSERT_TRUE(f.until([&] { return f.game() && f.game()->round.balls_spawned; }));
+    EXPECT_TRUE(f.services.global->seeded_run);
+    EXPECT_EQ(f.services.global->seed, 1234);
+
+    f.game()->player_info.hp = 1;
+    f.lose_round();
+    std::string first_run = f.game()->counters.run_id;
+    f.click(*f.popup<GameOverCardMenu>(PopupKind::GAME_OVER).play_again_button);
+    ASSERT_TRUE(f.until([&] { return f.new_run_racked(first_run); }));
+    EXPECT_FALSE(f.services.global->seeded_run);
+    EXPECT_NE(f.services.global->seed, 1234);
+
+    // The set-up shows the seed off again for the next run.
+    f.game()->go_main_menu();
+    ASSERT_TRUE(f.until([&] { return f.at_title(); }));
+    f.click(*f.menu()->play_button);
+    EXPECT_FALSE(decks.seed_menu->is_on());
+    EXPECT_EQ(decks.play_button->get_text(), "UI_PLAY");
+}
+
+TEST(MenuFlow, ASavedRunIsContinuedOrAbandonedFromTheTitle) {
+    MenuFlow f;
+    f.start_run();
+    f.lose_round();
+    f.click(*f.popup<RoundOverMenu>(PopupKind::ROUND_OVER).continue_button);
+    // The run is saved as the shop opens; the player leaves it there.
+    ASSERT_TRUE(f.until([&] { return f.game()->round.balls_spawned; }));
+    int rounds_played = f.game()->counters.rounds_played;
+    f.services.save_manager->save_run_state();
+    f.game()->go_main_menu();
+    ASSERT_TRUE(f.until([&] { return f.at_title(); }));
+    EXPECT_EQ(f.menu()->play_button->get_text(), "UI_CONTINUE");
+
+    // Play opens the summary; abandoning asks first, and a "no" keeps the run.
+    f.click(*f.menu()->play_button);
+    auto& resume = f.popup<ContinueMenu>(PopupKind::CONTINUE);
+    ASSERT_TRUE(resume.is_open);
+    EXPECT_EQ(resume.info->state.rounds_played, rounds_played);
+    f.click(*resume.abandon_button);
+    auto& question = static_cast<ConfirmPopup&>(f.ui.popup(PopupKind::CONFIRM));
+    ASSERT_TRUE(question.is_open);
+    f.click(*question.no_button);
+    EXPECT_TRUE(resume.is_open);
+    EXPECT_NE(f.services.save_manager->run_state, nullptr);
+
+    // Play goes on with the saved run.
+    f.click(*resume.play_button);
+    ASSERT_TRUE(
+        f.until([&] { return f.game() != nullptr && !f.services.global->scenes.transitioning; }));
+    EXPECT_EQ(f.game()->counters.rounds_played, rounds_played);
+}
+
+TEST(MenuFlow, AbandoningTheSavedRunDeletesItAndOpensTheSetUp) {
+    MenuFlow f;
+    f.start_run();
+    f.services.save_manager->save_run_state();
+    f.game()->go_main_menu();
+    ASSERT_TRUE(f.until([&] { return f.at_title(); }));
+    f.click(*f.menu()->play_button);
+    f.click(*f.popup<ContinueMenu>(PopupKind::CONTINUE).abandon_button);
+    f.click(*static_cast<ConfirmPopup&>(f.ui.popup(PopupKind::CONFIRM)).yes_button);
+    EXPECT_EQ(f.services.save_manager->run_state, nullptr);
+    EXPECT_FALSE(engine::Files::exists(f.folder / SaveManager::RUN_FILE));
+    EXPECT_TRUE(f.ui.is_open(PopupKind::DECKS));
+    EXPECT_EQ(f.menu()->play_button->get_text(), "UI_PLAY");
+}
+
+TEST(MenuFlow, TheCueChosenIsEquippedAtOnceAndReachesTheDiskWhenThePlayerQuits) {
+    MenuFlow f;
+    f.click(*f.menu()->play_button);
+    f.click(*f.popup<DecksMenu>(PopupKind::DECKS).cue_button);
+    auto& cues = f.popup<ModifiersPopup>(PopupKind::MODIFIERS);
+    ASSERT_TRUE(cues.is_open);
+    ASSERT_GE(cues.cues.size(), 2u);
+    EXPECT_TRUE(cues.left_arrow->disabled());
+    f.click(*cues.right_arrow);
+    const std::string chosen = cues.cues[1]->id;
+    EXPECT_EQ(f.services.save_manager->save.equipped_cue_id, chosen);
+
+    // Quitting from the title: the profile on disk has the cue.
+    f.ui.instant_close_all();
+    bool quit = false;
+    f.menu()->exit_requested.connect(f.menu(), [&] { quit = true; });
+    f.click(*f.menu()->exit_button);
+    EXPECT_TRUE(quit);
+    std::optional<std::string> profile =
+        engine::Files::read_text(f.folder / SaveManager::PROFILE_FILE);
+    ASSERT_TRUE(profile.has_value());
+    EXPECT_NE(profile->find("\"" + chosen + "\""), std::string::npos);
+
+    // The next run plays with it.
+    f.click(*f.menu()->play_button);
+    f.click(*f.popup<DecksMenu>(PopupKind::DECKS).play_button);
+    ASSERT_TRUE(f.until([&] { return f.game() != nullptr; }));
+    EXPECT_EQ(f.services.global->chosen_cue->id, chosen);
+}
+
+}  // namespace
+}  // namespace game

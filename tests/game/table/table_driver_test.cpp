@@ -1,0 +1,27 @@
+// The current table driver as game scenes replace each other: playing again makes the new game
+// scene before the old one is freed.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "game/run/game_manager.h"
+#include "game/services/services.h"
+
+namespace game {
+namespace {
+
+TEST(TableDriver, TheOldSceneGoingAfterTheNewOneLeavesNoDriverBehind) {
+    Services services;
+    services.start();
+    auto old_scene = std::make_unique<GameManager>();
+    auto new_scene = std::make_unique<GameManager>();
+    EXPECT_EQ(TableDriver::current(), new_scene.get());
+    old_scene.reset();
+    EXPECT_EQ(TableDriver::current(), new_scene.get());
+    new_scene.reset();
+    EXPECT_EQ(TableDriver::current(), nullptr);
+}
+
+}  // namespace
+}  // namespace game
