@@ -7,7 +7,7 @@
 
 namespace game {
 
-CuePanel::CuePanel() : MenuCard("CuePanel", 30, 26) {}
+CuePanel::CuePanel() : MenuCard("CuePanel", 30, 26, 90.0f) {}
 
 void CuePanel::setup(CueResourcePtr new_cue) {
     cue = std::move(new_cue);

@@ -19,7 +19,7 @@ const engine::Color GOLD = engine::Color::from_rgba8(255, 204, 77);
 
 }  // namespace
 
-DeckPanel::DeckPanel() : MenuCard("DeckPanel", 30, 22) {}
+DeckPanel::DeckPanel() : MenuCard("DeckPanel", 30, 22, 120.0f) {}
 
 void DeckPanel::set_deck(DeckResourcePtr new_deck, bool show_crowns) {
     deck = std::move(new_deck);

@@ -5,7 +5,7 @@
 
 namespace game {
 
-DifficultyPanel::DifficultyPanel() : MenuCard("DifficultyPanel", 30, 26) {}
+DifficultyPanel::DifficultyPanel() : MenuCard("DifficultyPanel", 30, 26, 64.0f) {}
 
 void DifficultyPanel::set_difficulty(DifficultyResourcePtr new_difficulty, bool is_unlocked) {
     difficulty = std::move(new_difficulty);
@@ -27,12 +27,12 @@ void DifficultyPanel::draw_picture(engine::Renderer& renderer, const engine::Rec
     if (!difficulty) return;
     engine::Vec2 center = area.center();
     if (unlocked) {
-        renderer.draw_circle(center, 44.0f, difficulty->main_color.with_alpha(0.5f));
-        ItemDisc::draw_icon(renderer, difficulty->difficultyImage, center, 64);
+        renderer.draw_circle(center, 30.0f, difficulty->main_color.with_alpha(0.5f));
+        ItemDisc::draw_icon(renderer, difficulty->difficultyImage, center, 44);
     }
     // The crown: dark once won with the deck shown.
     renderer.draw_texture_rect(ItemDisc::emoji_texture("👑"),
-                               {center - engine::Vec2{28, 28}, {56, 56}}, std::nullopt,
+                               {center - engine::Vec2{20, 20}, {40, 40}}, std::nullopt,
                                engine::Color(0, 0, 0, completed ? 1.0f : 0.25f));
 }
 

@@ -6,7 +6,7 @@
 
 namespace game {
 
-MenuCard::MenuCard(std::string name, int title_size, int description_size)
+MenuCard::MenuCard(std::string name, int title_size, int description_size, float picture_height)
     : engine::Control(std::move(name)) {
     set_mouse_filter(engine::MouseFilter::IGNORE);
     column = &add_child<engine::BoxContainer>(true, "Column");
@@ -15,7 +15,7 @@ MenuCard::MenuCard(std::string name, int title_size, int description_size)
     column->set_mouse_filter(engine::MouseFilter::IGNORE);
     title_label = &MenuTexts::label(*column, "Title", title_size);
     _picture = &column->add_child<engine::Control>("Picture");
-    _picture->set_custom_minimum_size({0.0f, PICTURE_HEIGHT});
+    _picture->set_custom_minimum_size({0.0f, picture_height});
     _picture->set_mouse_filter(engine::MouseFilter::IGNORE);
     description_label = &MenuTexts::label(*column, "Description", description_size);
 }

@@ -12,9 +12,8 @@ namespace game {
 class MenuCard : public engine::Control {
 public:
     static constexpr float MARGIN = 14.0f;
-    static constexpr float PICTURE_HEIGHT = 120.0f;
 
-    MenuCard(std::string name, int title_size, int description_size);
+    MenuCard(std::string name, int title_size, int description_size, float picture_height);
 
     void set_title(const std::string& text);
     /// Game markup, formatted; hidden when empty.

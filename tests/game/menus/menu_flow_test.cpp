@@ -242,6 +242,34 @@ TEST(MenuFlow, TheEndOfARunCannotBeDismissedIntoADeadEnd) {
     EXPECT_FALSE(f.popup<GameOverCardMenu>(PopupKind::GAME_OVER).can_close());
 }
 
+TEST(MenuFlow, AWonRunOffersEndlessPlayFromTheThirdWinOn) {
+    MenuFlow f;
+    f.start_run();
+    auto& game_over = f.popup<GameOverCardMenu>(PopupKind::GAME_OVER);
+    // The second won run: no endless play, and the main menu leaves at once.
+    f.services.achievement_manager->track_stat("WIN-GAME");
+    f.game()->win_game();  // the last round won, as the console wins it
+    ASSERT_TRUE(game_over.is_open);
+    EXPECT_FALSE(game_over.endless_button->is_visible());
+    EXPECT_FALSE(game_over.play_again_button->is_visible());
+    f.click(*game_over.main_menu_button);
+    ASSERT_TRUE(f.until([&] { return f.at_title(); }));
+
+    // The third: endless play, and the main menu asks first.
+    f.start_run();
+    f.game()->win_game();
+    ASSERT_TRUE(game_over.endless_button->is_visible());
+    f.click(*game_over.main_menu_button);
+    auto& question = static_cast<ConfirmPopup&>(f.ui.popup(PopupKind::CONFIRM));
+    ASSERT_TRUE(question.is_open);
+    f.click(*question.no_button);
+    EXPECT_TRUE(game_over.is_open);
+    f.click(*game_over.endless_button);
+    EXPECT_FALSE(game_over.is_open);
+    EXPECT_TRUE(f.game()->round.in_shop);
+    EXPECT_FALSE(f.game()->round.game_ended);  // the run goes on
+}
+
 TEST(MenuFlow, PlayingAgainAfterASeededRunPlaysAnUnseededOne) {
     // The seed typed in the set-up was kept for every run played again after it.
     MenuFlow f;
