@@ -1,5 +1,5 @@
 // Balls with contact abilities knocking about a real game's table, beside the same table of
-// balls that have none. Thirty balls (the ball cap) stand on a grid with the pockets shut, and
+// balls that have none. Thirty balls (the ball cap) stand at free spots with the pockets shut, and
 // every step one ball, in turn, is kicked in a new random direction when it has slowed below
 // 300 units per second, as in table_bench, at the phones' 140 steps per second; each reports
 // "cpu_us_per_step", where table_bench's BM_GameTable/40/10 gives the bare table.
@@ -7,9 +7,10 @@
 // Then 1,000 rounds of a run, each racking a build of contact balls, filling the table to the cap
 // with more, letting them collide for two seconds (bombs going off, clouds breaking, fish and
 // logs placed, zombies spreading), then ending, settling and passing through the shop. The
-// resident memory and the live objects are read after the first 100 rounds and after all of
-// them (and half-way): "rss_growth_kb" and "objects_growth" say whether a round leaves anything
-// behind. The same rounds with the plain balls tell what the rounds cost without the abilities.
+// resident memory, the heap in use and the live objects are read after the first 100 rounds,
+// half-way and after all of them: "heap_growth_kb" and "objects_growth" say whether a round
+// leaves anything behind (the resident size also keeps what the heap's cutting up holds). The
+// same rounds with the plain balls tell what the rounds cost without the abilities.
 
 #include <benchmark/benchmark.h>
 
@@ -21,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/log.h"
+#include "bench/support/bench_run.h"
 #include "engine/core/object.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_tree.h"
@@ -87,27 +88,22 @@ Vec2 random_direction(engine::Random& random) {
 class ContactRun {
 public:
     explicit ContactRun(std::vector<std::string> ids) : ids_(std::move(ids)), random_(140) {
-        engine::Log::set_min_level(engine::Log::Level::ERROR);
-        services_.start();
-        Global& global = *services_.global;
-        auto deck = std::make_shared<DeckResource>();
+        bench::start_classic_run(services_, "contacts");
+        auto deck = std::make_shared<DeckResource>(*services_.global->chosen_deck);
         deck->id = "BENCH_DECK";
-        deck->ball_set = "1_CLASSIC";
+        deck->balls.clear();
         for (int i = 0; i < PlayerInfo::BUILD_SIZE; ++i)
             deck->balls.push_back(ids_[static_cast<size_t>(i) % ids_.size()]);
-        global.chosen_deck = deck;
-        global.chosen_difficulty = services_.ball_database->id_to_difficulty.at("diff_1");
-        global.chosen_cue = services_.ball_database->get_cue_by_id("basic_cue");
-        global.set_seed_text("contacts");
+        services_.global->chosen_deck = deck;
         tree_.set_physics_rate(RATE);
         game_ = &tree_.root().add_child<GameManager>();
         game_->events.ability_ran.connect(game_, [this](const std::string&) { ++abilities_run_; });
     }
     ~ContactRun() { tree_.root().remove_child(*game_); }
 
-    /// Racks the round, shuts the pockets and fills the table to the cap on a grid.
+    /// Racks the round, shuts the pockets and fills the table to the cap at free spots.
     void start_round() {
-        for (int i = 0; i < 60 * 60 && !game_->round.balls_spawned; ++i) tree_.step(FRAME);
+        bench::step_until_racked(tree_, *game_);
         for (Pocket* pocket : game_->spawner.base_pockets) pocket->close_pocket();
         size_t next = 0;
         while (game_->table_balls.get_active_balls().size() < TableBalls::MAX_ACTIVE_BALLS) {
