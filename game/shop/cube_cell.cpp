@@ -17,6 +17,7 @@ constexpr float CUBE_SCALE = 1.7f;
 CubeCell::CubeCell(BallItemPtr item) : engine::Control("CubeCell") {
     _cube = &add_child<PassiveCube>(std::move(item), true);
     _cube->set_scale({CUBE_SCALE, CUBE_SCALE});
+    _cube->has_hover = false;
     set_custom_minimum_size({SIZE, SIZE});
     set_focus_mode(engine::FocusMode::ALL);
     mouse_entered.connect(this, [this] { _hover(); });

@@ -33,6 +33,9 @@ public:
     float twirl = 0.0f;
     double t = 0.0;
 
+protected:
+    InfoKind hover_kind() const override { return InfoKind::Cube; }
+
 private:
     engine::TexturePtr _face;
     const void* _face_of = nullptr;

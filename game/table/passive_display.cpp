@@ -1,10 +1,25 @@
 #include "game/table/passive_display.h"
 
+#include "game/services/global.h"
+#include "game/table/table_driver.h"
+
 #include <utility>
 
 namespace game {
 
 PassiveDisplay::PassiveDisplay(std::string name, BallItemPtr item)
     : engine::Node2D(std::move(name)), _item(std::move(item)) {}
+
+void PassiveDisplay::process(double) {
+    if (!has_hover || !_item) return;
+    HoverState& hover = Global::get().hover;
+    const TableDriver* driver = TableDriver::current();
+    std::optional<engine::Vec2> pointer =
+        driver ? driver->get_pointer_world_position() : std::nullopt;
+    if (pointer && pointer->distance_to(get_global_position()) <= HOVER_RADIUS)
+        hover.set_hovered_item(*this, _item, hover_kind());
+    else
+        hover.unset_hovered_item(*this);
+}
 
 }  // namespace game

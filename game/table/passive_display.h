@@ -5,6 +5,7 @@
 #include "engine/render/node_2d.h"
 #include "game/events/event_listener.h"
 #include "game/run/ball_item.h"
+#include "game/services/hover_state.h"
 
 #include <string>
 #include <utility>
@@ -15,7 +16,14 @@ class PassiveDisplay : public engine::Node2D, public EventListener {
 public:
     PassiveDisplay(std::string name, BallItemPtr item);
 
+    static constexpr float HOVER_RADIUS = 30.0f;
+
     const BallItemPtr& item() const { return _item; }
+    /// Beside the table it tells the hover card when the pointer is on it; a picture inside a
+    /// screen of its own (the cubes popup) leaves that to its cell.
+    bool has_hover = true;
+
+    void process(double delta) override;
 
     engine::Object& listener_object() override { return *this; }
     BallItem* get_item() override { return _item.get(); }
@@ -23,6 +31,8 @@ public:
 
 protected:
     void set_item(BallItemPtr item) { _item = std::move(item); }
+    /// How the hover card shows it.
+    virtual InfoKind hover_kind() const = 0;
 
 private:
     BallItemPtr _item;

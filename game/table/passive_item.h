@@ -37,6 +37,9 @@ public:
 
     PassiveVisuals* visuals = nullptr;
     bool number_shown = false;
+
+protected:
+    InfoKind hover_kind() const override { return InfoKind::Passive; }
 };
 
 }  // namespace game
