@@ -125,8 +125,12 @@ void MainMenu::ready() {
     audio.ensure_game_music();
     _update_play_caption();
     refresh_run_state();
-    // The keyboard and the pad start on the way into a run.
+    // The keyboard and the pad start on the way into a run, and come back to it whenever the
+    // last popup closes, so they are never left without a control to move from.
     play_button->grab_focus();
+    UIManager::get().popup_state_changed.connect(this, [this](bool open) {
+        if (!open) play_button->grab_focus();
+    });
     _fit_layout();
     (void)_startup_checks();
 }

@@ -13,6 +13,7 @@
 #include "engine/i18n/translation_server.h"
 #include "engine/input/text_input_event.h"
 #include "engine/io/files.h"
+#include "engine/ui/gui.h"
 #include "game/app/auto_player.h"
 #include "game/menus/continue_menu.h"
 #include "game/menus/continue_run_info.h"
@@ -93,6 +94,12 @@ struct MenuFlow {
     void click(const engine::Control& control) {
         input.idle(40);
         input.click(control.get_global_rect().center());
+    }
+    /// A pad button pressed in one frame and let go in the next, once the screen has settled.
+    void pad(SDL_GameControllerButton button) {
+        input.idle(40);
+        input.frame_of(ScriptedInput::pad(button, true));
+        input.frame_of(ScriptedInput::pad(button, false));
     }
     /// Another run than `run_id` is racked and ready.
     bool new_run_racked(const std::string& run_id) {
@@ -215,6 +222,27 @@ TEST(MenuFlow, FromTheTitleThroughARunToItsEndAndBackToTheTitle) {
     EXPECT_EQ(f.game(), nullptr);
     EXPECT_FALSE(f.services.global->in_run);
     EXPECT_EQ(f.menu()->play_button->get_text(), "UI_PLAY");
+}
+
+TEST(MenuFlow, APadAloneStartsARunFromTheTitle) {
+    MenuFlow f;
+    f.services.input_manager->mode = InputMode::CONTROLLER;
+    engine::Gui& gui = f.input.route.gui();
+    EXPECT_EQ(gui.get_focus_owner(), f.menu()->play_button);
+    // Down to the daily and back up, then into the set-up, out of it and in again.
+    f.pad(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    EXPECT_EQ(gui.get_focus_owner(), f.menu()->daily_button);
+    f.pad(SDL_CONTROLLER_BUTTON_DPAD_UP);
+    f.pad(SDL_CONTROLLER_BUTTON_A);
+    ASSERT_TRUE(f.ui.is_open(PopupKind::DECKS));
+    f.pad(SDL_CONTROLLER_BUTTON_B);
+    EXPECT_FALSE(f.ui.is_open(PopupKind::DECKS));
+    f.pad(SDL_CONTROLLER_BUTTON_A);
+    auto& decks = f.popup<DecksMenu>(PopupKind::DECKS);
+    ASSERT_TRUE(decks.is_open);
+    EXPECT_EQ(gui.get_focus_owner(), decks.play_button);
+    f.pad(SDL_CONTROLLER_BUTTON_A);
+    ASSERT_TRUE(f.until([&] { return f.game() && f.game()->round.balls_spawned; }));
 }
 
 TEST(MenuFlow, TheRoundOverScreenLeftByCancelGoesOnToTheShop) {
