@@ -108,6 +108,10 @@ public:
         return Handle<T>(dynamic_cast<T*>(this));
     }
 
+    /// Nothing drawn below this node shows (a hidden canvas item or canvas layer): asked of
+    /// every ancestor when an item asks whether it shows, so it is a virtual call, not a cast.
+    virtual bool hides_what_is_below() const { return false; }
+
 protected:
     /// Called on a node and on its whole subtree whenever the node's parent changes, before it
     /// enters a tree: for what a node keeps of the nodes above it.

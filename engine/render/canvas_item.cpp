@@ -34,11 +34,8 @@ void CanvasItem::_ancestors_changed() {
 
 bool CanvasItem::is_visible_in_tree() const {
     if (!visible_) return false;
-    for (Node* n = parent(); n; n = n->parent()) {
-        if (auto* item = dynamic_cast<CanvasItem*>(n); item && !item->visible_) return false;
-        if (auto* layer = dynamic_cast<CanvasLayer*>(n); layer && !layer->is_visible())
-            return false;
-    }
+    for (const Node* n = parent(); n; n = n->parent())
+        if (n->hides_what_is_below()) return false;
     return true;
 }
 

@@ -45,6 +45,7 @@ public:
     void set_visible(bool visible) { visible_ = visible; }
     void show() { visible_ = true; }
     void hide() { visible_ = false; }
+    bool hides_what_is_below() const override { return !visible_; }
     /// Whether this item and every item and canvas layer above it are visible.
     bool is_visible_in_tree() const;
 

@@ -24,6 +24,7 @@ public:
     void set_visible(bool visible) { visible_ = visible; }
     void show() { visible_ = true; }
     void hide() { visible_ = false; }
+    bool hides_what_is_below() const override { return !visible_; }
 
     /// From the layer's space to the screen.
     Transform2D get_transform() const { return Transform2D::make(offset_, rotation_, scale_); }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/scene_tree.h"
 #include "engine/render/canvas_layer.h"
 #include "engine/render/node_2d.h"
@@ -66,6 +68,44 @@ TEST(CanvasItemTest, AMovedItemInheritsFromItsNewPlace) {
     outside.set_position({0, 5});
     outside.add_child(std::move(detached));
     EXPECT_EQ(inner.get_global_position(), Vec2(11, 5));
+}
+
+// Whatever hides an item from above hides it: an item up its canvas, through plain nodes, a
+// canvas layer, or an item above that layer or a sub-viewport.
+TEST(CanvasItemTest, AnythingHiddenAboveHidesTheItem) {
+    SceneTree tree;
+    Node2D& outer = at(tree.root(), {});
+    auto& layer = outer.add_child<CanvasLayer>();
+    Node2D& panel = at(layer, {});
+    Node& plain = panel.add_child<Node>();
+    Node2D& row = at(plain, {});
+    auto& viewport = row.add_child<SubViewport>();
+    Node2D& item = at(viewport, {});
+    Node2D& leaf = at(item, {});
+
+    struct Case {
+        const char* what;
+        std::function<void(bool)> show;
+    };
+    const Case cases[] = {
+        {"the leaf", [&](bool on) { leaf.set_visible(on); }},
+        {"its parent item", [&](bool on) { item.set_visible(on); }},
+        {"an item above the sub-viewport", [&](bool on) { row.set_visible(on); }},
+        {"an item above a plain node", [&](bool on) { panel.set_visible(on); }},
+        {"the canvas layer", [&](bool on) { layer.set_visible(on); }},
+        {"an item above the canvas layer", [&](bool on) { outer.set_visible(on); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_TRUE(leaf.is_visible_in_tree());
+        c.show(false);
+        EXPECT_FALSE(leaf.is_visible_in_tree());
+        c.show(true);
+    }
+    // Moved from under a hidden item, it shows again.
+    item.hide();
+    leaf.reparent(row);
+    EXPECT_TRUE(leaf.is_visible_in_tree());
 }
 
 }  // namespace
