@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
     settings.window.width = cl->width;
     settings.window.height = cl->height;
     settings.window.headless = cl->headless;
+    settings.window.drawn = cl->draws();
     settings.frames = cl->frames;
     settings.screenshot = cl->screenshot;
     std::unique_ptr<engine::MainLoop> loop = engine::MainLoop::create(settings);
@@ -37,6 +38,6 @@ int main(int argc, char** argv) {
     loop->on_frame = [](double delta) { game::AudioManager::get().update(delta); };
 
     // The game: its services, the run the command line asks for, and its scene.
-    loop->canvas().set_clear_color(engine::Color::from_rgba8(18, 22, 30));
+    if (loop->is_drawn()) loop->canvas().set_clear_color(engine::Color::from_rgba8(18, 22, 30));
     return game::GameApp(*cl, *loop).run();
 }

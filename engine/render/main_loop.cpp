@@ -29,10 +29,12 @@ std::unique_ptr<MainLoop> MainLoop::create(const Settings& settings) {
     for (int signal : QUIT_SIGNALS) std::signal(signal, _on_quit_signal);
     loop->window_ = Window::open(settings.window);
     if (!loop->window_) return nullptr;
-    loop->renderer_ = std::make_unique<Renderer>();
     loop->tree_ = std::make_unique<SceneTree>();
-    loop->canvas_ = std::make_unique<CanvasRenderer>(*loop->renderer_, *loop->tree_);
-    loop->canvas_->set_viewport_size(loop->window_->width(), loop->window_->height());
+    if (loop->window_->has_gl()) {
+        loop->renderer_ = std::make_unique<Renderer>();
+        loop->canvas_ = std::make_unique<CanvasRenderer>(*loop->renderer_, *loop->tree_);
+    }
+    loop->_fit_viewport();
     loop->router_ = std::make_unique<InputRouter>(*loop->tree_);
     loop->_fit_input();
     MainLoop* self = loop.get();
@@ -55,10 +57,16 @@ void MainLoop::_handle(const SDL_Event& event) {
     lifecycle_.handle_event(event);
     if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                                           event.window.event == SDL_WINDOWEVENT_RESIZED)) {
-        canvas_->set_viewport_size(window_->width(), window_->height());
+        _fit_viewport();
         _fit_input();
     }
     for (auto& input : translator_.translate(event)) router_->push(std::move(input));
+}
+
+void MainLoop::_fit_viewport() {
+    // Kept by the tree, so that what lays out by it hears of a change even when nothing draws.
+    tree_->set_viewport_size({static_cast<float>(std::max(window_->width(), 1)),
+                              static_cast<float>(std::max(window_->height(), 1))});
 }
 
 void MainLoop::_fit_input() {
@@ -102,7 +110,10 @@ int MainLoop::run() {
     }
 
     int status = 0;
-    if (!settings_.screenshot.empty()) {
+    if (!settings_.screenshot.empty() && !canvas_) {
+        Log::error("No screenshot: the window is never drawn");
+        status = 1;
+    } else if (!settings_.screenshot.empty()) {
         // Drawn again from the unchanged tree: the shown buffer cannot be read after the swap.
         canvas_->draw_frame();
         Image frame = renderer_->read_pixels();

@@ -48,6 +48,9 @@ public:
     ~MainLoop();
 
     SceneTree& tree() { return *tree_; }
+    /// The window is drawn into (see `WindowSettings::drawn`); only then are there a renderer
+    /// and a canvas.
+    bool is_drawn() const { return canvas_ != nullptr; }
     Renderer& renderer() { return *renderer_; }
     CanvasRenderer& canvas() { return *canvas_; }
     Window& window() { return *window_; }
@@ -76,6 +79,7 @@ public:
 private:
     MainLoop() = default;
     void _handle(const SDL_Event& event);
+    void _fit_viewport();
     /// Positions in input events are in drawn pixels, whatever the screen's density.
     void _fit_input();
 

@@ -26,6 +26,17 @@ std::unique_ptr<Window> Window::open(const WindowSettings& settings) {
         Log::error("No video: %s", SDL_GetError());
         return nullptr;
     }
+    std::unique_ptr<Window> w(new Window());
+    w->headless_ = settings.headless;
+    if (settings.headless && !settings.drawn) {
+        w->window_ = SDL_CreateWindow(settings.title.c_str(), 0, 0, settings.width, settings.height,
+                                      SDL_WINDOW_HIDDEN);
+        if (!w->window_) {
+            Log::error("No window: %s", SDL_GetError());
+            return nullptr;
+        }
+        return w;
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -36,8 +47,6 @@ std::unique_ptr<Window> Window::open(const WindowSettings& settings) {
     SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);  // polygon clipping
 
-    std::unique_ptr<Window> w(new Window());
-    w->headless_ = settings.headless;
     const char* driver = SDL_GetCurrentVideoDriver();
     w->offscreen_ = driver && std::string_view(driver) == "offscreen";
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -72,15 +81,20 @@ Window::~Window() {
 }
 
 int Window::width() const {
-    int w = 0, h = 0;
-    SDL_GL_GetDrawableSize(window_, &w, &h);
-    return w;
+    return _drawable_size().first;
 }
 
 int Window::height() const {
+    return _drawable_size().second;
+}
+
+std::pair<int, int> Window::_drawable_size() const {
     int w = 0, h = 0;
-    SDL_GL_GetDrawableSize(window_, &w, &h);
-    return h;
+    if (context_)
+        SDL_GL_GetDrawableSize(window_, &w, &h);
+    else
+        SDL_GetWindowSize(window_, &w, &h);
+    return {w, h};
 }
 
 void Window::set_size(int width, int height) {
@@ -128,11 +142,13 @@ void Window::set_title(const std::string& title) {
 }
 
 void Window::make_current() {
+    if (!context_) return;
     SDL_GL_MakeCurrent(window_, context_);
     current_context = context_id_;
 }
 
 void Window::swap() {
+    if (!context_) return;
     SDL_GL_SwapWindow(window_);
     // The off-screen driver draws into a pbuffer, whose swap hands nothing to the driver: the
     // software rasterizer would keep queueing every frame's commands and buffers unflushed.

@@ -19,6 +19,9 @@ struct WindowSettings {
     int height = 720;
     /// Offscreen video driver: no display needed, nothing shown.
     bool headless = false;
+    /// False for a headless window nothing is ever drawn into: it gets no GL context, so the
+    /// GL driver is never loaded (runs that only simulate start that much sooner).
+    bool drawn = true;
     bool vsync = true;
     bool resizable = true;
 };
@@ -48,6 +51,8 @@ public:
     std::optional<std::pair<int, int>> screen_size() const;
     void set_title(const std::string& title);
     bool is_headless() const { return headless_; }
+    /// It has a GL context (it is drawn into).
+    bool has_gl() const { return context_ != nullptr; }
     SDL_Window* sdl_window() const { return window_; }
 
     /// Shows the frame drawn into the default framebuffer.
@@ -62,6 +67,7 @@ public:
 
 private:
     Window() = default;
+    std::pair<int, int> _drawable_size() const;
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
     uint64_t context_id_ = 0;

@@ -30,6 +30,9 @@ struct CommandLine {
 
     /// A run option was given: the game starts that run at once instead of the main menu.
     bool starts_run() const;
+    /// Some frame is drawn: not so for a headless bot run without a screenshot, which only
+    /// simulates.
+    bool draws() const { return !(headless && autoplay && screenshot.empty()); }
 
     /// Parses argv; on a bad argument returns nothing and sets `error` to a message for the user.
     static std::optional<CommandLine> parse(const std::vector<std::string>& args,

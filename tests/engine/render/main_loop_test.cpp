@@ -45,6 +45,23 @@ TEST(MainLoop, HeadlessFramesRunOnTheVirtualClockAndEndWithAScreenshot) {
     EXPECT_EQ(shot->get_pixel(80, 45), Color(0, 0, 1));
 }
 
+TEST(MainLoop, AHeadlessLoopNeverDrawnRunsItsFramesWithoutGLAndRefusesAScreenshot) {
+    MainLoop::Settings settings = headless(160, 90, 3);
+    settings.window.drawn = false;
+    settings.screenshot = std::filesystem::temp_directory_path() / "cuebound_undrawn_shot.png";
+    std::filesystem::remove(settings.screenshot);
+    auto loop = MainLoop::create(settings);
+    ASSERT_NE(loop, nullptr);
+    EXPECT_FALSE(loop->is_drawn());
+    EXPECT_FALSE(loop->window().has_gl());
+    EXPECT_EQ(loop->tree().viewport_size(), Vec2(160, 90));
+
+    EXPECT_EQ(loop->run(), 1);
+    EXPECT_EQ(loop->frame_count(), 3);
+    EXPECT_NEAR(loop->tree().game_time(), 3.0 / 60.0, 1e-9);
+    EXPECT_FALSE(std::filesystem::exists(settings.screenshot));
+}
+
 TEST(MainLoop, CloseRequestEndsTheLoopAndEveryEventReachesTheInputHook) {
     auto loop = MainLoop::create(headless(64, 64, 1000));
     ASSERT_NE(loop, nullptr);

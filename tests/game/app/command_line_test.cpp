@@ -38,3 +38,21 @@ TEST(CommandLine, RefusesBadArgumentsWithAMessage) {
         EXPECT_FALSE(error.empty());
     }
 }
+
+TEST(CommandLine, OnlyAHeadlessBotRunWithoutAScreenshotDrawsNothing) {
+    struct Case {
+        std::vector<std::string> args;
+        bool draws;
+    };
+    for (const Case& c :
+         std::vector<Case>{{{"--headless", "--autoplay"}, false},
+                           {{"--headless", "--autoplay", "--screenshot", "a.png"}, true},
+                           {{"--headless", "--frames", "5"}, true},
+                           {{"--autoplay"}, true},
+                           {{}, true}}) {
+        std::string error;
+        auto cl = CommandLine::parse(c.args, error);
+        ASSERT_TRUE(cl) << error;
+        EXPECT_EQ(cl->draws(), c.draws) << testing::PrintToString(c.args);
+    }
+}
