@@ -1,13 +1,11 @@
-// The retro-screen overlay: faint scan lines on the even rows (from the top) and a soft darkening
-// towards the corners from `vignette_start` out, heights counted `vignette_squash` shorter.
-uniform float vignette_start = 0.45;
-uniform float vignette_squash = 0.9;
-
+// The retro-screen overlay: faint scan lines and a soft darkening towards the corners.
 void main() {
     vec2 pixel = UV * SCREEN_SIZE;
     float scan = 0.5 + 0.5 * sin(pixel.y * 3.14159);
     vec2 c = UV - vec2(0.5);
-    float vignette = smoothstep(vignette_start, 0.85, length(c * vec2(1.0, vignette_squash)));
+    float vignette = smoothstep(0.45, 0.85, length(c * vec2(1.0, 0.9)));
     float dark = scan * 0.035 + vignette * 0.28;
+    // Most of the screen it leaves as it is (the odd rows inside the vignette): unwritten.
+    if (dark < 0.001) discard;
     FRAG_COLOR = vec4(0.0, 0.0, 0.0, dark) * COLOR;
 }

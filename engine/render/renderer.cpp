@@ -421,26 +421,14 @@ void Renderer::draw_triangles(const Texture* texture, std::span<const Vertex> ve
     for (uint32_t i : indices) indices_.push_back(base + i);
 }
 
-void Renderer::draw_fullscreen_quad(const MaterialPtr& material, Color color,
-                                    std::span<const Rect2> parts) {
+void Renderer::draw_fullscreen_quad(const MaterialPtr& material, Color color) {
     Transform2D saved_transform = transform_;
     MaterialPtr saved_material = material_;
     std::optional<Rect2> saved_clip = clip_;
     transform_ = {};
     material_ = material;
     clip_.reset();
-    Vec2 size = target_size();
-    if (parts.empty()) {
-        draw_texture_rect(nullptr, Rect2({0, 0}, size), std::nullopt, color);
-    } else if (size.x > 0.0f && size.y > 0.0f) {
-        auto uv = [size](Vec2 p) { return Vec2(p.x / size.x, p.y / size.y); };
-        for (const Rect2& part : parts) {
-            Vec2 start = part.position, end = part.end();
-            const Vec2 corners[4] = {start, {end.x, start.y}, end, {start.x, end.y}};
-            const Vec2 uvs[4] = {uv(corners[0]), uv(corners[1]), uv(corners[2]), uv(corners[3])};
-            draw_quad(nullptr, corners, uvs, color);
-        }
-    }
+    draw_texture_rect(nullptr, Rect2({0, 0}, target_size()), std::nullopt, color);
     transform_ = saved_transform;
     material_ = std::move(saved_material);
     clip_ = saved_clip;

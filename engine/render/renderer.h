@@ -114,10 +114,7 @@ public:
     void draw_triangles(const Texture* texture, std::span<const Vertex> vertices,
                         std::span<const uint32_t> indices);
     /// A quad over the whole target with UV 0..1, drawn with `material` whatever the transform.
-    /// With `parts` (target pixels), only those pieces of it are drawn, their UVs still those of
-    /// the whole quad: a pass that changes some pixels costs only what it covers.
-    void draw_fullscreen_quad(const MaterialPtr& material, Color color = Color::white(),
-                              std::span<const Rect2> parts = {});
+    void draw_fullscreen_quad(const MaterialPtr& material, Color color = Color::white());
 
     // --- shapes ----------------------------------------------------------------------------------
     /// A filled axis-aligned rectangle with crisp edges (interface boxes sit on pixels).

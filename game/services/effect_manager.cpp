@@ -6,7 +6,6 @@
 #include "engine/render/canvas_layer.h"
 #include "engine/render/fullscreen_rect.h"
 #include "engine/render/renderer.h"
-#include "game/effects/crt_overlay.h"
 #include "game/effects/effect.h"
 #include "game/effects/effect_textures.h"
 #include "game/effects/pocket_ring.h"
@@ -74,7 +73,9 @@ engine::Node2D* EffectManager::layer() {
     bulge.set_material(EffectTextures::own_material("bulge"));
     if (bulge.get_material()) bulge.get_material()->set_blend_mode(engine::BlendMode::ADD);
     _bulge_overlay = &bulge;
-    _crt_overlay = &overlays.add_child<CrtOverlay>("Crt");
+    auto& crt = overlays.add_child<engine::FullscreenRect>("Crt");
+    crt.set_material(EffectTextures::own_material("crt"));
+    _crt_overlay = &crt;
     _apply_bulge();
     _apply_screen_effects();
 
