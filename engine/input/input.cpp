@@ -56,7 +56,9 @@ bool fed_by(const std::tuple<int, int64_t, int, int>& source, const InputBinding
 
 }  // namespace
 
-Input::Input(InputMap map) : map_(std::move(map)) {}
+Input::Input(InputMap map) : map_(std::move(map)) {
+    for (const auto& [name, action] : map_.actions()) states_.try_emplace(name);
+}
 
 void Input::handle_event(const InputEvent& event) {
     _track_devices(event);
@@ -177,15 +179,14 @@ void Input::release_all() {
 }
 
 bool Input::_known(const std::string& action) const {
-    if (map_.has_action(action)) return true;
-    if (warned_.insert(action).second) Log::warn("Unknown input action [%s]", action);
-    return false;
+    return _state(action) != nullptr;
 }
 
 const Input::ActionState* Input::_state(const std::string& action) const {
-    if (!_known(action)) return nullptr;
     auto it = states_.find(action);
-    return it == states_.end() ? nullptr : &it->second;
+    if (it != states_.end()) return &it->second;
+    if (warned_.insert(action).second) Log::warn("Unknown input action [%s]", action);
+    return nullptr;
 }
 
 bool Input::is_action_pressed(const std::string& action) const {
@@ -267,7 +268,9 @@ bool Input::is_mouse_button_pressed(MouseButton button) const {
 
 bool Input::add_action(const std::string& action, float dead_zone) {
     warned_.erase(action);
-    return map_.add_action(action, dead_zone);
+    if (!map_.add_action(action, dead_zone)) return false;
+    states_.try_emplace(action);
+    return true;
 }
 
 bool Input::erase_action(const std::string& action) {

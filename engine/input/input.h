@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 
 #include "engine/core/math.h"
 #include "engine/input/input_map.h"
@@ -117,7 +118,8 @@ private:
     bool _known(const std::string& action) const;
 
     InputMap map_;
-    std::map<std::string, ActionState> states_;
+    // One for each known action, so that a poll is one look-up that also tells it is known.
+    std::unordered_map<std::string, ActionState> states_;
     uint64_t frame_ = 0;
 
     Vec2 mouse_position_;
