@@ -20,8 +20,10 @@ void BetweenRounds::process(double delta) {
         _shown += delta;
         if (_shown < _look_time) return;
         _shown = 0.0;
-        ui.close(PopupKind::CUBE_ADDED);
-        if (_answer_round_over) ui.press(PopupKind::ROUND_OVER, "continue");
+        if (_answer_round_over) {
+            ui.close(PopupKind::CUBE_ADDED);
+            ui.press(PopupKind::ROUND_OVER, "continue");
+        }
         ui.press(PopupKind::DAILY_RESULT, "main_menu");
         return;
     }

@@ -17,6 +17,7 @@ public:
 
     void setup(const BallResourcePtr& cube_data);
     void process(double delta) override;
+    void draw_control(engine::Renderer& renderer) override;
 
     engine::RichTextLabel* l_name = nullptr;
     engine::RichTextLabel* l_desc = nullptr;
