@@ -13,6 +13,7 @@
 #include "engine/io/os.h"
 #include "engine/io/user_folder.h"
 #include "engine/render/main_loop.h"
+#include "game/app/auto_bartender.h"
 #include "game/app/auto_player.h"
 #include "game/app/exec_lines.h"
 #include "game/app/game_info.h"
@@ -195,6 +196,8 @@ std::unique_ptr<engine::Node> GameApp::_make_game() {
     GameManager& game = scene->add_child<GameManager>();
     RunReport& report = scene->add_child<RunReport>(game);
     _report = &report;
+    // Ahead of what presses play, so the bot has used the bars before the visit ends.
+    if (_command_line.autoplay) scene->add_child<AutoBartender>(game);
     scene->add_child<BetweenRounds>(game, _command_line.autoplay ? 0.0 : PLAYER_LOOK_TIME,
                                     _command_line.autoplay);
     // The lines belong to the run the command line started. Before the bot, so that they run

@@ -123,6 +123,33 @@ BallItemPtr CocktailBar::take_out(SlotIndex slot) {
     return item;
 }
 
+bool CocktailBar::take_from_build(int index) {
+    if (index < 0 || index >= PlayerInfo::BUILD_SIZE) return false;
+    BallItemPtr& held = _player_info.build[static_cast<size_t>(index)];
+    for (SlotIndex slot : {LEFT, RIGHT}) {
+        if (!held || !put_ingredient(slot, held)) continue;
+        held = nullptr;
+        return true;
+    }
+    return false;
+}
+
+bool CocktailBar::return_to_build(SlotIndex slot) {
+    auto& build = _player_info.build;
+    if (std::find(build.begin(), build.end(), nullptr) == build.end()) return false;
+    BallItemPtr item = take_out(slot);
+    if (!item) return false;
+    _player_info.add_to_build(std::move(item));
+    return true;
+}
+
+void CocktailBar::mix_now() {
+    if (state != BarState::READY_TO_MIX) return;
+    _on_mix_pressed();
+    empty_ingredients();
+    _on_mix_finished();
+}
+
 void CocktailBar::_on_items_changed() {
     if (in_loading_state) return;
     if (state == BarState::CAN_MIX || state == BarState::READY_TO_MIX)

@@ -48,6 +48,13 @@ public:
     bool put_ingredient(SlotIndex slot, BallItemPtr item);
     /// Takes the ball out of an enabled slot (an ingredient or the finished mix).
     BallItemPtr take_out(SlotIndex slot);
+    /// The ball of build slot `index` into the first free ingredient slot; false when none
+    /// takes it.
+    bool take_from_build(int index);
+    /// The ball of a bar slot back into the first free build slot; false when it stays.
+    bool return_to_build(SlotIndex slot);
+    /// A mix without its animation (the bot's).
+    void mix_now();
     /// The mix button; only READY_TO_MIX mixes.
     void _on_mix_pressed();
     /// The mixing animation's end.

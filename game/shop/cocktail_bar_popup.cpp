@@ -114,6 +114,12 @@ bool CocktailBarPopup::open_menu(double extra_delay) {
     return CustomPopupMenu::open_menu(extra_delay);
 }
 
+bool CocktailBarPopup::close_menu(bool play_sound) {
+    if (!CustomPopupMenu::close_menu(play_sound)) return false;
+    if (CocktailBar* b = bar()) b->leave.emit();
+    return true;
+}
+
 engine::Control* CocktailBarPopup::default_focus() const {
     for (BallIcon* icon : build_icons)
         if (icon->is_visible_in_tree() && icon->item() && !icon->is_disabled()) return icon;
@@ -122,28 +128,15 @@ engine::Control* CocktailBarPopup::default_focus() const {
 
 void CocktailBarPopup::press_build_ball(int index) {
     CocktailBar* b = bar();
-    GameManager* game = _game();
-    if (!b || !game || animation->is_running() || index < 0 || index >= PlayerInfo::BUILD_SIZE)
-        return;
-    BallItemPtr& held = game->player_info.build[static_cast<size_t>(index)];
-    for (CocktailBar::SlotIndex slot : {CocktailBar::LEFT, CocktailBar::RIGHT}) {
-        if (!held || !b->put_ingredient(slot, held)) continue;
-        held = nullptr;
+    if (b && !animation->is_running() && b->take_from_build(index))
         AudioManager::get().play("drop_ball");
-        return;
-    }
 }
 
 void CocktailBarPopup::press_bar_slot(int slot) {
     CocktailBar* b = bar();
-    GameManager* game = _game();
-    if (!b || !game || animation->is_running()) return;
-    auto& build = game->player_info.build;
-    if (std::find(build.begin(), build.end(), nullptr) == build.end()) return;
-    BallItemPtr item = b->take_out(static_cast<CocktailBar::SlotIndex>(slot));
-    if (!item) return;
-    game->player_info.add_to_build(std::move(item));
-    AudioManager::get().play("pickup_ball");
+    if (b && !animation->is_running() &&
+        b->return_to_build(static_cast<CocktailBar::SlotIndex>(slot)))
+        AudioManager::get().play("pickup_ball");
 }
 
 void CocktailBarPopup::press_mix() {
@@ -152,7 +145,8 @@ void CocktailBarPopup::press_mix() {
 
 void CocktailBarPopup::_start_animation() {
     CocktailBar* b = bar();
-    if (!b) return;
+    // A mix made away from the screen (the bot's) plays nothing.
+    if (!b || !is_open) return;
     animation->set_position({});
     animation->set_size(main_panel->get_size());
     animation->start(b->slots[CocktailBar::LEFT].item, b->slots[CocktailBar::RIGHT].item,

@@ -50,6 +50,8 @@ public:
 
     /// A snack was taken, into that slot; the ticket is already spent.
     engine::Signal<int> passive_bought;
+    /// The player left the bar for the counter.
+    engine::Signal<> leave;
 
 private:
     void _draw_offers(bool override_seed);

@@ -71,6 +71,12 @@ bool TapasBarPopup::open_menu(double extra_delay) {
     return CustomPopupMenu::open_menu(extra_delay);
 }
 
+bool TapasBarPopup::close_menu(bool play_sound) {
+    if (!CustomPopupMenu::close_menu(play_sound)) return false;
+    if (TapasBar* b = bar()) b->leave.emit();
+    return true;
+}
+
 engine::Control* TapasBarPopup::default_focus() const {
     for (SnackCell* cell : offer_cells)
         if (cell->is_visible_in_tree() && cell->item() && !cell->is_disabled()) return cell;

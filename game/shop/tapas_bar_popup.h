@@ -18,6 +18,8 @@ public:
     TapasBarPopup();
 
     bool open_menu(double extra_delay = 0.0) override;
+    /// Leaving the screen is leaving the bar for the counter.
+    bool close_menu(bool play_sound = true) override;
     void process(double delta) override;
     engine::Control* default_focus() const override;
 

@@ -1,6 +1,7 @@
 // The bars and the cube popups as the player meets them: through the input route, between rounds,
 // and in the round that follows.
 
+#include "game/app/auto_bartender.h"
 #include "game/services/ui_manager.h"
 #include "game/shop/cocktail_bar.h"
 #include "game/shop/cocktail_bar_popup.h"
@@ -159,6 +160,27 @@ TEST(BarsScene, TheCubesPopupShowsEachCubeOnceAtLevelOneAndLetsItsCardOpen) {
     s.f.input.frame_of(ScriptedInput::move_to(popup.cells[2]->get_global_rect().center()));
     EXPECT_EQ(s.f.services.global->hover.hovered_item_object.get(), &popup.cells[2]->cube());
     EXPECT_EQ(s.f.services.global->hover.hovered_item->data->id, "WEIGHTS");
+}
+
+TEST(BarsScene, TheBotMixesItsTwoWeakestBallsAndTakesASnackForItsTickets) {
+    InTheShop s({"LADYBUG", "DICE", "FIREBALL", "DICE"});
+    s.f.game->player_info.build[2]->add_extra_score(10);
+    s.f.game->player_info.cocktail_tickets = 1;
+    s.f.game->player_info.snack_tickets = 1;
+    s.f.game->shop.cocktail_bar.update_cocktails(1);
+    s.f.game->shop.tapas_bar.update_passives();
+    const BallItemPtr first_offer = s.f.game->shop.tapas_bar.offers[0];
+    AutoBartender bot(*s.f.game);
+    bot.use_bars();
+
+    EXPECT_EQ(s.f.game->player_info.passives[0], first_offer);
+    EXPECT_EQ(s.f.game->player_info.snack_tickets, 0);
+    EXPECT_EQ(s.f.game->player_info.cocktail_tickets, 0);
+    std::vector<std::string> build;
+    for (const BallItemPtr& ball : s.f.game->player_info.build)
+        if (ball) build.push_back(ball->get_mixed_id());
+    EXPECT_THAT(build, testing::UnorderedElementsAre("LADYBUG/DICE", "FIREBALL", "DICE"));
+    EXPECT_TRUE(s.f.game->shop.cocktail_bar.is_empty());
 }
 
 }  // namespace

@@ -1,0 +1,31 @@
+#pragma once
+// The bot at the shop's two bars, once a visit, before it plays on: with a snack ticket it takes
+// the first snack on offer into a free snack slot, again while tickets last; with a cocktail
+// ticket it mixes the two lowest-scoring balls of its build that may go together and takes the
+// mix back, again while tickets last. It trades through the bars' own moves and draws no random
+// number of its own, so a seed always uses the bars the same way.
+
+#include "engine/core/node.h"
+
+namespace game {
+
+class GameManager;
+
+class AutoBartender : public engine::Node {
+public:
+    explicit AutoBartender(GameManager& game);
+
+    void process(double delta) override;
+
+    /// One visit's use of the bars.
+    void use_bars();
+
+private:
+    bool _take_snack();
+    bool _mix();
+
+    GameManager& _game;
+    int _visit_done = -1;
+};
+
+}  // namespace game
