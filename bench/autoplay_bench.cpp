@@ -9,6 +9,7 @@
 #include "bench/support/bench_run.h"
 #include "engine/core/scene_tree.h"
 #include "game/app/auto_player.h"
+#include "game/app/auto_shopper.h"
 #include "game/app/run_report.h"
 #include "game/run/between_rounds.h"
 #include "game/run/game_manager.h"
@@ -25,8 +26,9 @@ void BM_AutoplayedRound(benchmark::State& state) {
         engine::SceneTree tree;
         game::GameManager& game = tree.root().add_child<game::GameManager>();
         game::RunReport& report = tree.root().add_child<game::RunReport>(game);
-        tree.root().add_child<game::BetweenRounds>(game, 0.0, true);
+        tree.root().add_child<game::BetweenRounds>(0.0, true);
         tree.root().add_child<game::AutoPlayer>(game);
+        tree.root().add_child<game::AutoShopper>(game);
         auto start = std::chrono::steady_clock::now();
         // One round, from racking to its settled record (capped at ten simulated minutes).
         for (int frame = 0; report.rounds.empty() && frame < 36000; ++frame) tree.step(1.0 / 60.0);

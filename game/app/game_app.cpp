@@ -15,6 +15,7 @@
 #include "engine/render/main_loop.h"
 #include "game/app/auto_bartender.h"
 #include "game/app/auto_player.h"
+#include "game/app/auto_shopper.h"
 #include "game/app/exec_lines.h"
 #include "game/app/game_info.h"
 #include "game/app/run_report.h"
@@ -198,7 +199,7 @@ std::unique_ptr<engine::Node> GameApp::_make_game() {
     _report = &report;
     // Ahead of what presses play, so the bot has used the bars before the visit ends.
     if (_command_line.autoplay) scene->add_child<AutoBartender>(game);
-    scene->add_child<BetweenRounds>(game, _command_line.autoplay ? 0.0 : PLAYER_LOOK_TIME,
+    scene->add_child<BetweenRounds>(_command_line.autoplay ? 0.0 : PLAYER_LOOK_TIME,
                                     _command_line.autoplay);
     // The lines belong to the run the command line started. Before the bot, so that they run
     // ahead of its first shot.
@@ -206,7 +207,10 @@ std::unique_ptr<engine::Node> GameApp::_make_game() {
         scene->add_child<ExecLines>(game, _command_line.exec);
         _exec_done = true;
     }
-    if (_command_line.autoplay) scene->add_child<AutoPlayer>(game);
+    if (_command_line.autoplay) {
+        scene->add_child<AutoPlayer>(game);
+        scene->add_child<AutoShopper>(game);
+    }
     scene->add_child<RunWatcher>(_command_line, _loop, game, report);
     return scene;
 }

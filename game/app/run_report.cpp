@@ -11,6 +11,7 @@
 #include "game/services/effect_manager.h"
 #include "game/services/global.h"
 #include "game/services/ui_manager.h"
+#include "game/shop/shop_manager.h"
 #include "game/table/player_ball.h"
 
 namespace game {
@@ -22,6 +23,12 @@ RunReport::RunReport(GameManager& game) : engine::Node("RunReport"), _game(game)
 void RunReport::ready() {
     _game.round_recorded.connect(this, [this] { _on_round_recorded(); });
     _game.events.ability_ran.connect(this, [this](const std::string& id) { ++abilities[id]; });
+    // A mixed item is named by both its ids ("A/B").
+    _game.shop.item_bought.connect(
+        this, [this](BallItemPtr item) { bought.push_back(item->get_mixed_id()); });
+    _game.shop.item_sold.connect(
+        this, [this](BallItemPtr item) { sold.push_back(item->get_mixed_id()); });
+    _game.shop.rerolled.connect(this, [this] { ++rerolls; });
     EffectManager::get().effect_played.connect(
         this, [this](const std::string&, engine::Vec2) { ++effects; });
 }
@@ -70,6 +77,9 @@ std::string RunReport::to_json() const {
     report["balls_pocketed"] = balls_pocketed;
     report["abilities"] = abilities;
     report["effects"] = effects;
+    report["bought"] = bought;
+    report["sold"] = sold;
+    report["rerolls"] = rerolls;
     const engine::SceneTree* t = tree();
     report["frames"] = t ? t->frame_count() : 0;
     report["physics_steps"] = t ? t->physics_step_count() : 0;

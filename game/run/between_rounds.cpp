@@ -1,16 +1,11 @@
 #include "game/run/between_rounds.h"
 
-#include "game/run/game_manager.h"
 #include "game/services/ui_manager.h"
-#include "game/shop/shop_manager.h"
 
 namespace game {
 
-BetweenRounds::BetweenRounds(GameManager& game, double look_time, bool answer_round_over)
-    : engine::Node("BetweenRounds"),
-      _game(game),
-      _look_time(look_time),
-      _answer_round_over(answer_round_over) {
+BetweenRounds::BetweenRounds(double look_time, bool answer_round_over)
+    : engine::Node("BetweenRounds"), _look_time(look_time), _answer_round_over(answer_round_over) {
     set_process_mode(engine::ProcessMode::ALWAYS);
 }
 
@@ -28,9 +23,6 @@ void BetweenRounds::process(double delta) {
         return;
     }
     _shown = 0.0;
-    if (_game.round.in_shop && !_game.round.game_ended && _game.shop.is_open &&
-        _game.shop.opening_time_left <= 0.0)
-        _game.shop.press_play();
 }
 
 }  // namespace game

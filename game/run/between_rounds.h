@@ -1,27 +1,24 @@
 #pragma once
-// Carries a run from one round to the next while the shop has no face of its own: for the bot
-// the round-over screen and a new cube's popup go on at once (a player answers them), the daily's
-// result goes on to the menu after a short look (which ends the run), and the
-// shop's play button is pressed as soon as the shop has opened. The end of the run is left open for
-// whoever reads its result. It keeps running while the popups pause the game.
+// Carries a run from one round to the shop: for the bot the round-over screen and a new cube's
+// popup go on at once (a player answers them), and the daily's result goes on to the menu after a
+// short look (which ends the run). The shop is the player's (or the bot's) to leave. The end of
+// the run is left open for whoever reads its result. It keeps running while the popups pause the
+// game.
 
 #include "engine/core/node.h"
 
 namespace game {
-
-class GameManager;
 
 class BetweenRounds : public engine::Node {
 public:
     /// `look_time`: seconds a popup stays before it is answered (0 for the bot);
     /// `answer_round_over`: the round-over screen and the new cube's popup are answered too (the
     /// bot's run).
-    BetweenRounds(GameManager& game, double look_time, bool answer_round_over);
+    BetweenRounds(double look_time, bool answer_round_over);
 
     void process(double delta) override;
 
 private:
-    GameManager& _game;
     double _look_time;
     bool _answer_round_over;
     double _shown = 0.0;

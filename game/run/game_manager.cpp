@@ -165,9 +165,7 @@ bool GameManager::make_sure_run_loaded() {
     state.sanitize(max_hp);
 
     counters.take_from(state);
-    shop.total_gacha_rolls = state.total_gacha_rolls;
-    shop.total_astrolabe_rolls = state.total_astrolabe_rolls;
-    shop.total_scrap_rolls = state.total_scrap_rolls;
+    shop.take_from(state);
     global.set_seed(state.seed);
     global.current_daily_date = state.daily_date;
     global.chosen_cue = BallDatabase::get().get_cue_by_id(state.cue_id);
@@ -189,10 +187,7 @@ RunStatePtr GameManager::get_run_state() const {
     state->cue_id = global.chosen_cue ? global.chosen_cue->id : "";
     state->chosen_deck_id = global.chosen_deck ? global.chosen_deck->id : "";
     state->chosen_difficulty_id = global.chosen_difficulty ? global.chosen_difficulty->id : "";
-    state->chosen_sets = shop.sets_offered;
-    state->total_gacha_rolls = shop.total_gacha_rolls;
-    state->total_astrolabe_rolls = shop.total_astrolabe_rolls;
-    state->total_scrap_rolls = shop.total_scrap_rolls;
+    shop.write_into(*state);
     auto copy = [](const BallItemPtr& item) {
         return item ? std::make_shared<BallItem>(*item) : nullptr;
     };

@@ -1,10 +1,14 @@
 #include "game/run/player_info.h"
 
 #include "engine/core/log.h"
+#include "game/run/game_manager.h"
 #include "game/services/audio_manager.h"
 #include "game/services/ball_database.h"
 #include "game/services/global.h"
 #include "game/ui/hp_info.h"
+#include "game/utils/math_utils.h"
+
+#include <algorithm>
 
 namespace game {
 
@@ -111,8 +115,19 @@ bool PlayerInfo::has_passive(const std::string& id) const {
 }
 
 bool PlayerInfo::try_buy(int64_t price) {
+    if (price < 0) {
+        engine::Log::warn("A purchase at a negative price (%d) is refused", price);
+        return false;
+    }
     if (money < price) return false;
     money -= price;
+    return true;
+}
+
+bool PlayerInfo::try_sell(int64_t price, engine::Vec2 at) {
+    gain_money(price, false, "sell");
+    if (GameManager* game = Global::get().gameManager.get())
+        game->scoring.display_money(price, at, SALE_NUMBER_SCALE);
     return true;
 }
 
@@ -127,7 +142,8 @@ std::string PlayerInfo::coin_sound_for_source(const std::string& source) {
 
 void PlayerInfo::gain_money(int64_t amount, bool uppitch, const std::string& source) {
     money_gained.emit(amount);
-    money += amount;
+    // Money never leaves 0..the score cap, whatever an ability pays or takes.
+    money = std::clamp(MathUtils::saturating_add(money, amount), int64_t{0}, BallItem::SCORE_CAP);
     if (uppitch) {
         if (money_sound_cd <= 0.0) {
             money_pitch = money_combo_time > 0.0 ? money_pitch + MONEY_PITCH_STEP : 1.0;

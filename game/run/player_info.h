@@ -31,6 +31,7 @@ public:
     static constexpr double MONEY_SOUND_COOLDOWN = 0.1;
     static constexpr double MONEY_COMBO_TIME = 0.6;
     static constexpr double MONEY_PITCH_STEP = 0.05;
+    static constexpr double SALE_NUMBER_SCALE = 2.0;
 
     PlayerInfo();
 
@@ -50,7 +51,10 @@ public:
     /// A held snack carries the id on either side.
     bool has_passive(const std::string& id) const;
 
+    /// Takes the price when the money covers it; a negative price is refused.
     bool try_buy(int64_t price);
+    /// A sale at `price`: the money comes with the sale's coin sound and floats up at `at`.
+    bool try_sell(int64_t price, engine::Vec2 at);
     /// Adds money with its coin sound: rising in pitch within a combo when `uppitch`, else the
     /// sound of the source ("none" is silent).
     void gain_money(int64_t amount, bool uppitch = false, const std::string& source = "");

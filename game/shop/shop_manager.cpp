@@ -1,65 +1,215 @@
 #include "game/shop/shop_manager.h"
 
+#include "engine/core/log.h"
+#include "engine/input/input.h"
 #include "game/events/event_manager.h"
 #include "game/rules/round_rules.h"
 #include "game/run/game_manager.h"
 #include "game/run/player_info.h"
+#include "game/saves/run_state.h"
 #include "game/services/audio_manager.h"
 #include "game/services/global.h"
+#include "game/services/input_manager.h"
 #include "game/services/save_manager.h"
+#include "game/services/ui_manager.h"
+#include "game/shop/build_board.h"
 #include "game/shop/cocktail_bar.h"
+#include "game/shop/sell_zone.h"
+#include "game/shop/shop_ball.h"
+#include "game/shop/shop_focus.h"
+#include "game/shop/shop_girl.h"
+#include "game/shop/shop_slot.h"
+#include "game/shop/shop_view.h"
 #include "game/shop/tapas_bar.h"
-#include "game/ui/wallet.h"
+#include "game/table/camera.h"
+#include "game/ui/custom_button.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace game {
 
+using engine::Vec2;
+
+namespace {
+
+/// The shop draws over the table's side displays while the camera glides between them.
+constexpr int SHOP_LAYER = 50;
+/// Room between the table's view and the shop's, so neither shows in the other.
+constexpr float VIEW_GAP = 60.0f;
+
+void place_button(CustomButton& button, const engine::Rect2& rect) {
+    button.set_rect(rect);
+    button.set_pivot_offset(rect.size * 0.5f);
+}
+
+}  // namespace
+
 ShopManager::ShopManager(GameManager& game)
-    : engine::Node("Shop"),
+    : engine::Node2D("Shop"),
       cocktail_bar(add_child<CocktailBar>(game.player_info)),
       tapas_bar(add_child<TapasBar>(game)),
       _game(game) {
-    wallet = &add_child<Wallet>();
+    set_z_index(SHOP_LAYER);
+    _build_scene();
 }
 
-void ShopManager::update_money() {
-    wallet->update(_game.player_info.money);
+ShopManager::~ShopManager() = default;
+
+void ShopManager::_build_scene() {
+    view = &add_child<ShopView>();
+    for (int i = 0; i < COUNTER_SLOTS; ++i)
+        shop_slots.push_back(&view->add_child<ShopSlot>(*this, /*is_inventory=*/false,
+                                                        /*has_price=*/true,
+                                                        "CounterSlot" + std::to_string(i)));
+    _counter_items = &view->add_child<engine::Node2D>("Offers");
+    sell_zone = &view->add_child<SellZone>(*this);
+    reroll_button = &view->add_child<CustomButton>("UI_ROLL", Colors::PRESETS::YELLOW);
+    reroll_button->pressed.connect(this, [this] { reroll(); });
+    cocktail_door = &view->add_child<CustomButton>("UI_TO_COCKTAIL", Colors::PRESETS::PURPLE);
+    cocktail_door->pressed.connect(this, [this] {
+        if (!moving()) set_state(ShopState::Cocktail);
+    });
+    tapas_door = &view->add_child<CustomButton>("UI_TO_TAPAS", Colors::PRESETS::ORANGE);
+    tapas_door->pressed.connect(this, [this] {
+        if (!moving()) set_state(ShopState::Tapas);
+    });
+    board = &add_child<BuildBoard>(*this);
+    board->setup();
+    play_button = &add_child<CustomButton>("UI_PLAY", Colors::PRESETS::POSITIVE);
+    play_button->pressed.connect(this, [this] { press_play(); });
+    // A bar's screen closing, or the cocktail bar sending the player off, is the way back.
+    UIManager::get().popup_state_changed.connect(this, [this](bool open) {
+        if (!open) _on_bar_left();
+    });
+    cocktail_bar.leave.connect(this, [this] { _on_bar_left(); });
+    cocktail_bar.update_can_leave.connect(
+        this, [this](bool can_leave) { play_button->set_disabled(!can_leave); });
+    hide();
 }
 
 void ShopManager::enter_tree() {
-    const Global& global = Global::get();
-    sets_offered.clear();
-    if (global.chosen_deck) sets_offered.push_back(global.chosen_deck->ball_set);
+    engine::Node2D::enter_tree();
+    Global& global = Global::get();
+    seasonal_sets_offered.clear();
+    if (std::string seasonal = global.get_seasonal_set(); !seasonal.empty())
+        seasonal_sets_offered.push_back(seasonal);
     if (!global.is_cocktail_available()) cocktail_bar.disable_cocktail_bar();
     if (!global.is_tapas_available()) tapas_bar.disable_tapas_bar();
     if (global.creative_run) tapas_bar.setup_creative();
 }
 
-bool ShopManager::has_extra_sets() const {
-    const Global& global = Global::get();
-    if (global.chosen_difficulty && global.chosen_difficulty->onlySetBalls) return false;
-    if (global.chosen_deck &&
-        (global.chosen_deck->id == "DAILY" || global.chosen_deck->ball_set == "ALL"))
-        return false;
-    return true;
+void ShopManager::ready() {
+    // Once the run's deck is known: a continued run has put its sets back by now.
+    if (sets_offered.empty()) update_sets_offered(1);
 }
+
+bool ShopManager::_creative() const {
+    return Global::get().creative_run;
+}
+
+int64_t ShopManager::player_money() const {
+    return _game.player_info.money;
+}
+
+// --- layout --------------------------------------------------------------------------------------
+
+Vec2 ShopManager::get_camera_target() const {
+    // Far enough that a wide window showing the table never shows the shop, and back.
+    const Camera* camera = Global::get().camera.get();
+    float half = camera ? camera->half_extent().x : 0.0f;
+    return {std::max(SHOP_POSITION.x, 2.0f * half + VIEW_GAP), SHOP_POSITION.y};
+}
+
+void ShopManager::_apply_layout() {
+    const Camera* camera = Global::get().camera.get();
+    if (!camera) return;
+    Vec2 half = camera->half_extent();
+    if (half == _laid_out_for) return;
+    _laid_out_for = half;
+    layout = ShopLayout(half, camera->is_portrait());
+    set_position(get_camera_target());
+    view->apply_layout(layout);
+    for (size_t i = 0; i < shop_slots.size(); ++i) shop_slots[i]->set_position(layout.offers[i]);
+    sell_zone->set_position(layout.sell_zone.center());
+    sell_zone->set_size(layout.sell_zone.size);
+    place_button(*reroll_button, layout.reroll_button);
+    place_button(*cocktail_door, layout.cocktail_door);
+    place_button(*tapas_door, layout.tapas_door);
+    place_button(*play_button, layout.play_button);
+    board->apply_layout(layout);
+    if (is_open) _game.camera.move(get_camera_target());
+}
+
+// --- the visit -----------------------------------------------------------------------------------
 
 void ShopManager::open_shop(int level, bool from_win) {
     Global& global = Global::get();
-    is_open = true;
+    PlayerInfo& player = _game.player_info;
     ++visits;
     if (from_win && !global.is_playing_daily()) {
         if (global.is_tapas_available() && rules::does_level_give_snack_ticket(level))
-            ++_game.player_info.snack_tickets;
+            ++player.snack_tickets;
         if (global.is_cocktail_available() && rules::does_level_unlock_cocktail(level))
-            ++_game.player_info.cocktail_tickets;
+            ++player.cocktail_tickets;
     }
     _open_bars(level, global.chosen_run_state.get());
     bool restored = global.chosen_run_state != nullptr;
     global.chosen_run_state.reset();
-    AudioManager::get().swap_music_to_shop();
+    if (!restored) {
+        times_rerolled = 0;
+        shop_balls_to_load.clear();
+    }
     SaveManager::get().save_run_state();
+    cocktail_door->set_visible(global.is_cocktail_available());
+    tapas_door->set_visible(global.is_tapas_available());
+    AudioManager::get().swap_music_to_shop();
+    AudioManager::get().play("enter_shop");
+    is_open = true;
+    show();
+    _laid_out_for = {};
+    _apply_layout();
+    roll_cost = reroll_cost_function(times_rerolled + 1);
+    update_reroll_button();
+    _fill_build_board();
+    view->girl->react_none();
+    introt = OPENING_TIME;
+    for (size_t i = 1; i < shop_slots.size(); ++i) {
+        if (_creative())
+            shop_slots[i]->disable_slot();
+        else
+            shop_slots[i]->enable_slot();
+    }
+    stock_shop();
+    state = ShopState::Balls;
+    target_camera_x = 0.0f;
+    view->slide = 0.0f;
+    view->set_position({});
     if (!restored) _game.events.run_event(event::ENTER_SHOP);
-    opening_time_left = OPENING_TIME;
+    set_state(ShopState::Balls);
+    save_run_state();
+    update_money();
+    if (InputManager::get().is_controller()) shop_slots.front()->focus->grab_focus();
+}
+
+void ShopManager::_greet() {
+    ShopGirl& girl = *view->girl;
+    if (!new_set_offered.empty()) {
+        ReactContext context;
+        context.set = new_set_offered;
+        girl.react("new_set", context);
+    } else if (_game.counters.is_last_round())
+        girl.react("last_round");
+    else if (loading_save)
+        girl.react("welcome_back");
+    else if (_game.counters.level_number == 1)
+        girl.react("first_intro");
+    else {
+        ReactContext context;
+        context.won = _game.round.round_completed;
+        context.winstreak = _game.counters.winstreak;
+        girl.react("round_start", context);
+    }
 }
 
 void ShopManager::_open_bars(int level, const RunState* saved) {
@@ -78,18 +228,134 @@ void ShopManager::_open_bars(int level, const RunState* saved) {
 
 void ShopManager::close_shop() {
     is_open = false;
-    opening_time_left = 0.0;
+    introt = 0.0;
+    selected_ball.reset();
+    grabbed_ball.reset();
+    hovered_slot.reset();
+    hide();
     AudioManager::get().swap_music_to_game();
 }
 
+void ShopManager::_fill_build_board() {
+    PlayerInfo& player = _game.player_info;
+    board->update_info(_game.counters.level_number, player.money, player.hp);
+    _filling_board = true;
+    for (ShopSlot* slot : board->slots) slot->empty();
+    for (size_t i = 0; i < board->slots.size(); ++i)
+        if (player.build[i]) _make_ball(player.build[i], *board->slots[i]);
+    _filling_board = false;
+}
+
+void ShopManager::board_changed() {
+    if (!_filling_board) update_player_build();
+}
+
+void ShopManager::_follow_build() {
+    const PlayerInfo& player = _game.player_info;
+    for (size_t i = 0; i < board->slots.size(); ++i) {
+        const ShopBall* ball = board->slots[i]->get_ball();
+        if ((ball ? ball->ball_item : nullptr) != player.build[i]) {
+            _fill_build_board();
+            return;
+        }
+    }
+}
+
+ShopBall& ShopManager::_make_ball(BallItemPtr item, ShopSlot& slot) {
+    ShopBall& ball = get_items_container_for_slot(slot).add_child<ShopBall>(*this, std::move(item));
+    ball.set_global_position(slot.get_global_position());
+    ball.set_slot(&slot);
+    return ball;
+}
+
 void ShopManager::process(double delta) {
-    if (opening_time_left <= 0.0) return;
-    opening_time_left -= delta;
-    _game.spawner.clear_table();
+    if (!is_open) return;
+    _apply_layout();
+    int gaia = 0;
+    for (ShopBall* ball : get_all()) gaia += ball->get_id_level("GAIA");
+    shop_gaia_count = gaia;
+    moving_time = std::max(0.0, moving_time - delta);
+    _follow_build();
+    _read_pointer();
+    if (introt > 0.0) {
+        _game.spawner.clear_table();
+        introt -= delta;
+        if (introt <= 0.0) _greet();
+    }
+    float step = static_cast<float>(VIEW_SLIDE_SHARE);
+    view->slide += (target_camera_x - view->slide) * step;
+    view->set_position({view->slide, 0.0f});
+}
+
+void ShopManager::_read_pointer() {
+    InputManager& input = InputManager::get();
+    const engine::Input* in = input.input();
+    _pressed = in && in->is_action_just_pressed("click");
+    _released = in && in->is_action_just_released("click");
+    if (!input.is_controller()) {
+        _pointer = input.pointer_world_position();
+        return;
+    }
+    // A pad points where its focus stands; on a button, at nothing of the shop's.
+    _pointer = get_global_position() + Vec2{0.0f, -1e5f};
+    for (ShopSlot* slot : shop_slots)
+        if (slot->focus->has_focus()) _pointer = slot->focus->world_center();
+    for (ShopSlot* slot : board->slots)
+        if (slot->focus->has_focus()) _pointer = slot->focus->world_center();
+    if (sell_zone->focus->has_focus()) _pointer = sell_zone->focus->world_center();
+    // The pad's B puts a held ball back.
+    if (in && in->is_action_just_pressed("cancel") && grabbed_ball) drop();
+}
+
+bool ShopManager::can_select() const {
+    return is_open && !moving() && !UIManager::get().is_popup_open();
+}
+
+void ShopManager::set_state(ShopState new_state) {
+    AudioManager::get().play("slide");
+    UIManager::get().supress(SUPPRESS_TIME);
+    moving_time = SLIDE_TIME;
+    state = new_state;
+    switch (new_state) {
+        case ShopState::Balls:
+            target_camera_x = 0.0f;
+            break;
+        case ShopState::Cocktail:
+            target_camera_x = layout.counter_x - layout.cocktail_x();
+            UIManager::get().open_cocktail_bar();
+            break;
+        case ShopState::Tapas:
+            target_camera_x = layout.counter_x - layout.tapas_x();
+            UIManager::get().open_tapas_bar();
+            break;
+    }
+}
+
+void ShopManager::_on_bar_left() {
+    if (is_open && state != ShopState::Balls) set_state(ShopState::Balls);
+}
+
+void ShopManager::update_money() {
+    board->update_money(player_money());
+    update_reroll_button();
+    for (ShopSlot* slot : shop_slots) slot->update_price();
+}
+
+void ShopManager::update_hp(int amount) {
+    shown_hp = amount;
+    board->update_hp(amount);
 }
 
 bool ShopManager::obtain_ball_to_inventory(BallItemPtr item) {
-    return item && _game.player_info.add_to_build(std::move(item)) >= 0;
+    if (!item) return false;
+    if (!is_open) return _game.player_info.add_to_build(std::move(item)) >= 0;
+    for (ShopSlot* slot : board->slots) {
+        if (!slot->is_empty()) continue;
+        _make_ball(std::move(item), *slot);
+        return true;
+    }
+    engine::Log::info("The build is full: %s is not kept", item->get_formatted_name());
+    return false;
 }
 
 bool ShopManager::obtain_passive_to_inventory(BallItemPtr item) {
@@ -103,6 +369,62 @@ bool ShopManager::obtain_passive_to_inventory(BallItemPtr item) {
     return false;
 }
 
+std::vector<ShopBall*> ShopManager::get_all() const {
+    return board->get_balls();
+}
+
+ShopBall* ShopManager::get_front() const {
+    return board->slots.front()->get_ball();
+}
+
+const std::vector<ShopSlot*>& ShopManager::get_inventory_slots() const {
+    return board->slots;
+}
+
+std::vector<BallItemPtr> ShopManager::get_shop_ball_items() const {
+    std::vector<BallItemPtr> items;
+    for (const ShopSlot* slot : shop_slots)
+        items.push_back(slot->get_ball() ? slot->get_ball()->ball_item : nullptr);
+    return items;
+}
+
+void ShopManager::write_into(RunState& run) const {
+    run.chosen_sets = sets_offered;
+    run.seasonal_sets = seasonal_sets_offered;
+    run.times_rerolled = times_rerolled;
+    run.times_rerolled_total = times_rerolled_total;
+    run.total_gacha_rolls = total_gacha_rolls;
+    run.total_astrolabe_rolls = total_astrolabe_rolls;
+    run.total_scrap_rolls = total_scrap_rolls;
+    run.shop_balls.clear();
+    for (const BallItemPtr& item : get_shop_ball_items())
+        run.shop_balls.push_back(item ? std::make_shared<BallItem>(*item) : nullptr);
+}
+
+void ShopManager::take_from(const RunState& run) {
+    if (!run.chosen_sets.empty()) sets_offered = run.chosen_sets;
+    seasonal_sets_offered = run.seasonal_sets;
+    times_rerolled = std::max(0, run.times_rerolled);
+    times_rerolled_total = std::max(0, run.times_rerolled_total);
+    total_gacha_rolls = std::max(0, run.total_gacha_rolls);
+    total_astrolabe_rolls = std::max(0, run.total_astrolabe_rolls);
+    total_scrap_rolls = std::max(0, run.total_scrap_rolls);
+    shop_balls_to_load = run.shop_balls;
+    shop_balls_to_load.resize(std::min<size_t>(shop_balls_to_load.size(), COUNTER_SLOTS));
+}
+
+void ShopManager::update_player_build() {
+    for (size_t i = 0; i < board->slots.size(); ++i) {
+        ShopBall* ball = board->slots[i]->get_ball();
+        _game.player_info.set_build(static_cast<int>(i), ball ? ball->ball_item : nullptr);
+    }
+}
+
+void ShopManager::save_run_state() {
+    update_player_build();
+    SaveManager::get().save_run_state();
+}
+
 void ShopManager::debug_get_tickets() {
     ++_game.player_info.snack_tickets;
     ++_game.player_info.cocktail_tickets;
@@ -111,7 +433,15 @@ void ShopManager::debug_get_tickets() {
 void ShopManager::press_play() {
     if (!is_open) return;
     Global::get().wisps.terminate_wisps();
+    update_player_build();
     (void)_game.play_new_round();
+}
+
+void ShopManager::refresh_card(ShopBall& ball) {
+    HoverState& hover = Global::get().hover;
+    if (hover.hovered_item_object.get() != &ball) return;
+    hover.clear_hovered_item();
+    hover.set_hovered_item(ball, ball.ball_item);
 }
 
 }  // namespace game

@@ -1,69 +1,207 @@
 #pragma once
-// The visit between rounds: it grants the round's tickets after a win, restores the saved run's
-// part, saves the run, raises "ENTER-SHOP", clears the table while its opening runs, and its play
-// button starts the next round. The player's build is its inventory.
+// The visit between rounds, the root of the shop, which lives as long as the run's game scene.
+// Each visit grants the round's tickets after a win, restores the part of a saved run that
+// belongs to the shop, stocks the ball counter, fills the build board, raises the shop events,
+// saves the run at every one of them, and starts the next round when the player presses play.
+// The player trades by dragging balls between the counter, the board and the sell zone with a
+// mouse, a finger or a pad (the pad's focus walks the slots and the buttons); the cocktail bar
+// stands left of the counter and the tapas bar right of it.
+//
+// The class is split by concern: the visit (shop_manager.cpp), the counter's stock and rerolls
+// (shop_manager_stock.cpp) and the trading (shop_manager_trade.cpp).
 
 #include "engine/core/math.h"
-#include "engine/core/node.h"
+#include "engine/core/signal.h"
+#include "engine/render/node_2d.h"
 #include "game/run/ball_item.h"
 #include "game/saves/run_state.h"
+#include "game/shop/shop_layout.h"
 
 #include <string>
 #include <vector>
 
 namespace game {
 
+class BuildBoard;
 class CocktailBar;
+class CustomButton;
 class GameManager;
+class SellZone;
+class ShopBall;
+class ShopFocus;
+class ShopItem;
+class ShopSlot;
+class ShopView;
 class TapasBar;
 
-class ShopManager : public engine::Node {
+class ShopManager : public engine::Node2D {
 public:
+    enum class ShopState { Balls, Cocktail, Tapas };
+
     static constexpr double OPENING_TIME = 0.5;
-    /// Where the shop stands beside the table; the camera glides there.
+    static constexpr double SLIDE_TIME = 0.5;
+    static constexpr double SUPPRESS_TIME = 0.5;
+    /// The least distance of the shop from the table; a wide window sets it farther.
     static constexpr engine::Vec2 SHOP_POSITION{1100.0f, 0.0f};
+    static constexpr int COUNTER_SLOTS = 3;
+    /// The share of the remaining way the stations slide each frame.
+    static constexpr float VIEW_SLIDE_SHARE = 0.2f;
 
     explicit ShopManager(GameManager& game);
+    ~ShopManager() override;
 
     void enter_tree() override;
+    void ready() override;
     void process(double delta) override;
 
+    // --- the visit -------------------------------------------------------------------------------
     /// Opens the visit before playing `level`; after a won round the round's tickets come.
     void open_shop(int level, bool from_win);
     void close_shop();
-    engine::Vec2 get_camera_target() const { return SHOP_POSITION; }
-    /// Into the first free slot of the build (or the snack slots); nothing when none is free.
-    /// Whether a free slot took the item.
+    engine::Vec2 get_camera_target() const;
+    /// Shows the money on the board's wallet, the reroll button's state and the price tags.
+    void update_money();
+    void update_hp(int amount);
+    int count_gaia() const { return shop_gaia_count; }
+    /// Into the first free slot of the build (triangle first, reserve last), or the snack slots;
+    /// nothing kept when none is free. Whether a slot took the item.
     bool obtain_ball_to_inventory(BallItemPtr item);
     bool obtain_passive_to_inventory(BallItemPtr item);
+    /// The build board's balls in slot order, empty slots skipped; the one in slot 0.
+    std::vector<ShopBall*> get_all() const;
+    ShopBall* get_front() const;
+    const std::vector<ShopSlot*>& get_inventory_slots() const;
+    /// The counter's items in slot order, null for an empty slot.
+    std::vector<BallItemPtr> get_shop_ball_items() const;
+    /// The shop's part of the run file, and back.
+    void write_into(RunState& state) const;
+    void take_from(const RunState& state);
+    /// Writes the board back into the player's build, saves the run and tells the
+    /// achievements the build changed.
+    void save_run_state();
+    void on_item_bought() { save_run_state(); }
+    void on_item_sold() { save_run_state(); }
+    void on_item_upgraded() { save_run_state(); }
+    void update_player_build();
+    /// A ball came to or left a board slot: the player's build follows at once, so the bars,
+    /// which work on the build, always see the board.
+    void board_changed();
     /// A cocktail ticket and a snack ticket more.
     void debug_get_tickets();
-    /// Shows the player's money on the inventory's wallet.
-    void update_money();
-    void update_hp(int amount) { shown_hp = amount; }
     /// The play button: every wisp delivers its cargo, then the next round starts.
     void press_play();
+    void set_state(ShopState new_state);
+    bool moving() const { return moving_time > 0.0; }
+    int64_t player_money() const;
+    GameManager& game() { return _game; }
+    /// The hover card shows `ball` afresh when it is the ball it describes.
+    void refresh_card(ShopBall& ball);
 
+    // --- the counter's stock (shop_manager_stock.cpp) ----------------------------------------
+    void stock_shop();
+    void update_sets_offered(int round);
+    void reroll_sets_offered();
     bool has_extra_sets() const;
+    bool has_not_revealed_extra_sets() const { return sets_offered.size() < 3; }
+    void maybe_mixed(BallItem& item);
+    int maybe_upgraded(const BallItem& item);
+    int64_t reroll_cost_function(int n) const;
+    /// The reroll button: pays and restocks; false when the money does not cover it.
+    bool reroll();
+    void update_reroll_button();
 
-    std::vector<std::string> sets_offered;
+    // --- trading (shop_manager_trade.cpp) ------------------------------------------------------
+    void select_ball(ShopBall& ball);
+    void unselect_ball(ShopBall& ball);
+    void hover_slot(ShopSlot& slot);
+    void unhover_slot(ShopSlot& slot);
+    ShopSlot* get_hovered_slot() const;
+    bool try_grab(ShopItem& item);
+    bool is_grabbed(const ShopItem& item) const;
+    void drop();
+    bool is_hovering_sell_area() const;
+    bool try_sell(ShopBall& ball);
+    void buy_ball(ShopBall& ball, ShopSlot* from, ShopSlot* to, ShopBall* merged_into);
+    void report_upgrade(ShopBall& merged_into);
+    /// Buys an offer into the first empty slot of the build (triangle first); with the build
+    /// full, or short of money, nothing changes and false says so.
+    bool buy_offer(ShopBall& offer);
+    /// The container a ball in that slot belongs under.
+    engine::Node2D& get_items_container_for_slot(const ShopSlot& slot);
+    /// The pointer in world units: the mouse or finger, or the focused place while a pad is used.
+    engine::Vec2 pointer_position() const { return _pointer; }
+    bool pointer_pressed() const { return _pressed; }
+    bool pointer_released() const { return _released; }
+    /// Not over a popup, not sliding: the pointer may select.
+    bool can_select() const;
+
+    // --- state -----------------------------------------------------------------------------------
+    ShopState state = ShopState::Balls;
     bool is_open = false;
-    double opening_time_left = 0.0;
-    int shown_hp = 0;
-    int visits = 0;
+    std::vector<ShopSlot*> shop_slots;
+    bool loading_save = false;
+    engine::Handle<ShopBall> selected_ball;
+    engine::Handle<ShopBall> grabbed_ball;
+    engine::Handle<ShopSlot> hovered_slot;
+    int times_rerolled = 0;
+    int times_rerolled_total = 0;
+    int64_t roll_cost = 1;
     /// Seed offsets of the run's seeded rolls: each roll reseeds from the run seed plus its count.
     int total_gacha_rolls = 0;
     int total_astrolabe_rolls = 0;
     int total_scrap_rolls = 0;
-    class Wallet* wallet = nullptr;
+    double introt = 0.0;
+    std::vector<std::string> sets_offered;
+    std::vector<std::string> seasonal_sets_offered;
+    std::vector<BallItemPtr> shop_balls_to_load;
+    std::string new_set_offered;
+    float target_camera_x = 0.0f;
+    int shop_gaia_count = 0;
+    double moving_time = 0.0;
+    int visits = 0;
+    int shown_hp = 0;
+
     CocktailBar& cocktail_bar;
     TapasBar& tapas_bar;
 
+    ShopLayout layout;
+    ShopView* view = nullptr;
+    BuildBoard* board = nullptr;
+    SellZone* sell_zone = nullptr;
+    CustomButton* reroll_button = nullptr;
+    CustomButton* play_button = nullptr;
+    CustomButton* cocktail_door = nullptr;
+    CustomButton* tapas_door = nullptr;
+
+    /// A ball bought (from the counter, into the build or merged), sold, and a paid reroll.
+    engine::Signal<BallItemPtr> item_bought;
+    engine::Signal<BallItemPtr> item_sold;
+    engine::Signal<> rerolled;
+
 private:
+    void _build_scene();
     /// The bars at the opening, taking their part of a continued run first.
     void _open_bars(int level, const RunState* saved);
+    void _apply_layout();
+    void _fill_build_board();
+    /// The bars change the build itself: the board is filled from it again when it differs.
+    void _follow_build();
+    void _read_pointer();
+    void _on_bar_left();
+    /// The shopkeeper's greeting once the opening pause is over.
+    void _greet();
+    ShopBall& _make_ball(BallItemPtr item, ShopSlot& slot);
+    bool _creative() const;
 
     GameManager& _game;
+    /// The counter's offers and the bars: the part that slides between stations.
+    engine::Node2D* _stations = nullptr;
+    engine::Node2D* _counter_items = nullptr;
+    engine::Vec2 _pointer;
+    bool _pressed = false;
+    bool _released = false;
+    engine::Vec2 _laid_out_for;
+    bool _filling_board = false;
 };
 
 }  // namespace game

@@ -1,9 +1,8 @@
 #include "game/table/ball_view.h"
 
 #include "engine/render/renderer.h"
-#include "game/services/global.h"
 #include "game/table/ball.h"
-#include "game/table/ball_face.h"
+#include "game/table/ball_sphere.h"
 #include "game/table/table_text.h"
 
 #include <algorithm>
@@ -17,28 +16,6 @@ using engine::Renderer;
 using engine::Vec2;
 
 namespace {
-
-/// The ball's rolling orientation as the sphere shader wants it: relative to the start
-/// orientation (so a fresh ball faces the viewer upright) and mirrored across the vertical,
-/// whose sense the shader's frame reverses.
-engine::Basis shader_basis(const engine::Basis& orientation) {
-    static const engine::Basis START = BallLooks::start_orientation();
-    const engine::Basis mirror{{-1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
-    return mirror * orientation * START.transposed() * mirror;
-}
-
-/// The face sphere: drawn with the ball material and its own parameters.
-class Sphere : public engine::Node2D {
-public:
-    Sphere() : engine::Node2D("ball") {}
-    void draw(Renderer& r) override {
-        float d = Ball::RADIUS * 2.0f;
-        r.draw_texture_rect(texture ? texture.get() : r.white_texture().get(),
-                            engine::Rect2{-Ball::RADIUS, -Ball::RADIUS, d, d}, std::nullopt, color);
-    }
-    engine::TexturePtr texture;
-    Color color = Color::white();
-};
 
 void draw_star(Renderer& r, Vec2 c, float outer, float inner, Color color, float turn = 0.0f) {
     std::vector<Vec2> points;
@@ -96,7 +73,7 @@ private:
 }  // namespace
 
 BallView::BallView(Ball& ball) : engine::Node2D("visuals"), _ball(ball) {
-    _sphere = &add_child<Sphere>();
+    _sphere = &add_child<BallSphere>(Ball::RADIUS);
     _overlay = &add_child<Overlay>(ball);
     _particles = &add_child<engine::CPUParticles2D>();
     auto& p = *_particles;
@@ -113,27 +90,6 @@ BallView::BallView(Ball& ball) : engine::Node2D("visuals"), _ball(ball) {
     p.scale_amount_max = 3.5f;
     p.color_ramp = engine::Gradient(Color(1, 0.95f, 0.5f), Color(1, 0.6f, 0.2f, 0));
     p.set_z_index(-1);
-}
-
-void BallView::_refresh_face() {
-    const BallItem& item = *_ball.ball_item();
-    std::pair<const void*, const void*> key{item.data.get(), item.mixed_data.get()};
-    if (_face_of == key && _sphere->get_material()) return;
-    Renderer* renderer = Renderer::current();
-    if (!renderer || !item.data) return;
-    _face_of = key;
-    auto& sphere = static_cast<Sphere&>(*_sphere);
-    sphere.texture = BallFace::texture(*item.data);
-    if (Global::get().debug_disable_shaders) {
-        sphere.set_material(nullptr);
-        return;
-    }
-    engine::MaterialPtr material = renderer->new_material("ball");
-    if (!material) return;
-    material->set_shader_parameter("tex", sphere.texture);
-    material->set_shader_parameter(
-        "mixed_tex", item.mixed_data ? BallFace::texture(*item.mixed_data) : sphere.texture);
-    sphere.set_material(material);
 }
 
 void BallView::ready() {
@@ -160,17 +116,6 @@ void BallView::_follow_ball() {
     _particles->amount = std::max(1, l.particle_amount * 3);
 }
 
-void BallView::_turn_face() {
-    // Set just before the sphere draws, so only drawn frames pay for the face.
-    _refresh_face();
-    static const std::string ROTATION_X = "rotation_x", ROTATION_Y = "rotation_y",
-                             ROTATION_Z = "rotation_z";
-    const engine::Basis basis = shader_basis(_ball.looks().orientation);
-    _sphere->set_instance_shader_parameter(ROTATION_X, basis.x);
-    _sphere->set_instance_shader_parameter(ROTATION_Y, basis.y);
-    _sphere->set_instance_shader_parameter(ROTATION_Z, basis.z);
-}
-
 void BallView::draw(Renderer& r) {
     const Ball& b = _ball;
     const BallLooks& l = b.looks();
@@ -182,7 +127,8 @@ void BallView::draw(Renderer& r) {
         r.draw_circle({}, R * 0.55f, Color(0.9f, 1.0f, 1.0f));
         return;
     }
-    _turn_face();
+    _sphere->show(*b.ball_item());
+    _sphere->turn(l.orientation);
     if (l.z_index >= 0) r.draw_circle({3.0f, 5.0f}, R, Color(0, 0, 0, 0.28f));
     if (const Ball* other = b.ball_contacts().last_collided_ball.get();
         l.death_line_visible && other)

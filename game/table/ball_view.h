@@ -8,13 +8,11 @@
 
 #include "engine/render/cpu_particles_2d.h"
 #include "engine/render/node_2d.h"
-#include "engine/render/shader_material.h"
-
-#include <utility>
 
 namespace game {
 
 class Ball;
+class BallSphere;
 
 class BallView : public engine::Node2D {
 public:
@@ -25,16 +23,12 @@ public:
     void draw(engine::Renderer& renderer) override;
 
 private:
-    /// The baked face and its turn, made the first time the sphere is drawn.
-    void _refresh_face();
-    void _turn_face();
     void _follow_ball();
 
     Ball& _ball;
-    engine::Node2D* _sphere = nullptr;
+    BallSphere* _sphere = nullptr;
     engine::Node2D* _overlay = nullptr;
     engine::CPUParticles2D* _particles = nullptr;
-    std::pair<const void*, const void*> _face_of{nullptr, nullptr};
 };
 
 }  // namespace game

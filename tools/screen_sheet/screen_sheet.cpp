@@ -101,8 +101,8 @@ int main(int argc, char** argv) {
     };
     global.scenes.scene_factories[game::Scene::GAME] = [] {
         auto scene = std::make_unique<engine::Node>("GameScene");
-        game::GameManager& game = scene->add_child<game::GameManager>();
-        scene->add_child<game::BetweenRounds>(game, 0.0, false);
+        scene->add_child<game::GameManager>();
+        scene->add_child<game::BetweenRounds>(0.0, false);
         return scene;
     };
     Stage stage(*loop);

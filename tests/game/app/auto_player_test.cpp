@@ -2,6 +2,7 @@
 // the same seed.
 
 #include "game/app/auto_player.h"
+#include "game/app/auto_shopper.h"
 
 #include <gtest/gtest.h>
 
@@ -25,8 +26,9 @@ std::string play_rounds(int rounds) {
     f.use_deck({"1-BALL", "2-BALL", "3-BALL", "4-BALL", "5-BALL"});
     GameManager& game = f.start();
     RunReport& report = f.tree.root().add_child<RunReport>(game);
-    f.tree.root().add_child<BetweenRounds>(game, 0.0, true);
+    f.tree.root().add_child<BetweenRounds>(0.0, true);
     AutoPlayer& bot = f.tree.root().add_child<AutoPlayer>(game);
+    f.tree.root().add_child<AutoShopper>(game);
     EXPECT_TRUE(f.until([&] { return static_cast<int>(report.rounds.size()) >= rounds; }, 240.0));
     EXPECT_GT(bot.shots, 0);
     EXPECT_EQ(report.shots, bot.shots);
@@ -47,8 +49,9 @@ TEST(AutoPlayer, PassesTheDailyResultAndTheRunEnds) {
     std::const_pointer_cast<DeckResource>(f.services.global->chosen_deck)->id = "DAILY";
     GameManager& game = f.start();
     RunReport& report = f.tree.root().add_child<RunReport>(game);
-    f.tree.root().add_child<BetweenRounds>(game, 0.0, true);
+    f.tree.root().add_child<BetweenRounds>(0.0, true);
     f.tree.root().add_child<AutoPlayer>(game);
+    f.tree.root().add_child<AutoShopper>(game);
     EXPECT_TRUE(f.until([&] { return report.result() != "playing"; }, 240.0));
     EXPECT_EQ(report.result(), "daily");
     EXPECT_EQ(report.rounds.size(), 1u);

@@ -63,8 +63,8 @@ struct MenuFlow {
         scenes.scene_factories[Scene::MENU] = [] { return std::make_unique<MainMenu>(); };
         scenes.scene_factories[Scene::GAME] = [] {
             auto scene = std::make_unique<engine::Node>("GameScene");
-            GameManager& game = scene->add_child<GameManager>();
-            scene->add_child<BetweenRounds>(game, 0.0, /*answer_round_over=*/false);
+            scene->add_child<GameManager>();
+            scene->add_child<BetweenRounds>(0.0, /*answer_round_over=*/false);
             return scene;
         };
         scenes._transition_instant(Scene::MENU);
@@ -145,6 +145,11 @@ struct MenuFlow {
             },
             120.0));
     }
+    /// Once the shop has opened, its play button goes on to the next round.
+    void leave_shop() {
+        ASSERT_TRUE(until([&] { return game()->shop.is_open && game()->shop.introt <= 0.0; }));
+        click(*game()->shop.play_button);
+    }
     /// Every shot soft into the near cushion: nothing is pocketed.
     void lose_round() {
         play_round([](const PlayerBall&) { return Vec2{0.0f, 60.0f}; });
@@ -185,6 +190,7 @@ TEST(MenuFlow, FromTheTitleThroughARunToItsEndAndBackToTheTitle) {
     EXPECT_TRUE(round_over.lost_panel->is_visible());
     f.click(*round_over.continue_button);
     EXPECT_TRUE(f.game()->round.in_shop);
+    f.leave_shop();
     ASSERT_TRUE(f.until([&] { return f.game()->round.balls_spawned; }));
 
     // A round played to pocket balls is won, and the next one is played at the next level.
@@ -195,6 +201,7 @@ TEST(MenuFlow, FromTheTitleThroughARunToItsEndAndBackToTheTitle) {
     EXPECT_FALSE(round_over.lost_panel->is_visible());
     f.click(*round_over.continue_button);
     EXPECT_EQ(f.game()->counters.level_number, 1);
+    f.leave_shop();
     ASSERT_TRUE(f.until([&] { return f.game()->round.balls_spawned; }));
 
     // The last heart lost ends the run: its summary shows the run as it stood.

@@ -108,6 +108,29 @@ TEST_F(PlayerFixture, BuyingNeedsTheMoney) {
     EXPECT_EQ(player.money, 0);
 }
 
+TEST_F(PlayerFixture, MoneyStaysBetweenZeroAndTheScoreCapByEveryPath) {
+    struct Case {
+        int64_t start;
+        int64_t gain;
+        int64_t expected;
+    };
+    const Case cases[] = {
+        {BallItem::SCORE_CAP - 1, 5, BallItem::SCORE_CAP},
+        {BallItem::SCORE_CAP, INT64_MAX, BallItem::SCORE_CAP},
+        {3, -10, 0},
+        {3, INT64_MIN, 0},
+    };
+    for (const Case& c : cases) {
+        player.money = c.start;
+        player.gain_money(c.gain, false, "none");
+        EXPECT_EQ(player.money, c.expected) << c.start << " + " << c.gain;
+    }
+    // A negative price would pay the player: refused.
+    player.money = 2;
+    EXPECT_FALSE(player.try_buy(-3));
+    EXPECT_EQ(player.money, 2);
+}
+
 TEST_F(PlayerFixture, TheBuildFillsFrontFirstReserveLastAndRefusesWhenFull) {
     player.set_build(0, item("APPLE"));
     EXPECT_EQ(player.add_to_build(item("APPLE")), 1);

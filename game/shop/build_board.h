@@ -1,0 +1,56 @@
+#pragma once
+// The shop's picture of the player's build and run: the triangle of ten rack slots (front first)
+// and the reserve row of five, the four snack slots, the wallet, the hearts, the deck and
+// difficulty and the score the next round requires. Its ball slots are inventory slots; slot i
+// shows build entry i. It does not slide with the stations, so the build stays in view at the
+// bars too.
+
+#include "engine/render/node_2d.h"
+#include "game/shop/shop_layout.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace game {
+
+class HpInfo;
+class ShopBall;
+class ShopManager;
+class ShopSlot;
+class Wallet;
+
+class BuildBoard : public engine::Node2D {
+public:
+    explicit BuildBoard(ShopManager& shop);
+
+    void process(double delta) override;
+    void draw(engine::Renderer& renderer) override;
+
+    /// Makes the 15 ball slots; once.
+    void setup();
+    void apply_layout(const ShopLayout& layout);
+    /// Refreshes the whole board for a visit before round `round`.
+    void update_info(int round, int64_t money, int hp);
+    void update_money(int64_t money);
+    void update_hp(int hp, bool instant = false);
+
+    const std::vector<ShopSlot*>& get_slots() const { return slots; }
+    std::vector<ShopBall*> get_balls() const;
+
+    std::vector<ShopSlot*> slots;
+    /// The balls of the slots live here.
+    engine::Node2D* items = nullptr;
+    Wallet* wallet = nullptr;
+    HpInfo* hearts = nullptr;
+    /// The next round's requirement; hidden in a daily or creative run.
+    std::string round_info;
+    bool round_info_visible = true;
+    bool passives_visible = true;
+
+private:
+    ShopManager& _shop;
+    ShopLayout _layout;
+};
+
+}  // namespace game

@@ -1,0 +1,44 @@
+#pragma once
+// A character's speech box: a bubble whose line types itself out at a steady rate with a chatter
+// sound, then stays until the next line or until it is hidden.
+
+#include "engine/core/signal.h"
+#include "engine/render/node_2d.h"
+
+#include <string>
+
+namespace engine {
+class RichTextLabel;
+}
+
+namespace game {
+
+class DialogBox : public engine::Node2D {
+public:
+    /// Seconds per character of the line, markup included.
+    static constexpr double TYPE_TIME_PER_CHAR = 0.015;
+    static constexpr double CHATTER_STEP = 0.1;
+    static constexpr engine::Vec2 SIZE{330.0f, 118.0f};
+
+    DialogBox();
+
+    void process(double delta) override;
+    void draw(engine::Renderer& renderer) override;
+
+    /// Shows the line; the same line again types anew only with `force_redo`.
+    void show_text(const std::string& text, bool force_redo = false);
+    void hide_text();
+
+    bool speaking = false;
+    std::string text;
+    double typing_time = 0.0;
+    double typing_length = 0.0;
+    double chatter_clock = 0.0;
+    /// The line is fully typed.
+    engine::Signal<> finished;
+
+private:
+    engine::RichTextLabel* _label = nullptr;
+};
+
+}  // namespace game

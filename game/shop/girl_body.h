@@ -1,0 +1,30 @@
+#pragma once
+// The shopkeeper's body: drawn from shapes in her costume's colours (the everyday one, or the
+// Halloween or Christmas one with the bar cosmetic), with the ornament in her hair that plays its
+// frames and then rests for two seconds.
+
+#include "game/shop/npc_body.h"
+
+namespace game {
+
+class GirlBody : public NpcBody {
+public:
+    static constexpr int ORNAMENT_FRAMES = 4;
+    static constexpr double FRAME_TIME = 0.2;
+    static constexpr double REST_TIME = 2.0;
+
+    enum class Costume { PLAIN, HALLOWEEN, CHRISTMAS };
+
+    GirlBody();
+
+    void process(double delta) override;
+
+    Costume costume = Costume::PLAIN;
+    double frame_timer = FRAME_TIME;
+    int frame = 0;
+
+protected:
+    void draw_body(engine::Renderer& renderer, engine::Vec2 at) override;
+};
+
+}  // namespace game

@@ -1,0 +1,43 @@
+#pragma once
+// A character of the shop: a body that bobs, blinks and talks, and a speech box above it. It says
+// translated lines (never the same one twice running from a list of several), and hops with a
+// nudge when the player clicks it. The tutorial speaks through it as well.
+
+#include "engine/core/random.h"
+#include "engine/render/node_2d.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace game {
+
+class DialogBox;
+class NpcBody;
+
+class Npc : public engine::Node2D {
+public:
+    static constexpr float CLICK_RADIUS = 70.0f;
+
+    /// The body is drawn under the speech box.
+    Npc(std::string name, std::unique_ptr<NpcBody> body);
+
+    void process(double delta) override;
+
+    void say(const std::string& text);
+    /// The key's translation with the game's markup.
+    void say_key(const std::string& key);
+    /// A key of the list other than the one picked last (when there are two or more).
+    void say_random_key(const std::vector<std::string>& keys);
+    void hide_text();
+
+    DialogBox* dialog = nullptr;
+    NpcBody* body = nullptr;
+    std::string last_key;
+
+private:
+    /// Its own stream, so its chatter never moves the shop's seeded draws.
+    engine::Random _random;
+};
+
+}  // namespace game

@@ -1,0 +1,64 @@
+#include "game/shop/sell_zone.h"
+
+#include "engine/i18n/translation_server.h"
+#include "engine/render/renderer.h"
+#include "game/services/global.h"
+#include "game/services/hover_state.h"
+#include "game/services/input_manager.h"
+#include "game/shop/shop_ball.h"
+#include "game/shop/shop_focus.h"
+#include "game/shop/shop_manager.h"
+#include "game/shop/shop_slot.h"
+#include "game/table/table_text.h"
+
+namespace game {
+
+using engine::Color;
+using engine::Vec2;
+
+SellZone::SellZone(ShopManager& shop) : engine::Node2D("SellZone"), _shop(shop) {
+    focus = &add_child<ShopFocus>(56.0f);
+}
+
+void SellZone::set_size(Vec2 new_size) {
+    size = new_size;
+}
+
+bool SellZone::refresh_hover() {
+    Vec2 p = to_local(_shop.pointer_position());
+    Vec2 h = size * 0.5f;
+    is_hovered = p.x > -h.x && p.x < h.x && p.y > -h.y && p.y < h.y;
+    return is_hovered;
+}
+
+void SellZone::process(double) {
+    refresh_hover();
+    price_text.clear();
+    const ShopBall* held = _shop.grabbed_ball.get();
+    if (held && held->get_slot() && held->get_slot()->is_inventory) {
+        price_text = std::to_string(held->get_price()) + "€";
+    } else if (!held && InputManager::get().is_touch()) {
+        auto* hovered =
+            dynamic_cast<const ShopBall*>(Global::get().hover.hovered_item_object.get());
+        if (hovered && hovered->get_slot() && hovered->get_slot()->is_inventory)
+            price_text = std::to_string(hovered->get_price()) + "€";
+    }
+}
+
+void SellZone::draw(engine::Renderer& r) {
+    bool lit = is_hovered && _shop.grabbed_ball;
+    engine::Rect2 rect{size * -0.5f, size};
+    r.draw_rounded_rect({rect.position + Vec2{0, 6}, rect.size}, 18.0f, Color(0, 0, 0, 0.3f));
+    r.draw_rounded_rect(rect, 18.0f, lit ? Color(0.97f, 0.95f, 0.9f) : Color(0.1f, 0.09f, 0.1f));
+    r.draw_rounded_rect_outline(rect, 18.0f, Color(0.85f, 0.7f, 0.45f, 0.8f), 3.0f);
+    Color text = lit ? Color(0.12f, 0.1f, 0.1f) : Color(0.95f, 0.88f, 0.75f);
+    const std::string caption = engine::TranslationServer::get().translate("UI_SELL");
+    if (price_text.empty()) {
+        TableText::draw_centered(r, caption, {0, 0}, 30, text);
+        return;
+    }
+    TableText::draw_centered(r, caption, {0, -18}, 24, text);
+    TableText::draw_centered(r, price_text, {0, 20}, 34, lit ? Color(0.1f, 0.5f, 0.2f) : text);
+}
+
+}  // namespace game

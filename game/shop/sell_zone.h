@@ -1,0 +1,37 @@
+#pragma once
+// The counter's sell zone: a ball of the player's dropped inside it is sold. While the player
+// holds one of their balls it shows what the ball sells for (on a touch screen also for the
+// hovered ball, since there is no hover before the press), and it lights up while a held ball
+// is over it.
+
+#include "engine/render/node_2d.h"
+
+#include <string>
+
+namespace game {
+
+class ShopFocus;
+class ShopManager;
+
+class SellZone : public engine::Node2D {
+public:
+    explicit SellZone(ShopManager& shop);
+
+    void process(double delta) override;
+    void draw(engine::Renderer& renderer) override;
+
+    /// Its rectangle in its own space, centred on its position.
+    void set_size(engine::Vec2 size);
+    /// Whether the pointer lies strictly inside it.
+    bool refresh_hover();
+
+    bool is_hovered = false;
+    std::string price_text;
+    engine::Vec2 size{250.0f, 110.0f};
+    ShopFocus* focus = nullptr;
+
+private:
+    ShopManager& _shop;
+};
+
+}  // namespace game

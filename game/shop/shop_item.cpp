@@ -1,0 +1,69 @@
+#include "game/shop/shop_item.h"
+
+#include "game/services/input_manager.h"
+#include "game/shop/shop_ball.h"
+#include "game/shop/shop_manager.h"
+#include "game/shop/shop_slot.h"
+
+namespace game {
+
+using engine::Vec2;
+
+ShopItem::ShopItem(ShopManager& owner, std::string name)
+    : engine::Node2D(std::move(name)), shop(owner) {}
+
+ShopSlot* ShopItem::get_slot() const {
+    return slot.get();
+}
+
+Vec2 ShopItem::rest_position() const {
+    const ShopSlot* at = slot.get();
+    if (!at || !parent()) return tpos;
+    const auto* holder = dynamic_cast<const engine::Node2D*>(parent());
+    Vec2 world = at->get_global_position();
+    return (holder ? holder->to_local(world) : world) + offset;
+}
+
+bool ShopItem::hover_test(bool) {
+    return (shop.pointer_position() - get_global_position()).length() < HOVER_RADIUS;
+}
+
+void ShopItem::process(double) {
+    if (!interactable) {
+        _hovered = false;
+        tpos = rest_position();
+        return;
+    }
+    // A finger has no hover: the item is tested only on the frame it touches down, so a tap
+    // selects and a tap elsewhere lets go.
+    bool touch = InputManager::get().is_touch();
+    bool pressed = shop.pointer_pressed();
+    if (!shop.can_select())
+        _hovered = false;
+    else if (!touch || pressed)
+        _hovered = hover_test(touch && pressed);
+    if (shop.is_grabbed(*this))
+        tscale = HELD_SCALE;
+    else
+        select_logic(_hovered);
+    if (pressed) shop.try_grab(*this);
+    _follow();
+    if (shop.pointer_released() && shop.is_grabbed(*this)) {
+        shop.drop();
+        try_drop();
+    }
+}
+
+void ShopItem::_follow() {
+    bool held = shop.is_grabbed(*this);
+    set_z_index(held ? HELD_LAYER : REST_LAYER);
+    tpos = rest_position();
+    if (!held) return;
+    const ShopSlot* at = slot.get();
+    Vec2 pointer = shop.pointer_position();
+    if (at && (pointer - at->get_global_position()).length() <= FOLLOW_DISTANCE) return;
+    const auto* holder = dynamic_cast<const engine::Node2D*>(parent());
+    tpos = holder ? holder->to_local(pointer) : pointer;
+}
+
+}  // namespace game

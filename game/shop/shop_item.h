@@ -1,0 +1,58 @@
+#pragma once
+// What every draggable object of the shop shares: it sits in a slot, grows while the pointer is
+// on it (selected) or while it is held, is grabbed by a press while selected, follows the pointer
+// while held once the pointer leaves its slot, and on the release lets the subclass decide what
+// the drop does. It eases toward its target position and scale every frame, whatever the frame
+// rate.
+
+#include "engine/core/math.h"
+#include "engine/render/node_2d.h"
+
+namespace game {
+
+class ShopManager;
+class ShopSlot;
+
+class ShopItem : public engine::Node2D {
+public:
+    static constexpr float REST_SCALE = 1.8f;
+    static constexpr float HELD_SCALE = 2.3f;
+    static constexpr float HOVER_RADIUS = 30.0f;
+    /// Held farther than this from its slot, the item follows the pointer.
+    static constexpr float FOLLOW_DISTANCE = 30.0f;
+    static constexpr int REST_LAYER = 10;
+    static constexpr int HELD_LAYER = 200;
+    /// The share of the way an item eases per sixtieth of a second.
+    static constexpr float EASE = 0.4f;
+
+    ShopItem(ShopManager& shop, std::string name);
+
+    void process(double delta) override;
+
+    ShopSlot* get_slot() const;
+    /// Where the item rests in its parent's space: its slot's place plus `offset`.
+    engine::Vec2 rest_position() const;
+    bool hovered() const { return _hovered; }
+
+    engine::Handle<ShopSlot> slot;
+    float tscale = REST_SCALE;
+    engine::Vec2 tpos;
+    bool interactable = true;
+    engine::Vec2 offset;
+
+protected:
+    /// Whether the pointer is on the item.
+    virtual bool hover_test(bool touch_press);
+    /// What a release does; nothing in the base.
+    virtual void try_drop() {}
+    /// Selection follows the pointer; nothing in the base.
+    virtual void select_logic(bool /*hover*/) {}
+
+    ShopManager& shop;
+
+private:
+    void _follow();
+    bool _hovered = false;
+};
+
+}  // namespace game

@@ -1,0 +1,90 @@
+#include "game/shop/shop_layout.h"
+
+#include <cmath>
+
+namespace game {
+
+using engine::Rect2;
+using engine::Vec2;
+
+namespace {
+
+constexpr float SLOT_STEP = 76.0f;
+constexpr float ROW_STEP = 66.0f;
+/// The counter's top and front, from just under the offers down.
+constexpr float COUNTER_HEIGHT = 150.0f;
+
+Rect2 centered(Vec2 center, Vec2 size) {
+    return {center - size * 0.5f, size};
+}
+
+}  // namespace
+
+ShopLayout::ShopLayout(Vec2 half_extent, bool is_portrait)
+    : half(half_extent), portrait(is_portrait) {
+    station_step = std::ceil(2.0f * half.x / STATION_GRID) * STATION_GRID;
+
+    // The board: the right of a landscape view, the bottom of a portrait one.
+    Vec2 board_size = portrait ? Vec2{2.0f * half.x - 40.0f, half.y - 20.0f}
+                               : Vec2{560.0f, 2.0f * half.y - 60.0f};
+    Vec2 board_center =
+        portrait ? Vec2{0.0f, half.y * 0.5f} : Vec2{half.x - 30.0f - board_size.x * 0.5f, 0.0f};
+    board = centered(board_center, board_size);
+    float top = board.position.y;
+    float bx = board_center.x;
+    wallet = {bx - 150.0f, top + 42.0f};
+    hearts = {bx + 140.0f, top + 42.0f};
+    round_info = {bx, top + 88.0f};
+    float apex = top + 140.0f;
+    int index = 0;
+    for (int row = 0; row < 4; ++row)
+        for (int i = 0; i <= row; ++i)
+            build_slots[static_cast<size_t>(index++)] = {bx + (i - row * 0.5f) * SLOT_STEP,
+                                                         apex + row * ROW_STEP};
+    float reserve_y = apex + 3 * ROW_STEP + 92.0f;
+    for (int i = 0; i < 5; ++i)
+        build_slots[static_cast<size_t>(index++)] = {bx + (i - 2.0f) * SLOT_STEP, reserve_y};
+    reserve_band = centered({bx, reserve_y}, {5 * SLOT_STEP + 20.0f, 78.0f});
+    float passive_y = reserve_y + 86.0f;
+    for (int i = 0; i < PASSIVE_SLOTS; ++i)
+        passive_slots[static_cast<size_t>(i)] = {bx + (i - 1.5f) * 80.0f, passive_y};
+    passive_band = centered({bx, passive_y}, {4 * 80.0f + 20.0f, 70.0f});
+    float bottom = board.end().y;
+    play_button = centered({bx, bottom - 52.0f}, {300.0f, 80.0f});
+
+    // The counter: the rest of the view.
+    if (portrait) {
+        counter_x = 0.0f;
+        float y = -half.y * 0.32f;
+        for (int i = 0; i < 3; ++i)
+            offers[static_cast<size_t>(i)] = {50.0f + (i - 1) * 130.0f, y - 12.0f};
+        counter_top = {{-half.x + 125.0f, y + 2.0f}, {2.0f * half.x - 250.0f, 110.0f}};
+        shopkeeper = {-240.0f, y + 34.0f};
+        float poster_y = -half.y + 96.0f;
+        for (int i = 0; i < 3; ++i)
+            posters[static_cast<size_t>(i)] = centered({40.0f + i * 128.0f, poster_y}, {112, 88});
+        seasonal_poster = centered({300.0f, poster_y + 100.0f}, {70, 56});
+        reroll_button = centered({-130.0f, y + 152.0f}, {190, 76});
+        sell_zone = centered({130.0f, y + 152.0f}, {220, 96});
+        cocktail_door = centered({-half.x + 64.0f, y - 110.0f}, {112, 58});
+        tapas_door = centered({half.x - 64.0f, y - 110.0f}, {112, 58});
+        vouchers = {0.0f, y + 62.0f};
+        return;
+    }
+    counter_x = (-half.x + board.position.x) * 0.5f;
+    float cx = counter_x;
+    float width = board.position.x + half.x;
+    for (int i = 0; i < 3; ++i) offers[static_cast<size_t>(i)] = {cx + (i - 1) * 150.0f, -10.0f};
+    counter_top = {{cx - (width - 230.0f) * 0.5f, 4.0f}, {width - 230.0f, COUNTER_HEIGHT}};
+    shopkeeper = {cx - 300.0f, counter_top.position.y + 34.0f};
+    for (int i = 0; i < 3; ++i)
+        posters[static_cast<size_t>(i)] = centered({cx + 130.0f + i * 140.0f, -280.0f}, {124, 96});
+    seasonal_poster = centered({cx + 130.0f, -170.0f}, {70, 56});
+    reroll_button = centered({cx - 170.0f, 250.0f}, {200, 78});
+    sell_zone = centered({cx + 150.0f, 250.0f}, {250, 110});
+    cocktail_door = centered({-half.x + 100.0f, half.y - 74.0f}, {160, 64});
+    tapas_door = centered({board.position.x - 100.0f, half.y - 74.0f}, {160, 64});
+    vouchers = {cx, 100.0f};
+}
+
+}  // namespace game

@@ -1,0 +1,111 @@
+// The trading the shop's balls drive: selection, holding, the sell zone, sales, purchases and
+// merges.
+
+#include "engine/core/log.h"
+#include "game/events/event_manager.h"
+#include "game/run/game_manager.h"
+#include "game/run/player_info.h"
+#include "game/services/audio_manager.h"
+#include "game/services/global.h"
+#include "game/shop/build_board.h"
+#include "game/shop/sell_zone.h"
+#include "game/shop/shop_ball.h"
+#include "game/shop/shop_girl.h"
+#include "game/shop/shop_manager.h"
+#include "game/shop/shop_slot.h"
+#include "game/shop/shop_view.h"
+
+namespace game {
+
+void ShopManager::select_ball(ShopBall& ball) {
+    if (grabbed_ball || selected_ball.get() == &ball) return;
+    selected_ball = &ball;
+    Global::get().hover.set_hovered_item(ball, ball.ball_item);
+}
+
+void ShopManager::unselect_ball(ShopBall& ball) {
+    if (grabbed_ball.get() == &ball || selected_ball.get() != &ball) return;
+    Global::get().hover.unset_hovered_item(ball);
+    selected_ball.reset();
+}
+
+void ShopManager::hover_slot(ShopSlot& slot) {
+    hovered_slot = &slot;
+}
+
+void ShopManager::unhover_slot(ShopSlot& slot) {
+    if (hovered_slot.get() == &slot) hovered_slot.reset();
+}
+
+ShopSlot* ShopManager::get_hovered_slot() const {
+    return hovered_slot.get();
+}
+
+bool ShopManager::try_grab(ShopItem& item) {
+    if (grabbed_ball || selected_ball.get() != &item) return false;
+    grabbed_ball = selected_ball;
+    AudioManager::get().play("pickup_ball");
+    return true;
+}
+
+bool ShopManager::is_grabbed(const ShopItem& item) const {
+    return grabbed_ball.get() == &item;
+}
+
+void ShopManager::drop() {
+    grabbed_ball.reset();
+}
+
+bool ShopManager::is_hovering_sell_area() const {
+    return sell_zone->refresh_hover();
+}
+
+bool ShopManager::try_sell(ShopBall& ball) {
+    _game.player_info.try_sell(ball.get_price(), ball.get_global_position());
+    update_money();
+    view->girl->react("sell");
+    return true;
+}
+
+void ShopManager::buy_ball(ShopBall& ball, ShopSlot* from, ShopSlot*, ShopBall* merged_into) {
+    if (from && from->has_price && !from->is_inventory) {
+        _game.events.run_event(
+            event::BUY_ANOTHER,
+            Purchase{ball, merged_into ? ListenerHandle(*merged_into) : ListenerHandle()});
+        _game.events.run_event_on_ball(
+            event::BUY, ball,
+            Purchase{ball, merged_into ? ListenerHandle(*merged_into) : ListenerHandle()});
+        _game.counters.track_ball_picked(*ball.ball_item);
+        ReactContext context;
+        context.item = ball.ball_item;
+        view->girl->react("buy", context);
+    }
+    item_bought.emit(ball.ball_item);
+    if (_creative()) {
+        // The counter always offers a fresh creative ball: the reroll is free.
+        ++times_rerolled;
+        ++times_rerolled_total;
+        stock_shop();
+    }
+}
+
+void ShopManager::report_upgrade(ShopBall& merged_into) {
+    _game.events.run_event(event::UPGRADE_BALL, Affected{merged_into});
+}
+
+engine::Node2D& ShopManager::get_items_container_for_slot(const ShopSlot& slot) {
+    return slot.is_inventory ? *board->items : *_counter_items;
+}
+
+bool ShopManager::buy_offer(ShopBall& offer) {
+    for (ShopSlot* slot : board->slots) {
+        if (!slot->is_empty()) continue;
+        offer.drop_onto(slot, false);
+        return offer.get_slot() == slot;
+    }
+    engine::Log::info("The build is full: %s stays on the counter",
+                      offer.ball_item->get_formatted_name());
+    return false;
+}
+
+}  // namespace game

@@ -1,0 +1,82 @@
+#include "game/table/ball_sphere.h"
+
+#include "engine/render/renderer.h"
+#include "game/run/ball_item.h"
+#include "game/services/global.h"
+#include "game/table/ball_face.h"
+#include "game/table/ball_looks.h"
+
+#include <string>
+
+namespace game {
+
+namespace {
+
+/// The orientation as the sphere shader wants it: relative to the start orientation (so a
+/// fresh ball faces the viewer upright) and mirrored across the vertical, whose sense the
+/// shader's frame reverses.
+engine::Basis shader_basis(const engine::Basis& orientation) {
+    static const engine::Basis START = BallLooks::start_orientation();
+    const engine::Basis mirror{{-1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    return mirror * orientation * START.transposed() * mirror;
+}
+
+}  // namespace
+
+BallSphere::BallSphere(float radius) : engine::Node2D("ball"), radius(radius) {}
+
+void BallSphere::show(const BallItem& item) {
+    show(item.data, item.mixed_data);
+}
+
+void BallSphere::show(BallResourcePtr first, BallResourcePtr second) {
+    _first = std::move(first);
+    _second = std::move(second);
+}
+
+void BallSphere::turn(const engine::Basis& orientation) {
+    _orientation = orientation;
+    _turned = true;
+}
+
+void BallSphere::_refresh_face() {
+    std::pair<const void*, const void*> key{_first.get(), _second.get()};
+    bool plain = Global::get().debug_disable_shaders;
+    if (_face_of == key && _face_plain == plain && (plain || get_material())) return;
+    engine::Renderer* renderer = engine::Renderer::current();
+    if (!renderer || !_first) return;
+    _face_of = key;
+    _face_plain = plain;
+    _texture = BallFace::texture(*_first);
+    if (plain) {
+        set_material(nullptr);
+        return;
+    }
+    engine::MaterialPtr material = renderer->new_material("ball");
+    if (!material) return;
+    material->set_shader_parameter("tex", _texture);
+    material->set_shader_parameter("mixed_tex", _second ? BallFace::texture(*_second) : _texture);
+    set_material(material);
+    _turned = true;
+}
+
+void BallSphere::draw(engine::Renderer& r) {
+    _refresh_face();
+    if (_turned && get_material()) {
+        // Set just before drawing, so only drawn frames pay for the turn.
+        static const std::string ROTATION_X = "rotation_x", ROTATION_Y = "rotation_y",
+                                 ROTATION_Z = "rotation_z";
+        const engine::Basis basis = shader_basis(_orientation);
+        set_instance_shader_parameter(ROTATION_X, basis.x);
+        set_instance_shader_parameter(ROTATION_Y, basis.y);
+        set_instance_shader_parameter(ROTATION_Z, basis.z);
+        _turned = false;
+    }
+    // The canvas handed the renderer this item's material before the face was made or turned.
+    r.set_material(get_material());
+    float d = radius * 2.0f;
+    r.draw_texture_rect(_texture ? _texture.get() : r.white_texture().get(),
+                        engine::Rect2{-radius, -radius, d, d}, std::nullopt, color);
+}
+
+}  // namespace game

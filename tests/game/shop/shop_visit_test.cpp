@@ -1,0 +1,209 @@
+// A visit to the shop in a headless game: the stock a seed draws, buying, selling, moving and
+// rerolling through the game's own input route, and what each of them saves.
+
+#include "game/saves/run_state.h"
+#include "game/services/save_manager.h"
+#include "game/services/ui_manager.h"
+#include "game/shop/build_board.h"
+#include "game/shop/sell_zone.h"
+#include "game/shop/shop_ball.h"
+#include "game/shop/shop_focus.h"
+#include "game/shop/shop_slot.h"
+#include "game/table/camera.h"
+#include "game/ui/custom_button.h"
+#include "tests/game/support/game_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace game {
+namespace {
+
+using engine::Vec2;
+using test::GameFixture;
+using test::ScriptedInput;
+
+struct ShopFixture : GameFixture {
+    explicit ShopFixture(const std::filesystem::path& folder = {}) : GameFixture(folder) {
+        use_deck({"8-BALL", "2-BALL", "3-BALL"});
+    }
+
+    /// Plays round 1, wins it and waits in the shop until its opening pause is over.
+    ShopManager& visit() {
+        start_and_rack();
+        game->camera.set_window_size({1280, 720});
+        game->debug_round_end(true);
+        answer(PopupKind::ROUND_OVER, "continue");
+        EXPECT_TRUE(until([this] { return game->shop.is_open && game->shop.introt <= 0.0; }));
+        frames(30);  // the offers settle into their slots
+        return game->shop;
+    }
+    ShopManager& shop() { return game->shop; }
+    ShopSlot& offer_slot(int i) { return *shop().shop_slots[static_cast<size_t>(i)]; }
+    ShopSlot& board_slot(int i) { return *shop().get_inventory_slots()[static_cast<size_t>(i)]; }
+    std::vector<std::string> offer_ids() {
+        std::vector<std::string> ids;
+        for (const BallItemPtr& item : shop().get_shop_ball_items())
+            ids.push_back(item ? item->get_id_side(0) : "");
+        return ids;
+    }
+    Vec2 screen(Vec2 world) { return game->camera.world_to_screen(world); }
+    /// A mouse drag from one place of the shop to another, frame by frame.
+    void drag(Vec2 from, Vec2 to) {
+        Vec2 a = screen(from), b = screen(to);
+        input.frame_of(ScriptedInput::move_to(a));
+        input.frame_of(ScriptedInput::press(a));
+        for (int i = 1; i <= 10; ++i) input.frame_of(ScriptedInput::move_to(a.lerp(b, i / 10.0f)));
+        input.frame_of(ScriptedInput::release(b));
+        frames(20);
+    }
+};
+
+TEST(ShopVisit, ASeedStocksTheSameOffersAndARerollOffersNoneOfThemAgain) {
+    ShopFixture first;
+    first.visit();
+    std::vector<std::string> offers = first.offer_ids();
+    ASSERT_EQ(offers.size(), 3u);
+    for (const std::string& id : offers) EXPECT_FALSE(id.empty());
+    EXPECT_NE(offers[0], offers[1]);
+    EXPECT_NE(offers[1], offers[2]);
+
+    ShopFixture second;
+    second.visit();
+    EXPECT_EQ(second.offer_ids(), offers);
+
+    second.game->player_info.money = 10;
+    ASSERT_TRUE(second.shop().reroll());
+    EXPECT_EQ(second.game->player_info.money, 9);
+    EXPECT_EQ(second.shop().roll_cost, 2);
+    for (const std::string& id : second.offer_ids())
+        EXPECT_EQ(std::count(offers.begin(), offers.end(), id), 0) << id;
+}
+
+TEST(ShopVisit, DraggingAnOfferOntoAnEmptySlotBuysItWithExactlyItsPrice) {
+    ShopFixture f;
+    ShopManager& shop = f.visit();
+    ShopSlot& counter = f.offer_slot(0);
+    ShopBall* offer = counter.get_ball();
+    ASSERT_NE(offer, nullptr);
+    int64_t price = counter.get_price();
+    ShopSlot& reserve = f.board_slot(12);
+    ASSERT_TRUE(reserve.is_empty());
+
+    f.game->player_info.money = price - 1;
+    f.drag(counter.get_global_position(), reserve.get_global_position());
+    EXPECT_EQ(counter.get_ball(), offer) << "one short: the offer stays";
+    EXPECT_EQ(f.game->player_info.money, price - 1);
+
+    f.game->player_info.money = price;
+    f.drag(counter.get_global_position(), reserve.get_global_position());
+    EXPECT_EQ(reserve.get_ball(), offer);
+    EXPECT_TRUE(counter.is_empty());
+    EXPECT_EQ(f.game->player_info.money, 0);
+    EXPECT_EQ(f.trace_of({"BUY-ANOTHER", "BUY"}).front(), "BUY-ANOTHER *");
+    shop.update_player_build();
+    EXPECT_EQ(f.game->player_info.build[12], offer->ball_item);
+}
+
+TEST(ShopVisit, APadWalksTheSlotsAndCarriesABallWhileItsButtonIsHeld) {
+    ShopFixture f;
+    f.visit();
+    f.input.frame_of(ScriptedInput::pad(SDL_CONTROLLER_BUTTON_DPAD_DOWN, true));
+    f.input.frame_of(ScriptedInput::pad(SDL_CONTROLLER_BUTTON_DPAD_DOWN, false));
+    ASSERT_TRUE(f.services.input_manager->is_controller());
+    ShopSlot& from = f.board_slot(1);
+    ShopSlot& to = f.board_slot(11);
+    ShopBall* ball = from.get_ball();
+    ASSERT_NE(ball, nullptr);
+    from.focus->grab_focus();
+    f.frames(5);
+    f.input.frame_of(ScriptedInput::pad(SDL_CONTROLLER_BUTTON_A, true));
+    to.focus->grab_focus();  // where the cross leads, as the navigation test of the controls shows
+    f.frames(10);
+    f.input.frame_of(ScriptedInput::pad(SDL_CONTROLLER_BUTTON_A, false));
+    f.frames(10);
+    EXPECT_EQ(to.get_ball(), ball);
+    EXPECT_TRUE(from.is_empty());
+}
+
+TEST(ShopVisit, SellingPaysHalfThePriceAndTheSoldBallHearsNoneOfItsOwnSale) {
+    ShopFixture f;
+    f.listen(event::SELL_ANOTHER, {"2-BALL", "3-BALL"});
+    f.listen(event::SELL_SELF, {"2-BALL"});
+    ShopManager& shop = f.visit();
+    ShopSlot& slot = f.board_slot(1);
+    ShopBall* ball = slot.get_ball();
+    ASSERT_NE(ball, nullptr);
+    ASSERT_TRUE(ball->ball_item->has_id("2-BALL"));
+    ball->ball_item->level = 3;
+    int64_t expected = ball->ball_item->get_buy_price() / 2;
+    int64_t before = f.game->player_info.money;
+    f.trace.clear();
+    f.drag(slot.get_global_position(), shop.sell_zone->get_global_position());
+    EXPECT_TRUE(slot.is_empty());
+    EXPECT_EQ(f.game->player_info.money, before + expected);
+    EXPECT_EQ(
+        f.trace_of({"SELL-ANOTHER", "SELL-SELF"}),
+        (std::vector<std::string>{"SELL-ANOTHER *", "SELL-ANOTHER 3-BALL", "SELL-SELF 2-BALL"}));
+}
+
+TEST(ShopVisit, AMoveJustBeforeARerollIsInTheSavedRun) {
+    auto folder = std::filesystem::temp_directory_path() / "cuebound_shop_reroll_save";
+    std::filesystem::remove_all(folder);
+    {
+        ShopFixture f(folder);
+        ShopManager& shop = f.visit();
+        ShopBall* ball = f.board_slot(0).get_ball();
+        ASSERT_NE(ball, nullptr);
+        f.drag(f.board_slot(0).get_global_position(), f.board_slot(14).get_global_position());
+        ASSERT_EQ(f.board_slot(14).get_ball(), ball);
+        f.game->player_info.money = 5;
+        ASSERT_TRUE(shop.reroll());
+        SaveManager& saves = *f.services.save_manager;
+        saves.load_run_state();
+        ASSERT_NE(saves.run_state, nullptr);
+        ASSERT_EQ(saves.run_state->current_build.size(), 15u);
+        EXPECT_EQ(saves.run_state->current_build[0], nullptr);
+        ASSERT_NE(saves.run_state->current_build[14], nullptr);
+        EXPECT_EQ(saves.run_state->current_build[14]->get_id_side(0), "8-BALL");
+        EXPECT_EQ(saves.run_state->times_rerolled, 1);
+    }
+    std::filesystem::remove_all(folder);
+}
+
+TEST(ShopVisit, BuyingIntoAFullBuildFailsAndKeepsTheMoney) {
+    ShopFixture f;
+    ShopManager& shop = f.visit();
+    size_t free =
+        std::count_if(shop.get_inventory_slots().begin(), shop.get_inventory_slots().end(),
+                      [](const ShopSlot* slot) { return slot->is_empty(); });
+    for (size_t i = 0; i < free; ++i) ASSERT_TRUE(shop.obtain_ball_to_inventory(f.item("1-BALL")));
+    EXPECT_FALSE(shop.obtain_ball_to_inventory(f.item("1-BALL")));
+    f.game->player_info.money = 100;
+    ShopBall* offer = f.offer_slot(0).get_ball();
+    ASSERT_NE(offer, nullptr);
+    EXPECT_FALSE(shop.buy_offer(*offer));
+    EXPECT_EQ(f.game->player_info.money, 100);
+    EXPECT_EQ(f.offer_slot(0).get_ball(), offer);
+}
+
+TEST(ShopVisit, PlayLeavesTheShopAndRacksTheBoughtBall) {
+    ShopFixture f;
+    ShopManager& shop = f.visit();
+    f.game->player_info.money = 50;
+    ShopBall* offer = f.offer_slot(1).get_ball();
+    ASSERT_NE(offer, nullptr);
+    std::string id = offer->ball_item->get_id_side(0);
+    ASSERT_TRUE(shop.buy_offer(*offer));
+    f.input.click(shop.play_button->get_global_rect().center());
+    ASSERT_TRUE(f.until([&] { return f.game->round.balls_spawned; }));
+    EXPECT_FALSE(shop.is_open);
+    EXPECT_NE(f.ball_with(id), nullptr);
+}
+
+}  // namespace
+}  // namespace game
