@@ -370,8 +370,9 @@ void Control::draw_focus_indicator(Renderer& renderer) {
 
 // --- tree ------------------------------------------------------------------------------------
 
-Control* Control::get_parent_control() const {
-    return dynamic_cast<Control*>(get_parent_item());
+void Control::_ancestors_changed() {
+    CanvasItem::_ancestors_changed();
+    parent_control_ = dynamic_cast<Control*>(get_parent_item());
 }
 
 Gui* Control::get_gui() const {

@@ -187,7 +187,7 @@ public:
 
     // --- tree ----------------------------------------------------------------------------------
     /// The parent when it is a control in the same canvas; null otherwise.
-    Control* get_parent_control() const;
+    Control* get_parent_control() const { return parent_control_; }
     /// The interface of the tree this control is in; null outside a tree or without one.
     Gui* get_gui() const;
     void enter_tree() override;
@@ -202,6 +202,7 @@ public:
     Signal<> theme_changed;
 
 protected:
+    void _ancestors_changed() override;
     /// Called when the size changes (after `resized` has been emitted).
     virtual void size_changed() {}
     /// Called when the effective theme changed (fonts swapped, colours edited).
@@ -220,6 +221,8 @@ private:
     void _propagate_theme_changed();
     void _watch_theme();
 
+    // Asked at every move and resize: found once each time the control moves in the tree.
+    Control* parent_control_ = nullptr;
     std::array<float, 4> anchors_{0, 0, 0, 0};
     std::array<float, 4> offsets_{0, 0, 0, 0};
     Vec2 position_;

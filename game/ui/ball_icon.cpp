@@ -111,9 +111,10 @@ void BallIcon::size_changed() {
 
 void BallIcon::process(double delta) {
     const bool lifted = !_dimmed && (get_draw_mode() == DrawMode::HOVER || has_focus());
+    const float hover = _hover;
     _hover += (static_cast<float>(lifted) - _hover) *
               std::clamp(static_cast<float>(delta) * 24.0f, 0.0f, 1.0f);
-    size_changed();
+    if (_hover != hover) size_changed();  // most icons sit still: no layout every frame
     _sphere->tint = _dimmed ? Color(0.45f, 0.45f, 0.5f) : Color::white();
     if (_item && _item->is_mixed()) {
         _turn += MIXED_TURN_RATE * static_cast<float>(delta);
