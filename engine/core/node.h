@@ -39,8 +39,10 @@ public:
     virtual void exit_tree() {}
     /// Every rendered frame, with the frame time in seconds.
     virtual void process(double /*delta*/) {}
-    /// Every fixed physics step, with the step time in seconds.
-    virtual void physics_process(double /*delta*/) {}
+    /// Every fixed physics step, with the step time in seconds. This default does nothing and
+    /// tells the tree to stop asking the node (most nodes have no physics callback), so an
+    /// override must not call it.
+    virtual void physics_process(double /*delta*/) { no_physics_process_ = true; }
     /// First input phase: every node sees the event unless an earlier one handled it.
     virtual void input(InputEvent& /*event*/) {}
     /// Last input phase, after the interface: events nothing else used.
@@ -151,6 +153,7 @@ private:
     ProcessMode effective_mode_ = ProcessMode::PAUSABLE;
     bool ready_done_ = false;
     bool queued_free_ = false;
+    bool no_physics_process_ = false;
 };
 
 }  // namespace engine

@@ -117,16 +117,16 @@ void SceneTree::_refresh_order() {
         for (size_t i = n->children_.size(); i-- > 0;) stack.push_back(n->children_[i].get());
     }
     order_dirty_ = false;
+    physics_order_dirty_ = true;
 }
 
 template <class F>
-void SceneTree::_walk(F&& call) {
+void SceneTree::_walk(const std::vector<Handle<Node>>& order, F&& call) {
     // Walks the order snapshot in place; nodes added by a callback join from the next walk, and
     // freed ones read null through their handles.
-    _refresh_order();
     ++walking_;
-    for (size_t i = 0, count = order_.size(); i < count; ++i) {
-        Node* n = order_[i].get();
+    for (size_t i = 0, count = order.size(); i < count; ++i) {
+        Node* n = order[i].get();
         if (n && n->tree_ == this && n->_runs_while(paused_)) call(*n);
     }
     --walking_;
@@ -134,7 +134,23 @@ void SceneTree::_walk(F&& call) {
 
 void SceneTree::_run_physics_step(double dt) {
     ++physics_steps_;
-    _walk([dt](Node& n) { n.physics_process(dt); });
+    _refresh_order();
+    if (physics_order_dirty_) {
+        physics_order_.clear();
+        for (const Handle<Node>& h : order_)
+            if (Node* n = h.get(); n && !n->no_physics_process_) physics_order_.push_back(h);
+        physics_order_dirty_ = false;
+    }
+    bool dropped = false;
+    _walk(physics_order_, [dt, &dropped](Node& n) {
+        n.physics_process(dt);
+        dropped = dropped || n.no_physics_process_;
+    });
+    if (dropped && walking_ == 0)
+        std::erase_if(physics_order_, [](const Handle<Node>& h) {
+            Node* n = h.get();
+            return !n || n->no_physics_process_;
+        });
     if (paused_) return;
     ++active_physics_steps_;
     physics_stepped.emit(dt);

@@ -162,7 +162,12 @@ private:
     void _flush_frees();
     void _refresh_order();
     template <class F>
-    void _walk(F&& call);
+    void _walk(F&& call) {
+        _refresh_order();
+        _walk(order_, call);
+    }
+    template <class F>
+    void _walk(const std::vector<Handle<Node>>& order, F&& call);
     void _node_entered(Node& node);
     void _node_exited(Node& node);
     void _queue_free(Node& node);
@@ -183,6 +188,9 @@ private:
     // Tree order (pre-order) snapshot, rebuilt when the structure changes.
     std::vector<Handle<Node>> order_;
     bool order_dirty_ = true;
+    // The part of it that may have a physics callback: the physics step walks only these.
+    std::vector<Handle<Node>> physics_order_;
+    bool physics_order_dirty_ = true;
     int walking_ = 0;
 
     WakeQueue game_wakes_;      // deadlines on game time

@@ -43,6 +43,31 @@ TEST(SceneTree, ReadyRunsChildrenFirstThenProcessInTreeOrder) {
     EXPECT_THAT(trace, ElementsAre("physics a", "physics b", "process a", "process b"));
 }
 
+// The physics step walks only the nodes that have a physics callback: among plain nodes, and
+// with nodes coming and going, those that have one still run each step in tree order.
+TEST(SceneTree, PhysicsCallbacksRunInTreeOrderAmongNodesWithout) {
+    std::vector<std::string> trace;
+    SceneTree tree;
+    Node& plain = tree.root().add_child<Node>("plain");
+    plain.add_child<Probe>("a", trace);
+    Node& other = tree.root().add_child<Node>("other");
+    tree.step(1.0 / 60.0);
+    trace.clear();
+    other.add_child<Probe>("c", trace);
+    plain.add_child<Node>("more");
+    Probe& b = plain.add_child<Probe>("b", trace);
+    for (int i = 0; i < 2; ++i) tree.step(1.0 / 60.0);
+    EXPECT_THAT(trace, ElementsAre("ready c", "ready b", "physics a", "physics b", "physics c",
+                                   "process a", "process b", "process c", "physics a", "physics b",
+                                   "physics c", "process a", "process b", "process c"));
+    trace.clear();
+    b.queue_free();
+    for (int i = 0; i < 2; ++i) tree.step(1.0 / 60.0);
+    EXPECT_THAT(trace, ElementsAre("physics a", "physics b", "physics c", "process a", "process b",
+                                   "process c", "exit b", "physics a", "physics c", "process a",
+                                   "process c"));
+}
+
 TEST(SceneTree, FrameOrderPhysicsProcessTimersTweensDeferredFrees) {
     std::vector<std::string> trace;  // outlives the tree: nodes write to it as they leave
     SceneTree tree;
