@@ -42,6 +42,10 @@ public:
     /// A buff, always for good in the shop: the build's GAIA levels join it; a positive chained
     /// one raises "BUFF" on the ball.
     void upgrade(int64_t buff, bool do_effect = true, bool chain = true, bool is_moss = false);
+    /// The same, asked of any listener by the abilities that change their own score.
+    void upgrade(int64_t buff, const UpgradeDef& how) override {
+        upgrade(buff, how.do_effect, how.chain, how.is_moss);
+    }
     void set_score(int64_t value);
     void reset_score();
     /// Raises "UPGRADE-BALL" with itself, then takes the new level (1 to 5).
