@@ -11,7 +11,9 @@
 #include "game/services/effect_manager.h"
 #include "game/services/global.h"
 #include "game/services/ui_manager.h"
+#include "game/shop/cocktail_bar.h"
 #include "game/shop/shop_manager.h"
+#include "game/shop/tapas_bar.h"
 #include "game/table/player_ball.h"
 
 namespace game {
@@ -31,6 +33,12 @@ void RunReport::ready() {
     _game.shop.rerolled.connect(this, [this] { ++rerolls; });
     EffectManager::get().effect_played.connect(
         this, [this](const std::string&, engine::Vec2) { ++effects; });
+    _game.shop.cocktail_bar.mixed.connect(this, [this](const BallItemPtr& item) {
+        if (item) bought.push_back(item->get_mixed_id());
+    });
+    _game.shop.tapas_bar.passive_bought.connect(this, [this](int slot) {
+        bought.push_back(_game.player_info.passives[static_cast<size_t>(slot)]->data->id);
+    });
 }
 
 void RunReport::process(double) {

@@ -1,7 +1,7 @@
 #pragma once
 // Sums up a run while it plays: each settled round's score against its requirement, the shots
-// taken and balls pocketed, what the shop sold and bought, where the run stands, and how much the
-// tree simulated. Printed as
+// taken and balls pocketed, what the shop and its bars sold and gave, where the run stands, and
+// how much the tree simulated. Printed as
 // one JSON line at exit by `--report`; it tells a CI run or a tuning session what happened
 // without a window.
 
@@ -42,8 +42,8 @@ public:
     /// How many times each item id's ability ran, and how many named effects played.
     std::map<std::string, int> abilities;
     int effects = 0;
-    /// The items bought and sold in the shop, in order (a mixed item as "A/B"), and the paid
-    /// rerolls.
+    /// The items bought and sold in the shop, the mixes made and the snacks taken at its bars, in
+    /// order (a mixed item as "A/B"), and the paid rerolls.
     std::vector<std::string> bought;
     std::vector<std::string> sold;
     int rerolls = 0;

@@ -167,6 +167,7 @@ void CocktailBar::_on_mix_pressed() {
     if (disabled || state != BarState::READY_TO_MIX) return;
     set_state(BarState::MIXING);
     _try_mix();
+    mixed.emit(slots[CENTER].item);
     mixing_started.emit();
 }
 

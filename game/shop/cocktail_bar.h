@@ -100,6 +100,8 @@ public:
     engine::Signal<> leave;
     /// A mix has begun: the screen plays the animation, then calls `_on_mix_finished`.
     engine::Signal<> mixing_started;
+    /// The mixed item, as a mix begins.
+    engine::Signal<BallItemPtr> mixed;
 
 private:
     void _set_ingredients_enabled(bool enabled);

@@ -2,6 +2,7 @@
 // and in the round that follows.
 
 #include "game/app/auto_bartender.h"
+#include "game/app/run_report.h"
 #include "game/services/ui_manager.h"
 #include "game/shop/cocktail_bar.h"
 #include "game/shop/cocktail_bar_popup.h"
@@ -170,8 +171,11 @@ TEST(BarsScene, TheBotMixesItsTwoWeakestBallsAndTakesASnackForItsTickets) {
     s.f.game->shop.cocktail_bar.update_cocktails(1);
     s.f.game->shop.tapas_bar.update_passives();
     const BallItemPtr first_offer = s.f.game->shop.tapas_bar.offers[0];
+    auto& report = s.f.tree.root().add_child<RunReport>(*s.f.game);
+    s.f.frames(1);
     AutoBartender bot(*s.f.game);
     bot.use_bars();
+    EXPECT_THAT(report.bought, testing::ElementsAre(first_offer->data->id, "LADYBUG/DICE"));
 
     EXPECT_EQ(s.f.game->player_info.passives[0], first_offer);
     EXPECT_EQ(s.f.game->player_info.snack_tickets, 0);
