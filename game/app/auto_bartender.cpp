@@ -25,6 +25,7 @@ void AutoBartender::process(double) {
 }
 
 void AutoBartender::use_bars() {
+    _game.shop.update_player_build();
     while (_take_snack()) {
     }
     while (_mix()) {

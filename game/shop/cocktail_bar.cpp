@@ -9,6 +9,9 @@
 #include "game/services/global.h"
 #include "game/services/save_manager.h"
 #include "game/services/tutorial_manager.h"
+#include "game/shop/shop_ball.h"
+#include "game/shop/shop_manager.h"
+#include "game/shop/shop_slot.h"
 
 #include <algorithm>
 
@@ -23,8 +26,8 @@ std::string counted_line(const char* key, int n) {
 
 }  // namespace
 
-CocktailBar::CocktailBar(PlayerInfo& player_info)
-    : engine::Node("CocktailBar"), _player_info(player_info) {}
+CocktailBar::CocktailBar(ShopManager& shop, PlayerInfo& player_info)
+    : engine::Node("CocktailBar"), _shop(shop), _player_info(player_info) {}
 
 void CocktailBar::update_cocktails(int what_round) {
     round = what_round;
@@ -124,22 +127,28 @@ BallItemPtr CocktailBar::take_out(SlotIndex slot) {
 }
 
 bool CocktailBar::take_from_build(int index) {
-    if (index < 0 || index >= PlayerInfo::BUILD_SIZE) return false;
-    BallItemPtr& held = _player_info.build[static_cast<size_t>(index)];
+    // During a visit the board's balls are the build; it is written back at play.
+    const std::vector<ShopSlot*>& board = _shop.get_inventory_slots();
+    if (index < 0 || index >= static_cast<int>(board.size())) return false;
+    ShopSlot& from = *board[static_cast<size_t>(index)];
+    ShopBall* ball = from.get_ball();
+    if (!ball) return false;
     for (SlotIndex slot : {LEFT, RIGHT}) {
-        if (!held || !put_ingredient(slot, held)) continue;
-        held = nullptr;
+        if (!put_ingredient(slot, ball->ball_item)) continue;
+        from.empty();
+        _shop.update_player_build();
         return true;
     }
     return false;
 }
 
 bool CocktailBar::return_to_build(SlotIndex slot) {
-    auto& build = _player_info.build;
-    if (std::find(build.begin(), build.end(), nullptr) == build.end()) return false;
+    const std::vector<ShopSlot*>& board = _shop.get_inventory_slots();
+    if (std::none_of(board.begin(), board.end(), [](const ShopSlot* s) { return s->is_empty(); }))
+        return false;
     BallItemPtr item = take_out(slot);
-    if (!item) return false;
-    _player_info.add_to_build(std::move(item));
+    if (!item || !_shop.obtain_ball_to_inventory(std::move(item))) return false;
+    _shop.update_player_build();
     return true;
 }
 

@@ -18,6 +18,7 @@
 namespace game {
 
 class PlayerInfo;
+class ShopManager;
 
 enum class BarState { NO_MIX, CAN_MIX, READY_TO_MIX, MIXING, DONE };
 
@@ -30,7 +31,7 @@ public:
     };
     enum SlotIndex { LEFT, CENTER, RIGHT };
 
-    explicit CocktailBar(PlayerInfo& player_info);
+    CocktailBar(ShopManager& shop, PlayerInfo& player_info);
 
     /// At every shop opening, with the round about to be played.
     void update_cocktails(int what_round);
@@ -107,6 +108,7 @@ private:
     void _set_ingredients_enabled(bool enabled);
     void _try_mix();
 
+    ShopManager& _shop;
     PlayerInfo& _player_info;
 };
 

@@ -106,6 +106,7 @@ void CocktailBarPopup::_connect(CocktailBar& bar) {
 }
 
 bool CocktailBarPopup::open_menu(double extra_delay) {
+    if (GameManager* game = _game()) game->shop.update_player_build();
     if (CocktailBar* b = bar()) {
         _connect(*b);
         b->enter();

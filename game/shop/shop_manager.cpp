@@ -47,7 +47,7 @@ void place_button(CustomButton& button, const engine::Rect2& rect) {
 
 ShopManager::ShopManager(GameManager& game)
     : engine::Node2D("Shop"),
-      cocktail_bar(add_child<CocktailBar>(game.player_info)),
+      cocktail_bar(add_child<CocktailBar>(*this, game.player_info)),
       tapas_bar(add_child<TapasBar>(game)),
       _game(game) {
     set_z_index(SHOP_LAYER);
