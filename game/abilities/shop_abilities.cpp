@@ -1,16 +1,60 @@
-// Abilities on shop events: rerolls, buying, selling and upgrades.
+// Abilities on shop events: rerolls, buying, selling and upgrades. Their listeners are the balls
+// of the player's build in the shop (shop balls), whose upgrades change the stored item for good.
 
 #include "game/abilities/ability_families.h"
+#include "game/run/game_manager.h"
+#include "game/services/audio_manager.h"
+#include "game/shop/shop_ball.h"
+#include "game/shop/shop_manager.h"
+
+#include <algorithm>
 
 namespace game {
 
+namespace {
+
+/// The shop ball the ability belongs to; null for a listener of another kind.
+template <class P>
+ShopBall* own_shop_ball(Ability<P>& a) {
+    return dynamic_cast<ShopBall*>(&a.self.listener_object());
+}
+
+/// Grows by its effect level while its score stays under five times that level.
+template <class P>
+void cauldron(Ability<P>& a) {
+    int level = a.item.get_effect_level();
+    if (a.item.get_score() >= 5 * level) return;
+    AudioManager::get().play("cauldron_ball");
+    a.self.upgrade(level);
+    if (ShopBall* self = own_shop_ball(a)) self->update_upgrade_status();
+}
+
+/// One point more on the ball a purchase went into: the merge target, else the bought ball.
+void shrimp(Ability<Purchase>& a, bool from_first_set) {
+    EventListener* bought = a.payload.bought.get();
+    if (!bought || !bought->get_item() || !bought->get_item()->data) return;
+    const std::vector<std::string>& sets = a.game.shop.sets_offered;
+    bool first = !sets.empty() && bought->get_item()->data->from_set == sets.front();
+    if (first != from_first_set) return;
+    EventListener* target = a.payload.merged_into.get();
+    if (!target) target = bought;
+    target->upgrade(1);
+}
+
+}  // namespace
+
 const AbilityTable<NoPayload>& shop_reroll_abilities() {
-    static const AbilityTable<NoPayload> TABLE;
+    static const AbilityTable<NoPayload> TABLE = {
+        {"CAULDRON", [](Ability<NoPayload>& a) { cauldron(a); }},
+    };
     return TABLE;
 }
 
 const AbilityTable<Purchase>& shop_buy_another_abilities() {
-    static const AbilityTable<Purchase> TABLE;
+    static const AbilityTable<Purchase> TABLE = {
+        {"SHRIMP", [](Ability<Purchase>& a) { shrimp(a, true); }},
+        {"FRIED-SHRIMP", [](Ability<Purchase>& a) { shrimp(a, false); }},
+    };
     return TABLE;
 }
 
@@ -20,19 +64,46 @@ const AbilityTable<Purchase>& shop_buy_abilities() {
 }
 
 const AbilityTable<Affected>& shop_sell_abilities() {
-    static const AbilityTable<Affected> TABLE;
+    static const AbilityTable<Affected> TABLE = {
+        {"CAULDRON", [](Ability<Affected>& a) { cauldron(a); }},
+    };
     return TABLE;
 }
 
 const AbilityTable<NoPayload>& shop_sell_self_abilities() {
     static const AbilityTable<NoPayload> TABLE = {
+        {"ASTROLABE",
+         [](Ability<NoPayload>& a) {
+             for (int i = 0; i < a.level; ++i) a.game.transforms.obtain_planet();
+         }},
+        {"HALLOWEEN-MUNCH", [](Ability<NoPayload>& a) { a.game.spawner.reroll_cubes(); }},
+        {"HALO-HALO", [](Ability<NoPayload>& a) { a.game.shop.reroll_sets_offered(); }},
+        {"LOVE-CAKE", [](Ability<NoPayload>& a) { a.game.scoring.heal(); }},
+        {"PET_FOOD",
+         [](Ability<NoPayload>& a) {
+             ShopBall* front = a.game.shop.get_front();
+             if (!front) return;
+             int64_t amount = a.item.get_score();
+             if (front->ball_item->has_tag("TAG_FRIEND")) amount += a.level;
+             front->upgrade(amount);
+         }},
+        {"PIGGYBANK",
+         [](Ability<NoPayload>& a) {
+             int64_t times = a.level == 2 || a.level == 3 ? a.level : 1;
+             a.game.scoring.gain_gold(
+                 {.pos = a.position, .amount = a.item.get_score() * times, .source = "none"});
+         }},
         {"STONKS", NO_ABILITY},
+        {"VITAMINS",
+         [](Ability<NoPayload>& a) { a.game.transforms.obtain_ball(ShopBall::UPGRADE_BALL, 1); }},
     };
     return TABLE;
 }
 
 const AbilityTable<Affected>& shop_upgrade_abilities() {
-    static const AbilityTable<Affected> TABLE;
+    static const AbilityTable<Affected> TABLE = {
+        {"BATTERY", [](Ability<Affected>& a) { a.self.upgrade(a.level); }},
+    };
     return TABLE;
 }
 

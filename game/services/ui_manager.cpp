@@ -22,6 +22,7 @@
 #include "game/shop/cocktail_bar_popup.h"
 #include "game/shop/cube_added_popup.h"
 #include "game/shop/cubes_popup.h"
+#include "game/shop/info_display.h"
 #include "game/shop/tapas_bar_popup.h"
 #include "game/ui/confirm_popup.h"
 #include "game/ui/info_popup.h"
@@ -171,6 +172,7 @@ void UIManager::_build_popups(engine::Node& scene) {
         _popups[kind] = popup;
     }
     _toast = &scene.add_child<ToastNotification>();
+    _info = &scene.add_child<InfoDisplay>();
     auto& cover = scene.add_child<engine::CanvasLayer>("OverlayLayer");
     cover.set_layer(Overlay::LAYER);
     _overlay = &cover.add_child<Overlay>();
@@ -187,6 +189,11 @@ void UIManager::_build_popups(engine::Node& scene) {
 Overlay& UIManager::overlay() {
     _ensure_scene();
     return *_overlay.get();
+}
+
+InfoDisplay& UIManager::info_display() {
+    _ensure_scene();
+    return *_info.get();
 }
 
 ToastNotification& UIManager::toast() {

@@ -26,6 +26,7 @@ namespace game {
 
 class ConfirmPopup;
 class CustomPopupMenu;
+class InfoDisplay;
 class Overlay;
 class ServiceTicker;
 class StandInPopup;
@@ -158,6 +159,8 @@ public:
     void show_toast(const std::string& ach_id);
     /// The cover of scene changes.
     Overlay& overlay();
+    /// The one hover card, over every scene.
+    InfoDisplay& info_display();
     ToastNotification& toast();
 
     /// Every rendered frame, also while paused: the back request and the queue.
@@ -185,6 +188,7 @@ private:
     double _suppressed_until = 0.0;
     engine::Handle<ServiceTicker> _scene;
     engine::Handle<Overlay> _overlay;
+    engine::Handle<InfoDisplay> _info;
     engine::Handle<ToastNotification> _toast;
     std::map<PopupKind, engine::Handle<CustomPopupMenu>> _popups;
 };

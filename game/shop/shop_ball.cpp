@@ -119,13 +119,13 @@ void ShopBall::set_slot(ShopSlot* new_slot) {
     update_upgrade_status(false);
 }
 
-void ShopBall::upgrade(int64_t buff, bool do_effect, bool chain, bool is_moss) {
+void ShopBall::upgrade(int64_t buff, const UpgradeDef& how) {
     int64_t total = buff + shop.count_gaia();
     ball_item->add_extra_score(total);
     do_twirl();
-    if (chain && total > 0)
-        shop.game().events.run_event_on_ball(event::BUFF, *this, Buff{total, is_moss});
-    update_upgrade_status(do_effect);
+    if (how.chain && total > 0)
+        shop.game().events.run_event_on_ball(event::BUFF, *this, Buff{total, how.is_moss});
+    update_upgrade_status(how.do_effect);
 }
 
 void ShopBall::set_score(int64_t value) {

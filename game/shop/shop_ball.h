@@ -9,6 +9,7 @@
 #include "game/events/event_listener.h"
 #include "game/run/ball_item.h"
 #include "game/shop/shop_item.h"
+#include "game/table/upgrade_def.h"
 
 #include <string>
 
@@ -41,11 +42,7 @@ public:
     int64_t get_score() const { return ball_item->get_score(); }
     /// A buff, always for good in the shop: the build's GAIA levels join it; a positive chained
     /// one raises "BUFF" on the ball.
-    void upgrade(int64_t buff, bool do_effect = true, bool chain = true, bool is_moss = false);
-    /// The same, asked of any listener by the abilities that change their own score.
-    void upgrade(int64_t buff, const UpgradeDef& how) override {
-        upgrade(buff, how.do_effect, how.chain, how.is_moss);
-    }
+    void upgrade(int64_t buff, const UpgradeDef& how = {}) override;
     void set_score(int64_t value);
     void reset_score();
     /// Raises "UPGRADE-BALL" with itself, then takes the new level (1 to 5).

@@ -95,13 +95,9 @@ const std::map<std::string, std::string> LISTED = {
 // Listed ids whose abilities are not written yet. An id leaves when its entry is written.
 const std::map<std::string, std::string> PENDING = {
     {"ENTER-SHOP", "ZORVEL"},
-    {"REROLL-SHOP", "CAULDRON"},
-    {"BUY-ANOTHER", "SHRIMP FRIED-SHRIMP"},
     {"BUY", "GACHA"},
-    {"SELL-ANOTHER", "CAULDRON"},
-    {"SELL-SELF",
-     "PET_FOOD ASTROLABE PIGGYBANK POTION LOVE-CAKE VITAMINS HALO-HALO HALLOWEEN-MUNCH"},
-    {"UPGRADE-BALL", "BATTERY SCRAP"},
+    {"SELL-SELF", "POTION"},
+    {"UPGRADE-BALL", "SCRAP"},
 };
 
 // Ids the rules name outside the event lists.

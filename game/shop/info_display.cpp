@@ -1,0 +1,296 @@
+#include "game/shop/info_display.h"
+
+#include "engine/i18n/translation_server.h"
+#include "engine/input/input.h"
+#include "engine/text/rich_text.h"
+#include "engine/ui/rich_text_label.h"
+#include "game/rules/number_format.h"
+#include "game/rules/rarity_names.h"
+#include "game/run/game_manager.h"
+#include "game/services/global.h"
+#include "game/services/input_manager.h"
+#include "game/services/text_formatter.h"
+#include "game/services/ui_manager.h"
+#include "game/shop/info_card.h"
+#include "game/table/ball.h"
+#include "game/table/ball_sphere.h"
+#include "game/table/camera.h"
+#include "game/ui/keyword_panel.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+namespace game {
+
+using engine::Color;
+using engine::Vec2;
+
+namespace {
+
+constexpr const char* LOCKED = "LOCKED";
+constexpr const char* LOCKED_PASSIVE = "LOCKED-PASSIVE";
+constexpr float EASE = 0.5f;
+const Color DESCRIPTION_INK = Color::from_rgba8(0x2b, 0x22, 0x2a);
+
+std::string tr(std::string_view key) {
+    return engine::TranslationServer::get().translate(key);
+}
+
+std::string upper(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+bool is_placeholder(const BallItemPtr& item) {
+    return item && (item->has_id_on_side(LOCKED, 0) || item->has_id_on_side(LOCKED_PASSIVE, 0));
+}
+
+InfoDisplay::DisplayType type_of(InfoKind kind) {
+    switch (kind) {
+        case InfoKind::Cube:
+            return InfoDisplay::DisplayType::Cube;
+        case InfoKind::Passive:
+            return InfoDisplay::DisplayType::Passive;
+        case InfoKind::Ball:
+            break;
+    }
+    return InfoDisplay::DisplayType::Ball;
+}
+
+}  // namespace
+
+InfoDisplay::InfoDisplay() : engine::CanvasLayer("InfoDisplay") {
+    set_layer(LAYER);
+    set_process_mode(engine::ProcessMode::ALWAYS);
+    card = &add_child<InfoCard>(*this);
+    _picture = &card->add_child<BallSphere>(InfoCard::PICTURE_RADIUS);
+    _picture->set_position(
+        {InfoCard::PAD + InfoCard::PICTURE_RADIUS, InfoCard::PAD + InfoCard::PICTURE_RADIUS});
+    float text_left = 2.0f * InfoCard::PICTURE_RADIUS + 2.0f * InfoCard::PAD;
+    _name = &card->add_child<engine::RichTextLabel>("", "Name");
+    _name->set_rect(
+        {{text_left, InfoCard::PAD - 2.0f}, {InfoCard::WIDTH - text_left - InfoCard::PAD, 40.0f}});
+    _name->set_font_size(26);
+    _name->set_fit_content(true);
+    _name->set_autowrap(true);
+    _name->set_default_color(DESCRIPTION_INK);
+    _description = &card->add_child<engine::RichTextLabel>("", "Description");
+    _description->set_font_size(19);
+    _description->set_fit_content(true);
+    _description->set_autowrap(true);
+    _description->set_default_color(DESCRIPTION_INK);
+    for (auto& panel : _keywords) panel = &card->add_child<KeywordPanel>();
+    for (engine::Control* c : std::initializer_list<engine::Control*>{_name, _description})
+        c->set_mouse_filter(engine::MouseFilter::IGNORE);
+    card->hide();
+}
+
+void InfoDisplay::enter_tree() {
+    engine::CanvasLayer::enter_tree();
+    Global& global = Global::get();
+    global.hover.item_hovered.connect(this, [this](engine::Node& o, BallItemPtr item,
+                                                   InfoKind kind) { _on_hovered(o, item, kind); });
+    global.hover.hover_cleared.connect(this, [this] { hide_info(); });
+    global.zoom_changed.connect(this, [this](Vec2) {
+        _recompute_zoom_comp();
+        if (showing) reposition_frames = REPOSITION_FRAMES;
+    });
+    _recompute_zoom_comp();
+}
+
+void InfoDisplay::exit_tree() {
+    Global& global = Global::get();
+    global.hover.item_hovered.disconnect_all(this);
+    global.hover.hover_cleared.disconnect_all(this);
+    global.zoom_changed.disconnect_all(this);
+    engine::CanvasLayer::exit_tree();
+}
+
+void InfoDisplay::_on_hovered(engine::Node& object, BallItemPtr item, InfoKind kind) {
+    show_info(&object, std::move(item), type_of(kind));
+}
+
+void InfoDisplay::show_info(engine::Node* object, BallItemPtr item, DisplayType type) {
+    UIManager& ui = UIManager::get();
+    if (ui.is_popup_open() && !ui.are_cubes_open) return;
+    ball = object;
+    ball_item = std::move(item);
+    display_type = type;
+    showing = ball_item != nullptr;
+    delay = DELAY;
+    reposition_frames = 0;
+    if (ball_item && ball_item->data && !ball_item->data->has_card) showing = false;
+    showing_fake_level = false;
+}
+
+void InfoDisplay::hide_info() {
+    ball.reset();
+    ball_item.reset();
+    showing_fake_level = false;
+    update();
+}
+
+bool InfoDisplay::suppressed() const {
+    return supress_timer > 0.0 || UIManager::get().is_suppressed();
+}
+
+int InfoDisplay::shown_level() const {
+    if (showing_fake_level) return fake_level;
+    return ball_item ? ball_item->get_display_level() : 1;
+}
+
+bool InfoDisplay::can_preview_levels() const {
+    return !Global::is_mobile() && ball_item && !is_placeholder(ball_item) &&
+           !ball_item->has_tag(BallItem::NUMBER_TAG);
+}
+
+bool InfoDisplay::is_previewing_other_level() const {
+    return showing_fake_level && ball_item && fake_level != ball_item->get_display_level();
+}
+
+void InfoDisplay::_recompute_zoom_comp() {
+    zoom_comp = 1.0f;
+    const Camera* camera = Global::get().camera.get();
+    if (camera && camera->zoom.x > 0.0f && 2.0f * camera->half_extent().y <= SMALL_SCREEN_HEIGHT)
+        zoom_comp = std::clamp(1.0f / camera->zoom.x, 1.0f, MAX_ZOOM_COMP);
+    if (Global::get().hover.capturing_screenshots) zoom_comp *= 1.3f;
+}
+
+void InfoDisplay::update() {
+    if (auto* table_ball = dynamic_cast<Ball*>(ball.get())) ball_item = table_ball->ball_item();
+    if (!ball_item) {
+        showing = false;
+        return;
+    }
+    const BallItem& item = *ball_item;
+    Color color = item.get_color();
+    back_color = color.lerp(Color::white(), 0.75f).with_alpha(1.0f);
+    outline_color = color.lerp(Color::black(), 0.3f).with_alpha(1.0f);
+    _picture->set_visible(display_type != DisplayType::Passive);
+    _picture->show(item);
+    int level = std::min(shown_level(), BallItem::MAX_EFFECT_LEVEL);
+    name_text = item.get_formatted_name();
+    std::string raw = item.get_formatted_description(true, level);
+    description_text = TextFormatter::format(raw);
+    rarity_text =
+        item.is_mixed() ? tr("RARITY_MIXED") : upper(rules::get_rarity_name(item.get_rarity()));
+    score_visible = display_type == DisplayType::Ball;
+    score_text = " " + rules::format_number(item.get_default_score_at_level(level), 6, 2) + " ";
+    int64_t temp = item.get_extra_score();
+    temp_text.clear();
+    if (temp > 0) temp_text = "+" + rules::format_number(temp, 4, 2);
+    if (temp < 0) temp_text = rules::format_number(temp, 4, 2);
+    level_text = tr("UI_LEVEL") + " " + std::to_string(shown_level());
+    bool placeholder = is_placeholder(ball_item);
+    level_visible = rarity_visible = !placeholder;
+    if (placeholder) score_visible = false;
+    tags = display_type == DisplayType::Passive ? std::vector<std::string>{} : item.get_tags();
+    if (display_type == DisplayType::Passive && item.data)
+        for (const std::string& set : item.data->passive_requires_sets)
+            tags.push_back(set == "FRIENDS" ? "TAG_FRIEND" : "TAG_" + set);
+    for (std::string& tag : tags) tag = tr(tag);
+
+    _name->set_text(engine::escape_rich_text(name_text));
+    _description->set_text(description_text);
+    std::vector<const TextFormatter::Keyword*> keywords = TextFormatter::extract_keywords(raw);
+    for (size_t i = 0; i < _keywords.size(); ++i) {
+        const TextFormatter::Keyword* k = i < keywords.size() ? keywords[i] : nullptr;
+        bool explained = k && k->title_key;
+        _keywords[i]->set_visible(explained);
+        if (explained) _keywords[i]->set_info(tr(k->title_key), tr(k->desc_key));
+    }
+    // Rows from the top: name, chips, then the description under the picture, then tags.
+    card->chips_top = std::max(_name->get_position().y + _name->get_content_height() + 6.0f,
+                               InfoCard::PAD + 52.0f);
+    float below_picture = 2.0f * InfoCard::PICTURE_RADIUS + 2.0f * InfoCard::PAD;
+    float top = std::max(below_picture, card->chips_top + InfoCard::CHIP_HEIGHT + 10.0f);
+    _description->set_rect({{InfoCard::PAD, top}, {InfoCard::WIDTH - 2.0f * InfoCard::PAD, 20.0f}});
+    top += _description->get_content_height() + 10.0f;
+    card->tags_top = top;
+    if (!tags.empty()) top += InfoCard::CHIP_HEIGHT + 10.0f;
+    card->panel_height = top + 4.0f;
+    float y = card->panel_height + 8.0f;
+    for (KeywordPanel* panel : _keywords) {
+        if (!panel->is_visible()) continue;
+        panel->set_size(panel->get_combined_minimum_size());
+        panel->set_position({0.0f, y});
+        y += panel->get_size().y + 6.0f;
+    }
+    card->set_size({InfoCard::WIDTH, y});
+    if (showing) reposition_frames = REPOSITION_FRAMES;
+}
+
+void InfoDisplay::_place() {
+    const Camera* camera = Global::get().camera.get();
+    if (!camera) return;
+    const GameManager* game = Global::get().gameManager.get();
+    bool in_shop = game && game->round.in_shop;
+    Vec2 screen = camera->viewport_size;
+    float pad = std::min(screen.x, screen.y) * 0.02f;
+    at_top = true;
+    if (!in_shop) {
+        if (auto* item = dynamic_cast<engine::Node2D*>(ball.get()))
+            at_top = camera->world_to_screen(item->get_global_position()).y > screen.y * 0.5f;
+    }
+    float height = card->get_size().y * scale_value * zoom_comp;
+    set_offset({pad + camera->safe_insets.left * camera->zoom.x,
+                at_top ? pad + camera->safe_insets.top * camera->zoom.y : screen.y - pad - height});
+}
+
+void InfoDisplay::process(double delta) {
+    float weight = std::clamp(static_cast<float>(EASE * delta * 60.0), 0.0f, 1.0f);
+    if (showing && !suppressed()) {
+        if (delay > 0.0) {
+            delay -= delta;
+            scale_value += (0.0f - scale_value) * weight;
+            if (delay <= 0.0) update();
+        } else {
+            scale_value += (1.0f - scale_value) * weight;
+            if (reposition_frames > 0) {
+                if (--reposition_frames == 0) _place();
+            } else {
+                _place();
+            }
+        }
+    } else {
+        scale_value += (0.0f - scale_value) * weight;
+    }
+    float s = scale_value * zoom_comp;
+    set_scale({s, s});
+    if (scale_value < 0.1f) {
+        card->hide();
+        _container_shown = false;
+        if (showing_fake_level) {
+            showing_fake_level = false;
+            if (showing) update();
+        }
+    } else if (!_container_shown) {
+        _container_shown = true;
+    } else {
+        card->show();
+    }
+    if (showing) {
+        if (!ball.get()) {
+            ball_item.reset();
+            update();
+        } else {
+            spin = std::fmod(spin + delta, 2.0 * engine::PI);
+            static const engine::Basis REST = engine::Basis{}
+                                                  .rotated({0, 0, -1}, engine::PI / 2.0f)
+                                                  .rotated({1, 0, 0}, engine::PI / 1.75f);
+            _picture->turn(REST.rotated(
+                {0, 1, 0}, static_cast<float>(std::fmod(3.0 * spin, 2.0 * engine::PI))));
+            const engine::Input* in = InputManager::get().input();
+            if (can_preview_levels() && scale_value >= 0.1f && !suppressed() && in &&
+                in->is_action_just_pressed("rmb")) {
+                fake_level = (std::min(shown_level(), 5) % 5) + 1;
+                showing_fake_level = true;
+                update();
+            }
+        }
+    }
+    if (supress_timer > 0.0) supress_timer -= delta;
+}
+
+}  // namespace game

@@ -1,0 +1,105 @@
+#pragma once
+// The hover card: the one card of the game that explains the item under the pointer, a ball on
+// the table or in the shop, a snack or a cube. It shows a spinning picture of the item, its name,
+// rarity, level, the score that level gives and any extra score for the round, its description
+// with the numbers of that level, its tags and boxes for the keywords the description uses. On a
+// desktop a right click steps the card through the item's levels. It lives in the popup
+// registry's scene; hovered objects report to Global's hover state, which it follows.
+
+#include "engine/core/math.h"
+#include "engine/core/node.h"
+#include "engine/render/canvas_layer.h"
+#include "game/run/ball_item.h"
+#include "game/services/hover_state.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace engine {
+class RichTextLabel;
+}
+
+namespace game {
+
+class BallSphere;
+class InfoCard;
+class KeywordPanel;
+
+class InfoDisplay : public engine::CanvasLayer {
+public:
+    static constexpr float MAX_ZOOM_COMP = 2.0f;
+    static constexpr float SCREEN_PAD = 0.1f;
+    static constexpr double DELAY = 0.1;
+    static constexpr int LAYER = 90;
+    static constexpr int KEYWORD_PANELS = 4;
+    static constexpr int REPOSITION_FRAMES = 3;
+    /// Screens no taller than this (in world units) get a larger card.
+    static constexpr float SMALL_SCREEN_HEIGHT = 800.0f;
+
+    enum class DisplayType { Ball, Cube, Passive };
+
+    InfoDisplay();
+
+    void enter_tree() override;
+    void exit_tree() override;
+    void process(double delta) override;
+
+    void show_info(engine::Node* object, BallItemPtr item, DisplayType type);
+    void hide_info();
+    /// Fills the card from its item afresh.
+    void update();
+    void supress(double time) { supress_timer = time; }
+    /// Its own timer, or the popup registry's (a popup registering, a scene change, the shop's
+    /// slides), keeps it hidden.
+    bool suppressed() const;
+    bool is_info_visible() const { return showing && !suppressed(); }
+
+    /// The level shown: the preview's, else the item's display level.
+    int shown_level() const;
+    bool can_preview_levels() const;
+    bool is_previewing_other_level() const;
+
+    engine::Handle<engine::Node> ball;
+    BallItemPtr ball_item;
+    DisplayType display_type = DisplayType::Ball;
+    bool showing = false;
+    float scale_value = 0.0f;
+    double delay = 0.0;
+    int reposition_frames = 0;
+    double supress_timer = 0.0;
+    bool showing_fake_level = false;
+    int fake_level = 1;
+    float zoom_comp = 1.0f;
+    bool at_top = true;
+    double spin = 0.0;
+
+    // What the card shows, as filled by `update`.
+    std::string name_text;
+    std::string description_text;
+    std::string rarity_text;
+    std::string level_text;
+    std::string score_text;
+    std::string temp_text;
+    std::vector<std::string> tags;
+    engine::Color back_color;
+    engine::Color outline_color;
+    bool score_visible = true;
+    bool rarity_visible = true;
+    bool level_visible = true;
+
+    InfoCard* card = nullptr;
+
+private:
+    void _place();
+    void _recompute_zoom_comp();
+    void _on_hovered(engine::Node& object, BallItemPtr item, InfoKind kind);
+
+    BallSphere* _picture = nullptr;
+    engine::RichTextLabel* _name = nullptr;
+    engine::RichTextLabel* _description = nullptr;
+    std::array<KeywordPanel*, KEYWORD_PANELS> _keywords{};
+    bool _container_shown = false;
+};
+
+}  // namespace game

@@ -1,0 +1,94 @@
+// The hover card over the shop's balls and the table's: what it shows of an item, when it
+// opens and closes, and its level preview.
+
+#include "game/shop/info_display.h"
+#include "engine/i18n/translation_server.h"
+#include "game/services/ui_manager.h"
+#include "game/shop/shop_ball.h"
+#include "game/shop/shop_slot.h"
+#include "game/table/camera.h"
+#include "tests/game/support/game_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+
+namespace game {
+namespace {
+
+using engine::Vec2;
+using test::GameFixture;
+using test::ScriptedInput;
+
+std::string tr(const char* key) {
+    return engine::TranslationServer::get().translate(key);
+}
+
+struct CardFixture : GameFixture {
+    CardFixture() { use_deck({"APPLE", "2-BALL"}); }
+    InfoDisplay& card() { return services.ui_manager->info_display(); }
+    void point_at(Vec2 world) {
+        input.frame_of(ScriptedInput::move_to(game->camera.world_to_screen(world)));
+        input.idle(20);
+    }
+};
+
+TEST(InfoDisplay, AShopBallShowsItsNameLevelRarityScoreAndAbilityText) {
+    CardFixture f;
+    f.start_and_rack();
+    f.game->camera.set_window_size({1280, 720});
+    f.game->debug_round_end(true);
+    f.answer(PopupKind::ROUND_OVER, "continue");
+    ASSERT_TRUE(f.until([&] { return f.game->shop.is_open && f.game->shop.introt <= 0.0; }));
+    f.frames(30);
+    ShopBall& apple = *f.game->shop.get_inventory_slots()[0]->get_ball();
+    apple.ball_item->level = 2;
+    apple.ball_item->base_score = 7;
+    f.point_at(apple.get_global_position());
+    InfoDisplay& card = f.card();
+    ASSERT_TRUE(card.is_info_visible());
+    EXPECT_EQ(card.name_text, apple.ball_item->get_formatted_name());
+    EXPECT_EQ(card.level_text, tr("UI_LEVEL") + " 2");
+    std::string rarity = tr("RARITY_COMMON");
+    for (char& c : rarity) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    EXPECT_EQ(card.rarity_text, rarity);
+    // The score the level gives, not the grown score.
+    EXPECT_EQ(card.score_text,
+              " " + std::to_string(apple.ball_item->get_default_score_at_level(2)) + " ");
+    EXPECT_FALSE(card.description_text.empty());
+    EXPECT_GT(card.scale_value, 0.5f);
+
+    // A right click previews the next level, then wraps after 5.
+    Vec2 at = f.game->camera.world_to_screen(apple.get_global_position());
+    for (int expected : {3, 4, 5, 1}) {
+        f.input.frame_of(ScriptedInput::mouse(engine::MouseButton::RIGHT, true, at),
+                         ScriptedInput::mouse(engine::MouseButton::RIGHT, false, at));
+        f.input.idle(2);
+        EXPECT_EQ(card.shown_level(), expected);
+    }
+    EXPECT_TRUE(card.is_previewing_other_level());
+
+    // Off the ball the card goes.
+    f.point_at(apple.get_global_position() + Vec2{0.0f, 300.0f});
+    EXPECT_FALSE(card.showing);
+    f.frames(20);
+    EXPECT_LT(card.scale_value, 0.1f);
+}
+
+TEST(InfoDisplay, ANumberBallOffersNoPreviewAndATableBallHasItsCardToo) {
+    CardFixture f;
+    f.start_and_rack();
+    f.game->camera.set_window_size({1280, 720});
+    f.frames(60);
+    Ball* two = f.ball_with("2-BALL");
+    ASSERT_NE(two, nullptr);
+    f.point_at(two->position());
+    InfoDisplay& card = f.card();
+    ASSERT_TRUE(card.is_info_visible());
+    EXPECT_EQ(card.ball_item, two->ball_item());
+    EXPECT_FALSE(card.can_preview_levels());
+}
+
+}  // namespace
+}  // namespace game
