@@ -54,20 +54,10 @@ struct ContactRun {
         f.frames(1);
     }
     int64_t round_score() const { return f.game->scoring.score; }
-    int64_t gain(Ball& b) { return b.get_score() - b.ball_item_og()->get_score(); }
-    int64_t gains_but(const Ball* skip) {
-        int64_t sum = 0;
-        for (Ball* b : f.game->table_balls.get_active_balls())
-            if (b != skip) sum += gain(*b);
-        return sum;
-    }
-    std::vector<Ball*> with_id(const std::string& id) {
-        std::vector<Ball*> out;
-        for (Ball* b : f.game->table_balls.get_active_balls_include_untargetable())
-            if (b->has_id(id) && b->is_alive() && !b->is_queued_for_deletion()) out.push_back(b);
-        return out;
-    }
-    int count(const std::string& id) { return static_cast<int>(with_id(id).size()); }
+    int64_t gain(const Ball& b) { return f.gain(b); }
+    int64_t gains_but(const Ball* skip) { return f.gains_but(skip); }
+    std::vector<Ball*> with_id(const std::string& id) { return f.with_id(id); }
+    int count(const std::string& id) { return f.count(id); }
     bool gone() { return !ball || !ball->is_alive() || ball->is_queued_for_deletion(); }
 };
 

@@ -53,25 +53,6 @@ struct Fx : AbilityFixture {
         use_deck(std::move(deck));
         start_and_rack();
     }
-    std::vector<Ball*> with_id(const std::string& id) {
-        std::vector<Ball*> out;
-        for (Ball* ball : game->table_balls.get_active_balls_include_untargetable())
-            if (ball->has_id(id) && ball->is_alive() && !ball->is_queued_for_deletion())
-                out.push_back(ball);
-        return out;
-    }
-    int count(const std::string& id) { return static_cast<int>(with_id(id).size()); }
-    /// Settles, then lets every wisp in flight land.
-    void land() {
-        settle();
-        until([] { return !Global::get().wisps.has_active_wisp(); });
-        settle();
-    }
-    int droplets(Droplet::DROPLET_TYPE type) {
-        int n = 0;
-        for (Droplet* drop : game->pickups.get_droplets()) n += drop->droplet_type == type;
-        return n;
-    }
 };
 
 enum class Trigger { POCKET, PLACE };

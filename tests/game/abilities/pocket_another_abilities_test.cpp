@@ -60,32 +60,12 @@ struct PocketRun {
     void drops(int count) {
         for (int i = 0; i < count; ++i) drop();
     }
-    int count(const std::string& id) {
-        return count_if([&](Ball* b) { return b->has_id(id); });
-    }
-    /// Over every active ball, untargetable ones too.
-    int count_if(const std::function<bool(Ball*)>& pred) {
-        auto all = game().table_balls.get_active_balls_include_untargetable();
-        return static_cast<int>(std::count_if(all.begin(), all.end(), pred));
-    }
-    int64_t gain(Ball* b) { return b->get_score() - b->ball_item_og()->get_score(); }
-    int64_t gains_but(const Ball* skip) {
-        int64_t sum = 0;
-        for (Ball* b : balls())
-            if (b != skip) sum += gain(b);
-        return sum;
-    }
-    int pockets(double mult, int64_t extra) {
-        auto& all = game().spawner.base_pockets;
-        return static_cast<int>(std::count_if(all.begin(), all.end(), [&](Pocket* p) {
-            return p->get_multiplier() == mult && p->get_extra_score() == extra;
-        }));
-    }
-    int droplets(Droplet::DROPLET_TYPE type) {
-        auto all = game().pickups.get_droplets();
-        return static_cast<int>(std::count_if(all.begin(), all.end(),
-                                              [&](Droplet* d) { return d->droplet_type == type; }));
-    }
+    int count(const std::string& id) { return f.count(id); }
+    int count_if(const std::function<bool(Ball*)>& pred) { return f.count_if(pred); }
+    int64_t gain(const Ball* b) { return f.gain(*b); }
+    int64_t gains_but(const Ball* skip) { return f.gains_but(skip); }
+    int pockets(double mult, int64_t extra) { return f.pockets(mult, extra); }
+    int droplets(Droplet::DROPLET_TYPE type) { return f.droplets(type); }
     /// Wisps in flight that will set off an explosion.
     int booms_flying() {
         int count = 0;

@@ -39,28 +39,11 @@ struct StartRun {
 
     GameManager& game() { return *f.game; }
     std::vector<Ball*> balls() { return game().table_balls.get_active_balls(); }
-    int count(const std::string& id) {
-        return count_if([&](Ball* b) { return b->has_id(id); });
-    }
-    /// Over every active ball, untargetable ones too.
-    int count_if(const std::function<bool(Ball*)>& pred) {
-        auto all = game().table_balls.get_active_balls_include_untargetable();
-        return static_cast<int>(std::count_if(all.begin(), all.end(), pred));
-    }
-    /// Table pockets matching the multiplier and extra score.
-    int pockets(double mult, int64_t extra) {
-        auto& all = game().spawner.base_pockets;
-        return static_cast<int>(std::count_if(all.begin(), all.end(), [&](Pocket* p) {
-            return p->get_multiplier() == mult && p->get_extra_score() == extra;
-        }));
-    }
-    int droplets(Droplet::DROPLET_TYPE type) {
-        auto all = game().pickups.get_droplets();
-        return static_cast<int>(std::count_if(all.begin(), all.end(),
-                                              [&](Droplet* d) { return d->droplet_type == type; }));
-    }
-    /// Round gain of a ball over its build item's score.
-    int64_t gain(Ball* b) { return b->get_score() - b->ball_item_og()->get_score(); }
+    int count(const std::string& id) { return f.count(id); }
+    int count_if(const std::function<bool(Ball*)>& pred) { return f.count_if(pred); }
+    int pockets(double mult, int64_t extra) { return f.pockets(mult, extra); }
+    int droplets(Droplet::DROPLET_TYPE type) { return f.droplets(type); }
+    int64_t gain(const Ball* b) { return f.gain(*b); }
     int shots() { return game().shots_info.get_count(); }
     bool cue_has(const std::string& rule) {
         auto& mods = game().table_balls.player_ball->mods;

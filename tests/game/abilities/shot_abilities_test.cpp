@@ -74,13 +74,8 @@ struct ShotRun {
         for (Pocket* p : game().spawner.base_pockets) sum += p->get_extra_score();
         return sum;
     }
-    std::vector<Ball*> with_id(const std::string& id) {
-        std::vector<Ball*> out;
-        for (Ball* b : game().table_balls.get_active_balls_include_untargetable())
-            if (b->has_id(id) && b->is_alive() && !b->is_queued_for_deletion()) out.push_back(b);
-        return out;
-    }
-    int count(const std::string& id) { return static_cast<int>(with_id(id).size()); }
+    std::vector<Ball*> with_id(const std::string& id) { return f.with_id(id); }
+    int count(const std::string& id) { return f.count(id); }
     int64_t gains() {
         int64_t sum = 0;
         for (Ball* b : game().table_balls.get_active_balls())

@@ -3,6 +3,7 @@
 // item (or obtain it), trigger the event through the game's own path, settle, and look at the
 // trace and the game.
 
+#include "game/effects/droplet.h"
 #include "game/run/player_info.h"
 #include "game/table/player_ball.h"
 #include "game/table/pocket.h"
@@ -12,7 +13,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace game::test {
 
@@ -74,6 +77,42 @@ struct AbilityFixture : GameFixture {
         settle();
         until([this] { return !services.global->wisps.has_active_wisp(); });
         settle();
+    }
+
+    // --- what the table holds, as the rows look at it ------------------------------------------
+    /// The balls of that id still in play, untargetable ones too.
+    std::vector<Ball*> with_id(const std::string& id) {
+        std::vector<Ball*> out;
+        for (Ball* b : game->table_balls.get_active_balls_include_untargetable())
+            if (b->has_id(id) && b->is_alive() && !b->is_queued_for_deletion()) out.push_back(b);
+        return out;
+    }
+    int count(const std::string& id) { return static_cast<int>(with_id(id).size()); }
+    /// Over every active ball, untargetable ones too.
+    int count_if(const std::function<bool(Ball*)>& pred) {
+        std::vector<Ball*> all = game->table_balls.get_active_balls_include_untargetable();
+        return static_cast<int>(std::count_if(all.begin(), all.end(), pred));
+    }
+    /// Table pockets with that multiplier and extra score.
+    int pockets(double mult, int64_t extra) {
+        const std::vector<Pocket*>& all = game->spawner.base_pockets;
+        return static_cast<int>(std::count_if(all.begin(), all.end(), [&](Pocket* p) {
+            return p->get_multiplier() == mult && p->get_extra_score() == extra;
+        }));
+    }
+    int droplets(Droplet::DROPLET_TYPE type) {
+        std::vector<Droplet*> all = game->pickups.get_droplets();
+        return static_cast<int>(std::count_if(all.begin(), all.end(),
+                                              [&](Droplet* d) { return d->droplet_type == type; }));
+    }
+    /// A ball's gain this round over its build item's score.
+    static int64_t gain(const Ball& b) { return b.get_score() - b.ball_item_og()->get_score(); }
+    /// The summed gain of the targetable balls but `skip`.
+    int64_t gains_but(const Ball* skip) {
+        int64_t sum = 0;
+        for (Ball* b : game->table_balls.get_active_balls())
+            if (b != skip) sum += gain(*b);
+        return sum;
     }
 
 private:
