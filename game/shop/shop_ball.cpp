@@ -261,10 +261,10 @@ void ShopBall::drop_onto(ShopSlot* target, bool over_sell_area) {
         return;
     }
     if (!occupant) {
-        if (is_creative_ball() || !shop.game().player_info.try_buy(from->get_price())) {
-            shop.update_money();
-            return;
-        }
+        const bool bought =
+            !is_creative_ball() && shop.game().player_info.try_buy(from->get_price());
+        shop.update_money();
+        if (!bought) return;
         set_slot(target);
         shop.buy_ball(*this, from, target, nullptr);
         shop.on_item_bought();

@@ -11,6 +11,7 @@
 #include "game/shop/shop_slot.h"
 #include "game/table/camera.h"
 #include "game/ui/custom_button.h"
+#include "game/ui/wallet.h"
 #include "tests/game/support/game_fixture.h"
 
 #include <gtest/gtest.h>
@@ -104,6 +105,7 @@ TEST(ShopVisit, DraggingAnOfferOntoAnEmptySlotBuysItWithExactlyItsPrice) {
     EXPECT_EQ(reserve.get_ball(), offer);
     EXPECT_TRUE(counter.is_empty());
     EXPECT_EQ(f.game->player_info.money, 0);
+    EXPECT_EQ(shop.board->wallet->money_text, "0€") << "the wallet shows what is left";
     EXPECT_EQ(f.trace_of({"BUY-ANOTHER", "BUY"}).front(), "BUY-ANOTHER *");
     shop.update_player_build();
     EXPECT_EQ(f.game->player_info.build[12], offer->ball_item);
