@@ -170,7 +170,8 @@ int GameApp::run() {
 
     _loop.before_quit = [this, &saves] {
         saves.flush_all();
-        if (_command_line.report && _report) std::printf("%s\n", _report->to_json().c_str());
+        std::string line = _report ? _report->to_json() : _left_report;
+        if (_command_line.report && !line.empty()) std::printf("%s\n", line.c_str());
     };
     auto start = std::chrono::steady_clock::now();
     int status = _loop.run();
@@ -197,6 +198,7 @@ std::unique_ptr<engine::Node> GameApp::_make_game() {
     GameManager& game = scene->add_child<GameManager>();
     RunReport& report = scene->add_child<RunReport>(game);
     _report = &report;
+    report.leaving.connect_static([this](const std::string& line) { _left_report = line; });
     // Ahead of what presses play, so the bot has used the bars before the visit ends.
     if (_command_line.autoplay) scene->add_child<AutoBartender>(game);
     scene->add_child<BetweenRounds>(_command_line.autoplay ? 0.0 : PLAYER_LOOK_TIME,

@@ -55,6 +55,8 @@ private:
     engine::MainLoop& _loop;
     std::unique_ptr<Services> _services;
     engine::Handle<RunReport> _report;
+    /// The last run's summary once its scene has gone.
+    std::string _left_report;
     bool _exec_done = false;
 };
 

@@ -41,6 +41,10 @@ void RunReport::ready() {
     });
 }
 
+void RunReport::exit_tree() {
+    leaving.emit(to_json());
+}
+
 void RunReport::process(double) {
     // Every round has a fresh cue ball; follow each one's shots.
     PlayerBall* cue = _game.table_balls.player_ball.get();
@@ -48,6 +52,8 @@ void RunReport::process(double) {
         _watched_cue = cue;
         cue->shot_fired.connect(this, [this] { ++shots; });
     }
+    // The end-of-run screen closes when the player leaves it; the run's result stays.
+    if (_ended.empty() && result() != "playing") _ended = result();
 }
 
 void RunReport::_on_round_recorded() {
@@ -57,6 +63,7 @@ void RunReport::_on_round_recorded() {
 }
 
 std::string RunReport::result() const {
+    if (!_ended.empty()) return _ended;
     UIManager& ui = UIManager::get();
     if (ui.is_open(PopupKind::GAME_OVER))
         return static_cast<GameOverCardMenu&>(ui.popup(PopupKind::GAME_OVER)).win ? "won" : "lost";

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/node.h"
+#include "engine/core/signal.h"
 
 namespace game {
 
@@ -29,12 +30,17 @@ public:
     explicit RunReport(GameManager& game);
 
     void ready() override;
+    void exit_tree() override;
     void process(double delta) override;
 
     /// "won", "lost", "daily" once a daily's result was passed, or "playing" while the run goes on.
     std::string result() const;
     /// The run's summary as one line of JSON.
     std::string to_json() const;
+
+    /// The summary as it stood when the run's scene went (back to the title, say), so it can
+    /// still be printed when the game quits later.
+    engine::Signal<std::string> leaving;
 
     std::vector<Round> rounds;
     int shots = 0;
@@ -54,6 +60,7 @@ private:
     void _on_round_recorded();
     GameManager& _game;
     engine::Handle<PlayerBall> _watched_cue;
+    std::string _ended;
 };
 
 }  // namespace game

@@ -53,8 +53,10 @@ GameManager* NewDebugCommands::_game() {
 engine::Vec2 NewDebugCommands::_place(GameManager& game) {
     std::optional<engine::Vec2> pointer = game.get_pointer_world_position();
     if (!pointer) return game.spawner.get_random_free_position();
-    // A pointer off the cloth (or no window's) would drop the ball off the table.
-    return game.clamp_to_table(*pointer);
+    // A pointer off the cloth (or no window's) would drop the ball off the table, and one
+    // left where an earlier spawn went would stack the balls inside each other.
+    engine::Vec2 at = game.clamp_to_table(*pointer);
+    return game.spawner.is_free_position(at) ? at : game.spawner.get_random_free_position();
 }
 
 void NewDebugCommands::_register_run_commands() {

@@ -329,13 +329,23 @@ void Spawner::respawn_specific_ball(Ball& ball) {
 
 // --- places --------------------------------------------------------------------------------------
 
-Vec2 Spawner::get_random_free_position() {
+std::vector<Vec2> Spawner::_taken_positions() const {
     std::vector<Vec2> taken;
     for (Ball* ball : _table_balls.get_active_balls_include_untargetable())
         taken.push_back(ball->position());
     if (PlayerBall* cue = _table_balls.player_ball.get(); cue && cue->is_alive())
         taken.push_back(cue->position());
+    return taken;
+}
 
+bool Spawner::is_free_position(Vec2 pos) const {
+    for (Vec2 other : _taken_positions())
+        if (pos.distance_to(other) < FREE_POSITION_CLEARANCE) return false;
+    return true;
+}
+
+Vec2 Spawner::get_random_free_position() {
+    const std::vector<Vec2> taken = _taken_positions();
     Vec2 best;
     float best_clearance = -1.0f;
     for (int attempt = 0; attempt < FREE_POSITION_TRIES; ++attempt) {

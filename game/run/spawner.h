@@ -108,6 +108,8 @@ public:
     /// A random point of the table at least 40 units from every active ball and the cue ball;
     /// on a table too crowded for one, the roomiest of the points tried.
     engine::Vec2 get_random_free_position();
+    /// No ball, the cue ball included, lies within the free spots' clearance of `pos`.
+    bool is_free_position(engine::Vec2 pos) const;
     engine::Vec2 get_random_position_extended() const;
     /// The nearest open pocket, or null when every pocket is closed.
     Pocket* get_closest_pocket(engine::Vec2 pos) const;
@@ -143,6 +145,8 @@ private:
     bool _refused(const SpawnDef& def);
     Ball* _place_ball(BallItemPtr item, engine::Vec2 pos);
     void _spawn_player_ball();
+    /// Where the active balls and the cue ball lie.
+    std::vector<engine::Vec2> _taken_positions() const;
 
     engine::PhysicsWorld& _world;
     engine::Node& _balls_node;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/dev/new_debug_commands.h"
+#include "game/table/camera.h"
 #include "tests/game/support/ability_fixture.h"
 
 namespace game {
@@ -54,6 +55,21 @@ TEST(DebugCommands, SpawnAndMixPutBallsOnTheTable) {
     Ball* mixed = t.ball_with("APPLE");
     ASSERT_NE(mixed, nullptr);
     EXPECT_TRUE(mixed->has_id("RAT"));
+}
+
+TEST(DebugCommands, SpawnsAtAPointerThatStaysPutDoNotStackTheBalls) {
+    ConsoleTable t;
+    const engine::Vec2 spot = t.game->spawner.get_random_free_position();
+    t.input.frame_of(test::ScriptedInput::move_to(t.game->camera.world_to_screen(spot)));
+    t.type("spawn goat 1");
+    t.type("spawn goat 1");
+    std::vector<Ball*> goats;
+    for (Ball* ball : t.game->table_balls.get_active_balls())
+        if (ball->has_id("GOAT")) goats.push_back(ball);
+    ASSERT_EQ(goats.size(), 2u);
+    EXPECT_LT(goats[0]->position().distance_to(spot), 1.0f);
+    EXPECT_GE(goats[0]->position().distance_to(goats[1]->position()),
+              Spawner::FREE_POSITION_CLEARANCE);
 }
 
 TEST(DebugCommands, ObtainingAddsToTheBuildAndSaysSoOnlyWhenKept) {
