@@ -7,7 +7,6 @@
 #include "engine/io/os.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/center_container.h"
-#include "engine/ui/gui.h"
 #include "engine/ui/rich_text_label.h"
 #include "game/app/game_info.h"
 #include "game/menus/menu_backdrop.h"
@@ -32,6 +31,7 @@ constexpr int TITLE_SIZE = 84;
 constexpr engine::Vec2 PLAY_SIZE{340.0f, 84.0f};
 constexpr engine::Vec2 WIDE_SIZE{340.0f, 60.0f};
 constexpr engine::Vec2 SMALL_SIZE{160.0f, 56.0f};
+constexpr float DOOR_SEPARATION = 14.0f;
 
 }  // namespace
 
@@ -72,7 +72,7 @@ void MainMenu::_build_buttons(engine::Control& root) {
     play_button = &wide("UI_PLAY", P::POSITIVE, PLAY_SIZE);
     daily_button = &wide("UI_DAILY", P::ORANGE, WIDE_SIZE);
     _doors = &column.add_child<engine::GridContainer>(4, "Doors");
-    _doors->set_separation(14.0f, 14.0f);
+    _doors->set_separation(DOOR_SEPARATION, DOOR_SEPARATION);
     _doors->set_h_size_flags(engine::SizeFlags::SHRINK_CENTER);
     auto small = [&](const char* key, P preset) -> CustomButton& {
         auto& button = _doors->add_child<CustomButton>(key, preset);
@@ -140,10 +140,10 @@ void MainMenu::process(double) {
 }
 
 void MainMenu::_fit_layout() {
-    // The four doors stand in a row on a wide screen, two by two on a narrow one.
-    engine::Gui* gui = engine::Gui::of(tree());
-    float width = gui ? gui->get_viewport_size().x : 1280.0f;
-    int columns = width >= NARROW_WIDTH ? 4 : 2;
+    // The four doors stand in a row where the row fits over the backdrop's cloth, two by two
+    // where it would stick out past the table (a landscape window shows the table upright).
+    const float row = 4.0f * SMALL_SIZE.x + 3.0f * DOOR_SEPARATION;
+    int columns = row <= backdrop->cloth_screen_width() ? 4 : 2;
     if (columns == _door_columns) return;
     _door_columns = columns;
     _doors->set_columns(columns);

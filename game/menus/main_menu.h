@@ -18,8 +18,6 @@ class MenuBackdrop;
 class MainMenu : public engine::Node {
 public:
     static constexpr double STARTUP_WAIT = 1.0;
-    /// Narrower screens (phones upright) stack the small doors two by two.
-    static constexpr float NARROW_WIDTH = 900.0f;
 
     MainMenu();
     ~MainMenu() override;

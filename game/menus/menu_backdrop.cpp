@@ -81,6 +81,11 @@ MenuBackdrop::~MenuBackdrop() {
     while (child_count() > 0) remove_child(*child(0));
 }
 
+float MenuBackdrop::cloth_screen_width() const {
+    const float half = TableLayout::CLOTH_HALF.x;
+    return _camera->world_to_screen({half, 0}).x - _camera->world_to_screen({-half, 0}).x;
+}
+
 void MenuBackdrop::enter_tree() {
     _world->attach(*tree());
 }

@@ -34,6 +34,8 @@ public:
 
     /// One ball more, somewhere in the spawn rectangle; null when the draw found no ball.
     Ball* spawn_ball();
+    /// How wide the cloth shows on the screen, in pixels.
+    float cloth_screen_width() const;
 
     std::vector<engine::Handle<Ball>> balls;
     double countdown = 0.0;
