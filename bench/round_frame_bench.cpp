@@ -40,29 +40,31 @@ double process_cpu_seconds() {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-/// A stream of sparks flying round the cloth, as a wisp does.
-class Stream : public engine::CPUParticles2D {
+/// A stream of sparks flying round the cloth, as a wisp does: the node steers its emitter.
+class Stream : public engine::Node {
 public:
-    explicit Stream(int index) : _phase(index * engine::TAU / STREAMS) {
-        amount = 40;
-        lifetime = 0.6;
-        spread = 180.0f;
-        initial_velocity_min = 10.0f;
-        initial_velocity_max = 40.0f;
-        scale_amount_min = 3.0f;
-        scale_amount_max = 6.0f;
-        color_ramp =
+    explicit Stream(int index)
+        : _phase(index * engine::TAU / STREAMS), _sparks(add_child<engine::CPUParticles2D>()) {
+        _sparks.amount = 40;
+        _sparks.lifetime = 0.6;
+        _sparks.spread = 180.0f;
+        _sparks.initial_velocity_min = 10.0f;
+        _sparks.initial_velocity_max = 40.0f;
+        _sparks.scale_amount_min = 3.0f;
+        _sparks.scale_amount_max = 6.0f;
+        _sparks.color_ramp =
             engine::Gradient(engine::Color(1, 0.9f, 0.5f), engine::Color(1, 0.5f, 0.2f, 0));
-        set_emitting(true);
-    }
-    void process(double delta) override {
-        _phase += static_cast<float>(delta);
-        set_position({200.0f * std::cos(_phase), 320.0f * std::sin(1.3f * _phase)});
-        engine::CPUParticles2D::process(delta);
+        _sparks.set_emitting(true);
     }
 
 private:
+    void process(double delta) override {
+        _phase += static_cast<float>(delta);
+        _sparks.set_position({200.0f * std::cos(_phase), 320.0f * std::sin(1.3f * _phase)});
+    }
+
     float _phase;
+    engine::CPUParticles2D& _sparks;
 };
 
 void BM_DrawnRoundFrame(benchmark::State& state) {

@@ -9,10 +9,12 @@ namespace {
 
 class Spinner : public engine::Node {
 public:
-    void process(double delta) override { angle += delta; }
-    void physics_process(double delta) override { velocity *= 1.0 - delta; }
     double angle = 0.0;
     double velocity = 1.0;
+
+private:
+    void process(double delta) override { angle += delta; }
+    void physics_process(double delta) override { velocity *= 1.0 - delta; }
 };
 
 class Sleeper : public engine::Node {

@@ -37,16 +37,6 @@ public:
     virtual void ready() {}
     virtual void enter_tree() {}
     virtual void exit_tree() {}
-    /// Every rendered frame, with the frame time in seconds.
-    virtual void process(double /*delta*/) {}
-    /// Every fixed physics step, with the step time in seconds. This default does nothing and
-    /// tells the tree to stop asking the node (most nodes have no physics callback), so an
-    /// override must not call it.
-    virtual void physics_process(double /*delta*/) { no_physics_process_ = true; }
-    /// First input phase: every node sees the event unless an earlier one handled it.
-    virtual void input(InputEvent& /*event*/) {}
-    /// Last input phase, after the interface: events nothing else used.
-    virtual void unhandled_input(InputEvent& /*event*/) {}
 
     // --- children ----------------------------------------------------------------------------
     template <class T, class... A>
@@ -121,6 +111,20 @@ protected:
 
 private:
     friend class SceneTree;
+
+    // --- frame callbacks, overridden privately, called only by the tree ---------------------
+    // Most nodes have no frame callback: these defaults do nothing and tell the tree to stop
+    // asking the node. Being private, an override cannot call its base's: shared work goes in a
+    // named helper.
+    /// Every rendered frame, with the frame time in seconds.
+    virtual void process(double /*delta*/) { no_process_ = true; }
+    /// Every fixed physics step, with the step time in seconds.
+    virtual void physics_process(double /*delta*/) { no_physics_process_ = true; }
+    /// First input phase: every node sees the event unless an earlier one handled it.
+    virtual void input(InputEvent& /*event*/) {}
+    /// Last input phase, after the interface: events nothing else used.
+    virtual void unhandled_input(InputEvent& /*event*/) {}
+
     void _add_child(std::unique_ptr<Node> child);
     void _propagate_ancestors_changed();
     void _propagate_process_mode();
@@ -153,6 +157,7 @@ private:
     ProcessMode effective_mode_ = ProcessMode::PAUSABLE;
     bool ready_done_ = false;
     bool queued_free_ = false;
+    bool no_process_ = false;
     bool no_physics_process_ = false;
 };
 

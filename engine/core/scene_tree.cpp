@@ -117,40 +117,40 @@ void SceneTree::_refresh_order() {
         for (size_t i = n->children_.size(); i-- > 0;) stack.push_back(n->children_[i].get());
     }
     order_dirty_ = false;
-    physics_order_dirty_ = true;
+    process_order_.dirty = true;
+    physics_order_.dirty = true;
 }
 
 template <class F>
-void SceneTree::_walk(const std::vector<Handle<Node>>& order, F&& call) {
-    // Walks the order snapshot in place; nodes added by a callback join from the next walk, and
-    // freed ones read null through their handles.
+void SceneTree::_walk(CallbackOrder& callers, F&& call) {
+    _refresh_order();
+    if (callers.dirty && walking_ == 0) {
+        callers.nodes.clear();
+        for (const Handle<Node>& h : order_)
+            if (Node* n = h.get(); n && !(n->*callers.skip)) callers.nodes.push_back(h);
+        callers.dirty = false;
+    }
+    // Walks the snapshot in place; nodes added by a callback join from the next walk, and freed
+    // ones read null through their handles.
     ++walking_;
-    for (size_t i = 0, count = order.size(); i < count; ++i) {
-        Node* n = order[i].get();
-        if (n && n->tree_ == this && n->_runs_while(paused_)) call(*n);
+    bool dropped = false;
+    for (size_t i = 0, count = callers.nodes.size(); i < count; ++i) {
+        Node* n = callers.nodes[i].get();
+        if (!n || n->tree_ != this || !n->_runs_while(paused_)) continue;
+        call(*n);
+        dropped = dropped || n->*callers.skip;
     }
     --walking_;
+    if (dropped && walking_ == 0)
+        std::erase_if(callers.nodes, [&callers](const Handle<Node>& h) {
+            Node* n = h.get();
+            return !n || n->*callers.skip;
+        });
 }
 
 void SceneTree::_run_physics_step(double dt) {
     ++physics_steps_;
-    _refresh_order();
-    if (physics_order_dirty_) {
-        physics_order_.clear();
-        for (const Handle<Node>& h : order_)
-            if (Node* n = h.get(); n && !n->no_physics_process_) physics_order_.push_back(h);
-        physics_order_dirty_ = false;
-    }
-    bool dropped = false;
-    _walk(physics_order_, [dt, &dropped](Node& n) {
-        n.physics_process(dt);
-        dropped = dropped || n.no_physics_process_;
-    });
-    if (dropped && walking_ == 0)
-        std::erase_if(physics_order_, [](const Handle<Node>& h) {
-            Node* n = h.get();
-            return !n || n->no_physics_process_;
-        });
+    _walk(physics_order_, [dt](Node& n) { n.physics_process(dt); });
     if (paused_) return;
     ++active_physics_steps_;
     physics_stepped.emit(dt);
@@ -165,7 +165,7 @@ void SceneTree::_run_physics_step(double dt) {
 }
 
 void SceneTree::_process_nodes(double delta) {
-    _walk([delta](Node& n) { n.process(delta); });
+    _walk(process_order_, [delta](Node& n) { n.process(delta); });
 }
 
 void SceneTree::dispatch_input(InputEvent& event) {

@@ -160,14 +160,16 @@ private:
     void _run_tweens(double delta);
     void _flush_deferred();
     void _flush_frees();
+    /// The part of the tree order that may have one frame callback: nodes whose default
+    /// callback ran (`skip` set) leave it.
+    struct CallbackOrder {
+        bool Node::*skip;
+        std::vector<Handle<Node>> nodes;
+        bool dirty = true;
+    };
     void _refresh_order();
     template <class F>
-    void _walk(F&& call) {
-        _refresh_order();
-        _walk(order_, call);
-    }
-    template <class F>
-    void _walk(const std::vector<Handle<Node>>& order, F&& call);
+    void _walk(CallbackOrder& callers, F&& call);
     void _node_entered(Node& node);
     void _node_exited(Node& node);
     void _queue_free(Node& node);
@@ -188,9 +190,8 @@ private:
     // Tree order (pre-order) snapshot, rebuilt when the structure changes.
     std::vector<Handle<Node>> order_;
     bool order_dirty_ = true;
-    // The part of it that may have a physics callback: the physics step walks only these.
-    std::vector<Handle<Node>> physics_order_;
-    bool physics_order_dirty_ = true;
+    CallbackOrder process_order_{&Node::no_process_, {}};
+    CallbackOrder physics_order_{&Node::no_physics_process_, {}};
     int walking_ = 0;
 
     WakeQueue game_wakes_;      // deadlines on game time

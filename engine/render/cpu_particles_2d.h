@@ -77,10 +77,11 @@ public:
     void set_seed(int64_t seed) { random_.seed(seed); }
     int active_count() const;
 
-    void process(double delta) override;
     void draw(Renderer& renderer) override;
 
 private:
+    void process(double delta) override;
+
     struct Particle {
         Vec2 position;
         Vec2 velocity;

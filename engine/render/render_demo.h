@@ -18,10 +18,11 @@ public:
 
     RenderDemo();
     void ready() override;
-    void process(double delta) override;
     void draw(Renderer& renderer) override;
 
 private:
+    void process(double delta) override;
+
     Camera2D* camera_ = nullptr;
     Sprite2D* ball_ = nullptr;
     double time_ = 0.0;

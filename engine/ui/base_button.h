@@ -50,9 +50,10 @@ public:
     Signal<bool> toggled;
 
     void gui_input(InputEvent& event) override;
-    void unhandled_input(InputEvent& event) override;
 
 private:
+    void unhandled_input(InputEvent& event) override;
+
     void _down();
     void _up(bool inside);
     void _click();

@@ -29,9 +29,10 @@ public:
     /// Inside the polygon.
     bool has_point(Vec2 local_point) const override;
     void draw_control(Renderer& renderer) override;
-    void process(double delta) override;
 
 private:
+    void process(double delta) override;
+
     void _fit_content();
 
     std::vector<Vec2> polygon_;

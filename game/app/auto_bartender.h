@@ -15,12 +15,12 @@ class AutoBartender : public engine::Node {
 public:
     explicit AutoBartender(GameManager& game);
 
-    void process(double delta) override;
-
     /// One visit's use of the bars.
     void use_bars();
 
 private:
+    void process(double delta) override;
+
     bool _take_snack();
     bool _mix();
 

@@ -27,8 +27,6 @@ public:
 
     explicit AutoPlayer(GameManager& game);
 
-    void process(double delta) override;
-
     /// The shot the bot would play now from the cue ball's position: the easiest pot when there
     /// is one, else straight at the nearest ball.
     std::optional<engine::Vec2> choose_shot(const PlayerBall& cue) const;
@@ -39,6 +37,8 @@ public:
     int shots = 0;
 
 private:
+    void process(double delta) override;
+
     bool _table_at_rest() const;
     bool _path_clear(engine::Vec2 from, engine::Vec2 to, float radius, const Ball* skip) const;
 

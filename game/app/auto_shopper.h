@@ -23,14 +23,14 @@ public:
 
     explicit AutoShopper(GameManager& game);
 
-    void process(double delta) override;
-
     /// Buys the best offer it can by its rule; false when there is none.
     bool buy_one();
     /// One visit's shopping, then play.
     void shop_visit();
 
 private:
+    void process(double delta) override;
+
     struct Choice {
         ShopBall* offer = nullptr;
         ShopSlot* target = nullptr;

@@ -16,12 +16,12 @@ class ExecLines : public engine::Node {
 public:
     ExecLines(GameManager& game, std::vector<std::string> lines);
 
-    void process(double delta) override;
-
     /// Runs every line now, in order; the number of lines that ended in an error.
     static int run_lines(const std::vector<std::string>& lines);
 
 private:
+    void process(double delta) override;
+
     GameManager& _game;
     std::vector<std::string> _lines;
 };

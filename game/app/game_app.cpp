@@ -41,6 +41,8 @@ public:
           _report(report) {
         set_process_mode(engine::ProcessMode::ALWAYS);
     }
+
+private:
     void process(double) override {
         // The last round's run is saved when the shop after it opens: the run stops there, so
         // a later --continue plays the next round.
@@ -52,7 +54,6 @@ public:
         if (rounds_done || (run_over && bot_run)) _loop.quit();
     }
 
-private:
     const CommandLine& _command_line;
     engine::MainLoop& _loop;
     GameManager& _game;

@@ -31,7 +31,6 @@ public:
 
     void ready() override;
     void exit_tree() override;
-    void process(double delta) override;
 
     /// "won", "lost", "daily" once a daily's result was passed, or "playing" while the run goes on.
     std::string result() const;
@@ -57,6 +56,8 @@ public:
     int64_t seed = 0;
 
 private:
+    void process(double delta) override;
+
     void _on_round_recorded();
     GameManager& _game;
     engine::Handle<PlayerBall> _watched_cue;

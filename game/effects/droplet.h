@@ -68,10 +68,11 @@ public:
     std::string label;
 
     void ready() override;
-    void process(double delta) override;
     void draw(engine::Renderer& renderer) override;
 
 private:
+    void process(double delta) override;
+
     void _on_body_entered(engine::PhysicsBody2D* body);
     /// The type's effect; false when the contact is ignored (no pickup event).
     bool _act_on(Ball& ball);

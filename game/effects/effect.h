@@ -30,8 +30,6 @@ public:
     /// A moment at which the effect shows well: half its animation by default.
     virtual double showcase_time() const { return duration() * 0.5; }
 
-    void process(double delta) override;
-
 protected:
     /// Called by `play` before the first frame, for an effect's own random choices.
     virtual void _on_play() {}
@@ -48,6 +46,8 @@ protected:
                            engine::Ease ease = engine::Ease::IN_OUT);
 
 private:
+    void process(double delta) override;
+
     struct Emitter {
         engine::CPUParticles2D* particles;
         double delay;

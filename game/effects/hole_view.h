@@ -12,10 +12,11 @@ class HoleView : public engine::Node2D {
 public:
     explicit HoleView(Pocket& hole);
 
-    void process(double delta) override;
     void draw(engine::Renderer& renderer) override;
 
 private:
+    void process(double delta) override;
+
     Pocket& _hole;
     float _swirl = 0.0f;
 };

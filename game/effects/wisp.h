@@ -122,7 +122,6 @@ public:
 
     void enter_tree() override;
     void exit_tree() override;
-    void process(double delta) override;
     void draw(engine::Renderer& renderer) override;
 
     void set_target(WispTarget new_target) { target = std::move(new_target); }
@@ -154,6 +153,8 @@ protected:
     GameManager* _game() const;
 
 private:
+    void process(double delta) override;
+
     bool _target_gone() const;
     void _home(double delta);
     void _update_tail(double delta);

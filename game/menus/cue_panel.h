@@ -18,8 +18,6 @@ public:
     /// The shine sweep over the cue, from the start again when one still runs.
     void play_streak(double duration = STREAK_TIME);
 
-    void process(double delta) override;
-
     CueResourcePtr cue;
     /// The sweep's progress, `STREAK_FROM` to 1 while it runs, 0 otherwise.
     float progress = 0.0f;
@@ -28,6 +26,8 @@ protected:
     void draw_picture(engine::Renderer& renderer, const engine::Rect2& area) override;
 
 private:
+    void process(double delta) override;
+
     double _streak_time = 0.0;
     double _streak_duration = 0.0;
 };

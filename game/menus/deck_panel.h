@@ -24,8 +24,6 @@ public:
     void update_completeness() { show_difficulties_completed(); }
     void set_diff_selected(int index) { selected_pip = index; }
 
-    void process(double delta) override;
-
     DeckResourcePtr deck;
     bool unlocked = true;
     bool show_alert = false;
@@ -37,6 +35,8 @@ protected:
     void draw_picture(engine::Renderer& renderer, const engine::Rect2& area) override;
 
 private:
+    void process(double delta) override;
+
     double _alert_t = 0.0;
 };
 

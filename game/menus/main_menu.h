@@ -25,7 +25,6 @@ public:
     void enter_tree() override;
     void exit_tree() override;
     void ready() override;
-    void process(double delta) override;
 
     /// Starts the run Global holds: the saved run in a normal run when there is one, else what
     /// the set-up chose.
@@ -50,6 +49,8 @@ public:
     engine::Signal<> exit_requested;
 
 private:
+    void process(double delta) override;
+
     void _build_buttons(engine::Control& root);
     void _on_play_pressed();
     void _on_exit_pressed();

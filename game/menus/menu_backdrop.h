@@ -30,7 +30,6 @@ public:
 
     void enter_tree() override;
     void exit_tree() override;
-    void process(double delta) override;
 
     /// One ball more, somewhere in the spawn rectangle; null when the draw found no ball.
     Ball* spawn_ball();
@@ -41,6 +40,8 @@ public:
     double countdown = 0.0;
 
 private:
+    void process(double delta) override;
+
     void _shoot_one();
 
     std::unique_ptr<engine::PhysicsWorld> _world;

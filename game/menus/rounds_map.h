@@ -31,7 +31,6 @@ public:
     /// The cursor's target on screen, where the shop's tickets fly from.
     engine::Vec2 get_pointer_pos() const;
 
-    void process(double delta) override;
     void draw_control(engine::Renderer& renderer) override;
 
     int map_rounds = 10;
@@ -48,6 +47,8 @@ protected:
     void size_changed() override;
 
 private:
+    void process(double delta) override;
+
     /// Spreads the pips evenly along the line and aims the cursor at the current round.
     void _place_pips();
     float _line_left() const;

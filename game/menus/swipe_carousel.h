@@ -38,14 +38,15 @@ public:
     float scroll_offset() const { return _offset; }
     bool is_dragging() const { return _locked; }
 
-    void process(double delta) override;
     void gui_input(engine::InputEvent& event) override;
-    void input(engine::InputEvent& event) override;
 
     /// A drag ended: whether it left the strip on another card.
     engine::Signal<bool> drag_ended;
 
 private:
+    void process(double delta) override;
+    void input(engine::InputEvent& event) override;
+
     float _end() const { return (_count - 1) * ITEM_WIDTH; }
     void _press(float x, int touch_index);
     void _move(float x);

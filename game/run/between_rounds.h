@@ -16,9 +16,9 @@ public:
     /// bot's run).
     BetweenRounds(double look_time, bool answer_round_over);
 
+private:
     void process(double delta) override;
 
-private:
     double _look_time;
     bool _answer_round_over;
     double _shown = 0.0;

@@ -62,7 +62,6 @@ public:
     void enter_tree() override;
     void exit_tree() override;
     void ready() override;
-    void process(double delta) override;
 
     // --- run start -----------------------------------------------------------------------------
     /// Takes the run state of Global up when there is one; true when it did.
@@ -143,6 +142,8 @@ public:
     FloatingUI& floating_ui;
 
 private:
+    void process(double delta) override;
+
     // Made with the game so that everything can hold it; it joins the scene when it starts.
     std::unique_ptr<Table> _unplaced_table;
 

@@ -35,8 +35,6 @@ public:
 
     PlayerInfo();
 
-    void process(double delta) override;
-
     /// A new run from the chosen deck and difficulty.
     void initial_setup();
     /// A continued run from its saved state; also sets the seeded and creative flags and the
@@ -88,6 +86,9 @@ public:
     engine::Signal<int> hp_changed;
     /// The hearts display that answers `get_lose_hp_position`; set when the table is built.
     engine::Handle<HpInfo> hp_display;
+
+private:
+    void process(double delta) override;
 };
 
 }  // namespace game

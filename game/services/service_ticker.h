@@ -20,9 +20,9 @@ public:
 
     ServiceTicker(std::string name, engine::Object& service, std::function<void(double)> step);
 
+private:
     void process(double delta) override;
 
-private:
     engine::Handle<engine::Object> _service;
     std::function<void(double)> _step;
 };

@@ -24,7 +24,6 @@ class BuildBoard : public engine::Node2D {
 public:
     explicit BuildBoard(ShopManager& shop);
 
-    void process(double delta) override;
     void draw(engine::Renderer& renderer) override;
 
     /// Makes the 15 ball slots; once.
@@ -49,6 +48,8 @@ public:
     bool passives_visible = true;
 
 private:
+    void process(double delta) override;
+
     ShopManager& _shop;
     ShopLayout _layout;
 };

@@ -159,7 +159,7 @@ void CocktailBarPopup::_start_animation() {
 
 void CocktailBarPopup::process(double delta) {
     if (is_open) _refresh();
-    CustomPopupMenu::process(delta);
+    animate(delta);
 }
 
 void CocktailBarPopup::_refresh() {

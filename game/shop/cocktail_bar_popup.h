@@ -27,7 +27,6 @@ public:
     bool open_menu(double extra_delay = 0.0) override;
     /// Leaving the screen is leaving the bar for the counter.
     bool close_menu(bool play_sound = true) override;
-    void process(double delta) override;
     engine::Control* default_focus() const override;
 
     /// The bar of the game being played; null outside one.
@@ -49,6 +48,8 @@ public:
     MixingAnimation* animation = nullptr;
 
 private:
+    void process(double delta) override;
+
     GameManager* _game() const;
     void _connect(CocktailBar& bar);
     void _refresh();

@@ -16,7 +16,6 @@ public:
     CubeInfo();
 
     void setup(const BallResourcePtr& cube_data);
-    void process(double delta) override;
     void draw_control(engine::Renderer& renderer) override;
 
     engine::RichTextLabel* l_name = nullptr;
@@ -24,6 +23,8 @@ public:
     double t = 0.0;
 
 private:
+    void process(double delta) override;
+
     class Picture;
     Picture* _picture = nullptr;
 };

@@ -83,7 +83,7 @@ engine::Control* CubesPopup::default_focus() const {
 void CubesPopup::process(double delta) {
     const Camera* camera = Global::get().camera.get();
     extra_anim_offset = SLIDE_IN_OFFSET * (camera ? camera->zoom.y : 1.0f);
-    CustomPopupMenu::process(delta);
+    animate(delta);
     _frame->target = nullptr;
     if (!is_open) return;
     engine::Node* hovered = Global::get().hover.hovered_item_object.get();

@@ -22,13 +22,14 @@ public:
 
     bool open_menu(double extra_delay = 0.0) override;
     bool close_menu(bool play_sound = true) override;
-    void process(double delta) override;
     engine::Control* default_focus() const override;
 
     engine::GridContainer* container = nullptr;
     std::vector<CubeCell*> cells;
 
 private:
+    void process(double delta) override;
+
     class SelectionFrame;
     SelectionFrame* _frame = nullptr;
 };

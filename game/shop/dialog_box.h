@@ -22,7 +22,6 @@ public:
 
     DialogBox();
 
-    void process(double delta) override;
     void draw(engine::Renderer& renderer) override;
 
     /// Shows the line; the same line again types anew only with `force_redo`.
@@ -38,6 +37,8 @@ public:
     engine::Signal<> finished;
 
 private:
+    void process(double delta) override;
+
     engine::RichTextLabel* _label = nullptr;
 };
 

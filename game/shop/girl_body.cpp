@@ -39,7 +39,7 @@ const Color INK = Color::from_rgba8(0x2b, 0x1d, 0x22);
 GirlBody::GirlBody() : NpcBody("GirlBody") {}
 
 void GirlBody::process(double delta) {
-    NpcBody::process(delta);
+    animate(delta);
     frame_timer -= delta;
     if (frame_timer > 0.0) return;
     frame_timer += FRAME_TIME;

@@ -17,14 +17,15 @@ public:
 
     GirlBody();
 
-    void process(double delta) override;
-
     Costume costume = Costume::PLAIN;
     double frame_timer = FRAME_TIME;
     int frame = 0;
 
 protected:
     void draw_body(engine::Renderer& renderer, engine::Vec2 at) override;
+
+private:
+    void process(double delta) override;
 };
 
 }  // namespace game

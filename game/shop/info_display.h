@@ -43,7 +43,6 @@ public:
 
     void enter_tree() override;
     void exit_tree() override;
-    void process(double delta) override;
 
     void show_info(engine::Node* object, BallItemPtr item, DisplayType type);
     void hide_info();
@@ -91,6 +90,8 @@ public:
     InfoCard* card = nullptr;
 
 private:
+    void process(double delta) override;
+
     void _place();
     void _recompute_zoom_comp();
     void _on_hovered(engine::Node& object, BallItemPtr item, InfoKind kind);

@@ -27,7 +27,6 @@ public:
                engine::Vec2 from_right, engine::Vec2 to_result);
     bool is_running() const { return _running; }
 
-    void process(double delta) override;
     void draw_control(engine::Renderer& renderer) override;
 
     double t = 0.0;
@@ -40,6 +39,8 @@ public:
     engine::Signal<> finished;
 
 private:
+    void process(double delta) override;
+
     void _place(BallIcon& icon, engine::Vec2 at);
     engine::Vec2 _centre_of(const BallIcon& icon) const;
 

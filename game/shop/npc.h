@@ -22,8 +22,6 @@ public:
     /// The body is drawn under the speech box.
     Npc(std::string name, std::unique_ptr<NpcBody> body);
 
-    void process(double delta) override;
-
     void say(const std::string& text);
     /// The key's translation with the game's markup.
     void say_key(const std::string& key);
@@ -36,6 +34,8 @@ public:
     std::string last_key;
 
 private:
+    void process(double delta) override;
+
     /// Its own stream, so its chatter never moves the shop's seeded draws.
     engine::Random _random;
 };

@@ -46,7 +46,7 @@ void NpcBody::_blink(double delta) {
     }
 }
 
-void NpcBody::process(double delta) {
+void NpcBody::animate(double delta) {
     clock += talking ? 2.0 * delta : delta;
     if (stop_bobbing_timer > 0.0) {
         bob_factor += (0.0f - bob_factor) * 0.2f;

@@ -18,7 +18,6 @@ public:
 
     explicit NpcBody(std::string name = "NpcBody");
 
-    void process(double delta) override;
     void draw(engine::Renderer& renderer) override;
 
     /// Talks (mouth open) for the length of a line; 0 stops at once.
@@ -45,8 +44,12 @@ public:
 protected:
     /// Draws the figure at `at` (its rest place moved by the bob and the hop).
     virtual void draw_body(engine::Renderer& renderer, engine::Vec2 at) = 0;
+    /// The bob, the hop, the blink and the talking mouth: every figure's frame.
+    void animate(double delta);
 
 private:
+    void process(double delta) override { animate(delta); }
+
     void _blink(double delta);
     /// Its own stream: a character's blinking never moves the shop's seeded draws.
     engine::Random _random;

@@ -17,7 +17,6 @@ class SellZone : public engine::Node2D {
 public:
     explicit SellZone(ShopManager& shop);
 
-    void process(double delta) override;
     void draw(engine::Renderer& renderer) override;
 
     /// Its rectangle in its own space, centred on its position.
@@ -31,6 +30,8 @@ public:
     ShopFocus* focus = nullptr;
 
 private:
+    void process(double delta) override;
+
     ShopManager& _shop;
 };
 

@@ -320,7 +320,7 @@ void ShopBall::_turn(double) {
 }
 
 void ShopBall::process(double delta) {
-    ShopItem::process(delta);
+    follow_pointer();
     float step = std::clamp(static_cast<float>(EASE * 60.0 * delta), 0.0f, 1.0f);
     if (should_lerp) set_position(get_position().lerp(tpos, step));
     _body_scale += (tscale - _body_scale) * step;

@@ -28,7 +28,6 @@ public:
 
     ShopBall(ShopManager& shop, BallItemPtr item);
 
-    void process(double delta) override;
     void draw(engine::Renderer& renderer) override;
 
     // --- the item --------------------------------------------------------------------------------
@@ -80,6 +79,8 @@ protected:
     void select_logic(bool hover) override;
 
 private:
+    void process(double delta) override;
+
     void _do_upgrade(ShopBall& target);
     void _do_creative_upgrade(ShopBall& target);
     /// Sold, merged or emptied away: out of its slot and the event lists, freed at frame end.

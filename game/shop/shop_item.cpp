@@ -28,7 +28,7 @@ bool ShopItem::hover_test(bool) {
     return (shop.pointer_position() - get_global_position()).length() < HOVER_RADIUS;
 }
 
-void ShopItem::process(double) {
+void ShopItem::follow_pointer() {
     if (!interactable) {
         _hovered = false;
         tpos = rest_position();

@@ -27,8 +27,6 @@ public:
 
     ShopItem(ShopManager& shop, std::string name);
 
-    void process(double delta) override;
-
     ShopSlot* get_slot() const;
     /// Where the item rests in its parent's space: its slot's place plus `offset`.
     engine::Vec2 rest_position() const;
@@ -47,10 +45,14 @@ protected:
     virtual void try_drop() {}
     /// Selection follows the pointer; nothing in the base.
     virtual void select_logic(bool /*hover*/) {}
+    /// Hover, selection, grab and drop: every item's frame.
+    void follow_pointer();
 
     ShopManager& shop;
 
 private:
+    void process(double /*delta*/) override { follow_pointer(); }
+
     void _follow();
     bool _hovered = false;
 };

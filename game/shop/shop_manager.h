@@ -52,7 +52,6 @@ public:
 
     void enter_tree() override;
     void ready() override;
-    void process(double delta) override;
 
     // --- the visit -------------------------------------------------------------------------------
     /// Opens the visit before playing `level`; after a won round the round's tickets come.
@@ -179,6 +178,8 @@ public:
     engine::Signal<> rerolled;
 
 private:
+    void process(double delta) override;
+
     void _build_scene();
     /// The bars at the opening, taking their part of a continued run first.
     void _open_bars(int level, const RunState* saved);

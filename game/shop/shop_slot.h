@@ -24,7 +24,6 @@ public:
 
     ShopSlot(ShopManager& shop, bool is_inventory, bool has_price, std::string name = "ShopSlot");
 
-    void process(double delta) override;
     void draw(engine::Renderer& renderer) override;
 
     bool is_empty() const { return !ball; }
@@ -66,6 +65,8 @@ public:
     engine::Signal<> remove_item;
 
 private:
+    void process(double delta) override;
+
     void _spawn_rarity_sparks();
     ShopManager& _shop;
 };

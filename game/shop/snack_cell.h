@@ -21,13 +21,14 @@ public:
     const BallItemPtr& item() const { return _item; }
     PassiveVisuals& visuals() const { return *_visuals; }
 
-    void process(double delta) override;
     void draw_control(engine::Renderer& renderer) override;
 
 protected:
     void size_changed() override;
 
 private:
+    void process(double delta) override;
+
     void _hover();
     void _unhover();
 

@@ -104,7 +104,7 @@ bool TapasBarPopup::press_offer(int index) {
 
 void TapasBarPopup::process(double delta) {
     if (is_open) _refresh();
-    CustomPopupMenu::process(delta);
+    animate(delta);
 }
 
 void TapasBarPopup::_refresh() {

@@ -20,7 +20,6 @@ public:
     bool open_menu(double extra_delay = 0.0) override;
     /// Leaving the screen is leaving the bar for the counter.
     bool close_menu(bool play_sound = true) override;
-    void process(double delta) override;
     engine::Control* default_focus() const override;
 
     /// The bar of the game being played; null outside one.
@@ -36,6 +35,8 @@ public:
     std::array<SnackCell*, 4> owned_cells{};
 
 private:
+    void process(double delta) override;
+
     GameManager* _game() const;
     void _refresh();
 };

@@ -206,7 +206,7 @@ void Ball::_roll(float turn_per_unit) {
     _motion.prev_pos = position();
 }
 
-void Ball::process(double delta) {
+void Ball::_frame_rules(double delta) {
     _handle_contacts();
     if (is_queued_for_deletion()) return;
     if (_looks.score_effects_visible) {

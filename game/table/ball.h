@@ -173,7 +173,6 @@ public:
 
     // --- engine hooks and the event system's questions ---------------------------------------
     void ready() override;
-    void process(double delta) override;
     void before_step(double delta) override;
     void after_step(double delta) override;
     engine::Object& listener_object() override { return *this; }
@@ -183,6 +182,7 @@ public:
 
 protected:
     /// The per-frame rules that every ball shares: contacts, flags, rolling, flash, size.
+    void _frame_rules(double delta);
     void _handle_contacts();
     void _roll(float turn_per_unit);
     void _update_size_and_tint(double delta);
@@ -196,6 +196,8 @@ protected:
     BallLooks _looks;
 
 private:
+    void process(double delta) override { _frame_rules(delta); }
+
     void _physics_rules(double delta);
     void _movement_effects(double delta);
     void _sweep(double delta);

@@ -19,10 +19,11 @@ public:
     explicit BallView(Ball& ball);
 
     void ready() override;
-    void process(double delta) override;
     void draw(engine::Renderer& renderer) override;
 
 private:
+    void process(double delta) override;
+
     void _follow_ball();
 
     Ball& _ball;

@@ -38,7 +38,6 @@ public:
 
     void enter_tree() override;
     void exit_tree() override;
-    void process(double delta) override;
 
     // --- fitting -------------------------------------------------------------------------------
     /// Refits zoom and insets to the window's current size and announces the zoom.
@@ -96,6 +95,8 @@ protected:
     void viewport_resized() override;
 
 private:
+    void process(double delta) override;
+
     engine::Vec2 _logic;
     engine::Vec2 _target;
     engine::Vec2 _shake_offset;

@@ -19,10 +19,11 @@ public:
 
     explicit CueView(PlayerBall& ball);
 
-    void process(double delta) override;
     void draw(engine::Renderer& renderer) override;
 
 private:
+    void process(double delta) override;
+
     PlayerBall& _ball;
     /// The run's cue, drawn along the shot.
     engine::TexturePtr _picture;

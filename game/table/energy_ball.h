@@ -30,9 +30,11 @@ public:
     void pocket(Pocket* which_pocket, double extra_multiplier = 1.0) override;
     void unalive() override;
 
-    void process(double delta) override;
     void before_step(double delta) override;
     void after_step(double) override {}
+
+private:
+    void process(double delta) override;
 };
 
 }  // namespace game

@@ -22,12 +22,14 @@ public:
     void activate();
     void deactivate();
     void enter_tree() override;
-    void process(double delta) override;
 
     bool active = false;
     float scale = 0.0f;
     CustomButton* button = nullptr;
     engine::Signal<> pressed;
+
+private:
+    void process(double delta) override;
 };
 
 }  // namespace game

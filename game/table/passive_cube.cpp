@@ -40,7 +40,7 @@ void PassiveCube::increase_value(int amount) {
 }
 
 void PassiveCube::process(double delta) {
-    PassiveDisplay::process(delta);
+    update_hover();
     t += delta;
     twirl = std::max(0.0f, twirl - TWIRL_FALL * static_cast<float>(delta));
 }

@@ -22,7 +22,6 @@ public:
     void increase_value(int amount);
     void flash() override { twirl = 1.0f; }
 
-    void process(double delta) override;
     void draw(engine::Renderer& renderer) override;
 
     int count = 0;
@@ -37,6 +36,8 @@ protected:
     InfoKind hover_kind() const override { return InfoKind::Cube; }
 
 private:
+    void process(double delta) override;
+
     engine::TexturePtr _face;
     const void* _face_of = nullptr;
 };

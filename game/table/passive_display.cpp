@@ -10,7 +10,7 @@ namespace game {
 PassiveDisplay::PassiveDisplay(std::string name, BallItemPtr item)
     : engine::Node2D(std::move(name)), _item(std::move(item)) {}
 
-void PassiveDisplay::process(double) {
+void PassiveDisplay::update_hover() {
     if (!has_hover || !_item) return;
     HoverState& hover = Global::get().hover;
     const TableDriver* driver = TableDriver::current();

@@ -23,8 +23,6 @@ public:
     /// screen of its own (the cubes popup) leaves that to its cell.
     bool has_hover = true;
 
-    void process(double delta) override;
-
     engine::Object& listener_object() override { return *this; }
     BallItem* get_item() override { return _item.get(); }
     engine::Vec2 listener_position() const override { return get_global_position(); }
@@ -33,8 +31,12 @@ protected:
     void set_item(BallItemPtr item) { _item = std::move(item); }
     /// How the hover card shows it.
     virtual InfoKind hover_kind() const = 0;
+    /// Shows the item's card while the pointer is near: every display's frame.
+    void update_hover();
 
 private:
+    void process(double /*delta*/) override { update_hover(); }
+
     BallItemPtr _item;
 };
 

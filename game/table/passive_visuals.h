@@ -19,7 +19,6 @@ public:
     void set_locked(bool locked);
     void flash();
 
-    void process(double delta) override;
     void draw(engine::Renderer& renderer) override;
 
     BallItemPtr ball_item;
@@ -30,6 +29,8 @@ public:
     double t = 0.0;
 
 private:
+    void process(double delta) override;
+
     engine::TexturePtr _picture;
     std::string _picture_of;
 };

@@ -32,7 +32,6 @@ public:
     void set_color(engine::Color color);
     void reset();
 
-    void process(double delta) override;
     void draw(engine::Renderer& renderer) override;
 
     /// The fifth stroke has finished drawing: the ritual's moment, once per figure.
@@ -50,6 +49,9 @@ public:
     /// Unseen until the first candle tints it.
     engine::Color figure_tint{0.0f, 0.0f, 0.0f, 0.0f};
     engine::Color circle_tint{1.0f, 1.0f, 1.0f, 0.0f};
+
+private:
+    void process(double delta) override;
 };
 
 }  // namespace game

@@ -161,7 +161,7 @@ void PlayerBall::process(double delta) {
         if (!holding_shot) preparing_shot = false;
     }
     engine::Handle<Ball> self(this);
-    Ball::process(delta);
+    _frame_rules(delta);
     if (!self || is_queued_for_deletion() || !_life.spawned) return;
     _read_input(delta);
 }

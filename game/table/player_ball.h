@@ -61,9 +61,6 @@ public:
     static bool uses_short_guide();
 
     void ready() override;
-    void process(double delta) override;
-    /// What the interface left: a press on a control never reaches the table.
-    void unhandled_input(engine::InputEvent& event) override;
 
     // --- what the driver, pockets and abilities call -------------------------------------------
     /// Ball's initialisation; the current position becomes the start spot.
@@ -144,6 +141,10 @@ public:
     CueView* cue_view = nullptr;
 
 private:
+    void process(double delta) override;
+    /// What the interface left: a press on a control never reaches the table.
+    void unhandled_input(engine::InputEvent& event) override;
+
     void _read_input(double delta);
     void _update_drag_line();
     void _aim_reminder(engine::Vec2 screen_point, float distance);

@@ -100,14 +100,14 @@ public:
     float area_scale = 1.0f;
     float capture_radius() const { return _capture_radius; }
 
-    void process(double delta) override;
-
 protected:
     /// A virtual pocket: no capture areas, no looks.
     explicit Pocket(std::string name);
     void _apply_area_scale();
 
 private:
+    void process(double delta) override;
+
     engine::PhysicsArea* _area = nullptr;
     engine::PhysicsArea* _cue_area = nullptr;
     float _capture_radius = 0.0f;

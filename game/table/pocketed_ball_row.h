@@ -40,9 +40,9 @@ public:
     std::vector<engine::Vec2> line_points;
     float fade_alpha = 0.0f;
 
+private:
     void process(double delta) override;
 
-private:
     void _update_slots();
     void _prune();
 };

@@ -34,7 +34,6 @@ public:
     ShootUI();
 
     void enter_tree() override;
-    void process(double delta) override;
 
     /// Shows the widget after a release at `pointer` (world), unless it shows already.
     void show_ui(engine::Vec2 pointer, bool controller);
@@ -73,6 +72,8 @@ public:
     engine::Vec2 steer_center(const CustomButton& button) const;
 
 private:
+    void process(double delta) override;
+
     void _on_popup_state_changed(bool open);
     void _place();
     /// Only a showing widget takes the pointer; one shrinking away lets it through.

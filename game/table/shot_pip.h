@@ -17,8 +17,6 @@ public:
     void unspend() { spent = false; }
     void set_last_shot(bool value);
 
-    void process(double delta) override;
-
     bool spent = false;
     bool is_last_shot = false;
     float scale = 0.4f;
@@ -28,6 +26,9 @@ public:
     float shadow_offset_x = 0.0f;
     double shake_clock = 0.0;
     engine::Vec2 position;
+
+private:
+    void process(double delta) override;
 };
 
 }  // namespace game

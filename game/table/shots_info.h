@@ -26,8 +26,6 @@ public:
 
     ShotsInfo();
 
-    void process(double delta) override;
-
     /// Lays the row through `center` along `axis` (from the first pip to the last), within
     /// `length` world units.
     void place(engine::Vec2 center, engine::Vec2 axis, float length);
@@ -61,6 +59,8 @@ public:
     float row_scale = ROW_SCALE;
 
 private:
+    void process(double delta) override;
+
     void _add_pip();
     void _layout();
     void _place_pips();

@@ -101,10 +101,6 @@ public:
         table.get_hp_info()->set_z_index(TableView::Z_DISPLAYS + 1);
     }
 
-    void process(double) override {
-        _table.get_hp_info()->set_position(_table.layout.hearts_panel.center() + Vec2{0.0f, 2.0f});
-    }
-
     void draw(Renderer& r) override {
         const Table& t = _table;
         const DisplayLayout& layout = t.layout;
@@ -131,6 +127,10 @@ public:
     }
 
 private:
+    void process(double) override {
+        _table.get_hp_info()->set_position(_table.layout.hearts_panel.center() + Vec2{0.0f, 2.0f});
+    }
+
     /// The score gauge: the score over its target, the fill toward the target and, under it,
     /// the thin fill toward the cap.
     static void _draw_score(Renderer& r, Rect2 panel, const ScoreDisplayDiamond& gauge) {

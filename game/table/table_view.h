@@ -24,10 +24,11 @@ public:
 
     explicit TableView(Table& table);
 
-    void process(double delta) override;
     void draw(engine::Renderer& renderer) override;
 
 private:
+    void process(double delta) override;
+
     /// What the baked picture was drawn for: its pixel scale, sub-pixel offset and size.
     struct BakeKey {
         float scale = 0.0f;

@@ -22,8 +22,10 @@ public:
     engine::Vec2 last_position;
 
     void enter_tree() override;
-    void process(double delta) override;
     void draw(engine::Renderer& renderer) override;
+
+private:
+    void process(double delta) override;
 };
 
 }  // namespace game

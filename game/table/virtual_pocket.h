@@ -11,6 +11,8 @@ public:
     explicit VirtualPocket(double multiplier = 2.0, engine::Vec2 at = {});
     void add_multiplier(double amount) override;
     void reset_extra_score() override { extra_score = 0; }
+
+private:
     void process(double) override {}
 };
 

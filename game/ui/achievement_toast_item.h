@@ -19,12 +19,14 @@ public:
     AchievementToastItem();
 
     void setup(const std::string& ach_id);
-    void process(double delta) override;
 
     std::string ach_id;
     double age = 0.0;
     engine::Label* name_label = nullptr;
     engine::Signal<> closed;
+
+private:
+    void process(double delta) override;
 };
 
 }  // namespace game

@@ -29,13 +29,14 @@ public:
     /// Crossed out: it may not go with the ball beside it.
     bool crossed = false;
 
-    void process(double delta) override;
     void draw_control(engine::Renderer& renderer) override;
 
 protected:
     void size_changed() override;
 
 private:
+    void process(double delta) override;
+
     class Sphere;
     class Cross;
     Sphere* _sphere = nullptr;

@@ -47,7 +47,6 @@ public:
     const ButtonFace& face() const { return _face; }
 
     void ready() override;
-    void process(double delta) override;
     void draw_control(engine::Renderer& renderer) override;
     void draw_focus_indicator(engine::Renderer& renderer) override;
     engine::Vec2 get_minimum_size() const override;
@@ -79,6 +78,9 @@ protected:
     virtual void on_up() { _face.tpress = 0.0f; }
     /// Eases the face for one frame and reports `held`.
     virtual void ease_face(double delta);
+
+private:
+    void process(double delta) override;
 };
 
 }  // namespace game

@@ -195,7 +195,7 @@ void CustomPopupMenu::_place_layers() {
     canvas->set_offset(screen_center + engine::Vec2{0.0f, animation_offset + extra});
 }
 
-void CustomPopupMenu::process(double delta) {
+void CustomPopupMenu::animate(double delta) {
     if (!_processing) return;
     const engine::Vec2 viewport = _viewport_size();
     screen_center = {std::round(viewport.x * 0.5f), std::round(viewport.y * 0.5f)};

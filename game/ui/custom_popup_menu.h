@@ -74,8 +74,6 @@ public:
     int layer_number() const { return _layer_number; }
 
     void ready() override;
-    void process(double delta) override;
-    void input(engine::InputEvent& event) override;
     void exit_tree() override;
 
     // The parts of the popup.
@@ -100,7 +98,14 @@ public:
     /// A closing popup has slid away and its sheet has faded.
     engine::Signal<> closed;
 
+protected:
+    /// Slides the panel in or out and fades its sheet: every popup's frame.
+    void animate(double delta);
+
 private:
+    void process(double delta) override { animate(delta); }
+    void input(engine::InputEvent& event) override;
+
     engine::Vec2 _viewport_size() const;
     void _close(bool play_sound);
     void _layout_panel();

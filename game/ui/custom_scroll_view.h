@@ -27,9 +27,6 @@ public:
     void _mark_bounds_dirty() { _bounds_dirty = true; }
     void _scroll_by(float amount);
 
-    void input(engine::InputEvent& event) override;
-    void process(double delta) override;
-
     float friction = 0.7f;
     bool do_clip = false;
     bool scroll_from_anywhere = false;
@@ -49,6 +46,9 @@ protected:
     void size_changed() override { _bounds_dirty = true; }
 
 private:
+    void input(engine::InputEvent& event) override;
+    void process(double delta) override;
+
     void _update_bounds();
     bool _takes(engine::Vec2 screen_point) const;
 

@@ -38,7 +38,6 @@ public:
     engine::Rect2 icon_rect() const;
 
     void gui_input(engine::InputEvent& event) override;
-    void process(double delta) override;
     void draw_control(engine::Renderer& renderer) override;
     engine::Vec2 get_minimum_size() const override { return {260.0f, ICON_SIZE}; }
 
@@ -51,6 +50,8 @@ public:
     engine::Signal<float> value_changed;
 
 private:
+    void process(double delta) override;
+
     void _press_icon();
     void _set_from_pointer(float local_x);
 

@@ -23,7 +23,6 @@ public:
     void show_full(bool instant = false);
     void show_broken(bool instant = false);
 
-    void process(double delta) override;
     void draw(engine::Renderer& renderer) override;
 
     bool broken = false;
@@ -32,6 +31,8 @@ public:
     float progress = 1.0f;
 
 private:
+    void process(double delta) override;
+
     void _play(Animation animation, bool instant);
 };
 

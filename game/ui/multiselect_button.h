@@ -37,8 +37,6 @@ public:
     /// What an option shows.
     static std::string option_text(const MultiselectOption& option);
 
-    void process(double delta) override;
-
     std::vector<MultiselectOption> options;
     int idx = 0;
     int dir = 1;
@@ -52,6 +50,8 @@ public:
     engine::Signal<MultiselectOption> option_selected;
 
 private:
+    void process(double delta) override;
+
     void _step(int step);
     void _place_labels(float t);
 

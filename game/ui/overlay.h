@@ -17,13 +17,15 @@ public:
 
     void cover();
     void uncover();
-    void process(double delta) override;
     void draw_control(engine::Renderer& renderer) override;
 
     float target = 0.0f;
     float current = 0.0f;
     /// The wipe's direction: uncovering leaves by the side covering came from.
     bool flip = false;
+
+private:
+    void process(double delta) override;
 };
 
 }  // namespace game

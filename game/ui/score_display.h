@@ -41,7 +41,6 @@ public:
     void setup_display(int64_t value, const std::string& text2, double scale, bool vertical,
                        engine::Color color, const std::string& append_string = "");
     void redisplay(int64_t value, const std::string& append_string = "");
-    void process(double delta) override;
     void draw(engine::Renderer& renderer) override;
 
     /// Size and opacity over the number's age (0 to 1): it pops in and settles; a redisplayed
@@ -63,6 +62,8 @@ public:
     float square_rotation = 0.0f;
 
 private:
+    void process(double delta) override;
+
     void _update_order();
 
     static inline int _active = 0;

@@ -30,8 +30,6 @@ public:
     void update_required_score(int64_t required_score);
     void flash();
 
-    void process(double delta) override;
-
     // The palette's two colours; the defaults hold until the table's cosmetics set them.
     engine::Color fill_color = engine::Color::from_rgba8(255, 204, 77);
     engine::Color accent_color = engine::Color::from_rgba8(255, 244, 214);
@@ -49,6 +47,8 @@ public:
     float display_value2 = 0.0f;
 
 private:
+    void process(double delta) override;
+
     static bool _creative();
 };
 

@@ -13,8 +13,6 @@ class SwipeDetector : public engine::Control {
 public:
     explicit SwipeDetector(std::string name = "SwipeDetector");
 
-    void input(engine::InputEvent& event) override;
-
     bool swipe_from_anywhere = false;
     float min_swipe_distance = 50.0f;
     float max_vertical_ratio = 1.5f;
@@ -23,6 +21,8 @@ public:
     engine::Signal<> swiped_right;
 
 private:
+    void input(engine::InputEvent& event) override;
+
     bool _tracking = false;
     engine::Vec2 _start;
 };

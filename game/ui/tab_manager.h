@@ -19,13 +19,14 @@ public:
     int page_count() const;
 
     void ready() override;
-    void process(double delta) override;
 
     double time = 0.1;
     float dist = 120.0f;
     int cur = 0;
 
 private:
+    void process(double delta) override;
+
     static void _activate(engine::Control& page, bool on);
     void _place(float t);
 

@@ -16,8 +16,6 @@ public:
 
     explicit TicketInfoLabel(std::string icon_path = "");
 
-    void process(double delta) override;
-
     /// Shows the number with its picture and pops; nothing when it is already shown.
     void set_value(int number);
 
@@ -27,6 +25,9 @@ public:
     bool visible = false;
     double scale = 1.0;
     double bob_offset = 0.0;
+
+private:
+    void process(double delta) override;
 };
 
 }  // namespace game

@@ -17,8 +17,6 @@ public:
 
     Wallet();
 
-    void process(double delta) override;
-
     /// Shows the amount and picks the picture: empty at 0, then up to 5, up to 15, above.
     void update(int64_t amount);
     static int picture_for(int64_t amount);
@@ -37,6 +35,9 @@ public:
     double streak_progress = -1.0;
     double brightness = 1.0;
     double label_rotation = 0.0;
+
+private:
+    void process(double delta) override;
 };
 
 }  // namespace game

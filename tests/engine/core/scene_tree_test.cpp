@@ -21,11 +21,12 @@ public:
     Probe(std::string name, std::vector<std::string>& trace)
         : Node(std::move(name)), trace_(trace) {}
     void ready() override { trace_.push_back("ready " + name()); }
-    void process(double) override { trace_.push_back("process " + name()); }
-    void physics_process(double) override { trace_.push_back("physics " + name()); }
     void exit_tree() override { trace_.push_back("exit " + name()); }
 
 private:
+    void process(double) override { trace_.push_back("process " + name()); }
+    void physics_process(double) override { trace_.push_back("physics " + name()); }
+
     std::vector<std::string>& trace_;
 };
 
@@ -43,9 +44,9 @@ TEST(SceneTree, ReadyRunsChildrenFirstThenProcessInTreeOrder) {
     EXPECT_THAT(trace, ElementsAre("physics a", "physics b", "process a", "process b"));
 }
 
-// The physics step walks only the nodes that have a physics callback: among plain nodes, and
-// with nodes coming and going, those that have one still run each step in tree order.
-TEST(SceneTree, PhysicsCallbacksRunInTreeOrderAmongNodesWithout) {
+// The frame walks only the nodes that have the callback: among plain nodes, and with nodes
+// coming and going, those that have one still run each step in tree order.
+TEST(SceneTree, FrameCallbacksRunInTreeOrderAmongNodesWithout) {
     std::vector<std::string> trace;
     SceneTree tree;
     Node& plain = tree.root().add_child<Node>("plain");
@@ -191,6 +192,8 @@ TEST(SceneTree, InputPhasesStopAtTheConsumer) {
     struct Consumer : Node {
         std::vector<std::string>* trace;
         bool consume_unhandled = false;
+
+    private:
         void input(InputEvent&) override { trace->push_back("input " + name()); }
         void unhandled_input(InputEvent& e) override {
             trace->push_back("unhandled " + name());

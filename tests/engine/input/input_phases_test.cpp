@@ -21,6 +21,8 @@ namespace {
 class Listener : public Node {
 public:
     Listener(const Input& input, std::vector<std::string>& trace) : input_(input), trace_(trace) {}
+
+private:
     void input(InputEvent& event) override {
         if (input_.is_event_action_pressed(event, "debug")) {
             trace_.push_back("input debug");
@@ -35,7 +37,6 @@ public:
         }
     }
 
-private:
     const Input& input_;
     std::vector<std::string>& trace_;
 };

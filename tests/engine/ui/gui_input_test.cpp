@@ -72,9 +72,10 @@ private:
 class World : public Node {
 public:
     explicit World(std::vector<std::string>& trace) : trace_(trace) {}
-    void unhandled_input(InputEvent&) override { trace_.push_back("world"); }
 
 private:
+    void unhandled_input(InputEvent&) override { trace_.push_back("world"); }
+
     std::vector<std::string>& trace_;
 };
 

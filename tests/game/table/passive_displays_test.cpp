@@ -54,14 +54,14 @@ TEST(PassiveDisplays, TheCopyingSnackAnswersAsTheFirstSnackAndAloneAsItself) {
 
 TEST(PassiveDisplays, ACubesFlashSpinsItOnceRoundAndAFlashMidSpinStartsTheTurnAgain) {
     GameFixture f;
-    PassiveCube cube(f.item("DEMON"));
+    PassiveCube& cube = f.tree.root().add_child<PassiveCube>(f.item("DEMON"));
     cube.flash();
     EXPECT_EQ(cube.twirl, 1.0f);
-    cube.process(0.4);
+    f.tree.step(0.4);
     EXPECT_NEAR(cube.twirl, 0.4f, 1e-5);
     cube.flash();
     EXPECT_EQ(cube.twirl, 1.0f);
-    cube.process(1.0);
+    f.tree.step(1.0);
     EXPECT_EQ(cube.twirl, 0.0f);
     EXPECT_FALSE(cube.label_shown);
     cube.increase_value(2);

@@ -20,6 +20,7 @@ const Color MONEY = *Color::from_hex("#ffefd5");
 
 TEST(ScoreDisplayNumber, TheSquaresBrightnessPicksTheLabelAndTheDriftHeadsUpOrToTheMiddle) {
     Global global;
+    engine::SceneTree tree;
     ScoreDisplay money;
     money.set_position({300, 0});
     money.setup_display(12, "UI_POPUP_WIN", 2.0, true, MONEY, "€");
@@ -27,7 +28,7 @@ TEST(ScoreDisplayNumber, TheSquaresBrightnessPicksTheLabelAndTheDriftHeadsUpOrTo
     EXPECT_EQ(money.text, "12€");
     EXPECT_EQ(money.impulse, Vec2(0, -ScoreDisplay::DRIFT_SPEED));
 
-    ScoreDisplay score;
+    ScoreDisplay& score = tree.root().add_child<ScoreDisplay>();
     score.set_position({300, 0});
     score.setup_display(7, "", 2.0, false, Color::black());
     EXPECT_EQ(score.label_used, ScoreDisplay::LabelStyle::SCORE);
@@ -35,7 +36,7 @@ TEST(ScoreDisplayNumber, TheSquaresBrightnessPicksTheLabelAndTheDriftHeadsUpOrTo
     EXPECT_EQ(score.impulse, Vec2(-ScoreDisplay::DRIFT_SPEED, 0));
 
     // It moves along its drift, which dies away with the spin.
-    score.process(1.0 / 60.0);
+    tree.step(1.0 / 60.0);
     EXPECT_NEAR(score.get_position().x, 300.0f - ScoreDisplay::DRIFT_SPEED / 60.0f, 1e-3f);
     EXPECT_NEAR(score.impulse.x, -0.9f * ScoreDisplay::DRIFT_SPEED, 1e-2f);
     EXPECT_NEAR(score.rotate_impulse, 0.9f * ScoreDisplay::SPIN, 1e-2f);
@@ -114,7 +115,8 @@ TEST(ScoreGauge, FillsTowardTheRequirementAndTenTimesIt) {
 
 TEST(ScoreGauge, FillsAndColoursEaseAndAFlashSettlesOnThePalette) {
     Global global;
-    ScoreDisplayDiamond gauge;
+    engine::SceneTree tree;
+    ScoreDisplayDiamond& gauge = tree.root().add_child<ScoreDisplayDiamond>();
     const std::vector<Color> palette{Color::black(), Color::black(), Color::black(),
                                      Color(0.2f, 0.4f, 0.9f), Color(0.9f, 0.8f, 0.1f)};
     gauge.set_colors(palette);
@@ -122,14 +124,14 @@ TEST(ScoreGauge, FillsAndColoursEaseAndAFlashSettlesOnThePalette) {
     EXPECT_EQ(gauge.label_color.to_hex(), palette[4].to_hex());
 
     gauge.update_values(50, 100);
-    gauge.process(1.0 / 60.0);
+    tree.step(1.0 / 60.0);
     EXPECT_NEAR(gauge.display_value, 0.1f, 1e-4f);  // a fifth of the way each 1/60 s
     EXPECT_NEAR(gauge.display_value2, 0.01f, 1e-4f);
 
     gauge.flash();
     EXPECT_EQ(gauge.label_color.to_hex(), Color::white().to_hex());
     EXPECT_EQ(gauge.border_color.to_hex(), Color::white().to_hex());
-    for (int i = 0; i < 120; ++i) gauge.process(1.0 / 60.0);
+    tree.step_frames(120, 1.0 / 60.0);
     EXPECT_NEAR(gauge.display_value, 0.5f, 1e-3f);
     EXPECT_EQ(gauge.label_color.to_hex(), palette[4].to_hex());
     EXPECT_EQ(gauge.fill2_color.to_hex(), palette[4].to_hex());
