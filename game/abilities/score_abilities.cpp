@@ -16,6 +16,8 @@
 #include "game/services/achievement_manager.h"
 #include "game/services/audio_manager.h"
 #include "game/services/ball_database.h"
+#include "game/shop/shop_ball.h"
+#include "game/shop/shop_manager.h"
 #include "game/table/ball.h"
 #include "game/table/passive_cube.h"
 
@@ -178,8 +180,8 @@ const AbilityTable<Buff>& buff_abilities() {
              // In this order, in doubles: 0.6 is a little above three fifths, so a gain of 5 at
              // level 3 passes on 4.
              const double share = static_cast<double>(a.payload.amount) * (a.level * 0.2);
-             a.game.buffs.upgrade_others(rules::ceil_score(share), 1, a.position, false,
-                                         own_ball(a), true);
+             a.game.buffs.upgrade_others(rules::ceil_score(share), 1, a.position, false, &a.self,
+                                         true);
          }},
         {"ROBOCOOK", NO_ABILITY},
     };
@@ -279,8 +281,7 @@ const AbilityTable<Affected>& transform_another_abilities() {
     static const AbilityTable<Affected> TABLE = {
         {"SHARK_PLUSH",
          [](Ability<Affected>& a) {
-             a.game.buffs.upgrade_specific(dynamic_cast<Ball*>(a.payload.listener.get()),
-                                           4 * a.level, a.position);
+             a.game.buffs.upgrade_listener(a.payload.listener.get(), 4 * a.level, a.position);
          }},
     };
     return TABLE;
@@ -310,6 +311,21 @@ const AbilityTable<NoPayload>& enter_shop_abilities() {
          [](Ability<NoPayload>& a) {
              a.game.transforms.obtain_scrap();
              a.game.transforms.obtain_scrap();
+         }},
+        {"ZORVEL",
+         [](Ability<NoPayload>& a) {
+             int64_t handled = 0;
+             for (ShopBall* ball : a.game.shop.get_all()) {
+                 ListenerHandle still(*ball);
+                 a.game.transforms.reroll_ball(
+                     *ball, {.excluded_ids = {"POTION"}, .do_left = true, .do_right = true});
+                 if (!still.get()) continue;
+                 ball->set_score((ball->get_score() + 1) / 2);
+                 ball->update_upgrade_status(false);
+                 ball->do_twirl();
+                 ++handled;
+             }
+             a.game.scoring.gain_gold({.pos = a.position, .amount = handled});
          }},
     };
     return TABLE;

@@ -59,7 +59,20 @@ const AbilityTable<Purchase>& shop_buy_another_abilities() {
 }
 
 const AbilityTable<Purchase>& shop_buy_abilities() {
-    static const AbilityTable<Purchase> TABLE;
+    static const AbilityTable<Purchase> TABLE = {
+        {"GACHA",
+         [](Ability<Purchase>& a) {
+             EventListener* target = a.payload.merged_into.get();
+             if (!target) target = &a.self;
+             ListenerHandle still(*target);
+             target->upgrade(a.level, {.do_effect = false});
+             if (!still.get()) return;
+             a.game.transforms.gacha(*target, target->get_item()->get_side("GACHA"));
+             if (!still.get()) return;
+             a.game.spawn_effect("transform", target->listener_position());
+             AudioManager::get().play("gacha_ball");
+         }},
+    };
     return TABLE;
 }
 
@@ -93,6 +106,18 @@ const AbilityTable<NoPayload>& shop_sell_self_abilities() {
              a.game.scoring.gain_gold(
                  {.pos = a.position, .amount = a.item.get_score() * times, .source = "none"});
          }},
+        {"POTION",
+         [](Ability<NoPayload>& a) {
+             ShopBall* front = a.game.shop.get_front();
+             if (!front) return;
+             ListenerHandle still(*front);
+             a.game.transforms.reroll_ball(
+                 *front, {.excluded_ids = {"POTION"}, .do_left = true, .do_right = true});
+             if (!still.get()) return;
+             front->upgrade(a.level);
+             front->update_upgrade_status();
+             front->do_twirl();
+         }},
         {"STONKS", NO_ABILITY},
         {"VITAMINS",
          [](Ability<NoPayload>& a) { a.game.transforms.obtain_ball(ShopBall::UPGRADE_BALL, 1); }},
@@ -103,6 +128,16 @@ const AbilityTable<NoPayload>& shop_sell_self_abilities() {
 const AbilityTable<Affected>& shop_upgrade_abilities() {
     static const AbilityTable<Affected> TABLE = {
         {"BATTERY", [](Ability<Affected>& a) { a.self.upgrade(a.level); }},
+        {"SCRAP",
+         [](Ability<Affected>& a) {
+             if (a.payload.listener.get() != &a.self) return;
+             // A shop ball tells its level after the rise, a table ball before it: each gains
+             // the level it had.
+             const int before = a.self.is_shop_listener() ? a.level - 1 : a.level;
+             ListenerHandle still(a.self);
+             a.self.upgrade(before);
+             if (still.get()) a.game.transforms.reroll_scrap(a.self, a.item.get_id_list(), a.side);
+         }},
     };
     return TABLE;
 }

@@ -116,7 +116,7 @@ void Wisp::_home(double delta) {
 }
 
 bool Wisp::_target_gone() const {
-    if (target.pocket || target.point) return false;
+    if (target.pocket || target.point || target.shop_ball.get()) return false;
     Ball* ball = target.ball.get();
     return !ball || !ball->is_alive();
 }
@@ -135,6 +135,7 @@ bool Wisp::try_redirect() {
 std::optional<Vec2> Wisp::get_target_pos() const {
     if (target.point) return target.point;
     if (Pocket* pocket = target.pocket.get()) return pocket->position;
+    if (EventListener* shop_ball = target.shop_ball.get()) return shop_ball->listener_position();
     if (Ball* ball = target.ball.get()) return ball->position();
     return std::nullopt;
 }
@@ -181,6 +182,11 @@ void Wisp::terminate() {
 }
 
 void Wisp::_deliver() {
+    if (EventListener* shop_ball = target.shop_ball.get()) {
+        AudioManager::get().play("buff_land");
+        shop_ball->upgrade(cargo.buff_size, {.is_moss = cargo.is_moss});
+        return;
+    }
     engine::Handle<Ball> ball = target.ball;
     // Read before the actions: a pocketed ball still marks where a spawn lands.
     const Vec2 at = *get_target_pos();

@@ -1,7 +1,8 @@
 #pragma once
 // A small glowing carrier that takes one effect from where an ability fired to its target and
 // applies it on arrival: it pops upward, drifts, then homes in on a ball, a pocket or a point of
-// the table. While it flies it is registered with Global's registry, so the round waits for it.
+// the table, or on a ball of the build in the shop. While it flies it is registered with Global's
+// registry, so the round waits for it.
 //
 // Created by the game's senders (`BuffWisps::send_wisp`): added as a child of the game, then
 // given its target, cargo, start position and look. It steps once per rendered frame and stands
@@ -11,6 +12,7 @@
 #include "engine/core/object.h"
 #include "engine/render/texture.h"
 #include "game/data/ball_resource.h"
+#include "game/events/listener_handle.h"
 #include "game/run/ball_item.h"
 #include "game/services/wisp_registry.h"
 
@@ -27,6 +29,8 @@ class Pocket;
 /// What a wisp flies to: a ball (gone once it is freed or not alive), a pocket, or a point.
 struct WispTarget {
     engine::Handle<Ball> ball{};
+    /// A ball of the build in the shop; its buff is for good.
+    ListenerHandle shop_ball{};
     engine::Handle<Pocket> pocket{};
     std::optional<engine::Vec2> point{};
 };

@@ -26,6 +26,9 @@ public:
     /// The listener's own score changes by `amount`: a table ball's for the round, a shop ball's
     /// stored score. Cubes and snacks have no score and ignore it.
     virtual void upgrade(int64_t /*amount*/, const UpgradeDef& /*how*/ = {}) {}
+    /// One side takes another definition: a table ball's for the round unless `permanent`, a
+    /// shop ball's stored item always. Cubes and snacks never change what they are.
+    virtual void set_data(BallResourcePtr /*definition*/, bool /*permanent*/, int /*side*/) {}
     /// The cue ball is a ball but never runs abilities.
     virtual bool is_cue_ball() const { return false; }
     /// Inventory balls and snacks of the shop, unregistered when the shop closes.

@@ -3,6 +3,8 @@
 #include "engine/core/random.h"
 #include "game/run/game_manager.h"
 #include "game/services/achievement_manager.h"
+#include "game/shop/shop_ball.h"
+#include "game/shop/shop_manager.h"
 #include "game/table/ball.h"
 #include "game/table/pocket.h"
 
@@ -60,6 +62,18 @@ void BuffWisps::upgrade_specific(Ball* target, int64_t amount, Vec2 position, bo
              .do_make_light = extra_effect == "light",
              .do_lock = extra_effect == "lock"},
             effect);
+}
+
+void BuffWisps::upgrade_listener(EventListener* target, int64_t amount, Vec2 position,
+                                 bool is_moss) {
+    if (!target) return;
+    if (!target->is_shop_listener()) {
+        _status(dynamic_cast<Ball*>(target), position, {.buff_size = amount, .is_moss = is_moss});
+        return;
+    }
+    if (Wisp* wisp =
+            send_wisp({.shop_ball = *target}, position, {.buff_size = amount, .is_moss = is_moss}))
+        wisp->set_z_index(ShopManager::SHOP_LAYER + 1);
 }
 
 void BuffWisps::levelup_specific(Ball* ball, int64_t buff, Vec2 pos) {
@@ -172,16 +186,29 @@ void BuffWisps::upgrade_all(int64_t amount, Vec2 pos, bool permanent, const std:
 }
 
 void BuffWisps::upgrade_others(int64_t amount, int quantity, Vec2 position, bool permanent,
-                               const Ball* exclude, bool is_moss) {
-    std::vector<Ball*> candidates = alive_without(_game.table_balls.get_active_balls(), exclude);
+                               const EventListener* exclude, bool is_moss) {
+    std::vector<EventListener*> candidates;
+    if (_game.round.in_shop) {
+        for (ShopBall* ball : _game.shop.get_all())
+            if (ball != exclude) candidates.push_back(ball);
+    } else {
+        for (Ball* ball : alive_without(_game.table_balls.get_active_balls(),
+                                        dynamic_cast<const Ball*>(exclude)))
+            candidates.push_back(ball);
+    }
     engine::Random::shared().shuffle(candidates);
     candidates.resize(std::min(candidates.size(), static_cast<size_t>(std::max(quantity, 0))));
-    for (Ball* ball : candidates)
-        send_wisp({.ball = ball}, position,
+    for (EventListener* listener : candidates) {
+        if (listener->is_shop_listener()) {
+            upgrade_listener(listener, amount, position, is_moss);
+            continue;
+        }
+        send_wisp({.ball = dynamic_cast<Ball*>(listener)}, position,
                   {.buff_size = amount,
                    .is_permanent = permanent,
                    .is_moss = is_moss,
                    .allow_random_retarget = true});
+    }
 }
 
 void BuffWisps::upgrade_closest(int64_t amount, Vec2 position, bool permanent, const Ball* exclude,

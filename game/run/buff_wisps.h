@@ -13,6 +13,7 @@
 namespace game {
 
 class Ball;
+class EventListener;
 class GameManager;
 class Pocket;
 
@@ -35,6 +36,9 @@ public:
     void upgrade_specific(Ball* target, int64_t amount, engine::Vec2 position,
                           bool permanent = false, const std::string& effect = "",
                           const std::string& extra_effect = "");
+    /// A table ball's buff for the round, or, over the shop, a shop ball's for good.
+    void upgrade_listener(EventListener* target, int64_t amount, engine::Vec2 position,
+                          bool is_moss = false);
     void levelup_specific(Ball* ball, int64_t buff, engine::Vec2 pos);
     void burn_specific(engine::Vec2 position, Ball* ball, int64_t buff = 0);
     void give_burn(Ball* target, engine::Vec2 position, int64_t buff = 0) {
@@ -82,9 +86,9 @@ public:
                         const Ball* exclude = nullptr, const std::string& effect = "");
     void upgrade_all(int64_t amount, engine::Vec2 pos, bool permanent = false,
                      const std::string& effect = "window");
-    /// Up to `quantity` distinct random balls, retargeting.
+    /// Up to `quantity` distinct random balls, retargeting; in the shop, balls of the build.
     void upgrade_others(int64_t amount, int quantity, engine::Vec2 position, bool permanent = false,
-                        const Ball* exclude = nullptr, bool is_moss = false);
+                        const EventListener* exclude = nullptr, bool is_moss = false);
     void upgrade_closest(int64_t amount, engine::Vec2 position, bool permanent = false,
                          const Ball* exclude = nullptr, const std::string& effect = "");
     void upgrade_south(int64_t amount, engine::Vec2 position);

@@ -53,7 +53,7 @@ GameManager::GameManager()
       shots_info(*table.shots_info),
       scoring(*this, table, shots_info, player_info, events, shop, round, counters),
       spawner(*world, balls_node, table, player_info, events, shop, table_balls, round, counters,
-              buffs),
+              buffs, cursed_balls),
       moves(*this),
       pickups(*this),
       pocket_buffs(*this),

@@ -18,7 +18,6 @@
 #include "game/shop/shop_manager.h"
 #include "game/table/ball.h"
 #include "game/table/camera.h"
-#include "game/table/cursed_balls_manager.h"
 #include "game/table/player_ball.h"
 #include "game/table/pocket.h"
 #include "game/table/pocketed_ball_row.h"
@@ -62,7 +61,6 @@ engine::Task<> GameManager::play_new_round() {
     if (level + 1 == counters.get_target_round() && !counters.is_daily() && !global.creative_run)
         spawn_effect("final_round", {});
     spawner.setup_cursed_balls();
-    cursed_balls.setup();
 
     co_await camera.wait_for_move();
     spawner.cursed_ball_popup();

@@ -21,6 +21,7 @@
 #include "game/services/ui_manager.h"
 #include "game/shop/shop_manager.h"
 #include "game/table/ball.h"
+#include "game/table/cursed_balls_manager.h"
 #include "game/table/energy_ball.h"
 #include "game/table/global_physics.h"
 #include "game/table/player_ball.h"
@@ -50,7 +51,7 @@ BallItemPtr new_item(BallResourcePtr first, BallResourcePtr second, int level, i
 Spawner::Spawner(engine::PhysicsWorld& world, engine::Node& balls_node, Table& table,
                  PlayerInfo& player_info, EventManager& events, ShopManager& shop,
                  TableBalls& table_balls, RoundState& round, RunCounters& counters,
-                 BuffWisps& wisps)
+                 BuffWisps& wisps, CursedBallsManager& cubes_holder)
     : base_pockets(table.get_pockets()),
       pockets(table.get_pockets()),
       ball_positions(table.get_ball_positions()),
@@ -65,7 +66,8 @@ Spawner::Spawner(engine::PhysicsWorld& world, engine::Node& balls_node, Table& t
       _table_balls(table_balls),
       _round(round),
       _counters(counters),
-      _wisps(wisps) {}
+      _wisps(wisps),
+      _cubes_holder(cubes_holder) {}
 
 // --- the table set-up ----------------------------------------------------------------------------
 
@@ -132,6 +134,11 @@ void Spawner::_spawn_player_ball() {
 }
 
 void Spawner::setup_cursed_balls() {
+    _draw_cubes();
+    _cubes_holder.setup();
+}
+
+void Spawner::_draw_cubes() {
     Global& global = Global::get();
     const int level = _counters.level_number;
     engine::Random::shared().seed(rules::seed_with_offset(

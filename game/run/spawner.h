@@ -23,6 +23,7 @@ namespace game {
 
 class Ball;
 class BuffWisps;
+class CursedBallsManager;
 class EnergyBall;
 class EventManager;
 class PlayerInfo;
@@ -69,14 +70,16 @@ public:
     /// Bodies are made in `world` under `balls_node`.
     Spawner(engine::PhysicsWorld& world, engine::Node& balls_node, Table& table,
             PlayerInfo& player_info, EventManager& events, ShopManager& shop,
-            TableBalls& table_balls, RoundState& round, RunCounters& counters, BuffWisps& wisps);
+            TableBalls& table_balls, RoundState& round, RunCounters& counters, BuffWisps& wisps,
+            CursedBallsManager& cubes_holder);
 
     // --- the table set-up ----------------------------------------------------------------------
     /// Removes everything of the last round from the table.
     void clear_table();
     /// Racks the build spot by spot, then places a cue ball when there is none.
     engine::Task<> setup_balls();
-    /// The seeded draw of the round's cubes.
+    /// The seeded draw of the round's cubes, then the holder beside the table shows and enlists
+    /// them.
     void setup_cursed_balls();
     void cursed_ball_popup();
     void reroll_cubes();
@@ -141,6 +144,7 @@ public:
     int hole_count = 0;
 
 private:
+    void _draw_cubes();
     /// Refuses a spawn past the cap, showing it where the ball was to go.
     bool _refused(const SpawnDef& def);
     Ball* _place_ball(BallItemPtr item, engine::Vec2 pos);
@@ -158,6 +162,7 @@ private:
     RoundState& _round;
     RunCounters& _counters;
     BuffWisps& _wisps;
+    CursedBallsManager& _cubes_holder;
 };
 
 }  // namespace game

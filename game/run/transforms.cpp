@@ -10,6 +10,7 @@
 #include "game/services/achievement_manager.h"
 #include "game/services/ball_database.h"
 #include "game/services/global.h"
+#include "game/shop/shop_ball.h"
 #include "game/shop/shop_manager.h"
 #include "game/table/ball.h"
 
@@ -27,8 +28,8 @@ void add_unique(std::vector<std::string>& ids, const std::string& id) {
     if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
 }
 
-void exclude_numbers_of(const Ball& ball, std::vector<std::string>& excluded) {
-    if (!ball.has_tag(BallItem::NUMBER_TAG)) return;
+void exclude_numbers_of(EventListener& ball, std::vector<std::string>& excluded) {
+    if (!ball.get_item()->has_tag(BallItem::NUMBER_TAG)) return;
     for (const std::string& id : Transforms::NUMBER_IDS) add_unique(excluded, id);
 }
 
@@ -36,12 +37,12 @@ void exclude_numbers_of(const Ball& ball, std::vector<std::string>& excluded) {
 
 Transforms::Transforms(GameManager& game) : _game(game) {}
 
-void Transforms::_after_change(Ball& ball, const std::string& spawn_source, int side,
+void Transforms::_after_change(EventListener& ball, const std::string& spawn_source, int side,
                                bool raise_spawn) {
-    engine::Handle<Ball> self(&ball);
+    ListenerHandle self(ball);
     _game.events.reregister_ball(ball);
     _game.events.run_event(event::TRANSFORM_ANOTHER, {ball});
-    if (raise_spawn && self)
+    if (raise_spawn && self.get())
         _game.events.run_event_on_ball(event::SPAWN, *self.get(),
                                        {.source = spawn_source, .side = side});
 }
@@ -126,12 +127,13 @@ void Transforms::hatch_egg(Ball& ball) {
     transform_into_another(ball, hatched, side == 0, side == 1);
 }
 
-void Transforms::reroll_ball(Ball& target, RerollDef def) {
-    engine::Handle<Ball> self(&target);
+void Transforms::reroll_ball(EventListener& target, RerollDef def) {
+    ListenerHandle self(target);
     _game.events.run_event_on_ball(event::TRANSFORM, target);
-    if (!self) return;
-    for (const std::string& id : target.ball_item()->get_id_list())
-        add_unique(def.excluded_ids, id);
+    if (!self.get()) return;
+    // A shop ball's item is the owned one: whatever it draws stays.
+    const bool permanent = def.permanent || target.is_shop_listener();
+    for (const std::string& id : target.get_item()->get_id_list()) add_unique(def.excluded_ids, id);
     exclude_numbers_of(target, def.excluded_ids);
     auto draw = [&] {
         BallDatabase::RarityDraw filters;
@@ -143,18 +145,20 @@ void Transforms::reroll_ball(Ball& target, RerollDef def) {
     };
     if (def.do_left) {
         if (BallResourcePtr drawn = draw()) {
-            target.set_data(drawn, def.permanent, 0);
+            target.set_data(drawn, permanent, 0);
             add_unique(def.excluded_ids, drawn->id);
             exclude_numbers_of(target, def.excluded_ids);
         }
     }
-    if (def.do_right && target.ball_item()->is_mixed()) {
-        if (BallResourcePtr drawn = draw()) target.set_data(drawn, def.permanent, 1);
+    if (def.do_right && target.get_item()->is_mixed()) {
+        if (BallResourcePtr drawn = draw()) target.set_data(drawn, permanent, 1);
     }
     _game.events.reregister_ball(target);
     int side = side_of(def.do_left, def.do_right);
-    _game.events.run_event_on_ball(event::SPAWN, target, {.source = "reroll", .side = side});
-    if (self) _game.events.run_event(event::TRANSFORM_ANOTHER, {*self.get()});
+    if (!target.is_shop_listener())
+        _game.events.run_event_on_ball(event::SPAWN, target, {.source = "reroll", .side = side});
+    if (EventListener* still = self.get())
+        _game.events.run_event(event::TRANSFORM_ANOTHER, {*still});
 }
 
 void Transforms::_reseed(int& rolls) {
@@ -162,7 +166,8 @@ void Transforms::_reseed(int& rolls) {
     ++rolls;
 }
 
-void Transforms::reroll_scrap(Ball& ball, const std::vector<std::string>& id_list, int side) {
+void Transforms::reroll_scrap(EventListener& ball, const std::vector<std::string>& id_list,
+                              int side) {
     _game.play_sound("scrap_ball");
     _reseed(_game.shop.total_scrap_rolls);
     reroll_ball(ball, {.excluded_ids = id_list,
@@ -174,8 +179,8 @@ void Transforms::reroll_scrap(Ball& ball, const std::vector<std::string>& id_lis
     AchievementManager::get().track_stat_if_bigger("SCRAP_UPGRADED", upgraded);
 }
 
-void Transforms::gacha(Ball& ball, int side) {
-    engine::Handle<Ball> self(&ball);
+void Transforms::gacha(EventListener& ball, int side) {
+    ListenerHandle self(ball);
     _reseed(_game.shop.total_gacha_rolls);
     BallDatabase::RarityDraw draw;
     draw.excluded_ids = {"GACHA"};
@@ -183,12 +188,15 @@ void Transforms::gacha(Ball& ball, int side) {
     draw.level = GACHA_LEVEL;
     if (BallResourcePtr drawn = BallDatabase::get().get_random_ball_with_rarity(draw)) {
         ball.set_data(drawn, true, side);
-        ball.flash();
+        if (auto* shop_ball = dynamic_cast<ShopBall*>(&ball))
+            shop_ball->do_twirl();
+        else
+            ball.flash();
     }
-    _game.spawn_effect("hit_sparks", ball.position());
+    _game.spawn_effect("hit_sparks", ball.listener_position());
     _game.events.run_event_on_ball(event::TRANSFORM, ball);
-    if (!self) return;
-    _after_change(ball, "GACHA", ball.ball_item()->get_side("GACHA"), !_game.round.in_shop);
+    if (!self.get()) return;
+    _after_change(ball, "GACHA", ball.get_item()->get_side("GACHA"), !_game.round.in_shop);
 }
 
 // --- new owned balls -----------------------------------------------------------------------------

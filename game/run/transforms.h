@@ -17,6 +17,7 @@
 namespace game {
 
 class Ball;
+class EventListener;
 class GameManager;
 
 /// What `reroll_ball` may draw and where it writes.
@@ -53,9 +54,10 @@ public:
     void transform_rat(const Ball& source_ball, int64_t buff);
     void hatch_egg(Ball& ball);
 
-    void reroll_ball(Ball& target, RerollDef def = {});
-    void reroll_scrap(Ball& ball, const std::vector<std::string>& id_list, int side);
-    void gacha(Ball& ball, int side);
+    // --- random draws: a table ball (for the round unless permanent) or a shop ball (for good) -
+    void reroll_ball(EventListener& target, RerollDef def = {});
+    void reroll_scrap(EventListener& ball, const std::vector<std::string>& id_list, int side);
+    void gacha(EventListener& ball, int side);
 
     // --- new owned balls -----------------------------------------------------------------------
     void obtain_scrap();
@@ -66,7 +68,8 @@ public:
 private:
     /// Reseeds the shared generator for the next roll of one kind and counts the roll.
     void _reseed(int& rolls);
-    void _after_change(Ball& ball, const std::string& spawn_source, int side, bool raise_spawn);
+    void _after_change(EventListener& ball, const std::string& spawn_source, int side,
+                       bool raise_spawn);
 
     GameManager& _game;
 };

@@ -32,7 +32,7 @@ public:
 
     // --- the item --------------------------------------------------------------------------------
     void set_item(BallItemPtr item);
-    void set_data(BallResourcePtr definition, bool permanent = true, int side = 0);
+    void set_data(BallResourcePtr definition, bool permanent = true, int side = 0) override;
     /// Leaves its slot (and the event lists) and takes the new one; null only leaves.
     void set_slot(ShopSlot* new_slot);
     BallItem* get_item() override { return ball_item.get(); }

@@ -33,8 +33,6 @@ using engine::Vec2;
 
 namespace {
 
-/// The shop draws over the table's side displays while the camera glides between them.
-constexpr int SHOP_LAYER = 50;
 /// Room between the table's view and the shop's, so neither shows in the other.
 constexpr float VIEW_GAP = 60.0f;
 

@@ -44,6 +44,8 @@ public:
     /// The least distance of the shop from the table; a wide window sets it farther.
     static constexpr engine::Vec2 SHOP_POSITION{1100.0f, 0.0f};
     static constexpr int COUNTER_SLOTS = 3;
+    /// The shop draws over the table's side displays while the camera glides between them.
+    static constexpr int SHOP_LAYER = 50;
     /// The share of the remaining way the stations slide each frame.
     static constexpr float VIEW_SLIDE_SHARE = 0.2f;
 

@@ -71,7 +71,7 @@ public:
     void set_item(BallItemPtr item);
     /// Gives a side of the working item a new definition (and the build item too when
     /// `permanent`), then rebuilds the looks and the weight class.
-    virtual void set_data(BallResourcePtr definition, bool permanent = false, int side = 0);
+    void set_data(BallResourcePtr definition, bool permanent = false, int side = 0) override;
     /// Once, after the ball entered the scene: start orientation, ready, unlocked.
     virtual void ball_init();
 

@@ -92,14 +92,6 @@ const std::map<std::string, std::string> LISTED = {
     {"UPGRADE-BALL", "BATTERY SCRAP"},
 };
 
-// Listed ids whose abilities are not written yet. An id leaves when its entry is written.
-const std::map<std::string, std::string> PENDING = {
-    {"ENTER-SHOP", "ZORVEL"},
-    {"BUY", "GACHA"},
-    {"SELL-SELF", "POTION"},
-    {"UPGRADE-BALL", "SCRAP"},
-};
-
 // Ids the rules name outside the event lists.
 const std::vector<std::string> NAMED_IDS = {
     // placed, spawned, transformed into, obtained
@@ -478,19 +470,13 @@ TEST_F(ItemRecords, NoBallCanBeTakenForTheCueBall) {
 TEST_F(ItemRecords, AbilityEntriesAndTheListedIdsMatchBothWays) {
     auto check = [](const auto& event) {
         const std::set<std::string> listed = ids_of(LISTED, event.name);
-        const std::set<std::string> pending = ids_of(PENDING, event.name);
         std::set<std::string> entries;
         if (event.abilities)
             for (const std::string& id : event.abilities().ids()) entries.insert(id);
-        for (const std::string& id : entries) {
+        for (const std::string& id : entries)
             EXPECT_TRUE(listed.count(id)) << event.name << ": unlisted entry " << id;
-            EXPECT_FALSE(pending.count(id)) << event.name << ": " << id << " has its entry";
-        }
         for (const std::string& id : listed)
-            EXPECT_TRUE(entries.count(id) || pending.count(id))
-                << event.name << ": " << id << " has no entry and is not pending";
-        for (const std::string& id : pending)
-            EXPECT_TRUE(listed.count(id)) << event.name << ": unlisted pending " << id;
+            EXPECT_TRUE(entries.count(id)) << event.name << ": " << id << " has no entry";
     };
     std::apply([&](const auto&... events) { (check(events), ...); }, event::DESCRIPTORS);
 }

@@ -101,12 +101,16 @@ TEST(CubesAndSnacksHolder, EnlistsCubesFirstAndRebuildsAtEverySetUp) {
     EXPECT_EQ(holder.cube_container.item_count(), cubes);
     EXPECT_EQ(holder.passive_container.item_count(), 1u);
 
-    // A rebuild (a cube reroll) frees the old displays and enlists new ones.
+    // A cube reroll frees the old displays and enlists the new cubes.
     engine::Handle<PassiveDisplay> old(displays.front());
-    holder.setup();
+    f.game->spawner.reroll_cubes();
     f.frames(1);
     EXPECT_FALSE(old);
-    EXPECT_EQ(holder.get_cursed_balls().size(), cubes + 1);
+    const std::vector<BallItemPtr>& rerolled = f.game->player_info.cubes;
+    displays = holder.get_cursed_balls();
+    ASSERT_EQ(displays.size(), rerolled.size() + 1);
+    for (size_t i = 0; i < rerolled.size(); ++i)
+        EXPECT_EQ(displays[i]->get_item(), rerolled[i].get());
 }
 
 TEST(CubesAndSnacksHolder, StandsInColumnsOnAWideWindowAndInRowsOnATallOne) {
