@@ -192,6 +192,8 @@ RunStatePtr GameManager::get_run_state() const {
         return item ? std::make_shared<BallItem>(*item) : nullptr;
     };
     for (const BallItemPtr& item : player_info.build) state->current_build.push_back(copy(item));
+    for (const BallItemPtr& item : player_info.unracked_build)
+        state->current_build.push_back(copy(item));
     for (const BallItemPtr& item : player_info.passives)
         state->current_passives.push_back(copy(item));
     for (const BallItemPtr& item : player_info.cubes) state->current_cubes.push_back(copy(item));

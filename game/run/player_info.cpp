@@ -63,11 +63,15 @@ void PlayerInfo::initial_setup() {
     if (global.chosen_difficulty) hp = global.chosen_difficulty->maxHp;
     for (size_t i = 0; i < build.size(); ++i)
         build[i] = start_build[i] ? std::make_shared<BallItem>(*start_build[i]) : nullptr;
+    unracked_build.clear();
     passives.fill(nullptr);
 }
 
 void PlayerInfo::set_player_state(const RunState& state) {
-    fill_slots(build, state.current_build, "build");
+    auto past_slots = state.current_build.begin() + static_cast<std::ptrdiff_t>(std::min<size_t>(
+                                                        state.current_build.size(), BUILD_SIZE));
+    fill_slots(build, {state.current_build.begin(), past_slots}, "build");
+    unracked_build.assign(past_slots, state.current_build.end());
     fill_slots(passives, state.current_passives, "snack");
     cubes.clear();
     for (const BallItemPtr& cube : state.current_cubes)

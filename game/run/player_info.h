@@ -68,6 +68,9 @@ public:
 
     std::array<BallItemPtr, BUILD_SIZE> start_build{};
     std::array<BallItemPtr, BUILD_SIZE> build{};
+    /// A continued run's build entries past the last slot: never racked nor shown, but written
+    /// back with the run so that no save loses them.
+    std::vector<BallItemPtr> unracked_build;
     std::array<BallItemPtr, MAX_PASSIVES> passives{};
     std::vector<BallItemPtr> cubes;
     int64_t money = 0;

@@ -68,7 +68,7 @@ int RunState::sanitize(int max_hp) {
     fixes += clamp_field(hp, 1, std::max(1, max_hp), "hp");
     fixes += clamp_field(cocktail_tickets, 0, MAX_TICKETS, "cocktail_tickets");
     fixes += clamp_field(snack_tickets, 0, MAX_TICKETS, "snack_tickets");
-    fixes += clean_items(current_build, MAX_BUILD_ENTRIES, true, "build");
+    fixes += clean_items(current_build, MAX_KEPT_BUILD_ENTRIES, true, "build");
     fixes += clean_items(current_passives, MAX_PASSIVE_ENTRIES, true, "snack");
     fixes += clean_items(current_cubes, MAX_CUBES, false, "cube");
     return fixes;
@@ -196,7 +196,7 @@ RunState RunState::from_json(SaveReader& reader, const ItemLookup& lookup) {
     if (!reader.is_object()) return run;
     reader.read("money", run.money, 0, BallItem::SCORE_CAP);
     reader.read("hp", run.hp, 0, MAX_COUNT);
-    read_items(reader, "current_build", run.current_build, MAX_BUILD_ENTRIES, lookup);
+    read_items(reader, "current_build", run.current_build, MAX_KEPT_BUILD_ENTRIES, lookup);
     read_items(reader, "current_cubes", run.current_cubes, MAX_CUBES, lookup);
     read_items(reader, "current_passives", run.current_passives, MAX_PASSIVE_ENTRIES, lookup);
     reader.read("seed_text", run.seed_text);

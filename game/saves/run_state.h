@@ -26,6 +26,9 @@ struct RunState {
     static constexpr int MAX_TICKETS = 999;
     static constexpr int MAX_COUNT = 1'000'000;
     static constexpr size_t MAX_BUILD_ENTRIES = 15;
+    /// Seeded and creative runs are made with one build entry more than the build has slots;
+    /// the file keeps that entry, the rack never shows it.
+    static constexpr size_t MAX_KEPT_BUILD_ENTRIES = MAX_BUILD_ENTRIES + 1;
     static constexpr size_t MAX_PASSIVE_ENTRIES = 4;
     static constexpr size_t COCKTAIL_BAR_ENTRIES = 3;
     static constexpr size_t MAX_CUBES = 64;

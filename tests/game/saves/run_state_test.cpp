@@ -68,7 +68,7 @@ TEST(RunStateSanitize, BrokenItemsAndOverlongListsAreDropped) {
     state.current_passives.assign(6, item_with_definition());
     state.current_cubes = {nullptr, item_with_definition()};
     state.sanitize(3);
-    EXPECT_EQ(state.current_build.size(), RunState::MAX_BUILD_ENTRIES);
+    EXPECT_EQ(state.current_build.size(), RunState::MAX_KEPT_BUILD_ENTRIES);
     EXPECT_EQ(state.current_build[3], nullptr);
     EXPECT_EQ(state.current_build[5]->level, 1);
     EXPECT_EQ(state.current_passives.size(), RunState::MAX_PASSIVE_ENTRIES);

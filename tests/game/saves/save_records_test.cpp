@@ -232,7 +232,7 @@ TEST(SaveRecords, TextsThatAreNoRecordAreRefused) {
 
 TEST(SaveRecords, ARunFromAFileIsCutToItsSlotsAndLosesUnknownItems) {
     RunState run = full_run();
-    run.current_build.assign(16, item("APPLE"));
+    run.current_build.assign(RunState::MAX_KEPT_BUILD_ENTRIES + 1, item("APPLE"));
     nlohmann::json json = run.to_json();
     json["current_build"][4]["id"] = "NO-SUCH-BALL";
     json["current_build"][5]["level"] = 0;
@@ -241,7 +241,7 @@ TEST(SaveRecords, ARunFromAFileIsCutToItsSlotsAndLosesUnknownItems) {
     testing_support::LogCapture log;
     std::optional<RunState> read = RunState::decode(json.dump(), definition, Mode::CLAMP, "run");
     ASSERT_TRUE(read);
-    EXPECT_EQ(read->current_build.size(), 15u);
+    EXPECT_EQ(read->current_build.size(), RunState::MAX_KEPT_BUILD_ENTRIES);
     EXPECT_EQ(read->current_build[4], nullptr);
     EXPECT_EQ(read->current_build[5]->level, 1);
     EXPECT_TRUE(log.any_contains("NO-SUCH-BALL"));

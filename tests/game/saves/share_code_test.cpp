@@ -77,9 +77,9 @@ TEST(ShareCode, ACodeWithAnythingWrongIsRefused) {
         {"nested", code_of(R"({"kind":"run","version":1,"x":[[[[[[[[]]]]]]]]})")},
         {"unknown item",
          code_of(run_text([](nlohmann::json& j) { j["current_build"][0]["id"] = "NOPE"; }))},
-        {"sixteen build entries", code_of(run_text([](nlohmann::json& j) {
+        {"seventeen build entries", code_of(run_text([](nlohmann::json& j) {
              j["current_build"] = nlohmann::json::array();
-             for (int i = 0; i < 16; ++i) j["current_build"].push_back(nullptr);
+             for (int i = 0; i < 17; ++i) j["current_build"].push_back(nullptr);
          }))},
         {"five snacks", code_of(run_text([](nlohmann::json& j) {
              j["current_passives"] = {nullptr, nullptr, nullptr, nullptr, nullptr};

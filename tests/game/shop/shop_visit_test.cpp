@@ -15,9 +15,11 @@
 #include "tests/game/support/game_fixture.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -173,6 +175,41 @@ TEST(ShopVisit, AMoveJustBeforeARerollIsInTheSavedRun) {
         ASSERT_NE(saves.run_state->current_build[14], nullptr);
         EXPECT_EQ(saves.run_state->current_build[14]->get_id_side(0), "8-BALL");
         EXPECT_EQ(saves.run_state->times_rerolled, 1);
+    }
+    std::filesystem::remove_all(folder);
+}
+
+TEST(ShopVisit, ASixteenthBuildEntryIsNeverRackedButKeptInTheFileAcrossSaves) {
+    auto folder = std::filesystem::temp_directory_path() / "cuebound_shop_sixteenth_entry";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    {
+        ShopFixture f(folder);
+        RunState saved;
+        saved.chosen_deck_id = "1_CLASSIC";
+        saved.chosen_difficulty_id = "diff_1";
+        saved.level_number = 1;
+        saved.money = 10;
+        saved.current_build.assign(RunState::MAX_KEPT_BUILD_ENTRIES, nullptr);
+        saved.current_build[0] = f.item("8-BALL");
+        saved.current_build[15] = f.item("APPLE");
+        std::ofstream(folder / SaveManager::RUN_FILE) << saved.encode();
+        SaveManager& saves = *f.services.save_manager;
+        ASSERT_TRUE(saves.choose_saved_run());
+        f.start();
+        ASSERT_TRUE(f.game->round.in_shop);
+        ASSERT_EQ(f.shop().get_inventory_slots().size(), 15u);
+        for (const ShopSlot* slot : f.shop().get_inventory_slots())
+            EXPECT_FALSE(slot->get_ball() && slot->get_ball()->ball_item->has_id("APPLE"));
+
+        f.game->player_info.money = 50;
+        ASSERT_TRUE(f.shop().reroll());  // saves the run
+        ASSERT_TRUE(f.shop().reroll());  // and again, from the state the first save left
+        std::ifstream file(folder / SaveManager::RUN_FILE);
+        nlohmann::json written = nlohmann::json::parse(file, nullptr, false);
+        ASSERT_EQ(written["current_build"].size(), 16u);
+        EXPECT_EQ(written["current_build"][0]["id"], "8-BALL");
+        EXPECT_EQ(written["current_build"][15]["id"], "APPLE");
     }
     std::filesystem::remove_all(folder);
 }
