@@ -66,7 +66,7 @@ void DialogBox::draw(engine::Renderer& r) {
     r.draw_rounded_rect({bubble.position + Vec2{0, 6}, bubble.size}, 22.0f, Color(0, 0, 0, 0.25f));
     Color paper = Color::from_rgba8(0xfb, 0xf4, 0xe6);
     r.draw_rounded_rect(bubble, 22.0f, paper);
-    Vec2 tail[3] = {{-18.0f, 0.0f}, {18.0f, 0.0f}, {-4.0f, 26.0f}};
+    Vec2 tail[3] = {{-18.0f, 0.0f}, {18.0f, 0.0f}, {-4.0f, TAIL}};
     r.draw_polygon(tail, paper);
     r.draw_rounded_rect_outline(bubble, 22.0f, Color::from_rgba8(0xd9, 0xb8, 0x8f), 3.0f);
 }

@@ -19,6 +19,13 @@ public:
     static constexpr double TYPE_TIME_PER_CHAR = 0.015;
     static constexpr double CHATTER_STEP = 0.1;
     static constexpr engine::Vec2 SIZE{330.0f, 118.0f};
+    /// How far the bubble's tail reaches below it.
+    static constexpr float TAIL = 26.0f;
+
+    /// The bubble with its tail, around the box's origin (the tail's root).
+    static engine::Rect2 bubble_rect() {
+        return {{-SIZE.x * 0.5f, -SIZE.y}, {SIZE.x, SIZE.y + TAIL}};
+    }
 
     DialogBox();
 

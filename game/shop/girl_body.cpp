@@ -60,10 +60,11 @@ void GirlBody::draw_body(engine::Renderer& r, Vec2 at) {
     r.draw_line(at + Vec2{-36, -92}, at + Vec2{-22, -128}, p.apron, 6.0f);
     r.draw_line(at + Vec2{36, -92}, at + Vec2{22, -128}, p.apron, 6.0f);
     // Arms reaching down to the counter.
-    r.draw_line(at + Vec2{-58, -118}, at + Vec2{-82, -10}, p.dress, 22.0f);
-    r.draw_line(at + Vec2{58, -118}, at + Vec2{82, -10}, p.dress, 22.0f);
-    r.draw_circle(at + Vec2{-82, -6}, 13.0f, SKIN);
-    r.draw_circle(at + Vec2{82, -6}, 13.0f, SKIN);
+    const float hand_x = HAND_REACH - HAND_RADIUS;
+    r.draw_line(at + Vec2{-58, -118}, at + Vec2{-hand_x, -10}, p.dress, 22.0f);
+    r.draw_line(at + Vec2{58, -118}, at + Vec2{hand_x, -10}, p.dress, 22.0f);
+    r.draw_circle(at + Vec2{-hand_x, -6}, HAND_RADIUS, SKIN);
+    r.draw_circle(at + Vec2{hand_x, -6}, HAND_RADIUS, SKIN);
     r.draw_rect({at + Vec2{-12, -150}, {24, 26}}, SKIN);
     // Hair behind, head, fringe.
     r.draw_circle(head + Vec2{0, 6}, 60.0f, p.hair);

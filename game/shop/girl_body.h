@@ -12,6 +12,9 @@ public:
     static constexpr int ORNAMENT_FRAMES = 4;
     static constexpr double FRAME_TIME = 0.2;
     static constexpr double REST_TIME = 2.0;
+    /// How far her hands reach out either side of her middle: the counter must hide them.
+    static constexpr float HAND_REACH = 95.0f;
+    static constexpr float HAND_RADIUS = 13.0f;
 
     enum class Costume { PLAIN, HALLOWEEN, CHRISTMAS };
 

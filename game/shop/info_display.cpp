@@ -12,6 +12,7 @@
 #include "game/services/text_formatter.h"
 #include "game/services/ui_manager.h"
 #include "game/shop/info_card.h"
+#include "game/shop/shop_manager.h"
 #include "game/table/ball.h"
 #include "game/table/ball_sphere.h"
 #include "game/table/camera.h"
@@ -225,17 +226,52 @@ void InfoDisplay::_place() {
     const Camera* camera = Global::get().camera.get();
     if (!camera) return;
     const GameManager* game = Global::get().gameManager.get();
-    bool in_shop = game && game->round.in_shop;
     Vec2 screen = camera->viewport_size;
     float pad = std::min(screen.x, screen.y) * 0.02f;
-    at_top = true;
-    if (!in_shop) {
-        if (auto* item = dynamic_cast<engine::Node2D*>(ball.get()))
-            at_top = camera->world_to_screen(item->get_global_position()).y > screen.y * 0.5f;
+    std::optional<Vec2> item_at;
+    if (auto* item = dynamic_cast<engine::Node2D*>(ball.get()))
+        item_at = camera->world_to_screen(item->get_global_position());
+    Vec2 near{pad + camera->safe_insets.left * camera->zoom.x,
+              pad + camera->safe_insets.top * camera->zoom.y};
+    Vec2 far_edge{screen.x - pad - camera->safe_insets.right * camera->zoom.x,
+                  screen.y - pad - camera->safe_insets.bottom * camera->zoom.y};
+    if (game && game->round.in_shop) {
+        _take_shop_corner(near, far_edge, item_at, game->shop.speech_rect(), *camera);
+    } else {
+        at_left = true;
+        at_top = !item_at || item_at->y > screen.y * 0.5f;
     }
-    float height = card->get_size().y * scale_value * zoom_comp;
-    set_offset({pad + camera->safe_insets.left * camera->zoom.x,
-                at_top ? pad + camera->safe_insets.top * camera->zoom.y : screen.y - pad - height});
+    Vec2 size = card->get_size() * scale_value * zoom_comp;
+    set_offset({at_left ? near.x : far_edge.x - size.x, at_top ? near.y : far_edge.y - size.y});
+}
+
+void InfoDisplay::_take_shop_corner(Vec2 near, Vec2 far_edge, std::optional<Vec2> item_at,
+                                    std::optional<engine::Rect2> speech, const Camera& camera) {
+    // The first corner where the card hides neither the shopkeeper's speech nor the item it
+    // explains; with none, the left corner away from the item.
+    std::optional<engine::Rect2> speech_on_screen;
+    if (speech) {
+        Vec2 a = camera.world_to_screen(speech->position);
+        Vec2 b = camera.world_to_screen(speech->end());
+        speech_on_screen = engine::Rect2{a, b - a};
+    }
+    struct Corner {
+        bool left, top;
+    };
+    static constexpr Corner CORNERS[] = {
+        {true, true}, {true, false}, {false, true}, {false, false}};
+    Vec2 full = card->get_size() * zoom_comp;
+    for (const Corner& c : CORNERS) {
+        engine::Rect2 rect{
+            {c.left ? near.x : far_edge.x - full.x, c.top ? near.y : far_edge.y - full.y}, full};
+        if (speech_on_screen && rect.intersects(*speech_on_screen)) continue;
+        if (item_at && rect.has_point(*item_at)) continue;
+        at_left = c.left;
+        at_top = c.top;
+        return;
+    }
+    at_left = true;
+    at_top = !item_at || item_at->y > camera.viewport_size.y * 0.5f;
 }
 
 void InfoDisplay::process(double delta) {

@@ -13,6 +13,7 @@
 #include "game/services/hover_state.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@ class RichTextLabel;
 namespace game {
 
 class BallSphere;
+class Camera;
 class InfoCard;
 class KeywordPanel;
 
@@ -71,6 +73,7 @@ public:
     int fake_level = 1;
     float zoom_comp = 1.0f;
     bool at_top = true;
+    bool at_left = true;
     double spin = 0.0;
 
     // What the card shows, as filled by `update`.
@@ -93,6 +96,11 @@ private:
     void process(double delta) override;
 
     void _place();
+    /// Sets `at_left` and `at_top` for a card in the shop, between the screen's padded corners
+    /// `near` and `far_edge`.
+    void _take_shop_corner(engine::Vec2 near, engine::Vec2 far_edge,
+                           std::optional<engine::Vec2> item_at, std::optional<engine::Rect2> speech,
+                           const Camera& camera);
     void _recompute_zoom_comp();
     void _on_hovered(engine::Node& object, BallItemPtr item, InfoKind kind);
 

@@ -13,6 +13,8 @@ constexpr float SLOT_STEP = 76.0f;
 constexpr float ROW_STEP = 66.0f;
 /// The counter's top and front, from just under the offers down.
 constexpr float COUNTER_HEIGHT = 150.0f;
+/// A portrait counter's left end, from the view's edge.
+constexpr float COUNTER_EDGE = 16.0f;
 
 Rect2 centered(Vec2 center, Vec2 size) {
     return {center - size * 0.5f, size};
@@ -58,7 +60,9 @@ ShopLayout::ShopLayout(Vec2 half_extent, bool is_portrait)
         float y = -half.y * 0.32f;
         for (int i = 0; i < 3; ++i)
             offers[static_cast<size_t>(i)] = {50.0f + (i - 1) * 130.0f, y - 12.0f};
-        counter_top = {{-half.x + 125.0f, y + 2.0f}, {2.0f * half.x - 250.0f, 110.0f}};
+        // The counter reaches past the shopkeeper's far hand, to the view's edge.
+        counter_top = {{-half.x + COUNTER_EDGE, y + 2.0f},
+                       {2.0f * half.x - 125.0f - COUNTER_EDGE, 110.0f}};
         shopkeeper = {-240.0f, y + 34.0f};
         float poster_y = -half.y + 96.0f;
         for (int i = 0; i < 3; ++i)

@@ -14,6 +14,7 @@
 #include "game/services/ui_manager.h"
 #include "game/shop/build_board.h"
 #include "game/shop/cocktail_bar.h"
+#include "game/shop/dialog_box.h"
 #include "game/shop/sell_zone.h"
 #include "game/shop/shop_ball.h"
 #include "game/shop/shop_focus.h"
@@ -307,6 +308,12 @@ void ShopManager::_read_pointer() {
 
 bool ShopManager::can_select() const {
     return is_open && !moving() && !UIManager::get().is_popup_open();
+}
+
+std::optional<engine::Rect2> ShopManager::speech_rect() const {
+    const DialogBox& box = *view->girl->dialog;
+    if (!is_open || !box.is_visible_in_tree()) return std::nullopt;
+    return box.get_global_transform().xform_bounds(DialogBox::bubble_rect());
 }
 
 void ShopManager::set_state(ShopState new_state) {

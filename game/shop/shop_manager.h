@@ -17,6 +17,7 @@
 #include "game/saves/run_state.h"
 #include "game/shop/shop_layout.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -135,6 +136,8 @@ public:
     bool pointer_released() const { return _released; }
     /// Not over a popup, not sliding: the pointer may select.
     bool can_select() const;
+    /// Where the shopkeeper's speech stands while she speaks, in world units.
+    std::optional<engine::Rect2> speech_rect() const;
 
     // --- state -----------------------------------------------------------------------------------
     ShopState state = ShopState::Balls;

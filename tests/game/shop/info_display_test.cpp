@@ -4,6 +4,7 @@
 #include "game/shop/info_display.h"
 #include "engine/i18n/translation_server.h"
 #include "game/services/ui_manager.h"
+#include "game/shop/info_card.h"
 #include "game/shop/shop_ball.h"
 #include "game/shop/shop_slot.h"
 #include "game/table/camera.h"
@@ -88,6 +89,33 @@ TEST(InfoDisplay, ANumberBallOffersNoPreviewAndATableBallHasItsCardToo) {
     ASSERT_TRUE(card.is_info_visible());
     EXPECT_EQ(card.ball_item, two->ball_item());
     EXPECT_FALSE(card.can_preview_levels());
+}
+
+TEST(InfoDisplay, InTheShopTheCardHidesNeitherTheShopkeepersSpeechNorTheItemItExplains) {
+    for (Vec2 window : {Vec2{1280, 720}, Vec2{720, 1280}}) {
+        CardFixture f;
+        f.start_and_rack();
+        f.game->camera.set_window_size(window);
+        f.game->debug_round_end(true);
+        f.answer(PopupKind::ROUND_OVER, "continue");
+        ShopManager& shop = f.game->shop;
+        ASSERT_TRUE(f.until([&] { return shop.is_open && shop.speech_rect(); }));
+        f.frames(30);
+        Vec2 a = f.game->camera.world_to_screen(shop.speech_rect()->position);
+        Vec2 b = f.game->camera.world_to_screen(shop.speech_rect()->end());
+        const engine::Rect2 speech{a, b - a};
+        for (ShopSlot* slot :
+             {shop.shop_slots[0], shop.get_inventory_slots()[0], shop.get_inventory_slots()[1]}) {
+            Vec2 at = f.game->camera.world_to_screen(slot->get_global_position());
+            f.point_at(slot->get_global_position());
+            InfoDisplay& card = f.card();
+            f.frames(30);
+            ASSERT_TRUE(card.is_info_visible()) << window.x << "x" << window.y;
+            const engine::Rect2 drawn{card.get_offset(), card.card->get_size() * card.get_scale()};
+            EXPECT_FALSE(drawn.intersects(speech)) << window.x << "x" << window.y;
+            EXPECT_FALSE(drawn.has_point(at)) << window.x << "x" << window.y;
+        }
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "game/services/save_manager.h"
 #include "game/services/ui_manager.h"
 #include "game/shop/build_board.h"
+#include "game/shop/girl_body.h"
 #include "game/shop/sell_zone.h"
 #include "game/shop/shop_ball.h"
 #include "game/shop/shop_focus.h"
@@ -212,6 +213,23 @@ TEST(ShopVisit, ASixteenthBuildEntryIsNeverRackedButKeptInTheFileAcrossSaves) {
         EXPECT_EQ(written["current_build"][15]["id"], "APPLE");
     }
     std::filesystem::remove_all(folder);
+}
+
+TEST(ShopVisit, TheCounterHidesTheShopkeepersHandsInEitherWindow) {
+    for (Vec2 window : {Vec2{1280, 720}, Vec2{720, 1280}}) {
+        ShopFixture f;
+        f.start_and_rack();
+        f.game->camera.set_window_size(window);
+        f.game->debug_round_end(true);
+        f.answer(PopupKind::ROUND_OVER, "continue");
+        ASSERT_TRUE(f.until([&] { return f.shop().is_open; }));
+        f.frames(2);
+        const ShopLayout& l = f.shop().layout;
+        EXPECT_LE(l.counter_top.position.x, l.shopkeeper.x - GirlBody::HAND_REACH)
+            << window.x << "x" << window.y;
+        EXPECT_GE(l.counter_top.end().x, l.shopkeeper.x + GirlBody::HAND_REACH)
+            << window.x << "x" << window.y;
+    }
 }
 
 TEST(ShopVisit, BuyingIntoAFullBuildFailsAndKeepsTheMoney) {
