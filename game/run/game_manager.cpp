@@ -63,6 +63,7 @@ GameManager::GameManager()
     // Touch aiming may start anywhere over the table and just beyond its ends.
     safe_y = -TableLayout::CLOTH_HALF.y - 40.0f;
     safe_y2 = TableLayout::CLOTH_HALF.y + 40.0f;
+    table.add_planets_display();
 
     player_info.money_gained.connect(this,
                                      [this](int64_t amount) { counters.money_earned += amount; });

@@ -23,6 +23,9 @@ constexpr float PANEL_GAP = 12.0f;
 constexpr float ROUND_HEIGHT = 44.0f;
 constexpr float SCORE_HEIGHT = 104.0f;
 constexpr float SMALL_PANEL_HEIGHT = 48.0f;
+/// Room for one planet picture and a small gap; less in the narrow band of a portrait window.
+constexpr float PLANET_STEP = 32.0f;
+constexpr float PORTRAIT_PLANET_STEP = 27.0f;
 
 /// How far a pocket's label stands from the frame's edge: outside it in landscape, on it in
 /// portrait, where it moves along the rail off its pocket.
@@ -50,6 +53,11 @@ DisplayLayout::DisplayLayout(bool is_portrait) : portrait(is_portrait) {
         pocketed_newest = {-180.0f, HALF.y + 40.0f};
         pocketed_step = {PocketedBallRow::SLOT_STEP, 0.0f};
         end_round_center = {HALF.x - 120.0f, HALF.y + 104.0f};
+        // Left of where a pocketed ball comes into its row.
+        planets_first = {-HALF.x - 28.0f, HALF.y + 26.0f};
+        planets_step = {PORTRAIT_PLANET_STEP, 0.0f};
+        planets_per_line = 4;
+        planets_line_step = {0.0f, PORTRAIT_PLANET_STEP};
         return;
     }
     const float x = HALF.x + 20.0f;
@@ -67,6 +75,9 @@ DisplayLayout::DisplayLayout(bool is_portrait) : portrait(is_portrait) {
     pocketed_step = {0.0f, PocketedBallRow::SLOT_STEP};
     end_round_center = {x + SIDE_PANEL_WIDTH * 0.5f,
                         (hearts_panel.end().y + shots_center.y - shots_length * 0.5f) * 0.5f};
+    planets_first = {pocketed_newest.x - 62.0f, pocketed_newest.y};
+    planets_step = {0.0f, PLANET_STEP};
+    planets_per_line = 10;
 }
 
 DisplayLayout::PocketLabel DisplayLayout::pocket_label(Vec2 pocket) const {

@@ -7,10 +7,12 @@
 //
 // Landscape: the panels stack right of the table below its top pocket's label, the shots-left
 // row runs down under them, and the pocketed-ball row runs down left of the table below the
-// floating display; the end-round button stands between the panels and the shots-left row.
+// floating display, with the planets in a column beside it; the end-round button stands between
+// the panels and the shots-left row.
 // Portrait: the panels share the band above the table right of the floating display, and the
 // pocketed-ball row and the shots-left row the band below, with the shot widget's place between
-// them and the end-round button right of that place. The pocket labels sit just outside the frame
+// them, the end-round button right of that place and the planets in a block left of the
+// pocketed-ball row. The pocket labels sit just outside the frame
 // in landscape; a portrait window has no room there, so they sit on the frame beside their pocket,
 // their extra-score badges pointing inward.
 
@@ -48,6 +50,12 @@ public:
     engine::Vec2 pocketed_step;
     /// The end-round button's centre.
     engine::Vec2 end_round_center;
+    /// The planets row: the first planet, the step to the next on a line, and the step to the
+    /// next line.
+    engine::Vec2 planets_first;
+    engine::Vec2 planets_step;
+    int planets_per_line = 1;
+    engine::Vec2 planets_line_step;
 };
 
 }  // namespace game

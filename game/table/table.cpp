@@ -9,6 +9,7 @@
 #include "game/table/finish_round_button.h"
 #include "game/table/global_physics.h"
 #include "game/table/pentagram.h"
+#include "game/table/planets_display.h"
 #include "game/table/pocket.h"
 #include "game/table/pocketed_ball_row.h"
 #include "game/table/shots_info.h"
@@ -176,6 +177,14 @@ void Table::_choose_layout() {
     shots_info->place(layout.shots_center, layout.shots_axis, layout.shots_length);
     score_position = layout.score_panel.center();
     finish_round_button->set_position(layout.end_round_center);
+    if (planets_display)
+        planets_display->place(layout.planets_first, layout.planets_step, layout.planets_per_line,
+                               layout.planets_line_step);
+}
+
+void Table::add_planets_display() {
+    planets_display = &add_child<PlanetsDisplay>();
+    _choose_layout();
 }
 
 void Table::show_end_round() {

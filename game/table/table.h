@@ -29,6 +29,7 @@ class Ball;
 class FinishRoundButton;
 class HpInfo;
 class Pentagram;
+class PlanetsDisplay;
 class Pocket;
 class PocketedBallRow;
 class ScoreDisplayDiamond;
@@ -67,6 +68,9 @@ public:
     void increase_pentagram();
     /// A new round: no strokes, no resting passive balls.
     void reset_table_stuff();
+    /// The planets row shows ball records, so the game adds it; a table without the content
+    /// stands without it.
+    void add_planets_display();
 
     // --- the passive-ball spots --------------------------------------------------------------
     std::optional<engine::Vec2> get_passive_ball_spot() const {
@@ -103,6 +107,7 @@ public:
     PocketedBallRow* graveyard = nullptr;
     HpInfo* hp_info = nullptr;
     Pentagram* pentagram = nullptr;
+    PlanetsDisplay* planets_display = nullptr;
     ScoreDisplayDiamond* score_display_diamond = nullptr;
     ShotsInfo* shots_info = nullptr;
     PassiveBallSpots passive_ball_spots;

@@ -7,11 +7,17 @@
 #include <vector>
 
 #include "game/events/event_manager.h"
+#include "game/services/ball_database.h"
 #include "game/services/global.h"
+#include "game/table/ball.h"
+#include "game/table/ball_sphere.h"
 #include "game/table/cursed_balls_manager.h"
+#include "game/table/display_layout.h"
 #include "game/table/passive_cube.h"
 #include "game/table/passive_item.h"
 #include "game/table/pentagram.h"
+#include "game/table/planets_display.h"
+#include "game/table/pocketed_ball_row.h"
 #include "game/table/table.h"
 #include "game/ui/adaptive_list_container.h"
 #include "tests/game/support/ability_fixture.h"
@@ -111,6 +117,36 @@ TEST(CubesAndSnacksHolder, EnlistsCubesFirstAndRebuildsAtEverySetUp) {
     ASSERT_EQ(displays.size(), rerolled.size() + 1);
     for (size_t i = 0; i < rerolled.size(); ++i)
         EXPECT_EQ(displays[i]->get_item(), rerolled[i].get());
+}
+
+TEST(PlanetsRow, ShowsEveryPlanetOnceClearOfWhereAPocketedBallComesIn) {
+    Widgets f;
+    PlanetsDisplay& row = *f.game->table.planets_display;
+    std::vector<std::string> planets;
+    for (const BallResourcePtr& ball : f.services.ball_database->balls)
+        if (std::count(ball->tags.begin(), ball->tags.end(), "TAG_PLANET") ||
+            std::count(ball->tags.begin(), ball->tags.end(), "TAG_PLANET?"))
+            planets.push_back(ball->id);
+    std::vector<std::string> shown = row.planet_id_list;
+    std::sort(planets.begin(), planets.end());
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(shown, planets);
+    ASSERT_EQ(row.slots.size(), row.planet_id_list.size());
+
+    for (bool portrait : {false, true}) {
+        SCOPED_TRACE(portrait ? "portrait" : "landscape");
+        const DisplayLayout layout(portrait);
+        row.place(layout.planets_first, layout.planets_step, layout.planets_per_line,
+                  layout.planets_line_step);
+        const engine::Vec2 comes_in = layout.pocketed_newest - layout.pocketed_step.normalized() *
+                                                                   PocketedBallRow::ENTER_DISTANCE;
+        for (const BallSphere* slot : row.slots) {
+            EXPECT_GT(slot->get_position().distance_to(comes_in),
+                      PlanetsDisplay::RADIUS + Ball::RADIUS);
+            EXPECT_GT(slot->get_position().distance_to(layout.pocketed_newest),
+                      PlanetsDisplay::RADIUS + Ball::RADIUS);
+        }
+    }
 }
 
 TEST(CubesAndSnacksHolder, StandsInColumnsOnAWideWindowAndInRowsOnATallOne) {
