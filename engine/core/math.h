@@ -143,7 +143,9 @@ struct Transform2D {
     Vec2 origin;
 
     static Transform2D make(Vec2 position, float rotation, Vec2 scale) {
-        float c = std::cos(rotation), s = std::sin(rotation);
+        // Most nodes never turn: the same numbers as cos and sin of (signed) zero, for less.
+        const bool turned = rotation != 0.0f;
+        float c = turned ? std::cos(rotation) : 1.0f, s = turned ? std::sin(rotation) : rotation;
         return {Vec2{c, s} * scale.x, Vec2{-s, c} * scale.y, position};
     }
     constexpr Vec2 xform(Vec2 p) const { return x * p.x + y * p.y + origin; }

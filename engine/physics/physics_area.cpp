@@ -51,10 +51,14 @@ void PhysicsArea::_update() {
     // came near the circle are tested, for standing in it now or else for having crossed it.
     std::vector<Handle<PhysicsBody2D>> now, crossed;
     const float reach = std::max(radius_, PhysicsBody2D::MIN_RADIUS);
-    for (PhysicsBody2D* body : world_->moving_) {
-        if (!body->_may_have_neared(center_, reach) || !body->passes(moving) ||
-            !body->body_->IsEnabled())
+    const Vec2 lo = center_ - Vec2{reach, reach}, hi = center_ + Vec2{reach, reach};
+    const std::vector<PhysicsWorld::PathBox>& boxes = world_->_path_boxes();
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        if (hi.x < boxes[i].lo.x || hi.y < boxes[i].lo.y || lo.x > boxes[i].hi.x ||
+            lo.y > boxes[i].hi.y)
             continue;
+        PhysicsBody2D* body = world_->moving_[i];
+        if (!body->passes(moving) || !body->body_->IsEnabled()) continue;
         if (overlaps(*body))
             now.push_back(body);
         else if (!contains(*body) && _crossed_by(*body))

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/log.h"
 #include "engine/physics/box2d_units.h"
@@ -182,6 +183,7 @@ void PhysicsBody2D::_measure_reach() {
             reach_ = std::max(reach_, to_pixels(corner.Length()));
         }
     }
+    world_->path_boxes_stale_ = true;
 }
 
 float PhysicsBody2D::circle_radius(int shape) const {
@@ -241,8 +243,18 @@ void PhysicsBody2D::_push_if_moved() {
     if (moved) _restart_path();
 }
 
+PhysicsWorld::PathBox PhysicsBody2D::_path_box() const {
+    if (path_.empty()) {  // not stepped yet: nothing bounds it
+        constexpr float FAR = std::numeric_limits<float>::infinity();
+        return {{-FAR, -FAR}, {FAR, FAR}};
+    }
+    const Vec2 grow{reach_ + PATH_MARGIN, reach_ + PATH_MARGIN};
+    return {path_min_ - grow, path_max_ + grow};
+}
+
 void PhysicsBody2D::_restart_path() {
     path_.clear();
+    world_->path_boxes_stale_ = true;
     if (body_) _add_to_path(to_pixels(body_->GetPosition()));
 }
 
@@ -254,6 +266,7 @@ void PhysicsBody2D::_add_to_path(Vec2 point) {
         path_max_ = {std::max(path_max_.x, point.x), std::max(path_max_.y, point.y)};
     }
     path_.push_back(point);
+    world_->path_boxes_stale_ = true;
 }
 
 void PhysicsBody2D::_sync_from_body() {

@@ -18,6 +18,7 @@
 #include "engine/core/signal.h"
 #include "engine/physics/physics_contact.h"
 #include "engine/physics/physics_query.h"
+#include "engine/physics/physics_world.h"
 #include "engine/render/node_2d.h"
 
 class b2Body;
@@ -185,14 +186,9 @@ private:
     void _measure_reach();
     /// Whether the body's shapes may have come within `radius` of `point` anywhere on its way
     /// through the last step (or where it stands, before its first step).
-    bool _may_have_neared(Vec2 point, float radius) const {
-        if (path_.empty()) return true;  // not stepped yet: nothing bounds it
-        // The margin is far above the overlap tests' tolerance.
-        const float grow = reach_ + radius + PATH_MARGIN;
-        return point.x >= path_min_.x - grow && point.y >= path_min_.y - grow &&
-               point.x <= path_max_.x + grow && point.y <= path_max_.y + grow;
-    }
-    static constexpr float PATH_MARGIN = 0.5f;  // pixels
+    /// Where the shapes went through the step, for the areas' first test.
+    PhysicsWorld::PathBox _path_box() const;
+    static constexpr float PATH_MARGIN = 0.5f;  // pixels, far above the overlap tests' tolerance
     void _push_if_moved();
     void _push_transform();
     BodyContact* _find_contact(uint64_t other_id);

@@ -307,10 +307,21 @@ b2Body* PhysicsWorld::_add_body(PhysicsBody2D& body, int kind) {
     body.id_ = next_body_id_++;
     bodies_.push_back(&body);
     if (def.type != b2_staticBody) moving_.push_back(&body);
+    path_boxes_stale_ = true;
     return world_->CreateBody(&def);
 }
 
+const std::vector<PhysicsWorld::PathBox>& PhysicsWorld::_path_boxes() {
+    if (path_boxes_stale_) {
+        path_boxes_.clear();
+        for (const PhysicsBody2D* body : moving_) path_boxes_.push_back(body->_path_box());
+        path_boxes_stale_ = false;
+    }
+    return path_boxes_;
+}
+
 void PhysicsWorld::_kind_changed(PhysicsBody2D& body) {
+    path_boxes_stale_ = true;
     std::erase(moving_, &body);
     if (body.kind() == BodyKind::STATIC) return;
     auto at = std::lower_bound(moving_.begin(), moving_.end(), body.id(),
@@ -324,6 +335,7 @@ void PhysicsWorld::_remove_body(PhysicsBody2D& body) {
     std::erase(hooked_, &body);
     std::erase(bodies_, &body);
     std::erase(moving_, &body);
+    path_boxes_stale_ = true;
     world_->DestroyBody(body.body_);
     // Touches the destroyed body took part in were ended (EndContact) above; their reports
     // would name a body that is gone, so they are dropped.

@@ -135,6 +135,9 @@ private:
     friend class PhysicsArea;
     struct Callbacks;
     struct RawEvent;
+    struct PathBox {
+        Vec2 lo, hi;
+    };
 
     b2Body* _add_body(PhysicsBody2D& body, int kind);
     void _remove_body(PhysicsBody2D& body);
@@ -144,6 +147,9 @@ private:
     void _kind_changed(PhysicsBody2D& body);
     void _hand_out_contacts();
     void _test_areas();
+    /// Each moving body's path box, by the index in `moving_`: every area tests them all, so
+    /// they sit side by side and are remade only after a body moved, came or went.
+    const std::vector<PathBox>& _path_boxes();
     b2World& _b2() const { return *world_; }
 
     std::unique_ptr<b2World> world_;
@@ -152,6 +158,8 @@ private:
     std::vector<PhysicsBody2D*> moving_;  // the kinematic and dynamic ones, in the same order
     std::vector<PhysicsBody2D*> hooked_;  // bodies with step hooks, in the order they asked
     std::vector<PhysicsArea*> areas_;     // in the order they were made
+    std::vector<PathBox> path_boxes_;
+    bool path_boxes_stale_ = true;
     std::vector<PhysicsContact> began_, ended_;
     uint64_t next_body_id_ = 1;
     uint64_t step_count_ = 0;

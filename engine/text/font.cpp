@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "engine/core/log.h"
+#include "engine/io/mapped_file.h"
 #include "engine/text/utf8.h"
 
 namespace engine {
@@ -15,6 +16,16 @@ namespace engine {
 namespace {
 
 uint32_t g_next_face_id = 1;
+
+/// The font library reads a face in thousands of small pieces: from a mapped file they cost no
+/// call to the system each. Faces of one file at other sizes share its mapping.
+std::shared_ptr<const MappedFile> map_font_file(const std::string& path) {
+    static std::map<std::string, std::weak_ptr<const MappedFile>> mapped;
+    std::weak_ptr<const MappedFile>& slot = mapped[path];
+    std::shared_ptr<const MappedFile> file = slot.lock();
+    if (!file) slot = file = MappedFile::open(path);
+    return file;
+}
 
 bool ensure_ttf() {
     if (TTF_WasInit()) return true;
@@ -97,7 +108,10 @@ GlyphBitmap to_bitmap(SDL_Surface* surface, float scale) {
 FontFace::FontFace(std::string path, int face_index, int pixel_size)
     : path_(std::move(path)), pixel_size_(pixel_size), id_(g_next_face_id++) {
     if (!ensure_ttf()) return;
-    font_ = TTF_OpenFontIndex(path_.c_str(), pixel_size, face_index);
+    file_ = map_font_file(path_);
+    if (!file_) return;
+    font_ = TTF_OpenFontIndexRW(SDL_RWFromConstMem(file_->data(), static_cast<int>(file_->size())),
+                                /*freesrc=*/1, pixel_size, face_index);
     if (!font_) {
         Log::warn("Cannot open font [%s]: %s", path_, TTF_GetError());
         return;

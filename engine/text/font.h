@@ -28,6 +28,8 @@ struct GlyphBitmap {
     bool colored = false;
 };
 
+class MappedFile;
+
 /// One font file at one pixel size.
 class FontFace {
 public:
@@ -55,6 +57,7 @@ public:
 private:
     std::string path_;
     int pixel_size_;
+    std::shared_ptr<const MappedFile> file_;  // shared by the faces of one file
     TTF_Font* font_ = nullptr;
     float scale_ = 1.0f;  // bitmap-only faces (emoji) render at their strike size and scale down
     bool color_ = false;

@@ -307,7 +307,7 @@ void ShopBall::_refresh_merge_hint() {
     }
 }
 
-void ShopBall::_turn(double) {
+void ShopBall::_turn() {
     static const engine::Basis START = BallLooks::start_orientation();
     double t = Global::get().global_t;
     float x = 1.0f - twirl;
@@ -327,10 +327,12 @@ void ShopBall::process(double delta) {
     set_scale({_body_scale, _body_scale});
     twirl = std::max(0.0f, twirl - static_cast<float>(TWIRL_DECAY * delta));
     _refresh_merge_hint();
-    _turn(delta);
 }
 
 void ShopBall::draw(engine::Renderer& r) {
+    // The spin is only looks: turned when drawn (the sphere below draws after), so a shop
+    // nobody sees spends nothing on it.
+    _turn();
     r.draw_circle({2.0f, 4.0f}, Ball::RADIUS, Color(0, 0, 0, 0.3f));
 }
 

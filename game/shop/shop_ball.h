@@ -86,7 +86,7 @@ private:
     /// Sold, merged or emptied away: out of its slot and the event lists, freed at frame end.
     void _break();
     void _refresh_merge_hint();
-    void _turn(double delta);
+    void _turn();
 
     BallSphere* _sphere = nullptr;
     float _body_scale = 0.0f;

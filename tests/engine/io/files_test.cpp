@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/io/mapped_file.h"
 #include "engine/io/user_folder.h"
 
 using engine::Files;
@@ -124,4 +125,18 @@ TEST_F(FilesTest, TemporariesOfKilledWritersAreRemovedAndLiveOnesKept) {
     EXPECT_EQ(Files::remove_leftover_temporaries(dir), 1);
     EXPECT_EQ(Files::list(dir),
               (std::vector<std::string>{".save.json.tmp" + own + "_0", ".tmpx", "save.json"}));
+}
+
+// A mapped file reads as its bytes; what cannot be mapped (missing, empty, a folder) is null.
+TEST_F(FilesTest, AMappedFileHoldsTheWholeFileAndWhatCannotBeMappedIsNull) {
+    const std::string text(70000, 'q');
+    ASSERT_TRUE(Files::write_atomic(dir / "big.bin", std::string_view(text + "end")));
+    std::shared_ptr<const engine::MappedFile> file = engine::MappedFile::open(dir / "big.bin");
+    ASSERT_TRUE(file);
+    ASSERT_EQ(file->size(), text.size() + 3);
+    EXPECT_EQ(std::string(static_cast<const char*>(file->data()), file->size()), text + "end");
+
+    ASSERT_TRUE(Files::write_atomic(dir / "empty.bin", std::string_view()));
+    for (const fs::path& unmappable : {dir / "missing.bin", dir / "empty.bin", dir})
+        EXPECT_FALSE(engine::MappedFile::open(unmappable)) << unmappable;
 }
