@@ -5,6 +5,7 @@
 #include "game/rules/number_format.h"
 #include "game/run/game_manager.h"
 #include "game/services/global.h"
+#include "game/shop/passive_slot.h"
 #include "game/shop/shop_ball.h"
 #include "game/shop/shop_manager.h"
 #include "game/shop/shop_slot.h"
@@ -44,12 +45,16 @@ void BuildBoard::setup() {
     for (int i = 0; i < ShopLayout::BUILD_SLOTS; ++i)
         slots.push_back(&add_child<ShopSlot>(_shop, /*is_inventory=*/true, /*has_price=*/false,
                                              "BuildSlot" + std::to_string(i)));
+    for (int i = 0; i < ShopLayout::PASSIVE_SLOTS; ++i)
+        passive_slots.push_back(&add_child<PassiveSlot>(_shop, "SnackSlot" + std::to_string(i)));
     items = &add_child<engine::Node2D>("Items");
 }
 
 void BuildBoard::apply_layout(const ShopLayout& layout) {
     _layout = layout;
     for (size_t i = 0; i < slots.size(); ++i) slots[i]->set_position(layout.build_slots[i]);
+    for (size_t i = 0; i < passive_slots.size(); ++i)
+        passive_slots[i]->set_position(layout.passive_slots[i]);
     hearts->set_position(layout.hearts);
 }
 
@@ -64,6 +69,12 @@ void BuildBoard::update_info(int round, int64_t money, int hp) {
     update_money(money);
     update_hp(hp, /*instant=*/true);
     passives_visible = global.is_tapas_available();
+    for (PassiveSlot* slot : passive_slots) {
+        if (passives_visible)
+            slot->enable_slot();
+        else
+            slot->disable_slot();
+    }
 }
 
 void BuildBoard::update_money(int64_t money) {
@@ -106,14 +117,8 @@ void BuildBoard::draw(engine::Renderer& r) {
     TableText::draw_centered(r, tr("UI_RESERVE"),
                              l.reserve_band.position + Vec2{l.reserve_band.size.x * 0.5f, -12.0f},
                              16, INK.with_alpha(0.8f));
-    if (passives_visible) {
+    if (passives_visible)
         r.draw_rounded_rect(l.passive_band, 20.0f, Color::from_rgba8(0x4a, 0x32, 0x22));
-        for (Vec2 p : l.passive_slots) {
-            r.draw_rounded_rect({p - Vec2{26, 26}, {52, 52}}, 12.0f, Color(0, 0, 0, 0.3f));
-            r.draw_rounded_rect_outline({p - Vec2{26, 26}, {52, 52}}, 12.0f, Color(1, 1, 1, 0.15f),
-                                        2.0f);
-        }
-    }
 
     // The wallet: a coin purse that fills as the money grows, and the amount.
     Vec2 w = l.wallet;

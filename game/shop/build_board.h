@@ -15,6 +15,7 @@
 namespace game {
 
 class HpInfo;
+class PassiveSlot;
 class ShopBall;
 class ShopManager;
 class ShopSlot;
@@ -26,7 +27,7 @@ public:
 
     void draw(engine::Renderer& renderer) override;
 
-    /// Makes the 15 ball slots; once.
+    /// Makes the 15 ball slots and the snack slots; once.
     void setup();
     void apply_layout(const ShopLayout& layout);
     /// Refreshes the whole board for a visit before round `round`.
@@ -38,7 +39,9 @@ public:
     std::vector<ShopBall*> get_balls() const;
 
     std::vector<ShopSlot*> slots;
-    /// The balls of the slots live here.
+    /// The four snack slots; shown only with the tapas bar.
+    std::vector<PassiveSlot*> passive_slots;
+    /// The balls and snacks of the slots live here.
     engine::Node2D* items = nullptr;
     Wallet* wallet = nullptr;
     HpInfo* hearts = nullptr;

@@ -8,6 +8,7 @@
 #include "game/shop/shop_ball.h"
 #include "game/shop/shop_focus.h"
 #include "game/shop/shop_manager.h"
+#include "game/shop/shop_passive.h"
 #include "game/shop/shop_slot.h"
 #include "game/table/table_text.h"
 
@@ -35,9 +36,12 @@ void SellZone::process(double) {
     refresh_hover();
     price_text.clear();
     const ShopBall* held = _shop.grabbed_ball.get();
+    const ShopPassive* held_snack = _shop.grabbed_passive.get();
     if (held && held->get_slot() && held->get_slot()->is_inventory) {
         price_text = std::to_string(held->get_price()) + "€";
-    } else if (!held && InputManager::get().is_touch()) {
+    } else if (held_snack && held_snack->get_slot()) {
+        price_text = std::to_string(held_snack->get_price()) + "€";
+    } else if (!held && !held_snack && InputManager::get().is_touch()) {
         auto* hovered =
             dynamic_cast<const ShopBall*>(Global::get().hover.hovered_item_object.get());
         if (hovered && hovered->get_slot() && hovered->get_slot()->is_inventory)
@@ -46,7 +50,7 @@ void SellZone::process(double) {
 }
 
 void SellZone::draw(engine::Renderer& r) {
-    bool lit = is_hovered && _shop.grabbed_ball;
+    bool lit = is_hovered && (_shop.grabbed_ball || _shop.grabbed_passive);
     engine::Rect2 rect{size * -0.5f, size};
     r.draw_rounded_rect({rect.position + Vec2{0, 6}, rect.size}, 18.0f, Color(0, 0, 0, 0.3f));
     r.draw_rounded_rect(rect, 18.0f, lit ? Color(0.97f, 0.95f, 0.9f) : Color(0.1f, 0.09f, 0.1f));

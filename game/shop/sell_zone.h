@@ -1,8 +1,8 @@
 #pragma once
-// The counter's sell zone: a ball of the player's dropped inside it is sold. While the player
-// holds one of their balls it shows what the ball sells for (on a touch screen also for the
-// hovered ball, since there is no hover before the press), and it lights up while a held ball
-// is over it.
+// The counter's sell zone: a ball or snack of the player's dropped inside it is sold. While the
+// player holds one of their balls or snacks it shows what it sells for (on a touch screen also
+// for the hovered ball, since there is no hover before the press), and it lights up while a held
+// item is over it.
 
 #include "engine/render/node_2d.h"
 

@@ -92,6 +92,14 @@ void ShopBall::set_data(BallResourcePtr definition, bool, int side) {
     update_upgrade_status(false);
 }
 
+ShopSlot* ShopBall::get_slot() const {
+    return slot.get();
+}
+
+const engine::Node2D* ShopBall::slot_node() const {
+    return slot.get();
+}
+
 void ShopBall::set_slot(ShopSlot* new_slot) {
     EventManager& events = shop.game().events;
     bool on_board = false;
@@ -237,12 +245,7 @@ void ShopBall::drop_onto(ShopSlot* target, bool over_sell_area) {
     if (over_sell_area && from->is_inventory) {
         shop.try_sell(*this);
         _break();
-        EventManager& events = shop.game().events;
-        events.run_event(event::SELL_ANOTHER, Affected{*this});
-        events.run_event_on_ball(event::SELL_SELF, *this);
-        Global::get().hover.clear_hovered_item();
-        shop.item_sold.emit(ball_item);
-        shop.on_item_sold();
+        shop.finish_sale(*this, ball_item);
         return;
     }
     if (!target || target == from || !target->is_inventory) return;
@@ -321,10 +324,7 @@ void ShopBall::_turn() {
 
 void ShopBall::process(double delta) {
     follow_pointer();
-    float step = std::clamp(static_cast<float>(EASE * 60.0 * delta), 0.0f, 1.0f);
-    if (should_lerp) set_position(get_position().lerp(tpos, step));
-    _body_scale += (tscale - _body_scale) * step;
-    set_scale({_body_scale, _body_scale});
+    ease(delta, should_lerp);
     twirl = std::max(0.0f, twirl - static_cast<float>(TWIRL_DECAY * delta));
     _refresh_merge_hint();
 }

@@ -35,9 +35,11 @@ public:
     void set_data(BallResourcePtr definition, bool permanent = true, int side = 0) override;
     /// Leaves its slot (and the event lists) and takes the new one; null only leaves.
     void set_slot(ShopSlot* new_slot);
+    ShopSlot* get_slot() const;
+    const engine::Node2D* slot_node() const override;
     BallItem* get_item() override { return ball_item.get(); }
     const BallItemPtr& item_ptr() const { return ball_item; }
-    int64_t get_price() const { return ball_item->get_sell_price(); }
+    int64_t get_price() const override { return ball_item->get_sell_price(); }
     int64_t get_score() const { return ball_item->get_score(); }
     /// A buff, always for good in the shop: the build's GAIA levels join it; a positive chained
     /// one raises "BUFF" on the ball.
@@ -69,6 +71,7 @@ public:
     bool is_shop_listener() const override { return true; }
 
     BallItemPtr ball_item;
+    engine::Handle<ShopSlot> slot;
     bool should_lerp = true;
     float twirl = 0.0f;
     /// The merge arrows show: the selected ball would merge into this one.
@@ -89,7 +92,6 @@ private:
     void _turn();
 
     BallSphere* _sphere = nullptr;
-    float _body_scale = 0.0f;
 };
 
 }  // namespace game

@@ -1,9 +1,9 @@
 #include "game/shop/shop_item.h"
 
 #include "game/services/input_manager.h"
-#include "game/shop/shop_ball.h"
 #include "game/shop/shop_manager.h"
-#include "game/shop/shop_slot.h"
+
+#include <algorithm>
 
 namespace game {
 
@@ -12,12 +12,8 @@ using engine::Vec2;
 ShopItem::ShopItem(ShopManager& owner, std::string name)
     : engine::Node2D(std::move(name)), shop(owner) {}
 
-ShopSlot* ShopItem::get_slot() const {
-    return slot.get();
-}
-
 Vec2 ShopItem::rest_position() const {
-    const ShopSlot* at = slot.get();
+    const engine::Node2D* at = slot_node();
     if (!at || !parent()) return tpos;
     const auto* holder = dynamic_cast<const engine::Node2D*>(parent());
     Vec2 world = at->get_global_position();
@@ -59,11 +55,18 @@ void ShopItem::_follow() {
     set_z_index(held ? HELD_LAYER : REST_LAYER);
     tpos = rest_position();
     if (!held) return;
-    const ShopSlot* at = slot.get();
+    const engine::Node2D* at = slot_node();
     Vec2 pointer = shop.pointer_position();
     if (at && (pointer - at->get_global_position()).length() <= FOLLOW_DISTANCE) return;
     const auto* holder = dynamic_cast<const engine::Node2D*>(parent());
     tpos = holder ? holder->to_local(pointer) : pointer;
+}
+
+void ShopItem::ease(double delta, bool move) {
+    float step = std::clamp(static_cast<float>(EASE * 60.0 * delta), 0.0f, 1.0f);
+    if (move) set_position(get_position().lerp(tpos, step));
+    _body_scale += (tscale - _body_scale) * step;
+    set_scale({_body_scale, _body_scale});
 }
 
 }  // namespace game

@@ -8,10 +8,11 @@
 #include "engine/core/math.h"
 #include "engine/render/node_2d.h"
 
+#include <cstdint>
+
 namespace game {
 
 class ShopManager;
-class ShopSlot;
 
 class ShopItem : public engine::Node2D {
 public:
@@ -27,12 +28,14 @@ public:
 
     ShopItem(ShopManager& shop, std::string name);
 
-    ShopSlot* get_slot() const;
+    /// The slot it rests in, whatever its kind; null while it has none.
+    virtual const engine::Node2D* slot_node() const = 0;
+    /// What it sells for.
+    virtual int64_t get_price() const = 0;
     /// Where the item rests in its parent's space: its slot's place plus `offset`.
     engine::Vec2 rest_position() const;
     bool hovered() const { return _hovered; }
 
-    engine::Handle<ShopSlot> slot;
     float tscale = REST_SCALE;
     engine::Vec2 tpos;
     bool interactable = true;
@@ -47,6 +50,8 @@ protected:
     virtual void select_logic(bool /*hover*/) {}
     /// Hover, selection, grab and drop: every item's frame.
     void follow_pointer();
+    /// Eases its scale toward `tscale` and, when `move`, its position toward `tpos`.
+    void ease(double delta, bool move);
 
     ShopManager& shop;
 
@@ -55,6 +60,7 @@ private:
 
     void _follow();
     bool _hovered = false;
+    float _body_scale = 0.0f;
 };
 
 }  // namespace game

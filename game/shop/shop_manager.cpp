@@ -15,10 +15,12 @@
 #include "game/shop/build_board.h"
 #include "game/shop/cocktail_bar.h"
 #include "game/shop/dialog_box.h"
+#include "game/shop/passive_slot.h"
 #include "game/shop/sell_zone.h"
 #include "game/shop/shop_ball.h"
 #include "game/shop/shop_focus.h"
 #include "game/shop/shop_girl.h"
+#include "game/shop/shop_passive.h"
 #include "game/shop/shop_slot.h"
 #include "game/shop/shop_view.h"
 #include "game/shop/tapas_bar.h"
@@ -231,6 +233,9 @@ void ShopManager::close_shop() {
     selected_ball.reset();
     grabbed_ball.reset();
     hovered_slot.reset();
+    selected_passive.reset();
+    grabbed_passive.reset();
+    hovered_passive_slot.reset();
     hide();
     AudioManager::get().swap_music_to_game();
 }
@@ -242,6 +247,9 @@ void ShopManager::_fill_build_board() {
     for (ShopSlot* slot : board->slots) slot->empty();
     for (size_t i = 0; i < board->slots.size(); ++i)
         if (player.build[i]) _make_ball(player.build[i], *board->slots[i]);
+    for (PassiveSlot* slot : board->passive_slots) slot->empty();
+    for (size_t i = 0; i < board->passive_slots.size(); ++i)
+        if (player.passives[i]) _make_passive(player.passives[i], *board->passive_slots[i]);
     _filling_board = false;
 }
 
@@ -265,6 +273,12 @@ ShopBall& ShopManager::_make_ball(BallItemPtr item, ShopSlot& slot) {
     ball.set_global_position(slot.get_global_position());
     ball.set_slot(&slot);
     return ball;
+}
+
+void ShopManager::_make_passive(BallItemPtr item, PassiveSlot& slot) {
+    ShopPassive& passive = board->items->add_child<ShopPassive>(*this, std::move(item));
+    passive.set_global_position(slot.get_global_position());
+    passive.set_slot(&slot);
 }
 
 void ShopManager::process(double delta) {
@@ -301,9 +315,11 @@ void ShopManager::_read_pointer() {
         if (slot->focus->has_focus()) _pointer = slot->focus->world_center();
     for (ShopSlot* slot : board->slots)
         if (slot->focus->has_focus()) _pointer = slot->focus->world_center();
+    for (PassiveSlot* slot : board->passive_slots)
+        if (slot->focus->has_focus()) _pointer = slot->focus->world_center();
     if (sell_zone->focus->has_focus()) _pointer = sell_zone->focus->world_center();
-    // The pad's B puts a held ball back.
-    if (in && in->is_action_just_pressed("cancel") && grabbed_ball) drop();
+    // The pad's B puts a held ball or snack back.
+    if (in && in->is_action_just_pressed("cancel") && (grabbed_ball || grabbed_passive)) drop();
 }
 
 bool ShopManager::can_select() const {
@@ -365,13 +381,23 @@ bool ShopManager::obtain_ball_to_inventory(BallItemPtr item) {
 
 bool ShopManager::obtain_passive_to_inventory(BallItemPtr item) {
     if (!item) return false;
-    for (BallItemPtr& slot : _game.player_info.passives) {
-        if (!slot) {
-            slot = std::move(item);
-            return true;
-        }
+    const auto& passives = _game.player_info.passives;
+    for (size_t i = 0; i < passives.size(); ++i) {
+        if (passives[i]) continue;
+        set_passive(static_cast<int>(i), std::move(item));
+        return true;
     }
     return false;
+}
+
+void ShopManager::set_passive(int slot, BallItemPtr item) {
+    if (!is_open) {
+        _game.player_info.passives[static_cast<size_t>(slot)] = std::move(item);
+        return;
+    }
+    PassiveSlot& place = *board->passive_slots[static_cast<size_t>(slot)];
+    place.empty();
+    if (item) _make_passive(std::move(item), place);
 }
 
 std::vector<ShopBall*> ShopManager::get_all() const {
@@ -422,6 +448,10 @@ void ShopManager::update_player_build() {
     for (size_t i = 0; i < board->slots.size(); ++i) {
         ShopBall* ball = board->slots[i]->get_ball();
         _game.player_info.set_build(static_cast<int>(i), ball ? ball->ball_item : nullptr);
+    }
+    for (size_t i = 0; i < board->passive_slots.size(); ++i) {
+        ShopPassive* passive = board->passive_slots[i]->get_passive();
+        _game.player_info.passives[i] = passive ? passive->passive_item : nullptr;
     }
 }
 

@@ -26,11 +26,14 @@ namespace game {
 class BuildBoard;
 class CocktailBar;
 class CustomButton;
+class EventListener;
 class GameManager;
+class PassiveSlot;
 class SellZone;
 class ShopBall;
 class ShopFocus;
 class ShopItem;
+class ShopPassive;
 class ShopSlot;
 class ShopView;
 class TapasBar;
@@ -69,6 +72,8 @@ public:
     /// nothing kept when none is free. Whether a slot took the item.
     bool obtain_ball_to_inventory(BallItemPtr item);
     bool obtain_passive_to_inventory(BallItemPtr item);
+    /// Into snack slot `slot`: onto the board during a visit, else into the player's slots.
+    void set_passive(int slot, BallItemPtr item);
     /// The build board's balls in slot order, empty slots skipped; the one in slot 0.
     std::vector<ShopBall*> get_all() const;
     ShopBall* get_front() const;
@@ -84,9 +89,10 @@ public:
     void on_item_bought() { save_run_state(); }
     void on_item_sold() { save_run_state(); }
     void on_item_upgraded() { save_run_state(); }
+    /// The board's balls and snacks into the player's build and snack slots.
     void update_player_build();
-    /// A ball came to or left a board slot: the player's build follows at once, so the bars,
-    /// which work on the build, always see the board.
+    /// A ball or a snack came to or left a board slot: the player's build follows at once, so the
+    /// bars, which work on the build, always see the board.
     void board_changed();
     /// A cocktail ticket and a snack ticket more.
     void debug_get_tickets();
@@ -118,11 +124,20 @@ public:
     void hover_slot(ShopSlot& slot);
     void unhover_slot(ShopSlot& slot);
     ShopSlot* get_hovered_slot() const;
+    void select_passive(ShopPassive& passive);
+    void unselect_passive(ShopPassive& passive);
+    void hover_passive_slot(PassiveSlot& slot);
+    void unhover_passive_slot(PassiveSlot& slot);
+    PassiveSlot* get_hovered_passive_slot() const;
     bool try_grab(ShopItem& item);
     bool is_grabbed(const ShopItem& item) const;
     void drop();
     bool is_hovering_sell_area() const;
-    bool try_sell(ShopBall& ball);
+    /// Pays the item's sell price.
+    bool try_sell(ShopItem& item);
+    /// After a ball or snack of the player's was paid and let go: "SELL-ANOTHER" to the others,
+    /// "SELL-SELF" to it, then the sale is reported and the run saved.
+    void finish_sale(EventListener& sold, const BallItemPtr& item);
     void buy_ball(ShopBall& ball, ShopSlot* from, ShopSlot* to, ShopBall* merged_into);
     void report_upgrade(ShopBall& merged_into);
     /// Buys an offer into the first empty slot of the build (triangle first); with the build
@@ -147,6 +162,9 @@ public:
     engine::Handle<ShopBall> selected_ball;
     engine::Handle<ShopBall> grabbed_ball;
     engine::Handle<ShopSlot> hovered_slot;
+    engine::Handle<ShopPassive> selected_passive;
+    engine::Handle<ShopPassive> grabbed_passive;
+    engine::Handle<PassiveSlot> hovered_passive_slot;
     int times_rerolled = 0;
     int times_rerolled_total = 0;
     int64_t roll_cost = 1;
@@ -197,6 +215,7 @@ private:
     /// The shopkeeper's greeting once the opening pause is over.
     void _greet();
     ShopBall& _make_ball(BallItemPtr item, ShopSlot& slot);
+    void _make_passive(BallItemPtr item, PassiveSlot& slot);
     bool _creative() const;
 
     GameManager& _game;

@@ -1,5 +1,5 @@
-// The trading the shop's balls drive: selection, holding, the sell zone, sales, purchases and
-// merges.
+// The trading the shop's balls and snacks drive: selection, holding, the sell zone, sales,
+// purchases and merges.
 
 #include "engine/core/log.h"
 #include "game/events/event_manager.h"
@@ -8,10 +8,12 @@
 #include "game/services/audio_manager.h"
 #include "game/services/global.h"
 #include "game/shop/build_board.h"
+#include "game/shop/passive_slot.h"
 #include "game/shop/sell_zone.h"
 #include "game/shop/shop_ball.h"
 #include "game/shop/shop_girl.h"
 #include "game/shop/shop_manager.h"
+#include "game/shop/shop_passive.h"
 #include "game/shop/shop_slot.h"
 #include "game/shop/shop_view.h"
 
@@ -41,30 +43,68 @@ ShopSlot* ShopManager::get_hovered_slot() const {
     return hovered_slot.get();
 }
 
+void ShopManager::select_passive(ShopPassive& passive) {
+    if (grabbed_passive || selected_passive.get() == &passive) return;
+    selected_passive = &passive;
+    Global::get().hover.set_hovered_item(passive, passive.passive_item, InfoKind::Passive);
+}
+
+void ShopManager::unselect_passive(ShopPassive& passive) {
+    if (grabbed_passive.get() == &passive || selected_passive.get() != &passive) return;
+    Global::get().hover.unset_hovered_item(passive);
+    selected_passive.reset();
+}
+
+void ShopManager::hover_passive_slot(PassiveSlot& slot) {
+    hovered_passive_slot = &slot;
+}
+
+void ShopManager::unhover_passive_slot(PassiveSlot& slot) {
+    if (hovered_passive_slot.get() == &slot) hovered_passive_slot.reset();
+}
+
+PassiveSlot* ShopManager::get_hovered_passive_slot() const {
+    return hovered_passive_slot.get();
+}
+
 bool ShopManager::try_grab(ShopItem& item) {
-    if (grabbed_ball || selected_ball.get() != &item) return false;
-    grabbed_ball = selected_ball;
+    if (grabbed_ball || grabbed_passive) return false;
+    if (selected_ball.get() == &item)
+        grabbed_ball = selected_ball;
+    else if (selected_passive.get() == &item)
+        grabbed_passive = selected_passive;
+    else
+        return false;
     AudioManager::get().play("pickup_ball");
     return true;
 }
 
 bool ShopManager::is_grabbed(const ShopItem& item) const {
-    return grabbed_ball.get() == &item;
+    return grabbed_ball.get() == &item || grabbed_passive.get() == &item;
 }
 
 void ShopManager::drop() {
     grabbed_ball.reset();
+    grabbed_passive.reset();
 }
 
 bool ShopManager::is_hovering_sell_area() const {
     return sell_zone->refresh_hover();
 }
 
-bool ShopManager::try_sell(ShopBall& ball) {
-    _game.player_info.try_sell(ball.get_price(), ball.get_global_position());
+bool ShopManager::try_sell(ShopItem& item) {
+    _game.player_info.try_sell(item.get_price(), item.get_global_position());
     update_money();
     view->girl->react("sell");
     return true;
+}
+
+void ShopManager::finish_sale(EventListener& sold, const BallItemPtr& item) {
+    _game.events.run_event(event::SELL_ANOTHER, Affected{sold});
+    _game.events.run_event_on_ball(event::SELL_SELF, sold);
+    Global::get().hover.clear_hovered_item();
+    item_sold.emit(item);
+    on_item_sold();
 }
 
 void ShopManager::buy_ball(ShopBall& ball, ShopSlot* from, ShopSlot*, ShopBall* merged_into) {

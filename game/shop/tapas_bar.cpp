@@ -81,7 +81,7 @@ bool TapasBar::buy_passive(int offer, int passive_slot) {
     if (disabled || offer < 0 || offer >= OFFER_COUNT || !offers[offer]) return false;
     if (passive_slot < 0 || passive_slot >= PlayerInfo::MAX_PASSIVES) return false;
     if (player.passives[passive_slot] || player.snack_tickets <= 0) return false;
-    player.passives[passive_slot] = std::move(offers[offer]);
+    _game.shop.set_passive(passive_slot, std::move(offers[offer]));
     offers = {};
     --player.snack_tickets;
     ++snack_tickets_used;

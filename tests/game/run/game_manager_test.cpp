@@ -559,7 +559,7 @@ TEST(GameSpawn, SnacksDecideWhichRackSpotsAreFilled) {
         // The snack comes with the shop; the next round racks by it.
         f.game->debug_round_end(true);
         f.answer(PopupKind::ROUND_OVER, "continue");
-        if (*snack) f.game->player_info.passives[0] = f.item(snack);
+        if (*snack) f.game->shop.obtain_passive_to_inventory(f.item(snack));
         f.game->shop.press_play();
         ASSERT_TRUE(f.until([&] { return f.game->round.balls_spawned; })) << snack;
         std::vector<int> filled;

@@ -4,15 +4,22 @@
 #include "game/app/auto_bartender.h"
 #include "game/app/run_report.h"
 #include "game/services/ui_manager.h"
+#include "game/shop/build_board.h"
 #include "game/shop/cocktail_bar.h"
 #include "game/shop/cocktail_bar_popup.h"
 #include "game/shop/cube_added_popup.h"
 #include "game/shop/cube_cell.h"
 #include "game/shop/cube_info.h"
 #include "game/shop/cubes_popup.h"
+#include "game/shop/passive_slot.h"
+#include "game/shop/sell_zone.h"
+#include "game/shop/shop_ball.h"
+#include "game/shop/shop_focus.h"
+#include "game/shop/shop_passive.h"
 #include "game/shop/snack_cell.h"
 #include "game/shop/tapas_bar.h"
 #include "game/shop/tapas_bar_popup.h"
+#include "game/table/camera.h"
 #include "game/table/passive_cube.h"
 #include "game/ui/ball_icon.h"
 #include "game/ui/custom_button.h"
@@ -34,17 +41,32 @@ struct InTheShop {
     GameFixture f;
     UIManager& ui;
 
-    explicit InTheShop(std::vector<std::string> build) : ui(*f.services.ui_manager) {
+    explicit InTheShop(std::vector<std::string> build, std::vector<std::string> snacks = {})
+        : ui(*f.services.ui_manager) {
         f.services.global->chosen_difficulty =
             f.services.ball_database->id_to_difficulty.at("diff_4");
         f.use_deck(std::move(build));
         f.start_and_rack();
+        for (size_t i = 0; i < snacks.size(); ++i)
+            f.game->player_info.passives[i] = f.item(snacks[i]);
         f.game->debug_round_end(true);
         f.answer(PopupKind::ROUND_OVER, "continue");
         EXPECT_TRUE(f.game->round.in_shop);
     }
     void click(const engine::Control& control) {
         f.input.click(control.get_global_rect().center());
+    }
+    /// A mouse drag between two places of the shop, once its opening is over.
+    void drag(const engine::Node2D& from, const engine::Node2D& to) {
+        ASSERT_TRUE(f.until([this] { return f.game->shop.introt <= 0.0 && !ui.is_popup_open(); }));
+        f.frames(30);
+        const Camera& camera = f.game->camera;
+        f.input.drag(camera.world_to_screen(from.get_global_position()),
+                     camera.world_to_screen(to.get_global_position()));
+        f.frames(20);
+    }
+    PassiveSlot& snack_slot(int i) {
+        return *f.game->shop.board->passive_slots[static_cast<size_t>(i)];
     }
     /// Leaves the shop into the next round, racked, with the trace of that round only.
     void play_next_round() {
@@ -110,9 +132,68 @@ TEST(BarsScene, ASnackTakenAtTheTapasBarActsInTheNextRound) {
     s.f.input.tap(SDLK_ESCAPE);
     s.f.frames(30);
     EXPECT_FALSE(s.ui.is_popup_open());
+    ASSERT_NE(s.snack_slot(0).get_passive(), nullptr) << "the board shows the snack taken";
+    EXPECT_EQ(s.snack_slot(0).get_passive()->passive_item, s.f.game->player_info.passives[0]);
 
     s.play_next_round();
     EXPECT_THAT(s.f.trace_of({"ROUND-START"}), Contains("ROUND-START ESPRESSO"));
+}
+
+TEST(BarsScene, OwnedSnacksStandOnTheBoardAndHearTheShopsEvents) {
+    InTheShop s({"LADYBUG"}, {"ESPRESSO", "TV-DINNER"});
+    const auto& passives = s.f.game->player_info.passives;
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_NE(s.snack_slot(i).get_passive(), nullptr);
+        EXPECT_EQ(s.snack_slot(i).get_passive()->passive_item, passives[static_cast<size_t>(i)]);
+    }
+    EXPECT_TRUE(s.snack_slot(2).is_empty());
+    // The dinner brings its two scrap balls as the shop opens.
+    EXPECT_THAT(s.f.trace_of({"ENTER-SHOP"}), Contains("ENTER-SHOP TV-DINNER"));
+    const auto& build = s.f.game->player_info.build;
+    EXPECT_EQ(std::count_if(build.begin(), build.end(),
+                            [](const BallItemPtr& b) { return b && b->has_id("SCRAP"); }),
+              2);
+    // Moved onto the other snack's slot, the two swap, and the player's slots follow.
+    s.drag(s.snack_slot(0), s.snack_slot(1));
+    EXPECT_EQ(passives[0]->data->id, "TV-DINNER");
+    EXPECT_EQ(passives[1]->data->id, "ESPRESSO");
+    EXPECT_EQ(s.snack_slot(0).get_passive()->passive_item, passives[0]);
+}
+
+TEST(BarsScene, ASnackDroppedOnTheSellZoneIsSoldAndActsOnItsSale) {
+    InTheShop s({"CAULDRON"}, {"LOVE-CAKE"});
+    s.f.game->player_info.passives[0]->level = 2;
+    auto& report = s.f.tree.root().add_child<RunReport>(*s.f.game);
+    s.f.game->player_info.hp = 1;
+    const int64_t money = s.f.game->player_info.money;
+    const int64_t cauldron = s.f.game->player_info.build[0]->get_score();
+    s.f.trace.clear();
+    s.drag(s.snack_slot(0), *s.f.game->shop.sell_zone);
+    EXPECT_TRUE(s.snack_slot(0).is_empty());
+    EXPECT_EQ(s.f.game->player_info.passives[0], nullptr);
+    EXPECT_EQ(s.f.game->player_info.money, money + 4) << "an uncommon snack of level 2 sells for 4";
+    EXPECT_EQ(s.f.game->player_info.hp, 2) << "the cake heals as it is sold";
+    EXPECT_GT(s.f.game->player_info.build[0]->get_score(), cauldron) << "the others hear the sale";
+    EXPECT_THAT(s.f.trace_of({"SELL-SELF"}), testing::ElementsAre("SELL-SELF LOVE-CAKE"));
+    EXPECT_THAT(report.sold, testing::ElementsAre("LOVE-CAKE"));
+}
+
+TEST(BarsScene, APadCarriesASnackToAnEmptySnackSlot) {
+    InTheShop s({"LADYBUG"}, {"ESPRESSO"});
+    ASSERT_TRUE(s.f.until([&] { return s.f.game->shop.introt <= 0.0; }));
+    s.f.input.frame_of(ScriptedInput::pad(SDL_CONTROLLER_BUTTON_DPAD_DOWN, true));
+    s.f.input.frame_of(ScriptedInput::pad(SDL_CONTROLLER_BUTTON_DPAD_DOWN, false));
+    ASSERT_TRUE(s.f.services.input_manager->is_controller());
+    const BallItemPtr snack = s.f.game->player_info.passives[0];
+    s.snack_slot(0).focus->grab_focus();
+    s.f.frames(5);
+    s.f.input.frame_of(ScriptedInput::pad(SDL_CONTROLLER_BUTTON_A, true));
+    s.snack_slot(3).focus->grab_focus();
+    s.f.frames(10);
+    s.f.input.frame_of(ScriptedInput::pad(SDL_CONTROLLER_BUTTON_A, false));
+    s.f.frames(10);
+    EXPECT_EQ(s.f.game->player_info.passives[3], snack);
+    EXPECT_TRUE(s.snack_slot(0).is_empty());
 }
 
 TEST(BarsScene, ACubeAddedBetweenRoundsShowsItsPopupAndListensInTheRound) {

@@ -58,11 +58,7 @@ struct ShopFixture : GameFixture {
     Vec2 screen(Vec2 world) { return game->camera.world_to_screen(world); }
     /// A mouse drag from one place of the shop to another, frame by frame.
     void drag(Vec2 from, Vec2 to) {
-        Vec2 a = screen(from), b = screen(to);
-        input.frame_of(ScriptedInput::move_to(a));
-        input.frame_of(ScriptedInput::press(a));
-        for (int i = 1; i <= 10; ++i) input.frame_of(ScriptedInput::move_to(a.lerp(b, i / 10.0f)));
-        input.frame_of(ScriptedInput::release(b));
+        input.drag(screen(from), screen(to));
         frames(20);
     }
 };

@@ -37,6 +37,13 @@ struct ScriptedInput {
     }
     /// A click pressed and let go within one frame, as a quick tap of the button gives.
     void click(engine::Vec2 p) { frame_of(move_to(p), press(p), release(p)); }
+    /// A mouse drag in screen points: pressed at `from`, moved in ten steps, let go at `to`.
+    void drag(engine::Vec2 from, engine::Vec2 to) {
+        frame_of(move_to(from));
+        frame_of(press(from));
+        for (int i = 1; i <= 10; ++i) frame_of(move_to(from.lerp(to, i / 10.0f)));
+        frame_of(release(to));
+    }
     /// A key pressed in one frame and let go in the next.
     void tap(SDL_Keycode keycode, uint16_t modifiers = engine::KEY_MOD_NONE) {
         frame_of(key(keycode, true, modifiers));
