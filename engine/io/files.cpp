@@ -8,11 +8,16 @@
 #include <atomic>
 #include <cerrno>
 #include <charconv>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <fstream>
 #include <limits>
+#include <mutex>
 #include <system_error>
+#include <thread>
+#include <utility>
 
 #include "engine/core/log.h"
 
@@ -27,8 +32,8 @@ namespace {
 std::optional<Files::WriteStep> g_fail_at;
 std::atomic<unsigned> g_temp_counter{0};
 
-bool _should_fail(Files::WriteStep step) {
-    if (!g_fail_at || *g_fail_at != step) return false;
+bool _should_fail(std::optional<Files::WriteStep> fail_at, Files::WriteStep step) {
+    if (!fail_at || *fail_at != step) return false;
     errno = EIO;
     return true;
 }
@@ -62,6 +67,115 @@ void _sync_folder(const fs::path& folder) {
     ::close(fd);
 }
 
+// The atomic write itself; what went wrong, or nothing. It logs nothing: it also runs on the
+// writer thread, and the log is the main thread's.
+std::string _write_atomic(const fs::path& path, ByteView data,
+                          std::optional<Files::WriteStep> fail_at) {
+    if (path.filename().empty())
+        return fmt::format("Cannot save [{}]: no file name", path.string());
+    fs::path temp = _temp_path_for(path);
+    int fd = _should_fail(fail_at, Files::WriteStep::OPEN)
+                 ? -1
+                 : ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return fmt::format("Cannot create [{}] to save [{}]: {}", temp.string(), path.string(),
+                           std::strerror(errno));
+
+    bool ok = !_should_fail(fail_at, Files::WriteStep::WRITE) && _write_all(fd, data);
+    ok = ok && !_should_fail(fail_at, Files::WriteStep::SYNC) && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && !_should_fail(fail_at, Files::WriteStep::RENAME) &&
+         std::rename(temp.c_str(), path.c_str()) == 0;
+    if (!ok) {
+        int error = errno;
+        ::unlink(temp.c_str());
+        return fmt::format("Saving [{}] failed, the old file is kept: {}", path.string(),
+                           std::strerror(error));
+    }
+    _sync_folder(path.parent_path());
+    return {};
+}
+
+/// The thread behind `write_atomic_soon`, started by the first such write. Its writes run one
+/// at a time in the order asked; what failed waits for the main thread to log and collect it.
+class Writer {
+public:
+    struct Job {
+        fs::path path;
+        std::string text;
+        std::optional<Files::WriteStep> fail_at;  // as the tests had set it when asked
+    };
+
+    ~Writer() {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        work_.notify_one();
+        if (thread_.joinable()) thread_.join();  // the writes asked before the exit still land
+    }
+
+    void add(Job job) {
+        {
+            std::lock_guard lock(mutex_);
+            jobs_.push_back(std::move(job));
+            ++pending_;
+            if (!thread_.joinable()) thread_ = std::thread([this] { _run(); });
+        }
+        work_.notify_one();
+    }
+
+    /// Once every write asked so far is done: the problems not yet told.
+    std::vector<std::string> wait() {
+        if (pending_.load() == 0 && !has_problems_.load()) return {};
+        std::unique_lock lock(mutex_);
+        done_.wait(lock, [this] { return pending_.load() == 0; });
+        has_problems_ = false;
+        return std::exchange(problems_, {});
+    }
+
+    std::vector<fs::path> take_failed() {
+        std::lock_guard lock(mutex_);
+        return std::exchange(failed_, {});
+    }
+
+private:
+    void _run() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            work_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+            if (jobs_.empty()) return;
+            Job job = std::move(jobs_.front());
+            jobs_.pop_front();
+            lock.unlock();
+            std::string problem = _write_atomic(job.path, as_bytes(job.text), job.fail_at);
+            lock.lock();
+            if (!problem.empty()) {
+                problems_.push_back(std::move(problem));
+                failed_.push_back(job.path);
+                has_problems_ = true;
+            }
+            --pending_;
+            done_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable work_, done_;
+    std::deque<Job> jobs_;
+    std::atomic<int> pending_{0};  // asked and not yet done, so an idle wait takes no lock
+    std::atomic<bool> has_problems_{false};
+    std::vector<std::string> problems_;
+    std::vector<fs::path> failed_;
+    bool stopping_ = false;
+    std::thread thread_;
+};
+
+Writer& writer() {
+    static Writer instance;
+    return instance;
+}
+
 }  // namespace
 
 std::optional<Bytes> Files::read(const Path& path) {
@@ -75,6 +189,7 @@ std::optional<std::string> Files::read_text(const Path& path) {
 }
 
 std::optional<Bytes> Files::read(const Path& path, std::size_t max_bytes, std::string& problem) {
+    _wait_for_writes();
     std::error_code ec;
     if (!fs::is_regular_file(path, ec)) {
         problem = fs::exists(path, ec) ? "it is not a regular file" : "it does not exist";
@@ -110,30 +225,23 @@ std::optional<std::string> Files::read_text(const Path& path, std::size_t max_by
 }
 
 bool Files::write_atomic(const Path& path, ByteView data) {
-    if (path.filename().empty()) return false;
-    fs::path temp = _temp_path_for(path);
-    int fd = _should_fail(WriteStep::OPEN)
-                 ? -1
-                 : ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        Log::error("Cannot create [%s] to save [%s]: %s", temp.string(), path.string(),
-                   std::strerror(errno));
-        return false;
-    }
+    _wait_for_writes();
+    std::string problem = _write_atomic(path, data, g_fail_at);
+    if (!problem.empty()) Log::error("%s", problem);
+    return problem.empty();
+}
 
-    bool ok = !_should_fail(WriteStep::WRITE) && _write_all(fd, data);
-    ok = ok && !_should_fail(WriteStep::SYNC) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    ok = ok && !_should_fail(WriteStep::RENAME) && std::rename(temp.c_str(), path.c_str()) == 0;
-    if (!ok) {
-        int error = errno;
-        ::unlink(temp.c_str());
-        Log::error("Saving [%s] failed, the old file is kept: %s", path.string(),
-                   std::strerror(error));
-        return false;
-    }
-    _sync_folder(path.parent_path());
-    return true;
+void Files::write_atomic_soon(const Path& path, std::string text) {
+    writer().add({path, std::move(text), g_fail_at});
+}
+
+std::vector<Files::Path> Files::settle() {
+    _wait_for_writes();
+    return writer().take_failed();
+}
+
+void Files::_wait_for_writes() {
+    for (const std::string& problem : writer().wait()) Log::error("%s", problem);
 }
 
 bool Files::write_atomic(const Path& path, std::string_view text) {
@@ -166,11 +274,13 @@ bool Files::copy(const Path& from, const Path& to) {
 }
 
 bool Files::remove(const Path& path) {
+    _wait_for_writes();
     std::error_code ec;
     return fs::remove(path, ec);
 }
 
 std::vector<std::string> Files::list(const Path& folder, Listing which) {
+    _wait_for_writes();
     std::vector<std::string> names;
     std::error_code ec;
     fs::directory_iterator it(folder, ec);
@@ -190,6 +300,7 @@ std::vector<std::string> Files::list(const Path& folder, Listing which) {
 }
 
 std::optional<std::uintmax_t> Files::size(const Path& path) {
+    _wait_for_writes();
     std::error_code ec;
     if (!fs::is_regular_file(path, ec)) return std::nullopt;
     auto bytes = fs::file_size(path, ec);
@@ -206,6 +317,7 @@ bool Files::make_folder(const Path& path) {
 }
 
 bool Files::exists(const Path& path) {
+    _wait_for_writes();
     std::error_code ec;
     return fs::exists(path, ec);
 }

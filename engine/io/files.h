@@ -37,6 +37,14 @@ public:
     /// over the target. On any failure the old file stays whole and the temporary is removed.
     static bool write_atomic(const Path& path, ByteView data);
     static bool write_atomic(const Path& path, std::string_view text);
+    /// As `write_atomic`, on a thread of its own, so the caller does not wait for the disk.
+    /// These writes land in the order asked, and every other call here (but `make_folder` and
+    /// `is_folder`) first waits for those asked before it: what it reads, they have written. A
+    /// failure is logged by the next such call.
+    static void write_atomic_soon(const Path& path, std::string text);
+    /// Waits for the writes asked so far: the files whose `write_atomic_soon` failed since the
+    /// last settle.
+    static std::vector<Path> settle();
 
     /// Deletes the temporaries of atomic writes that a killed process left in `folder` (those of
     /// processes still running stay); how many went.
@@ -56,6 +64,9 @@ public:
 
     /// Makes every following atomic write fail at `step`; nothing restores normal writing.
     static void fail_writes_at_for_tests(std::optional<WriteStep> step);
+
+private:
+    static void _wait_for_writes();
 };
 
 }  // namespace engine

@@ -32,6 +32,10 @@ std::optional<std::string> read_save_file(const fs::path& path) {
 
 SaveManager::SaveManager(fs::path folder) : _folder(std::move(folder)) {}
 
+SaveManager::~SaveManager() {
+    engine::Files::settle();
+}
+
 void SaveManager::start() {
     // A write cut short by a kill leaves its temporary beside the files; the files are whole.
     if (!_folder.empty() && engine::Files::remove_leftover_temporaries(_folder) > 0)
@@ -47,8 +51,19 @@ BallResourcePtr SaveManager::find_item(const std::string& id) {
 }
 
 bool SaveManager::_write(const fs::path& path, const std::string& text) const {
-    return engine::Files::make_folder(path.parent_path()) &&
-           engine::Files::write_atomic(path, text);
+    // The game goes on while the disk takes the file; a failure shows at the next flush.
+    if (!engine::Files::make_folder(path.parent_path())) return false;
+    engine::Files::write_atomic_soon(path, text);
+    return true;
+}
+
+bool SaveManager::_settle() {
+    std::vector<fs::path> failed = engine::Files::settle();
+    for (const fs::path& path : failed) {
+        if (path == _path(RUN_FILE)) _run_dirty = true;
+        if (path == _path(DAILY_FILE)) _daily_dirty = true;
+    }
+    return failed.empty();
 }
 
 // --- the profile ---------------------------------------------------------------------------------
@@ -291,10 +306,11 @@ bool SaveManager::choose_saved_run() {
 }
 
 bool SaveManager::flush_all() {
+    _settle();  // what failed since is written again below
     bool profile = save_data();
     bool run = flush_run_state();
     bool daily = flush_daily_state();
-    return profile && run && daily;
+    return _settle() && profile && run && daily;
 }
 
 // --- debug runs ----------------------------------------------------------------------------------

@@ -1,9 +1,10 @@
 #pragma once
 // The save files in the user data folder: the profile with its backup and the overwritten-profile
 // slot, the run in progress, the daily book and the developer's debug runs. Every write replaces
-// its file atomically; a failed write keeps the old file and leaves the record marked, so the
-// next flush tries again. No file, however broken, stops the game: the profile falls back to its
-// backup and then to a new profile, the run to none, the daily book to an empty one.
+// its file atomically, on the file writer's thread; a failed write keeps the old file and leaves
+// the record marked, so the next flush tries again. No file, however broken, stops the game: the
+// profile falls back to its backup and then to a new profile, the run to none, the daily book to an
+// empty one.
 
 #include "engine/core/object.h"
 #include "engine/core/signal.h"
@@ -33,6 +34,8 @@ public:
 
     /// `folder` empty: nothing is read or written.
     explicit SaveManager(std::filesystem::path folder = {});
+    /// Waits for its writes still in flight.
+    ~SaveManager() override;
 
     /// Loads the profile (`load_data`), then the daily book.
     void start();
@@ -83,7 +86,8 @@ public:
     /// and state go into Global. False, with a log line, when there is none or it names a deck
     /// or difficulty the content lacks; Global is then left as it was.
     bool choose_saved_run();
-    /// The profile, the run and the daily book: every way out of the game calls it.
+    /// The profile, the run and the daily book, waiting until they are on the disk: every way out
+    /// of the game calls it.
     bool flush_all();
 
     // The developer's saved runs; a name is a plain file name, never a path.
@@ -125,6 +129,9 @@ private:
     std::optional<SaveData> _read_profile(const std::filesystem::path& path) const;
     RunStatePtr _read_run(const std::filesystem::path& path) const;
     bool _write(const std::filesystem::path& path, const std::string& text) const;
+    /// Waits for the writes in flight; a record whose write failed is marked again. Whether
+    /// all of them landed.
+    bool _settle();
     bool _verify_save_bytes(const engine::Bytes& blob) const;
 
     std::filesystem::path _folder;

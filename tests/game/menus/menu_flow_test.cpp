@@ -72,6 +72,7 @@ struct MenuFlow {
     }
     ~MenuFlow() {
         while (tree.root().child_count() > 0) tree.root().remove_child(*tree.root().child(0));
+        engine::Files::settle();  // the saves may still be on their way to the disk
         std::filesystem::remove_all(folder);
     }
 

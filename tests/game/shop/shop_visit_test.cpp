@@ -1,6 +1,7 @@
 // A visit to the shop in a headless game: the stock a seed draws, buying, selling, moving and
 // rerolling through the game's own input route, and what each of them saves.
 
+#include "engine/io/files.h"
 #include "game/saves/run_state.h"
 #include "game/services/save_manager.h"
 #include "game/services/ui_manager.h"
@@ -202,8 +203,8 @@ TEST(ShopVisit, ASixteenthBuildEntryIsNeverRackedButKeptInTheFileAcrossSaves) {
         f.game->player_info.money = 50;
         ASSERT_TRUE(f.shop().reroll());  // saves the run
         ASSERT_TRUE(f.shop().reroll());  // and again, from the state the first save left
-        std::ifstream file(folder / SaveManager::RUN_FILE);
-        nlohmann::json written = nlohmann::json::parse(file, nullptr, false);
+        nlohmann::json written = nlohmann::json::parse(
+            engine::Files::read_text(folder / SaveManager::RUN_FILE).value_or(""), nullptr, false);
         ASSERT_EQ(written["current_build"].size(), 16u);
         EXPECT_EQ(written["current_build"][0]["id"], "8-BALL");
         EXPECT_EQ(written["current_build"][15]["id"], "APPLE");
