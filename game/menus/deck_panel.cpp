@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "engine/i18n/translation_server.h"
-#include "game/menus/item_disc.h"
 #include "game/services/achievement_manager.h"
 #include "game/services/ball_database.h"
 #include "game/services/save_manager.h"
+#include "game/shop/display_item_ball.h"
 #include "game/table/table_text.h"
 
 namespace game {
@@ -19,7 +19,13 @@ const engine::Color GOLD = engine::Color::from_rgba8(255, 204, 77);
 
 }  // namespace
 
-DeckPanel::DeckPanel() : MenuCard("DeckPanel", 30, 22, 120.0f) {}
+DeckPanel::DeckPanel() : MenuCard("DeckPanel", 30, 22, 120.0f) {
+    for (DisplayItemBall*& sample : samples) {
+        sample = &add_child<DisplayItemBall>();
+        sample->set_scale(engine::Vec2{1.0f, 1.0f} * (SAMPLE_RADIUS / DisplayItem::RADIUS));
+        sample->hide();
+    }
+}
 
 void DeckPanel::set_deck(DeckResourcePtr new_deck, bool show_crowns) {
     deck = std::move(new_deck);
@@ -34,6 +40,7 @@ void DeckPanel::set_deck(DeckResourcePtr new_deck, bool show_crowns) {
 void DeckPanel::update_unlock_state(bool is_unlocked) {
     unlocked = is_unlocked;
     locked = !unlocked;
+    _show_samples();
     engine::TranslationServer& tr = engine::TranslationServer::get();
     if (unlocked) {
         set_description(deck->show_description ? tr.translate(deck->description) : "");
@@ -64,19 +71,29 @@ void DeckPanel::show_difficulties_completed() {
     }
 }
 
+void DeckPanel::_show_samples() {
+    BallDatabase& database = BallDatabase::get();
+    for (size_t i = 0; i < samples.size(); ++i) {
+        BallResourcePtr ball =
+            i < deck->balls.size() ? database.get_ball_by_id(deck->balls[i]) : nullptr;
+        samples[i]->set_visible(ball != nullptr);
+        if (!ball) continue;
+        samples[i]->set_data(ball);
+        if (!unlocked) samples[i]->set_locked();
+    }
+}
+
 void DeckPanel::process(double delta) {
     _alert_t += delta;
+    // The samples follow the picture area as the card is laid out.
+    engine::Vec2 center = picture_rect().center() - engine::Vec2{0, 16};
+    for (size_t i = 0; i < samples.size(); ++i)
+        samples[i]->set_position(
+            center + engine::Vec2{(static_cast<float>(i) - 1.0f) * SAMPLE_RADIUS * 2.6f, 0});
 }
 
 void DeckPanel::draw_picture(engine::Renderer& renderer, const engine::Rect2& area) {
     if (!deck) return;
-    engine::Vec2 center = area.center() - engine::Vec2{0, 16};
-    BallDatabase& database = BallDatabase::get();
-    for (int i = 0; i < 3 && i < static_cast<int>(deck->balls.size()); ++i) {
-        BallResourcePtr ball = database.get_ball_by_id(deck->balls[i]);
-        engine::Vec2 at = center + engine::Vec2{(i - 1) * SAMPLE_RADIUS * 2.6f, 0};
-        ItemDisc::draw(renderer, at, SAMPLE_RADIUS, ball.get(), !unlocked);
-    }
     float pip_y = area.end().y - PIP_RADIUS - 2.0f;
     float step = PIP_RADIUS * 3.0f;
     float left = area.center().x - step * (static_cast<float>(pips.size()) - 1.0f) * 0.5f;

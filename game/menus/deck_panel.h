@@ -4,12 +4,15 @@
 // difficulty was won with the deck, a ring while it is unlocked, a dot while locked. A deck
 // unlocked but not yet seen wears the new-unlock mark.
 
+#include <array>
 #include <vector>
 
 #include "game/data/deck_resource.h"
 #include "game/menus/menu_card.h"
 
 namespace game {
+
+class DisplayItemBall;
 
 class DeckPanel : public MenuCard {
 public:
@@ -30,12 +33,15 @@ public:
     /// Per difficulty: 2 won with this deck, 1 unlocked, 0 locked.
     std::vector<int> pips;
     int selected_pip = -1;
+    /// The deck's first three starting balls.
+    std::array<DisplayItemBall*, 3> samples{};
 
 protected:
     void draw_picture(engine::Renderer& renderer, const engine::Rect2& area) override;
 
 private:
     void process(double delta) override;
+    void _show_samples();
 
     double _alert_t = 0.0;
 };

@@ -29,6 +29,11 @@ bool AchievementManager::is_resource_unlocked(const std::string& requires_achiev
     return requires_achievement.empty() || is_achievement_unlocked(requires_achievement);
 }
 
+bool AchievementManager::has_seen_ball(const BallResource& ball) const {
+    if (Global::get().IS_DEBUG_BUILD || ball.from_set == "CHRISTMAS") return true;
+    return achievement_progress.contains("SEEN_" + ball.id);
+}
+
 bool AchievementManager::is_achievement_unlocked(const std::string& id) const {
     return unlocked_achievements.contains(id);
 }

@@ -33,6 +33,8 @@ public:
         return is_resource_unlocked(record.requires_achievement);
     }
     bool is_achievement_unlocked(const std::string& id) const;
+    /// A debug build, a ball of the Christmas set, or one the player has seen.
+    bool has_seen_ball(const BallResource& ball) const;
     void unlock_achievement(const std::string& id);
     /// Adds each count to the statistic of that name; checks no achievement.
     void submit_event_counts(const std::map<std::string, int64_t>& counts);

@@ -1,0 +1,91 @@
+#include "game/shop/display_item_ball.h"
+
+#include "engine/render/renderer.h"
+#include "game/services/achievement_manager.h"
+#include "game/services/ball_database.h"
+#include "game/services/global.h"
+#include "game/table/ball_sphere.h"
+
+#include <cmath>
+#include <utility>
+
+namespace game {
+
+using engine::Color;
+
+namespace {
+
+constexpr float OUTLINE_WIDTH = 3.0f;
+const Color SHADOW{0.0f, 0.0f, 0.0f, 0.28f};
+const Color PIP{1.0f, 1.0f, 1.0f, 0.35f};
+
+}  // namespace
+
+DisplayItemBall::DisplayItemBall() : DisplayItem("DisplayItemBall") {
+    _sphere = &add_child<BallSphere>(RADIUS - OUTLINE_WIDTH);
+}
+
+void DisplayItemBall::ready() {
+    if (display_resource) set_data(display_resource, false);
+}
+
+void DisplayItemBall::set_data(BallResourcePtr data, bool ignore_unlock, bool force_unlocked) {
+    is_pending = false;
+    _sphere->set_visible(true);
+    display_resource = data;
+    ball_item = std::make_shared<BallItem>();
+    if (data) ball_item->base_score = data->base_score;
+    ball_item->set_data(data);
+    if (force_unlocked) unlocked = true;
+    bool seen = data && AchievementManager::get().has_seen_ball(*data);
+    is_locked = !(unlocked || seen || ignore_unlock);
+    if (is_locked) {
+        set_locked();
+        return;
+    }
+    outline_color = data ? data->main_color.lerp(Color::black(), OUTLINE_DARKEN) : Color::black();
+    _sphere->show(data);
+}
+
+void DisplayItemBall::set_locked() {
+    _sphere->show(BallDatabase::get().get_ball_by_id("LOCKED"));
+    outline_color = Color::black();
+}
+
+void DisplayItemBall::set_pending() {
+    has_hover = false;
+    is_pending = true;
+    _sphere->set_visible(false);
+}
+
+void DisplayItemBall::process(double delta) {
+    if (!is_visible_in_tree()) return;
+    t += delta;
+    update_hover();
+    // A locked ball stands still; the others sway gently about their upright face.
+    engine::Basis turn;
+    if (!is_locked)
+        turn = turn.rotated({1, 0, 0}, static_cast<float>(WOBBLE_X * std::sin(WOBBLE_RATE * t)))
+                   .rotated({0, 1, 0}, static_cast<float>(WOBBLE_Y * std::cos(WOBBLE_RATE * t)));
+    _sphere->turn(turn);
+}
+
+void DisplayItemBall::draw(engine::Renderer& r) {
+    if (is_pending) {
+        r.draw_circle({}, RADIUS * 0.3f, PIP);
+        return;
+    }
+    r.draw_circle({3.0f, 5.0f}, RADIUS, SHADOW);
+    r.draw_circle({}, RADIUS, outline_color);
+}
+
+void DisplayItemBall::on_hover() {
+    HoverState& hover_state = Global::get().hover;
+    hover_state.set_hovered_item(*this, is_locked ? Global::get().locked_ball_item : ball_item);
+}
+
+void DisplayItemBall::on_unhover() {
+    Global::get().hover.unset_hovered_item(*this);
+}
+
+}  // namespace game
