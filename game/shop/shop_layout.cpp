@@ -72,7 +72,7 @@ ShopLayout::ShopLayout(Vec2 half_extent, bool is_portrait)
         sell_zone = centered({130.0f, y + 152.0f}, {220, 96});
         cocktail_door = centered({-half.x + 64.0f, y - 110.0f}, {112, 58});
         tapas_door = centered({half.x - 64.0f, y - 110.0f}, {112, 58});
-        vouchers = {0.0f, y + 62.0f};
+        vouchers = {0.0f, y + 88.0f};
         return;
     }
     counter_x = (-half.x + board.position.x) * 0.5f;

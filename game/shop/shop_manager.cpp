@@ -20,12 +20,15 @@
 #include "game/shop/shop_ball.h"
 #include "game/shop/shop_focus.h"
 #include "game/shop/shop_girl.h"
+#include "game/shop/shop_light.h"
 #include "game/shop/shop_passive.h"
 #include "game/shop/shop_slot.h"
 #include "game/shop/shop_view.h"
 #include "game/shop/tapas_bar.h"
+#include "game/shop/ticket_popup.h"
 #include "game/table/camera.h"
 #include "game/ui/custom_button.h"
+#include "game/ui/ticket_info_label.h"
 
 #include <algorithm>
 #include <cmath>
@@ -79,6 +82,9 @@ void ShopManager::_build_scene() {
     board->setup();
     play_button = &add_child<CustomButton>("UI_PLAY", Colors::PRESETS::POSITIVE);
     play_button->pressed.connect(this, [this] { press_play(); });
+    // Over everything of the shop, so that its blocker takes every press while a ticket flies.
+    ticketpopup = &add_child<TicketPopup>();
+    ticketpopup->done.connect(this, [this](const std::string& kind) { _on_ticket_done(kind); });
     // A bar's screen closing, or the cocktail bar sending the player off, is the way back.
     UIManager::get().popup_state_changed.connect(this, [this](bool open) {
         if (!open) _on_bar_left();
@@ -139,6 +145,7 @@ void ShopManager::_apply_layout() {
     place_button(*tapas_door, layout.tapas_door);
     place_button(*play_button, layout.play_button);
     board->apply_layout(layout);
+    ticketpopup->set_block_rect({-layout.half, layout.half * 2.0f});
     if (is_open) _game.camera.move(get_camera_target());
 }
 
@@ -146,13 +153,13 @@ void ShopManager::_apply_layout() {
 
 void ShopManager::open_shop(int level, bool from_win) {
     Global& global = Global::get();
-    PlayerInfo& player = _game.player_info;
     ++visits;
+    _show_ticket_counts();
     if (from_win && !global.is_playing_daily()) {
         if (global.is_tapas_available() && rules::does_level_give_snack_ticket(level))
-            ++player.snack_tickets;
+            _grant_ticket("snack");
         if (global.is_cocktail_available() && rules::does_level_unlock_cocktail(level))
-            ++player.cocktail_tickets;
+            _grant_ticket("cocktail");
     }
     _open_bars(level, global.chosen_run_state.get());
     bool restored = global.chosen_run_state != nullptr;
@@ -191,6 +198,41 @@ void ShopManager::open_shop(int level, bool from_win) {
     save_run_state();
     update_money();
     if (InputManager::get().is_controller()) shop_slots.front()->focus->grab_focus();
+    tree()->call_group(ShopLight::GROUP,
+                       [](engine::Node& light) { static_cast<ShopLight&>(light).turn_on(); });
+}
+
+void ShopManager::_grant_ticket(const std::string& kind) {
+    PlayerInfo& player = _game.player_info;
+    ++(kind == "snack" ? player.snack_tickets : player.cocktail_tickets);
+    ticket_queue.push_back(kind);
+}
+
+void ShopManager::_process_ticket_queue() {
+    if (_ticket_starts_next_frame) {
+        _ticket_starts_next_frame = false;
+        std::string kind = ticket_queue.front();
+        ticket_queue.erase(ticket_queue.begin());
+        // From above the board's round line, where the round was won, to the count of its kind.
+        Vec2 from = layout.round_info - Vec2{0.0f, TICKET_RISE};
+        Vec2 to = view->get_position() + view->voucher_position(kind == "cocktail");
+        ticketpopup->show_popup(from, to, kind);
+        return;
+    }
+    if (is_animating_ticket || ticket_queue.empty()) return;
+    is_animating_ticket = true;
+    _ticket_starts_next_frame = true;
+}
+
+void ShopManager::_on_ticket_done(const std::string& kind) {
+    _show_ticket_counts(kind);
+    is_animating_ticket = false;
+}
+
+void ShopManager::_show_ticket_counts(const std::string& kind) {
+    const PlayerInfo& player = _game.player_info;
+    if (kind != "cocktail") view->snack_vouchers->set_value(player.snack_tickets);
+    if (kind != "snack") view->cocktail_vouchers->set_value(player.cocktail_tickets);
 }
 
 void ShopManager::_greet() {
@@ -288,6 +330,7 @@ void ShopManager::process(double delta) {
     for (ShopBall* ball : get_all()) gaia += ball->get_id_level("GAIA");
     shop_gaia_count = gaia;
     moving_time = std::max(0.0, moving_time - delta);
+    _process_ticket_queue();
     _follow_build();
     _read_pointer();
     if (introt > 0.0) {
@@ -323,7 +366,7 @@ void ShopManager::_read_pointer() {
 }
 
 bool ShopManager::can_select() const {
-    return is_open && !moving() && !UIManager::get().is_popup_open();
+    return is_open && !moving() && !ticketpopup->active && !UIManager::get().is_popup_open();
 }
 
 std::optional<engine::Rect2> ShopManager::speech_rect() const {
@@ -461,8 +504,8 @@ void ShopManager::save_run_state() {
 }
 
 void ShopManager::debug_get_tickets() {
-    ++_game.player_info.snack_tickets;
-    ++_game.player_info.cocktail_tickets;
+    _grant_ticket("snack");
+    _grant_ticket("cocktail");
 }
 
 void ShopManager::press_play() {

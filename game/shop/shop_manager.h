@@ -37,6 +37,7 @@ class ShopPassive;
 class ShopSlot;
 class ShopView;
 class TapasBar;
+class TicketPopup;
 
 class ShopManager : public engine::Node2D {
 public:
@@ -52,6 +53,8 @@ public:
     static constexpr int SHOP_LAYER = 50;
     /// The share of the remaining way the stations slide each frame.
     static constexpr float VIEW_SLIDE_SHARE = 0.2f;
+    /// A ticket's fly-in starts this far above the board's round line.
+    static constexpr float TICKET_RISE = 100.0f;
 
     explicit ShopManager(GameManager& game);
     ~ShopManager() override;
@@ -182,6 +185,9 @@ public:
     double moving_time = 0.0;
     int visits = 0;
     int shown_hp = 0;
+    /// Tickets granted and waiting for their fly-in, "snack" or "cocktail", in order.
+    std::vector<std::string> ticket_queue;
+    bool is_animating_ticket = false;
 
     CocktailBar& cocktail_bar;
     TapasBar& tapas_bar;
@@ -194,6 +200,7 @@ public:
     CustomButton* play_button = nullptr;
     CustomButton* cocktail_door = nullptr;
     CustomButton* tapas_door = nullptr;
+    TicketPopup* ticketpopup = nullptr;
 
     /// A ball bought (from the counter, into the build or merged), sold, and a paid reroll.
     engine::Signal<BallItemPtr> item_bought;
@@ -216,6 +223,12 @@ private:
     void _greet();
     ShopBall& _make_ball(BallItemPtr item, ShopSlot& slot);
     void _make_passive(BallItemPtr item, PassiveSlot& slot);
+    /// The ticket is the player's at once; its count shows once its fly-in is over.
+    void _grant_ticket(const std::string& kind);
+    void _process_ticket_queue();
+    void _on_ticket_done(const std::string& kind);
+    /// The voucher counts show the tickets held, of one kind or ("") of both.
+    void _show_ticket_counts(const std::string& kind = "");
     bool _creative() const;
 
     GameManager& _game;
@@ -227,6 +240,8 @@ private:
     bool _released = false;
     engine::Vec2 _laid_out_for;
     bool _filling_board = false;
+    /// The next fly-in starts a frame after it was taken up.
+    bool _ticket_starts_next_frame = false;
 };
 
 }  // namespace game

@@ -11,8 +11,11 @@
 #include "game/shop/shop_ball.h"
 #include "game/shop/shop_focus.h"
 #include "game/shop/shop_slot.h"
+#include "game/shop/shop_view.h"
+#include "game/shop/ticket_popup.h"
 #include "game/table/camera.h"
 #include "game/ui/custom_button.h"
+#include "game/ui/ticket_info_label.h"
 #include "game/ui/wallet.h"
 #include "tests/game/support/game_fixture.h"
 
@@ -227,6 +230,47 @@ TEST(ShopVisit, TheCounterHidesTheShopkeepersHandsInEitherWindow) {
         EXPECT_GE(l.counter_top.end().x, l.shopkeeper.x + GirlBody::HAND_REACH)
             << window.x << "x" << window.y;
     }
+}
+
+TEST(ShopVisit, TicketsFlyInOneAtATimeAndEachCountChangesWhenItsTicketLands) {
+    ShopFixture f;
+    f.services.global->chosen_difficulty = f.services.ball_database->id_to_difficulty.at("diff_4");
+    f.start_and_rack();
+    f.game->camera.set_window_size({1280, 720});
+    f.game->player_info.snack_tickets = 1;
+    f.game->counters.level_number = 2;
+    f.game->debug_round_end(true);
+    f.answer(PopupKind::ROUND_OVER, "continue");  // the third round: a snack and a cocktail ticket
+    ShopManager& shop = f.shop();
+    ASSERT_TRUE(f.until([&] { return shop.is_open; }));
+    EXPECT_EQ(f.game->player_info.snack_tickets, 2);
+    EXPECT_EQ(f.game->player_info.cocktail_tickets, 1);
+    TicketPopup& popup = *shop.ticketpopup;
+    TicketInfoLabel& snacks = *shop.view->snack_vouchers;
+    TicketInfoLabel& cocktails = *shop.view->cocktail_vouchers;
+    ASSERT_TRUE(f.until([&] { return popup.active; }));
+    EXPECT_EQ(popup.label, "snack");
+    EXPECT_EQ(snacks.shown_value, 1);
+    EXPECT_EQ(cocktails.shown_value, 0);
+
+    // Nothing takes a press while a ticket flies.
+    f.game->player_info.money = 50;
+    f.input.click(shop.reroll_button->get_global_rect().center());
+    EXPECT_EQ(shop.times_rerolled, 0);
+
+    ASSERT_TRUE(f.until([&] { return !popup.active; }));
+    EXPECT_NEAR(popup.fade, 0.7, 1e-9);  // dissolved at the end of its way
+    EXPECT_EQ(snacks.shown_value, 2);
+    EXPECT_EQ(cocktails.shown_value, 0);
+    ASSERT_TRUE(f.until([&] { return popup.active; }));
+    EXPECT_EQ(popup.label, "cocktail");
+    ASSERT_TRUE(f.until([&] { return !popup.active; }));
+    EXPECT_EQ(cocktails.shown_value, 1);
+    EXPECT_TRUE(shop.ticket_queue.empty());
+
+    f.frames(2);
+    f.input.click(shop.reroll_button->get_global_rect().center());
+    EXPECT_EQ(shop.times_rerolled, 1);
 }
 
 TEST(ShopVisit, BuyingIntoAFullBuildFailsAndKeepsTheMoney) {

@@ -1,0 +1,107 @@
+#include "game/shop/ticket_popup.h"
+
+#include "engine/core/easing.h"
+#include "engine/ui/control.h"
+#include "game/services/tutorial_manager.h"
+#include "game/shop/voucher_picture.h"
+
+#include <algorithm>
+
+namespace game {
+
+using engine::Ease;
+using engine::Transition;
+using engine::Vec2;
+
+namespace {
+
+constexpr size_t TRAIL_LENGTH = 14;
+constexpr double GROW_START = TicketPopup::START_WAIT + TicketPopup::GROW_DELAY;
+constexpr double FLY_START = GROW_START + TicketPopup::GROW_TIME + TicketPopup::FLY_DELAY;
+constexpr double END = FLY_START + TicketPopup::FLY_TIME;
+
+double share(double time, double start, double length) {
+    return std::clamp((time - start) / length, 0.0, 1.0);
+}
+
+}  // namespace
+
+TicketPopup::TicketPopup() : engine::Node2D("TicketPopup") {
+    _blocker = &add_child<engine::Control>("TicketBlocker");
+    _blocker->set_mouse_filter(engine::MouseFilter::STOP);
+    _blocker->hide();
+    hide();
+}
+
+void TicketPopup::set_block_rect(const engine::Rect2& rect) {
+    _blocker->set_rect(rect);
+}
+
+void TicketPopup::show_popup(Vec2 from, Vec2 to, const std::string& kind) {
+    label = kind;
+    _from = from;
+    _to = to;
+    _control = (from + to) * 0.5f + CURVE_PULL;
+    _time = 0.0;
+    _trail.clear();
+    active = true;
+    progress = 0.0;
+    fade = -1.0;
+    ticket_position = from + RISE;
+    ticket_scale = 0.0f;
+    ticket_rotation = 0.0f;
+    show();
+    _blocker->show();
+}
+
+void TicketPopup::process(double delta) {
+    if (!active) return;
+    double before = _time;
+    _time += delta;
+    double grow = share(_time, GROW_START, GROW_TIME);
+    ticket_scale = static_cast<float>(engine::ease(Transition::BACK, Ease::OUT, grow));
+    if (_time < FLY_START) {
+        double rise = share(_time, GROW_START, RISE_TIME);
+        ticket_position =
+            (_from + RISE)
+                .lerp(_from, static_cast<float>(engine::ease(Transition::BACK, Ease::OUT, rise)));
+    }
+    double grown = GROW_START + GROW_TIME;
+    if (label == "snack" && before < grown && _time >= grown)
+        TutorialManager::get().check_specific("tickets-1");
+    if (_time >= FLY_START) {
+        double v = engine::ease(Transition::SINE, Ease::OUT, share(_time, FLY_START, FLY_TIME));
+        progress = v;
+        float u = static_cast<float>(v);
+        ticket_position =
+            _from * ((1 - u) * (1 - u)) + _control * (2 * (1 - u) * u) + _to * (u * u);
+        ticket_rotation = u - 0.5f;
+        double d = 1.0 - std::clamp((progress - DISSOLVE_START) / (1.0 - DISSOLVE_START), 0.0, 1.0);
+        fade = 0.7 - 1.7 * d;
+        if (progress <= TRAIL_END) _trail.push_back(ticket_position);
+    }
+    if (_trail.size() > TRAIL_LENGTH || (progress > TRAIL_END && !_trail.empty()))
+        _trail.pop_front();
+    if (_time >= END) {
+        active = false;
+        hide();
+        _blocker->hide();
+        done.emit(label);
+    }
+}
+
+void TicketPopup::draw(engine::Renderer& r) {
+    if (!active) return;
+    for (size_t i = 0; i < _trail.size(); ++i) {
+        float age = static_cast<float>(i + 1) / static_cast<float>(TRAIL_LENGTH);
+        r.draw_circle(_trail[i], 2.0f + 5.0f * age, engine::Color(1.0f, 0.95f, 0.7f, 0.6f * age));
+    }
+    if (ticket_scale <= 0.0f) return;
+    // Whole at a fade of -1, gone at 0.7.
+    float whole = static_cast<float>(std::clamp((0.7 - fade) / 1.7, 0.0, 1.0));
+    float s = 1.4f * ticket_scale;
+    VoucherPicture::draw(r, engine::Transform2D::make(ticket_position, ticket_rotation, {s, s}),
+                         label == "cocktail", whole);
+}
+
+}  // namespace game
