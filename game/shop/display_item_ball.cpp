@@ -4,6 +4,7 @@
 #include "game/services/achievement_manager.h"
 #include "game/services/ball_database.h"
 #include "game/services/global.h"
+#include "game/table/ball_looks.h"
 #include "game/table/ball_sphere.h"
 
 #include <cmath>
@@ -62,8 +63,8 @@ void DisplayItemBall::process(double delta) {
     if (!is_visible_in_tree()) return;
     t += delta;
     update_hover();
-    // A locked ball stands still; the others sway gently about their upright face.
-    engine::Basis turn;
+    // A locked ball stands still at its rest tilt; the others sway gently about it.
+    engine::Basis turn = BallLooks::start_orientation();
     if (!is_locked)
         turn = turn.rotated({1, 0, 0}, static_cast<float>(WOBBLE_X * std::sin(WOBBLE_RATE * t)))
                    .rotated({0, 1, 0}, static_cast<float>(WOBBLE_Y * std::cos(WOBBLE_RATE * t)));

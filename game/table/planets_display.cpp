@@ -2,8 +2,7 @@
 
 #include "engine/core/log.h"
 #include "game/services/ball_database.h"
-#include "game/table/ball_looks.h"
-#include "game/table/ball_sphere.h"
+#include "game/shop/display_item_ball.h"
 
 #include <algorithm>
 
@@ -17,12 +16,14 @@ void PlanetsDisplay::enter_tree() {
 
 void PlanetsDisplay::_build_slots() {
     for (const std::string& id : planet_id_list) {
-        BallSphere& slot = add_child<BallSphere>(RADIUS);
-        slot.turn(BallLooks::start_orientation());
-        if (BallResourcePtr planet = BallDatabase::get().get_ball_by_id(id))
-            slot.show(planet);
-        else
+        DisplayItemBall& slot = add_child<DisplayItemBall>();
+        slot.set_scale(engine::Vec2{1.0f, 1.0f} * (RADIUS / DisplayItem::RADIUS));
+        if (BallResourcePtr planet = BallDatabase::get().get_ball_by_id(id)) {
+            slot.set_data(planet);
+        } else {
             engine::Log::warn("The planets row names no ball [%s]: its slot stays empty", id);
+            slot.hide();
+        }
         slots.push_back(&slot);
     }
     place(_first, _step, _per_line, _line_step);

@@ -1,7 +1,7 @@
 #pragma once
 // A row of the planets beside the table, one picture per planet in the order of
 // `planet_id_list`, so the player sees the family that the sun, the stars and the astrolabe
-// act on. The table lays it out for its window.
+// act on; each opens its card when pointed at. The table lays it out for its window.
 
 #include "engine/core/math.h"
 #include "engine/render/node_2d.h"
@@ -11,7 +11,7 @@
 
 namespace game {
 
-class BallSphere;
+class DisplayItemBall;
 
 class PlanetsDisplay : public engine::Node2D {
 public:
@@ -27,7 +27,7 @@ public:
     /// Slot i stands at `first` + (i mod `per_line`) x `step` + (i / `per_line`) x `line_step`.
     void place(engine::Vec2 first, engine::Vec2 step, int per_line, engine::Vec2 line_step);
 
-    std::vector<BallSphere*> slots;
+    std::vector<DisplayItemBall*> slots;
 
 private:
     void _build_slots();

@@ -56,9 +56,13 @@ struct InTheShop {
     void click(const engine::Control& control) {
         f.input.click(control.get_global_rect().center());
     }
-    /// A mouse drag between two places of the shop, once its opening is over.
+    /// A mouse drag between two places of the shop, once its opening and the round's tickets'
+    /// fly-ins are over.
     void drag(const engine::Node2D& from, const engine::Node2D& to) {
-        ASSERT_TRUE(f.until([this] { return f.game->shop.introt <= 0.0 && !ui.is_popup_open(); }));
+        const ShopManager& shop = f.game->shop;
+        ASSERT_TRUE(f.until([&] {
+            return shop.introt <= 0.0 && !ui.is_popup_open() && !shop.is_animating_ticket;
+        }));
         f.frames(30);
         const Camera& camera = f.game->camera;
         f.input.drag(camera.world_to_screen(from.get_global_position()),
@@ -180,7 +184,8 @@ TEST(BarsScene, ASnackDroppedOnTheSellZoneIsSoldAndActsOnItsSale) {
 
 TEST(BarsScene, APadCarriesASnackToAnEmptySnackSlot) {
     InTheShop s({"LADYBUG"}, {"ESPRESSO"});
-    ASSERT_TRUE(s.f.until([&] { return s.f.game->shop.introt <= 0.0; }));
+    ASSERT_TRUE(s.f.until(
+        [&] { return s.f.game->shop.introt <= 0.0 && !s.f.game->shop.is_animating_ticket; }));
     s.f.input.frame_of(ScriptedInput::pad(SDL_CONTROLLER_BUTTON_DPAD_DOWN, true));
     s.f.input.frame_of(ScriptedInput::pad(SDL_CONTROLLER_BUTTON_DPAD_DOWN, false));
     ASSERT_TRUE(s.f.services.input_manager->is_controller());

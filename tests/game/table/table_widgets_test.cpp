@@ -9,6 +9,7 @@
 #include "game/events/event_manager.h"
 #include "game/services/ball_database.h"
 #include "game/services/global.h"
+#include "game/shop/display_item_ball.h"
 #include "game/table/ball.h"
 #include "game/table/ball_sphere.h"
 #include "game/table/cursed_balls_manager.h"
@@ -140,7 +141,7 @@ TEST(PlanetsRow, ShowsEveryPlanetOnceClearOfWhereAPocketedBallComesIn) {
                   layout.planets_line_step);
         const engine::Vec2 comes_in = layout.pocketed_newest - layout.pocketed_step.normalized() *
                                                                    PocketedBallRow::ENTER_DISTANCE;
-        for (const BallSphere* slot : row.slots) {
+        for (const DisplayItemBall* slot : row.slots) {
             EXPECT_GT(slot->get_position().distance_to(comes_in),
                       PlanetsDisplay::RADIUS + Ball::RADIUS);
             EXPECT_GT(slot->get_position().distance_to(layout.pocketed_newest),
