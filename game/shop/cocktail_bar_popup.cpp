@@ -21,25 +21,6 @@ const engine::Color TEXT_COLOR = engine::Color::from_rgba8(0xdc, 0xdf, 0xf0);
 constexpr float BUILD_ICON_SIZE = 58.0f;
 constexpr float SLOT_ICON_SIZE = 92.0f;
 
-engine::RichTextLabel& add_label(engine::Node& parent, const char* name, int size,
-                                 engine::Color color) {
-    auto& label = parent.add_child<engine::RichTextLabel>("", name);
-    label.set_fit_content(true);
-    label.set_font_size(size);
-    label.set_default_color(color);
-    label.set_horizontal_alignment(engine::HAlign::CENTER);
-    label.set_mouse_filter(engine::MouseFilter::IGNORE);
-    return label;
-}
-
-engine::BoxContainer& add_centred_row(engine::Node& parent, const char* name, float gap) {
-    auto& row = parent.add_child<engine::BoxContainer>(false, name);
-    row.set_alignment(engine::BoxContainer::Alignment::CENTER);
-    row.set_separation(gap);
-    row.set_mouse_filter(engine::MouseFilter::IGNORE);
-    return row;
-}
-
 /// Where an icon's sphere stands in `frame`, the icon being inside it.
 engine::Vec2 centre_in(const BallIcon& icon, const engine::Node& frame) {
     engine::Vec2 at{icon.get_size().x * 0.5f, icon.centre_y()};
@@ -50,7 +31,7 @@ engine::Vec2 centre_in(const BallIcon& icon, const engine::Node& frame) {
 
 }  // namespace
 
-CocktailBarPopup::CocktailBarPopup() : CustomPopupMenu("CocktailBarPopup") {
+CocktailBarPopup::CocktailBarPopup() : BarPopup("CocktailBarPopup") {
     set_title("UI_COCKTAIL_BAR");
     speech = &add_label(*body, "Speech", 24, SPEECH_COLOR);
     tickets = &add_label(*body, "Tickets", 20, TEXT_COLOR);
@@ -90,13 +71,21 @@ CocktailBarPopup::CocktailBarPopup() : CustomPopupMenu("CocktailBarPopup") {
     });
 }
 
-GameManager* CocktailBarPopup::_game() const {
-    return Global::get().gameManager.get();
+CocktailBar* CocktailBarPopup::bar() const {
+    GameManager* playing = game();
+    return playing ? &playing->shop.cocktail_bar : nullptr;
 }
 
-CocktailBar* CocktailBarPopup::bar() const {
-    GameManager* game = _game();
-    return game ? &game->shop.cocktail_bar : nullptr;
+engine::Signal<>* CocktailBarPopup::leave_signal() const {
+    CocktailBar* b = bar();
+    return b ? &b->leave : nullptr;
+}
+
+std::vector<engine::BaseButton*> CocktailBarPopup::first_focus_candidates() const {
+    std::vector<engine::BaseButton*> out;
+    for (BallIcon* icon : build_icons)
+        if (icon->item()) out.push_back(icon);
+    return out;
 }
 
 void CocktailBarPopup::_connect(CocktailBar& bar) {
@@ -106,25 +95,12 @@ void CocktailBarPopup::_connect(CocktailBar& bar) {
 }
 
 bool CocktailBarPopup::open_menu(double extra_delay) {
-    if (GameManager* game = _game()) game->shop.update_player_build();
+    if (GameManager* playing = game()) playing->shop.update_player_build();
     if (CocktailBar* b = bar()) {
         _connect(*b);
         b->enter();
     }
-    _refresh();
-    return CustomPopupMenu::open_menu(extra_delay);
-}
-
-bool CocktailBarPopup::close_menu(bool play_sound) {
-    if (!CustomPopupMenu::close_menu(play_sound)) return false;
-    if (CocktailBar* b = bar()) b->leave.emit();
-    return true;
-}
-
-engine::Control* CocktailBarPopup::default_focus() const {
-    for (BallIcon* icon : build_icons)
-        if (icon->is_visible_in_tree() && icon->item() && !icon->is_disabled()) return icon;
-    return CustomPopupMenu::default_focus();
+    return BarPopup::open_menu(extra_delay);
 }
 
 void CocktailBarPopup::press_build_ball(int index) {
@@ -157,20 +133,15 @@ void CocktailBarPopup::_start_animation() {
                      centre_in(*slot_icons[CocktailBar::CENTER], *main_panel));
 }
 
-void CocktailBarPopup::process(double delta) {
-    if (is_open) _refresh();
-    animate(delta);
-}
-
-void CocktailBarPopup::_refresh() {
+void CocktailBarPopup::refresh() {
     const CocktailBar* b = bar();
-    const GameManager* game = _game();
-    const bool offers = b && game && !(b->state == BarState::NO_MIX && b->is_empty());
+    const GameManager* playing = game();
+    const bool offers = b && playing && !(b->state == BarState::NO_MIX && b->is_empty());
     const engine::TranslationServer& tr = engine::TranslationServer::get();
     const bool speaks = b && !b->line.empty();
     if (speaks) speech->set_text(engine::escape_rich_text(b->line));
     speech->set_visible(speaks);
-    const int held = game ? game->player_info.cocktail_tickets : 0;
+    const int held = playing ? playing->player_info.cocktail_tickets : 0;
     tickets->set_text(
         rules::apply_plural_forms(tr.translate("UI_COCKTAIL_TICKETS"), std::to_string(held)));
     tickets->set_visible(offers);
@@ -193,9 +164,9 @@ void CocktailBarPopup::_refresh() {
     const bool room = (b->slots[CocktailBar::LEFT].enabled && !b->slots[CocktailBar::LEFT].item) ||
                       (b->slots[CocktailBar::RIGHT].enabled && !b->slots[CocktailBar::RIGHT].item);
     for (size_t i = 0; i < build_icons.size(); ++i) {
-        const BallItemPtr& item = game->player_info.build[i];
+        const BallItemPtr& item = playing->player_info.build[i];
+        // Every place of the build stays, empty or not, so no ball moves when one is taken.
         build_icons[i]->set_item(item);
-        build_icons[i]->set_visible(item != nullptr);
         build_icons[i]->set_dimmed(!item || !room || mixing);
     }
 }

@@ -6,7 +6,7 @@
 // and nothing in the bar it says so, and when the next ticket comes, instead of showing slots.
 
 #include "engine/ui/grid_container.h"
-#include "game/ui/custom_popup_menu.h"
+#include "game/shop/bar_popup.h"
 
 #include <array>
 #include <vector>
@@ -15,19 +15,16 @@ namespace game {
 
 class BallIcon;
 class CocktailBar;
-class GameManager;
 class MixingAnimation;
 
-class CocktailBarPopup : public CustomPopupMenu {
+class CocktailBarPopup : public BarPopup {
 public:
     static constexpr int BUILD_COLUMNS = 5;
 
     CocktailBarPopup();
 
+    /// The bartender greets the player as the screen opens.
     bool open_menu(double extra_delay = 0.0) override;
-    /// Leaving the screen is leaving the bar for the counter.
-    bool close_menu(bool play_sound = true) override;
-    engine::Control* default_focus() const override;
 
     /// The bar of the game being played; null outside one.
     CocktailBar* bar() const;
@@ -47,12 +44,13 @@ public:
     std::vector<BallIcon*> build_icons;
     MixingAnimation* animation = nullptr;
 
-private:
-    void process(double delta) override;
+protected:
+    void refresh() override;
+    engine::Signal<>* leave_signal() const override;
+    std::vector<engine::BaseButton*> first_focus_candidates() const override;
 
-    GameManager* _game() const;
+private:
     void _connect(CocktailBar& bar);
-    void _refresh();
     void _start_animation();
 
     CocktailBar* _connected = nullptr;

@@ -329,7 +329,9 @@ void ShopManager::process(double delta) {
     int gaia = 0;
     for (ShopBall* ball : get_all()) gaia += ball->get_id_level("GAIA");
     shop_gaia_count = gaia;
+    const bool was_moving = moving();
     moving_time = std::max(0.0, moving_time - delta);
+    if (was_moving && !moving()) _arrive();
     _process_ticket_queue();
     _follow_build();
     _read_pointer();
@@ -386,13 +388,17 @@ void ShopManager::set_state(ShopState new_state) {
             break;
         case ShopState::Cocktail:
             target_camera_x = layout.counter_x - layout.cocktail_x();
-            UIManager::get().open_cocktail_bar();
             break;
         case ShopState::Tapas:
             target_camera_x = layout.counter_x - layout.tapas_x();
-            UIManager::get().open_tapas_bar();
             break;
     }
+}
+
+void ShopManager::_arrive() {
+    // A bar's screen rises once the view has slid to the bar, which then stands behind it.
+    if (state == ShopState::Cocktail) UIManager::get().open_cocktail_bar();
+    if (state == ShopState::Tapas) UIManager::get().open_tapas_bar();
 }
 
 void ShopManager::_on_bar_left() {

@@ -101,6 +101,7 @@ public:
     void debug_get_tickets();
     /// The play button: every wisp delivers its cargo, then the next round starts.
     void press_play();
+    /// Slides the view to a station; at a bar, its screen opens once the slide is over.
     void set_state(ShopState new_state);
     bool moving() const { return moving_time > 0.0; }
     int64_t player_money() const;
@@ -219,6 +220,8 @@ private:
     void _follow_build();
     void _read_pointer();
     void _on_bar_left();
+    /// The slide to a station is over.
+    void _arrive();
     /// The shopkeeper's greeting once the opening pause is over.
     void _greet();
     ShopBall& _make_ball(BallItemPtr item, ShopSlot& slot);

@@ -18,31 +18,13 @@ namespace {
 
 const engine::Color TEXT_COLOR = engine::Color::from_rgba8(0xdc, 0xdf, 0xf0);
 
-engine::RichTextLabel& add_label(engine::Node& parent, const char* name, int size) {
-    auto& label = parent.add_child<engine::RichTextLabel>("", name);
-    label.set_fit_content(true);
-    label.set_font_size(size);
-    label.set_default_color(TEXT_COLOR);
-    label.set_horizontal_alignment(engine::HAlign::CENTER);
-    label.set_mouse_filter(engine::MouseFilter::IGNORE);
-    return label;
-}
-
-engine::BoxContainer& add_centred_row(engine::Node& parent, const char* name, float gap) {
-    auto& row = parent.add_child<engine::BoxContainer>(false, name);
-    row.set_alignment(engine::BoxContainer::Alignment::CENTER);
-    row.set_separation(gap);
-    row.set_mouse_filter(engine::MouseFilter::IGNORE);
-    return row;
-}
-
 }  // namespace
 
-TapasBarPopup::TapasBarPopup() : CustomPopupMenu("TapasBarPopup") {
+TapasBarPopup::TapasBarPopup() : BarPopup("TapasBarPopup") {
     const engine::TranslationServer& tr = engine::TranslationServer::get();
     set_title("UI_TAPAS_BAR");
-    tickets = &add_label(*body, "Tickets", 20);
-    nothing = &add_label(*body, "Nothing", 22);
+    tickets = &add_label(*body, "Tickets", 20, TEXT_COLOR);
+    nothing = &add_label(*body, "Nothing", 22, TEXT_COLOR);
     nothing->set_text(tr.translate("UI_TAPAS_NOTHING"));
     auto& offers = add_centred_row(*body, "Offers", 14.0f);
     offer_row = &offers;
@@ -50,37 +32,28 @@ TapasBarPopup::TapasBarPopup() : CustomPopupMenu("TapasBarPopup") {
         offer_cells[i] = &offers.add_child<SnackCell>(true);
         offer_cells[i]->pressed.connect(this, [this, i] { press_offer(static_cast<int>(i)); });
     }
-    full = &add_label(*body, "Full", 20);
+    full = &add_label(*body, "Full", 20, TEXT_COLOR);
     full->set_text(tr.translate("UI_TAPAS_FULL"));
-    add_label(*body, "SnacksTitle", 20).set_text(tr.translate("UI_YOUR_SNACKS"));
+    add_label(*body, "SnacksTitle", 20, TEXT_COLOR).set_text(tr.translate("UI_YOUR_SNACKS"));
     auto& owned = add_centred_row(*body, "Snacks", 10.0f);
     for (SnackCell*& cell : owned_cells) cell = &owned.add_child<SnackCell>(false);
 }
 
-GameManager* TapasBarPopup::_game() const {
-    return Global::get().gameManager.get();
-}
-
 TapasBar* TapasBarPopup::bar() const {
-    GameManager* game = _game();
-    return game ? &game->shop.tapas_bar : nullptr;
+    GameManager* playing = game();
+    return playing ? &playing->shop.tapas_bar : nullptr;
 }
 
-bool TapasBarPopup::open_menu(double extra_delay) {
-    _refresh();
-    return CustomPopupMenu::open_menu(extra_delay);
+engine::Signal<>* TapasBarPopup::leave_signal() const {
+    TapasBar* b = bar();
+    return b ? &b->leave : nullptr;
 }
 
-bool TapasBarPopup::close_menu(bool play_sound) {
-    if (!CustomPopupMenu::close_menu(play_sound)) return false;
-    if (TapasBar* b = bar()) b->leave.emit();
-    return true;
-}
-
-engine::Control* TapasBarPopup::default_focus() const {
+std::vector<engine::BaseButton*> TapasBarPopup::first_focus_candidates() const {
+    std::vector<engine::BaseButton*> out;
     for (SnackCell* cell : offer_cells)
-        if (cell->is_visible_in_tree() && cell->item() && !cell->is_disabled()) return cell;
-    return CustomPopupMenu::default_focus();
+        if (cell->item()) out.push_back(cell);
+    return out;
 }
 
 bool TapasBarPopup::press_offer(int index) {
@@ -102,15 +75,10 @@ bool TapasBarPopup::press_offer(int index) {
     return true;
 }
 
-void TapasBarPopup::process(double delta) {
-    if (is_open) _refresh();
-    animate(delta);
-}
-
-void TapasBarPopup::_refresh() {
+void TapasBarPopup::refresh() {
     const TapasBar* b = bar();
-    const GameManager* game = _game();
-    const int held = game ? game->player_info.snack_tickets : 0;
+    const GameManager* playing = game();
+    const int held = playing ? playing->player_info.snack_tickets : 0;
     tickets->set_text(rules::apply_plural_forms(
         engine::TranslationServer::get().translate("UI_SNACK_TICKETS"), std::to_string(held)));
     const bool offers = b && b->has_offers();
@@ -123,7 +91,7 @@ void TapasBarPopup::_refresh() {
         offer_cells[i]->set_disabled(!room || !offer_cells[i]->item());
     }
     for (size_t i = 0; i < owned_cells.size(); ++i)
-        owned_cells[i]->set_item(game ? game->player_info.passives[i] : nullptr);
+        owned_cells[i]->set_item(playing ? playing->player_info.passives[i] : nullptr);
 }
 
 }  // namespace game

@@ -3,24 +3,19 @@
 // snack slots. A press on an offer takes it into the first free slot for a ticket. With no ticket
 // it says so instead of showing empty plates, and with every slot full it says how to make room.
 
-#include "game/ui/custom_popup_menu.h"
+#include "game/shop/bar_popup.h"
 
 #include <array>
+#include <vector>
 
 namespace game {
 
-class GameManager;
 class SnackCell;
 class TapasBar;
 
-class TapasBarPopup : public CustomPopupMenu {
+class TapasBarPopup : public BarPopup {
 public:
     TapasBarPopup();
-
-    bool open_menu(double extra_delay = 0.0) override;
-    /// Leaving the screen is leaving the bar for the counter.
-    bool close_menu(bool play_sound = true) override;
-    engine::Control* default_focus() const override;
 
     /// The bar of the game being played; null outside one.
     TapasBar* bar() const;
@@ -34,11 +29,10 @@ public:
     std::array<SnackCell*, 3> offer_cells{};
     std::array<SnackCell*, 4> owned_cells{};
 
-private:
-    void process(double delta) override;
-
-    GameManager* _game() const;
-    void _refresh();
+protected:
+    void refresh() override;
+    engine::Signal<>* leave_signal() const override;
+    std::vector<engine::BaseButton*> first_focus_candidates() const override;
 };
 
 }  // namespace game

@@ -81,10 +81,12 @@ private:
 };
 
 BallIcon::BallIcon(float size) : engine::BaseButton("BallIcon"), _size(size) {
-    set_custom_minimum_size({size, size + STARS_BAND + 18.0f});
-    set_focus_mode(engine::FocusMode::ALL);
+    // The parts first: a layout that gives the icon just its minimum size resizes nothing, so
+    // the minimum size set here is what places them.
     _sphere = &add_child<Sphere>();
     _cross = &add_child<Cross>(*this);
+    set_custom_minimum_size({size, size + STARS_BAND + 18.0f});
+    set_focus_mode(engine::FocusMode::ALL);
 }
 
 void BallIcon::set_item(BallItemPtr item) {
@@ -101,7 +103,6 @@ void BallIcon::set_dimmed(bool dimmed) {
 }
 
 void BallIcon::size_changed() {
-    if (!_cross) return;  // made in the constructor, after the size is first set
     const float d = _size * (0.86f + 0.14f * _hover);
     _sphere->set_size({d, d});
     _sphere->set_position({(get_size().x - d) * 0.5f, STARS_BAND + (_size - d) * 0.5f});

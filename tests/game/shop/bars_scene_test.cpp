@@ -16,6 +16,7 @@
 #include "game/shop/shop_ball.h"
 #include "game/shop/shop_focus.h"
 #include "game/shop/shop_passive.h"
+#include "game/shop/shop_view.h"
 #include "game/shop/snack_cell.h"
 #include "game/shop/tapas_bar.h"
 #include "game/shop/tapas_bar_popup.h"
@@ -88,7 +89,16 @@ TEST(BarsScene, TwoBallsMixedAtTheCocktailBarRunBothAbilitiesInTheNextRound) {
     s.ui.open_cocktail_bar();
     s.f.frames(30);
     auto& screen = static_cast<CocktailBarPopup&>(s.ui.popup(PopupKind::COCKTAIL_BAR));
+    for (BallIcon* icon : screen.build_icons) {
+        if (!icon->item()) continue;
+        EXPECT_GT(static_cast<engine::Control*>(icon->find_child("Sphere"))->get_size().x, 0)
+            << "every ball shows before it is pointed at";
+    }
+    const engine::Vec2 second = screen.build_icons[1]->get_global_rect().center();
     s.click(*screen.build_icons[0]);
+    s.f.frames(2);
+    EXPECT_EQ(screen.build_icons[1]->get_global_rect().center(), second)
+        << "the next ball stays where it was";
     s.click(*screen.build_icons[1]);
     ASSERT_TRUE(screen.mix_button->is_visible_in_tree());
     EXPECT_FALSE(screen.can_close()) << "no leaving with balls in the bar";
@@ -141,6 +151,22 @@ TEST(BarsScene, ASnackTakenAtTheTapasBarActsInTheNextRound) {
 
     s.play_next_round();
     EXPECT_THAT(s.f.trace_of({"ROUND-START"}), Contains("ROUND-START ESPRESSO"));
+}
+
+TEST(BarsScene, ABarsDoorSlidesTheViewToTheBarBeforeItsScreenRises) {
+    InTheShop s({"LADYBUG"});
+    ShopManager& shop = s.f.game->shop;
+    ASSERT_TRUE(s.f.until([&] { return shop.introt <= 0.0; }));
+    s.click(*shop.tapas_door);
+    s.f.frames(3);
+    EXPECT_FALSE(s.ui.is_open(PopupKind::TAPAS_BAR)) << "not before the view has slid";
+    ASSERT_TRUE(s.f.until([&] { return s.ui.is_open(PopupKind::TAPAS_BAR); }, 2.0));
+    const float at_bar = shop.layout.counter_x - shop.layout.tapas_x();
+    EXPECT_NEAR(shop.view->slide, at_bar, std::abs(at_bar) * 0.1f);
+    s.f.frames(30);
+    s.f.input.tap(SDLK_ESCAPE);
+    ASSERT_TRUE(s.f.until([&] { return std::abs(shop.view->slide) < 1.0f; }, 3.0));
+    EXPECT_EQ(shop.state, ShopManager::ShopState::Balls);
 }
 
 TEST(BarsScene, OwnedSnacksStandOnTheBoardAndHearTheShopsEvents) {
