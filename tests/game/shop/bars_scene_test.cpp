@@ -156,7 +156,7 @@ TEST(BarsScene, ASnackTakenAtTheTapasBarActsInTheNextRound) {
 TEST(BarsScene, ABarsDoorSlidesTheViewToTheBarBeforeItsScreenRises) {
     InTheShop s({"LADYBUG"});
     ShopManager& shop = s.f.game->shop;
-    ASSERT_TRUE(s.f.until([&] { return shop.introt <= 0.0; }));
+    ASSERT_TRUE(s.f.until([&] { return shop.introt <= 0.0 && !shop.is_animating_ticket; }));
     s.click(*shop.tapas_door);
     s.f.frames(3);
     EXPECT_FALSE(s.ui.is_open(PopupKind::TAPAS_BAR)) << "not before the view has slid";
