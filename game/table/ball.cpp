@@ -200,10 +200,17 @@ void Ball::_roll(float turn_per_unit) {
     _motion.rotate_axis = _motion.speed_dir_global.rotated(engine::PI * 0.5f);
     bool rolls = !_life.in_graveyard_final && !_life.is_passive;
     if (rolls && _motion.speed_amount > 0.0f)
-        _looks.orientation =
-            _looks.orientation.rotated(Vec3{-_motion.rotate_axis.x, -_motion.rotate_axis.y, 0.0f},
-                                       _motion.speed_amount * turn_per_unit);
+        _looks.unrolled += Vec3{-_motion.rotate_axis.x, -_motion.rotate_axis.y, 0.0f}.normalized() *
+                           (_motion.speed_amount * turn_per_unit);
     _motion.prev_pos = position();
+}
+
+const engine::Basis& Ball::rolled_orientation() {
+    // Drawn every frame, that is one frame's roll at a time; an undrawn ball turns nothing.
+    if (float angle = _looks.unrolled.length(); angle > 0.0f)
+        _looks.orientation = _looks.orientation.rotated(_looks.unrolled, angle);
+    _looks.unrolled = {};
+    return _looks.orientation;
 }
 
 void Ball::_frame_rules(double delta) {
@@ -896,6 +903,7 @@ void Ball::reset_angle(float random_amount) {
     float ay = (90.0f + random.randf_range(-1.0f, 1.0f) * random_amount) * deg;
     _looks.orientation =
         engine::Basis{}.rotated(Vec3{1.0f, 0.0f, 0.0f}, ax).rotated(Vec3{0.0f, 1.0f, 0.0f}, ay);
+    _looks.unrolled = {};
 }
 
 void Ball::_refresh_edge_color() {

@@ -54,6 +54,8 @@ public:
     const BallMotion& motion() const { return _motion; }
     const BallContacts& ball_contacts() const { return _contacts; }
     const BallLooks& looks() const { return _looks; }
+    /// The orientation with the roll since it was last asked turned in: for drawing.
+    const engine::Basis& rolled_orientation();
     /// Made by a spawn rather than from the build.
     bool is_temporary() const { return _temporary; }
     void set_temporary() { _temporary = true; }
@@ -164,7 +166,10 @@ public:
     virtual void update_score_label();
     void update_level_spark();
     void flash() override { _looks.flash_alpha = 1.0f; }
-    void reset_rotation() { _looks.orientation = BallLooks::start_orientation(); }
+    void reset_rotation() {
+        _looks.orientation = BallLooks::start_orientation();
+        _looks.unrolled = {};
+    }
     void reset_angle(float random_amount);
     void number_ball_after_mix();
     void number_ball_after_score_change();

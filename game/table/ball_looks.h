@@ -22,8 +22,11 @@ struct BallLooks {
     /// The particles and the outline a ball's score earns it.
     void show_score_effects(int64_t score);
 
-    /// The rolling look: the orientation whose basis rows the face shader takes.
+    /// The rolling look: the orientation whose basis rows the face shader takes, as it stood
+    /// when the ball was last drawn (see `Ball::rolled_orientation`).
     engine::Basis orientation;
+    /// The roll since: its axis scaled by its angle, turned in only when the ball is drawn.
+    engine::Vec3 unrolled;
     float drawn_scale = 0.0f;
     engine::Color tint = engine::Color::white();
     /// 0.75 while fleeting.

@@ -128,7 +128,7 @@ void BallView::draw(Renderer& r) {
         return;
     }
     _sphere->show(*b.ball_item());
-    _sphere->turn(l.orientation);
+    _sphere->turn(_ball.rolled_orientation());
     if (l.z_index >= 0) r.draw_circle({3.0f, 5.0f}, R, Color(0, 0, 0, 0.28f));
     if (const Ball* other = b.ball_contacts().last_collided_ball.get();
         l.death_line_visible && other)

@@ -281,16 +281,16 @@ TEST_F(BallRules, LevelSparkAndLevelCap) {
 TEST_F(BallRules, RollingTurnsByDistance) {
     Ball& b = t.place("PLAIN", {0, 0});
     t.frames(1);
-    engine::Basis before = b.looks().orientation;
+    engine::Basis before = b.rolled_orientation();
     t.frames(1);
-    EXPECT_EQ(b.looks().orientation, before);  // at rest: no turn
+    EXPECT_EQ(b.rolled_orientation(), before);  // at rest: no turn
     b.set_position({20, 0});
     b.set_awake(false);
     t.frames(1);
     // Turned by 1 radian: the basis vectors moved by the chord of 1 radian.
-    float moved = (b.looks().orientation.x - before.x).length() +
-                  (b.looks().orientation.y - before.y).length() +
-                  (b.looks().orientation.z - before.z).length();
+    const engine::Basis& after = b.rolled_orientation();
+    float moved = (after.x - before.x).length() + (after.y - before.y).length() +
+                  (after.z - before.z).length();
     EXPECT_GT(moved, 0.5f);
     EXPECT_NEAR(b.motion().speed_amount, 20.0f, 0.01f);
 }
