@@ -107,7 +107,8 @@ void BM_DrawnRoundFrame(benchmark::State& state) {
     state.counters["fragments_per_pixel"] = fragments / frames / (WIDTH * HEIGHT);
     state.counters["balls"] = static_cast<double>(game.table_balls.get_active_balls().size());
     state.counters["draw_calls"] = renderer.stats().draw_calls;
-    tree.root().remove_child(game);
+    // The game's nodes leave while the services they reach on the way out still stand.
+    while (tree.root().child_count() > 0) tree.root().remove_child(*tree.root().child(0));
 }
 BENCHMARK(BM_DrawnRoundFrame)->Unit(benchmark::kMillisecond)->Iterations(300);
 
