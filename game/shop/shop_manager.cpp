@@ -69,19 +69,23 @@ void ShopManager::_build_scene() {
     _counter_items = &view->add_child<engine::Node2D>("Offers");
     sell_zone = &view->add_child<SellZone>(*this);
     reroll_button = &view->add_child<CustomButton>("UI_ROLL", Colors::PRESETS::YELLOW);
-    reroll_button->pressed.connect(this, [this] { reroll(); });
+    reroll_button->pressed.connect(this, [this] {
+        if (!_ticket_flying()) reroll();
+    });
     cocktail_door = &view->add_child<CustomButton>("UI_TO_COCKTAIL", Colors::PRESETS::PURPLE);
     cocktail_door->pressed.connect(this, [this] {
-        if (!moving()) set_state(ShopState::Cocktail);
+        if (!moving() && !_ticket_flying()) set_state(ShopState::Cocktail);
     });
     tapas_door = &view->add_child<CustomButton>("UI_TO_TAPAS", Colors::PRESETS::ORANGE);
     tapas_door->pressed.connect(this, [this] {
-        if (!moving()) set_state(ShopState::Tapas);
+        if (!moving() && !_ticket_flying()) set_state(ShopState::Tapas);
     });
     board = &add_child<BuildBoard>(*this);
     board->setup();
     play_button = &add_child<CustomButton>("UI_PLAY", Colors::PRESETS::POSITIVE);
-    play_button->pressed.connect(this, [this] { press_play(); });
+    play_button->pressed.connect(this, [this] {
+        if (!_ticket_flying()) press_play();
+    });
     // Over everything of the shop, so that its blocker takes every press while a ticket flies.
     ticketpopup = &add_child<TicketPopup>();
     ticketpopup->done.connect(this, [this](const std::string& kind) { _on_ticket_done(kind); });
@@ -200,6 +204,10 @@ void ShopManager::open_shop(int level, bool from_win) {
     if (InputManager::get().is_controller()) shop_slots.front()->focus->grab_focus();
     tree()->call_group(ShopLight::GROUP,
                        [](engine::Node& light) { static_cast<ShopLight&>(light).turn_on(); });
+}
+
+bool ShopManager::_ticket_flying() const {
+    return ticketpopup->active;
 }
 
 void ShopManager::_grant_ticket(const std::string& kind) {
@@ -368,7 +376,7 @@ void ShopManager::_read_pointer() {
 }
 
 bool ShopManager::can_select() const {
-    return is_open && !moving() && !ticketpopup->active && !UIManager::get().is_popup_open();
+    return is_open && !moving() && !_ticket_flying() && !UIManager::get().is_popup_open();
 }
 
 std::optional<engine::Rect2> ShopManager::speech_rect() const {

@@ -230,6 +230,9 @@ private:
     void _grant_ticket(const std::string& kind);
     void _process_ticket_queue();
     void _on_ticket_done(const std::string& kind);
+    /// The blocker keeps the pointer off the shop while a ticket flies; the buttons also refuse
+    /// a pad's or the keyboard's press, which reach them through the focus.
+    bool _ticket_flying() const;
     /// The voucher counts show the tickets held, of one kind or ("") of both.
     void _show_ticket_counts(const std::string& kind = "");
     bool _creative() const;

@@ -253,9 +253,13 @@ TEST(ShopVisit, TicketsFlyInOneAtATimeAndEachCountChangesWhenItsTicketLands) {
     EXPECT_EQ(snacks.shown_value, 1);
     EXPECT_EQ(cocktails.shown_value, 0);
 
-    // Nothing takes a press while a ticket flies.
+    // Nothing takes a press while a ticket flies, from the pointer nor from a pad.
     f.game->player_info.money = 50;
     f.input.click(shop.reroll_button->get_global_rect().center());
+    shop.reroll_button->grab_focus();
+    f.input.frame_of(ScriptedInput::pad(SDL_CONTROLLER_BUTTON_A, true));
+    f.input.frame_of(ScriptedInput::pad(SDL_CONTROLLER_BUTTON_A, false));
+    ASSERT_TRUE(popup.active);
     EXPECT_EQ(shop.times_rerolled, 0);
 
     ASSERT_TRUE(f.until([&] { return !popup.active; }));
