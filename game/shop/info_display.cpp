@@ -16,6 +16,7 @@
 #include "game/table/ball.h"
 #include "game/table/ball_sphere.h"
 #include "game/table/camera.h"
+#include "game/ui/custom_popup_menu.h"
 #include "game/ui/keyword_panel.h"
 
 #include <algorithm>
@@ -114,7 +115,12 @@ void InfoDisplay::_on_hovered(engine::Node& object, BallItemPtr item, InfoKind k
 
 void InfoDisplay::show_info(engine::Node* object, BallItemPtr item, DisplayType type) {
     UIManager& ui = UIManager::get();
-    if (ui.is_popup_open() && !ui.are_cubes_open) return;
+    // Under a popup only what lies on the top popup explains itself (the bars' offers and
+    // balls, the cubes), and the card then stands above that popup.
+    const CustomPopupMenu* top = ui.top_popup();
+    const bool on_top_popup = top && object && top->is_ancestor_of(*object);
+    if (top && !ui.are_cubes_open && !on_top_popup) return;
+    set_layer(top ? CustomPopupMenu::LAYER_BASE + ui.get_top_popup_layer() + 1 : LAYER);
     ball = object;
     ball_item = std::move(item);
     display_type = type;

@@ -87,10 +87,19 @@ BallIcon::BallIcon(float size) : engine::BaseButton("BallIcon"), _size(size) {
     _cross = &add_child<Cross>(*this);
     set_custom_minimum_size({size, size + STARS_BAND + 18.0f});
     set_focus_mode(engine::FocusMode::ALL);
+    mouse_entered.connect(this, [this] { _hover_item(); });
+    focus_entered.connect(this, [this] { _hover_item(); });
+    mouse_exited.connect(this, [this] { Global::get().hover.unset_hovered_item(*this); });
+    focus_exited.connect(this, [this] { Global::get().hover.unset_hovered_item(*this); });
+}
+
+void BallIcon::_hover_item() {
+    if (_item) Global::get().hover.set_hovered_item(*this, _item);
 }
 
 void BallIcon::set_item(BallItemPtr item) {
     if (item == _item) return;
+    Global::get().hover.unset_hovered_item(*this);
     _item = std::move(item);
     _sphere->item = _item;
     _turn = 0.0f;

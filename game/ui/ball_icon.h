@@ -1,7 +1,8 @@
 #pragma once
 // A ball of the build as the bars' screens show it: its sphere with its face (a mixed ball turns
 // slowly, showing both), its level stars and its score. Focusable and pressable like a button,
-// so a pointer, a touch, the keyboard and a pad all pick it.
+// so a pointer, a touch, the keyboard and a pad all pick it; pointed at or focused, it opens its
+// ball's card.
 
 #include "engine/ui/base_button.h"
 #include "game/run/ball_item.h"
@@ -36,6 +37,8 @@ protected:
 
 private:
     void process(double delta) override;
+    /// Its ball's card follows the pointer and the focus.
+    void _hover_item();
 
     class Sphere;
     class Cross;

@@ -11,6 +11,7 @@
 #include "game/shop/cube_cell.h"
 #include "game/shop/cube_info.h"
 #include "game/shop/cubes_popup.h"
+#include "game/shop/info_display.h"
 #include "game/shop/passive_slot.h"
 #include "game/shop/sell_zone.h"
 #include "game/shop/shop_ball.h"
@@ -151,6 +152,35 @@ TEST(BarsScene, ASnackTakenAtTheTapasBarActsInTheNextRound) {
 
     s.play_next_round();
     EXPECT_THAT(s.f.trace_of({"ROUND-START"}), Contains("ROUND-START ESPRESSO"));
+}
+
+TEST(BarsScene, WhatTheBarsScreensShowOpensItsCardAboveThem) {
+    InTheShop s({"WITCH", "FIREBALL"});
+    InfoDisplay& card = s.ui.info_display();
+    s.f.game->player_info.snack_tickets = 1;
+    s.f.game->shop.tapas_bar.update_passives();
+    s.ui.open_tapas_bar();
+    s.f.frames(30);
+    auto& tapas = static_cast<TapasBarPopup&>(s.ui.popup(PopupKind::TAPAS_BAR));
+    s.f.input.frame_of(ScriptedInput::move_to(tapas.offer_cells[0]->get_global_rect().center()));
+    s.f.frames(30);
+    EXPECT_TRUE(card.is_info_visible()) << "a snack is read before it is taken";
+    EXPECT_EQ(card.ball_item, s.f.game->shop.tapas_bar.offers[0]);
+    EXPECT_GT(card.get_layer(), tapas.canvas->get_layer());
+    s.f.input.tap(SDLK_ESCAPE);
+    s.f.frames(30);
+
+    s.f.game->player_info.cocktail_tickets = 1;
+    s.f.game->shop.cocktail_bar.update_cocktails(1);
+    s.ui.open_cocktail_bar();
+    s.f.frames(30);
+    auto& cocktails = static_cast<CocktailBarPopup&>(s.ui.popup(PopupKind::COCKTAIL_BAR));
+    s.f.input.frame_of(
+        ScriptedInput::move_to(cocktails.build_icons[1]->get_global_rect().center()));
+    s.f.frames(30);
+    EXPECT_TRUE(card.is_info_visible());
+    EXPECT_EQ(card.ball_item, cocktails.build_icons[1]->item());
+    EXPECT_GT(card.get_layer(), cocktails.canvas->get_layer());
 }
 
 TEST(BarsScene, ABarsDoorSlidesTheViewToTheBarBeforeItsScreenRises) {
