@@ -40,9 +40,8 @@ bool _should_fail(std::optional<Files::WriteStep> fail_at, Files::WriteStep step
 
 // A temporary name beside the target that no other writer in this or another process picks.
 fs::path _temp_path_for(const fs::path& target) {
-    std::string name = "." + target.filename().string() + ".tmp" + std::to_string(::getpid()) +
-                       "_" + std::to_string(g_temp_counter.fetch_add(1));
-    return target.parent_path() / name;
+    return target.parent_path() / fmt::format(".{}.tmp{}_{}", target.filename().string(),
+                                              ::getpid(), g_temp_counter.fetch_add(1));
 }
 
 bool _write_all(int fd, ByteView data) {
