@@ -16,6 +16,7 @@
 #include "game/table/ball.h"
 #include "game/table/ball_sphere.h"
 #include "game/table/camera.h"
+#include "game/table/passive_visuals.h"
 #include "game/ui/custom_popup_menu.h"
 #include "game/ui/keyword_panel.h"
 
@@ -67,8 +68,13 @@ InfoDisplay::InfoDisplay() : engine::CanvasLayer("InfoDisplay") {
     set_process_mode(engine::ProcessMode::ALWAYS);
     card = &add_child<InfoCard>(*this);
     _picture = &card->add_child<BallSphere>(InfoCard::PICTURE_RADIUS);
-    _picture->set_position(
-        {InfoCard::PAD + InfoCard::PICTURE_RADIUS, InfoCard::PAD + InfoCard::PICTURE_RADIUS});
+    const Vec2 picture_at{InfoCard::PAD + InfoCard::PICTURE_RADIUS,
+                          InfoCard::PAD + InfoCard::PICTURE_RADIUS};
+    _picture->set_position(picture_at);
+    _snack_picture = &card->add_child<PassiveVisuals>();
+    _snack_picture->set_position(picture_at);
+    const float plate_scale = InfoCard::PICTURE_RADIUS / PassiveVisuals::PLATE_RADIUS;
+    _snack_picture->set_scale({plate_scale, plate_scale});
     float text_left = 2.0f * InfoCard::PICTURE_RADIUS + 2.0f * InfoCard::PAD;
     _name = &card->add_child<engine::RichTextLabel>("", "Name");
     _name->set_rect(
@@ -174,8 +180,11 @@ void InfoDisplay::update() {
     Color color = item.get_color();
     back_color = color.lerp(Color::white(), 0.75f).with_alpha(1.0f);
     outline_color = color.lerp(Color::black(), 0.3f).with_alpha(1.0f);
-    _picture->set_visible(display_type != DisplayType::Passive);
+    const bool snack = display_type == DisplayType::Passive;
+    _picture->set_visible(!snack);
     _picture->show(item);
+    _snack_picture->set_visible(snack);
+    _snack_picture->update(snack ? ball_item : nullptr);
     int level = std::min(shown_level(), BallItem::MAX_EFFECT_LEVEL);
     name_text = item.get_formatted_name();
     std::string raw = item.get_formatted_description(true, level);

@@ -27,6 +27,7 @@ class BallSphere;
 class Camera;
 class InfoCard;
 class KeywordPanel;
+class PassiveVisuals;
 
 class InfoDisplay : public engine::CanvasLayer {
 public:
@@ -105,6 +106,8 @@ private:
     void _on_hovered(engine::Node& object, BallItemPtr item, InfoKind kind);
 
     BallSphere* _picture = nullptr;
+    /// A snack's plate, where a ball's sphere goes.
+    PassiveVisuals* _snack_picture = nullptr;
     engine::RichTextLabel* _name = nullptr;
     engine::RichTextLabel* _description = nullptr;
     std::array<KeywordPanel*, KEYWORD_PANELS> _keywords{};
