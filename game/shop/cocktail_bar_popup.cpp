@@ -47,8 +47,8 @@ CocktailBarPopup::CocktailBarPopup() : BarPopup("CocktailBarPopup") {
         icon.pressed.connect(this, [this, slot] { press_bar_slot(slot); });
         slot_icons[slot] = &icon;
     }
-    auto& mix_row = add_centred_row(*body, "MixRow", 0.0f);
-    mix_button = &mix_row.add_child<CustomButton>("UI_MIX", Colors::PRESETS::PURPLE);
+    mix_row = &add_centred_row(*body, "MixRow", 0.0f);
+    mix_button = &mix_row->add_child<CustomButton>("UI_MIX", Colors::PRESETS::PURPLE);
     mix_button->set_custom_minimum_size({180.0f, 0.0f});
     mix_button->pressed.connect(this, [this] { press_mix(); });
     build_title = &add_label(*body, "BuildTitle", 20, TEXT_COLOR);
@@ -147,6 +147,8 @@ void CocktailBarPopup::refresh() {
     tickets->set_visible(offers);
     nothing->set_visible(!offers);
     bar_row->set_visible(offers);
+    mix_row->set_visible(offers);
+    mix_row->set_custom_minimum_size({0.0f, mix_button->get_combined_minimum_size().y});
     build_title->set_visible(offers);
     build_grid->set_visible(offers);
     mix_button->set_visible(offers && b->mix_button_shown && !animation->is_running());

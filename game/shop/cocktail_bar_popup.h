@@ -39,6 +39,9 @@ public:
     engine::Control* bar_row = nullptr;
     std::array<BallIcon*, 3> slot_icons{};
     CustomButton* mix_button = nullptr;
+    /// Keeps the button's height while the button hides, so the screen doesn't jump when it
+    /// shows.
+    engine::Control* mix_row = nullptr;
     engine::RichTextLabel* build_title = nullptr;
     engine::GridContainer* build_grid = nullptr;
     std::vector<BallIcon*> build_icons;

@@ -100,8 +100,11 @@ TEST(BarsScene, TwoBallsMixedAtTheCocktailBarRunBothAbilitiesInTheNextRound) {
     s.f.frames(2);
     EXPECT_EQ(screen.build_icons[1]->get_global_rect().center(), second)
         << "the next ball stays where it was";
+    const engine::Vec2 panel = screen.main_panel->get_size();
     s.click(*screen.build_icons[1]);
     ASSERT_TRUE(screen.mix_button->is_visible_in_tree());
+    s.f.frames(2);
+    EXPECT_EQ(screen.main_panel->get_size(), panel) << "the screen keeps its size as Mix shows";
     EXPECT_FALSE(screen.can_close()) << "no leaving with balls in the bar";
     s.click(*screen.mix_button);
     s.f.seconds(1.5);
