@@ -61,6 +61,16 @@ InfoDisplay::DisplayType type_of(InfoKind kind) {
     return InfoDisplay::DisplayType::Ball;
 }
 
+// A snack names the sets it needs by their ids ("6_FOOD"); the card shows them as the tag of
+// the set's theme, without the order the sets are listed in.
+std::string tag_of_set(const std::string& set) {
+    std::string theme = set;
+    const size_t digits = theme.find_first_not_of("0123456789");
+    if (digits > 0 && digits != std::string::npos && theme[digits] == '_')
+        theme.erase(0, digits + 1);
+    return theme == "FRIENDS" ? "TAG_FRIEND" : "TAG_" + theme;
+}
+
 }  // namespace
 
 InfoDisplay::InfoDisplay() : engine::CanvasLayer("InfoDisplay") {
@@ -204,7 +214,7 @@ void InfoDisplay::update() {
     tags = display_type == DisplayType::Passive ? std::vector<std::string>{} : item.get_tags();
     if (display_type == DisplayType::Passive && item.data)
         for (const std::string& set : item.data->passive_requires_sets)
-            tags.push_back(set == "FRIENDS" ? "TAG_FRIEND" : "TAG_" + set);
+            tags.push_back(tag_of_set(set));
     for (std::string& tag : tags) tag = tr(tag);
 
     _name->set_text(engine::escape_rich_text(name_text));

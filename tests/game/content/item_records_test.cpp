@@ -368,6 +368,8 @@ TEST_F(ItemRecords, TextsExistAndUseKnownMarkup) {
         }
         for (const auto& problem : markup_problems(text, ball))
             ADD_FAILURE() << id << ": " << problem;
+        for (const std::string& tag : ball.tags)
+            EXPECT_NE(server.translate(tag), tag) << id << ": the card would show " << tag;
     }
 }
 

@@ -1,6 +1,7 @@
 // The bars and the cube popups as the player meets them: through the input route, between rounds,
 // and in the round that follows.
 
+#include "engine/i18n/translation_server.h"
 #include "game/app/auto_bartender.h"
 #include "game/app/run_report.h"
 #include "game/services/ui_manager.h"
@@ -184,6 +185,23 @@ TEST(BarsScene, WhatTheBarsScreensShowOpensItsCardAboveThem) {
     EXPECT_TRUE(card.is_info_visible());
     EXPECT_EQ(card.ball_item, cocktails.build_icons[1]->item());
     EXPECT_GT(card.get_layer(), cocktails.canvas->get_layer());
+}
+
+TEST(BarsScene, ASnacksCardNamesTheThemeOfTheSetItNeeds) {
+    InTheShop s({"LADYBUG"}, {"FRUIT-SALAD"});
+    const ShopManager& shop = s.f.game->shop;
+    ASSERT_TRUE(s.f.until([&] { return shop.introt <= 0.0 && !shop.is_animating_ticket; }));
+    s.f.frames(30);
+    ShopPassive* snack = s.snack_slot(0).get_passive();
+    ASSERT_NE(snack, nullptr);
+    s.f.input.frame_of(
+        ScriptedInput::move_to(s.f.game->camera.world_to_screen(snack->get_global_position())));
+    s.f.frames(30);
+    InfoDisplay& card = s.ui.info_display();
+    ASSERT_TRUE(card.is_info_visible());
+    EXPECT_EQ(card.tags,
+              std::vector<std::string>{engine::TranslationServer::get().translate("TAG_FOOD")})
+        << "the set 6_FOOD reads as the food theme's tag";
 }
 
 TEST(BarsScene, ABarsDoorSlidesTheViewToTheBarBeforeItsScreenRises) {
