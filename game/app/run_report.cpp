@@ -18,7 +18,8 @@
 
 namespace game {
 
-RunReport::RunReport(GameManager& game) : engine::Node("RunReport"), _game(game) {
+RunReport::RunReport(GameManager& game)
+    : engine::Node("RunReport"), _game(game), _game_alive(&game) {
     set_process_mode(engine::ProcessMode::ALWAYS);
 }
 
@@ -42,7 +43,7 @@ void RunReport::ready() {
 }
 
 void RunReport::exit_tree() {
-    leaving.emit(to_json());
+    if (_game_alive) leaving.emit(to_json());
 }
 
 void RunReport::process(double) {

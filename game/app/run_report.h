@@ -60,6 +60,9 @@ private:
 
     void _on_round_recorded();
     GameManager& _game;
+    /// The game can go first when its scene is taken apart; the summary then has nothing to
+    /// hand on.
+    engine::Handle<GameManager> _game_alive;
     engine::Handle<PlayerBall> _watched_cue;
     std::string _ended;
 };

@@ -20,7 +20,10 @@ struct DisplayFixture : GameFixture {
     DisplayItemBall& display = tree.root().add_child<DisplayItemBall>();
     BallResourcePtr apple = services.ball_database->get_ball_by_id("APPLE");
 
-    DisplayFixture() { display.set_position(AT); }
+    DisplayFixture() {
+        services.global->IS_DEBUG_BUILD = false;  // locks must hold whatever the build
+        display.set_position(AT);
+    }
     static constexpr Vec2 AT{200.0f, 200.0f};
     /// The item the card would show with the pointer at `p`.
     BallItemPtr hovered_with_pointer_at(Vec2 p) {
