@@ -66,4 +66,9 @@ private:
     void _problem(std::string_view file, int line, std::string_view message);
 };
 
+/// The key's text in the current locale, as `TranslationServer::translate` gives it.
+inline std::string tr(std::string_view key) {
+    return TranslationServer::get().translate(key);
+}
+
 }  // namespace engine

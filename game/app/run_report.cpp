@@ -18,37 +18,37 @@
 
 namespace game {
 
-RunReport::RunReport(GameManager& game)
-    : engine::Node("RunReport"), _game(game), _game_alive(&game) {
+RunReport::RunReport(GameManager& game) : engine::Node("RunReport"), _game(&game) {
     set_process_mode(engine::ProcessMode::ALWAYS);
 }
 
 void RunReport::ready() {
-    _game.round_recorded.connect(this, [this] { _on_round_recorded(); });
-    _game.events.ability_ran.connect(this, [this](const std::string& id) { ++abilities[id]; });
+    GameManager& game = *_game.get();
+    game.round_recorded.connect(this, [this] { _on_round_recorded(); });
+    game.events.ability_ran.connect(this, [this](const std::string& id) { ++abilities[id]; });
     // A mixed item is named by both its ids ("A/B").
-    _game.shop.item_bought.connect(
+    game.shop.item_bought.connect(
         this, [this](BallItemPtr item) { bought.push_back(item->get_mixed_id()); });
-    _game.shop.item_sold.connect(
-        this, [this](BallItemPtr item) { sold.push_back(item->get_mixed_id()); });
-    _game.shop.rerolled.connect(this, [this] { ++rerolls; });
+    game.shop.item_sold.connect(this,
+                                [this](BallItemPtr item) { sold.push_back(item->get_mixed_id()); });
+    game.shop.rerolled.connect(this, [this] { ++rerolls; });
     EffectManager::get().effect_played.connect(
         this, [this](const std::string&, engine::Vec2) { ++effects; });
-    _game.shop.cocktail_bar.mixed.connect(this, [this](const BallItemPtr& item) {
+    game.shop.cocktail_bar.mixed.connect(this, [this](const BallItemPtr& item) {
         if (item) bought.push_back(item->get_mixed_id());
     });
-    _game.shop.tapas_bar.passive_bought.connect(this, [this](int slot) {
-        bought.push_back(_game.player_info.passives[static_cast<size_t>(slot)]->data->id);
+    game.shop.tapas_bar.passive_bought.connect(this, [this](int slot) {
+        bought.push_back(_game->player_info.passives[static_cast<size_t>(slot)]->data->id);
     });
 }
 
 void RunReport::exit_tree() {
-    if (_game_alive) leaving.emit(to_json());
+    if (_game) leaving.emit(to_json());
 }
 
 void RunReport::process(double) {
     // Every round has a fresh cue ball; follow each one's shots.
-    PlayerBall* cue = _game.table_balls.player_ball.get();
+    PlayerBall* cue = _game->table_balls.player_ball.get();
     if (cue && _watched_cue.get() != cue) {
         _watched_cue = cue;
         cue->shot_fired.connect(this, [this] { ++shots; });
@@ -58,9 +58,10 @@ void RunReport::process(double) {
 }
 
 void RunReport::_on_round_recorded() {
-    rounds.push_back({_game.counters.level_number + 1, _game.round.score_this_round,
-                      _game.scoring.get_required_score(), _game.round.round_won});
-    balls_pocketed += _game.round.balls_pocketed;
+    const GameManager& game = *_game.get();
+    rounds.push_back({game.counters.level_number + 1, game.round.score_this_round,
+                      game.scoring.get_required_score(), game.round.round_won});
+    balls_pocketed += game.round.balls_pocketed;
 }
 
 std::string RunReport::result() const {
@@ -68,7 +69,7 @@ std::string RunReport::result() const {
     UIManager& ui = UIManager::get();
     if (ui.is_open(PopupKind::GAME_OVER))
         return static_cast<GameOverCardMenu&>(ui.popup(PopupKind::GAME_OVER)).win ? "won" : "lost";
-    if (_game.round.game_ended && _game.counters.is_daily()) return "daily";
+    if (_game->round.game_ended && _game->counters.is_daily()) return "daily";
     return "playing";
 }
 
@@ -86,8 +87,8 @@ std::string RunReport::to_json() const {
         list.push_back(
             {{"round", r.round}, {"score", r.score}, {"required", r.required}, {"won", r.won}});
     report["rounds"] = list;
-    report["money"] = _game.player_info.money;
-    report["hearts"] = _game.player_info.hp;
+    report["money"] = _game->player_info.money;
+    report["hearts"] = _game->player_info.hp;
     report["result"] = result();
     report["shots"] = shots;
     report["balls_pocketed"] = balls_pocketed;

@@ -59,10 +59,9 @@ private:
     void process(double delta) override;
 
     void _on_round_recorded();
-    GameManager& _game;
     /// The game can go first when its scene is taken apart; the summary then has nothing to
     /// hand on.
-    engine::Handle<GameManager> _game_alive;
+    engine::Handle<GameManager> _game;
     engine::Handle<PlayerBall> _watched_cue;
     std::string _ended;
 };

@@ -19,6 +19,8 @@ using engine::Vec2;
 
 namespace {
 
+using engine::tr;
+
 constexpr float HEADER_Y = 18.0f;
 constexpr float MAP_Y = 40.0f;
 constexpr float STATS_Y = 178.0f;
@@ -30,10 +32,6 @@ const Color TEXT = Color::from_rgba8(0xfb, 0xf4, 0xe2);
 const Color DIM = Color::from_rgba8(0x9a, 0xa0, 0xb8);
 const Color GOLD = Color::from_rgba8(255, 204, 77);
 const char* const MEDALS[] = {"", "🥉", "🥈", "🥇", "💎"};
-
-std::string tr(const char* key) {
-    return engine::TranslationServer::get().translate(key);
-}
 
 }  // namespace
 

@@ -24,14 +24,12 @@ using engine::Vec2;
 
 namespace {
 
+using engine::tr;
+
 const Color BOARD = Color::from_rgba8(0x2a, 0x1e, 0x1c);
 const Color BOARD_EDGE = Color::from_rgba8(0x8a, 0x5f, 0x3a);
 const Color FELT = Color::from_rgba8(0x1f, 0x5e, 0x45);
 const Color INK = Color::from_rgba8(0xf3, 0xe6, 0xcf);
-
-std::string tr(const char* key) {
-    return engine::TranslationServer::get().translate(key);
-}
 
 }  // namespace
 

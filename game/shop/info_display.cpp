@@ -31,14 +31,12 @@ using engine::Vec2;
 
 namespace {
 
+using engine::tr;
+
 constexpr const char* LOCKED = "LOCKED";
 constexpr const char* LOCKED_PASSIVE = "LOCKED-PASSIVE";
 constexpr float EASE = 0.5f;
 const Color DESCRIPTION_INK = Color::from_rgba8(0x2b, 0x22, 0x2a);
-
-std::string tr(std::string_view key) {
-    return engine::TranslationServer::get().translate(key);
-}
 
 std::string upper(std::string text) {
     for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));

@@ -40,6 +40,8 @@
 namespace game {
 namespace {
 
+using engine::tr;
+
 using engine::Vec2;
 using test::ScriptedInput;
 
@@ -168,10 +170,6 @@ private:
         return path;
     }
 };
-
-std::string tr(const char* key) {
-    return engine::TranslationServer::get().translate(key);
-}
 
 TEST(MenuFlow, FromTheTitleThroughARunToItsEndAndBackToTheTitle) {
     MenuFlow f;

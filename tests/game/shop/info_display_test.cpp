@@ -18,13 +18,11 @@
 namespace game {
 namespace {
 
+using engine::tr;
+
 using engine::Vec2;
 using test::GameFixture;
 using test::ScriptedInput;
-
-std::string tr(const char* key) {
-    return engine::TranslationServer::get().translate(key);
-}
 
 struct CardFixture : GameFixture {
     CardFixture() { use_deck({"APPLE", "2-BALL"}); }

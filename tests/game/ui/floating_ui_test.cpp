@@ -52,13 +52,14 @@ TEST(FloatingUISeed, RegistersWithGlobalAndShowsTheSeedAndBadges) {
 namespace game {
 namespace {
 
+using engine::tr;
+
 TEST(TopLabelText, NamesTheBuildKindInOrderThenTheVersion) {
     Global global;
     struct Case {
         bool playtest, showcase, internal, release;
         std::string starts;
     };
-    auto tr = [](const char* key) { return engine::TranslationServer::get().translate(key); };
     for (auto [playtest, showcase, internal, release, starts] : std::vector<Case>{
              {true, true, true, true, "[rainbow"},
              {false, true, true, true, "[rainbow freq=0.15 sat=0.7 val=0.5 speed=1.0]Showcase"},
