@@ -308,6 +308,11 @@ bool Control::has_focus() const {
     return gui && gui->get_focus_owner() == this;
 }
 
+bool Control::shows_focus() const {
+    Gui* gui = get_gui();
+    return gui && gui->is_focus_visible() && gui->get_focus_owner() == this;
+}
+
 Control* Control::get_focus_neighbor(Side side) const {
     Control* set = focus_neighbors_[static_cast<int>(side)].get();
     Gui* gui = get_gui();
@@ -359,9 +364,7 @@ void Control::_propagate_theme_changed() {
 
 void Control::draw(Renderer& renderer) {
     draw_control(renderer);
-    Gui* gui = get_gui();
-    if (gui && gui->is_focus_visible() && gui->get_focus_owner() == this)
-        draw_focus_indicator(renderer);
+    if (shows_focus()) draw_focus_indicator(renderer);
 }
 
 void Control::draw_focus_indicator(Renderer& renderer) {

@@ -164,6 +164,8 @@ public:
     void grab_focus();
     void release_focus();
     bool has_focus() const;
+    /// Has the focus and shows it: the player moves the focus by pad or keys, not by pointing.
+    bool shows_focus() const;
     /// The control navigation goes to from here; when none is set (or it cannot take focus),
     /// the nearest focusable control in that direction.
     Control* get_focus_neighbor(Side side) const;

@@ -21,7 +21,9 @@ CubeCell::CubeCell(BallItemPtr item) : engine::Control("CubeCell") {
     set_custom_minimum_size({SIZE, SIZE});
     set_focus_mode(engine::FocusMode::ALL);
     mouse_entered.connect(this, [this] { _hover(); });
-    focus_entered.connect(this, [this] { _hover(); });
+    focus_entered.connect(this, [this] {
+        if (shows_focus()) _hover();
+    });
     mouse_exited.connect(this, [this] { _unhover(); });
     focus_exited.connect(this, [this] { _unhover(); });
 }

@@ -27,7 +27,9 @@ SnackCell::SnackCell(bool shows_name) : engine::BaseButton("SnackCell"), _shows_
     set_custom_minimum_size({shows_name ? SIZE * 1.6f : SIZE, SIZE + (shows_name ? NAME_BAND : 0)});
     set_focus_mode(engine::FocusMode::ALL);
     mouse_entered.connect(this, [this] { _hover(); });
-    focus_entered.connect(this, [this] { _hover(); });
+    focus_entered.connect(this, [this] {
+        if (shows_focus()) _hover();
+    });
     mouse_exited.connect(this, [this] { _unhover(); });
     focus_exited.connect(this, [this] { _unhover(); });
 }
@@ -54,7 +56,7 @@ void SnackCell::_unhover() {
 
 void SnackCell::process(double delta) {
     const bool lifted =
-        _item && !is_disabled() && (get_draw_mode() == DrawMode::HOVER || has_focus());
+        _item && !is_disabled() && (get_draw_mode() == DrawMode::HOVER || shows_focus());
     _lift += (static_cast<float>(lifted) - _lift) *
              std::clamp(static_cast<float>(delta) * 24.0f, 0.0f, 1.0f);
     const float scale = 1.4f + 0.2f * _lift;

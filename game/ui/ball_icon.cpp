@@ -88,7 +88,9 @@ BallIcon::BallIcon(float size) : engine::BaseButton("BallIcon"), _size(size) {
     set_custom_minimum_size({size, size + STARS_BAND + 18.0f});
     set_focus_mode(engine::FocusMode::ALL);
     mouse_entered.connect(this, [this] { _hover_item(); });
-    focus_entered.connect(this, [this] { _hover_item(); });
+    focus_entered.connect(this, [this] {
+        if (shows_focus()) _hover_item();
+    });
     mouse_exited.connect(this, [this] { Global::get().hover.unset_hovered_item(*this); });
     focus_exited.connect(this, [this] { Global::get().hover.unset_hovered_item(*this); });
 }
@@ -120,7 +122,7 @@ void BallIcon::size_changed() {
 }
 
 void BallIcon::process(double delta) {
-    const bool lifted = !_dimmed && (get_draw_mode() == DrawMode::HOVER || has_focus());
+    const bool lifted = !_dimmed && (get_draw_mode() == DrawMode::HOVER || shows_focus());
     const float hover = _hover;
     _hover += (static_cast<float>(lifted) - _hover) *
               std::clamp(static_cast<float>(delta) * 24.0f, 0.0f, 1.0f);

@@ -168,8 +168,10 @@ void CustomPopupMenu::_focus_inside() {
     engine::Control* target = default_focus();
     engine::Gui* gui = engine::Gui::of(tree());
     if (!target || !gui) return;
-    target->grab_focus();
+    // A pad player sees the focus at once, so what it lands on explains itself (its card opens);
+    // a pointing player's focus stays unseen until a key moves it.
     if (!InputManager::get().is_mouse_keyboard()) gui->set_focus_visible(true);
+    target->grab_focus();
 }
 
 void CustomPopupMenu::_release_focus_inside() {

@@ -187,6 +187,30 @@ TEST(BarsScene, WhatTheBarsScreensShowOpensItsCardAboveThem) {
     EXPECT_GT(card.get_layer(), cocktails.canvas->get_layer());
 }
 
+TEST(BarsScene, AScreensFirstFocusOpensItsCardForAPadPlayerOnly) {
+    InTheShop s({"WITCH", "FIREBALL"});
+    InfoDisplay& card = s.ui.info_display();
+    s.f.game->player_info.snack_tickets = 2;
+    s.f.game->shop.tapas_bar.update_passives();
+    auto& tapas = static_cast<TapasBarPopup&>(s.ui.popup(PopupKind::TAPAS_BAR));
+    // Pointing far from the offers: the screen's first focus is not something pointed at.
+    s.f.input.frame_of(ScriptedInput::move_to({5, 5}));
+    s.ui.open_tapas_bar();
+    s.f.frames(30);
+    EXPECT_TRUE(tapas.offer_cells[0]->has_focus());
+    EXPECT_FALSE(card.is_info_visible());
+    s.f.input.tap(SDLK_ESCAPE);
+    s.f.frames(30);
+
+    s.f.input.frame_of(ScriptedInput::pad(SDL_CONTROLLER_BUTTON_DPAD_DOWN, true));
+    s.f.input.frame_of(ScriptedInput::pad(SDL_CONTROLLER_BUTTON_DPAD_DOWN, false));
+    ASSERT_TRUE(s.f.services.input_manager->is_controller());
+    s.ui.open_tapas_bar();
+    s.f.frames(30);
+    EXPECT_TRUE(card.is_info_visible());
+    EXPECT_EQ(card.ball_item, s.f.game->shop.tapas_bar.offers[0]);
+}
+
 TEST(BarsScene, ASnacksCardNamesTheThemeOfTheSetItNeeds) {
     InTheShop s({"LADYBUG"}, {"FRUIT-SALAD"});
     const ShopManager& shop = s.f.game->shop;
