@@ -1,6 +1,7 @@
 // The renderer's shapes: every filled shape becomes a polygon and every line a polyline, each
 // with a one-pixel fringe whose alpha falls to zero, so edges are smooth at any scale.
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/renderer.h"
@@ -223,6 +224,11 @@ void Renderer::_rounded_path(const Rect2& rect, CornerRadii radii, std::vector<V
         int count = std::max(2, circle_point_count(r[k]) / 4 + 1);
         _arc_points(centers[k], r[k], start, start + PI * 0.5f, count, out);
     }
+    // Corners as round as their side is long meet in one point (a pill's ends): kept twice, it
+    // would make an edge of no length whose fringe draws a seam across the fill.
+    auto same = [](Vec2 a, Vec2 b) { return a.distance_to(b) < 1e-4f; };
+    out.erase(std::unique(out.begin(), out.end(), same), out.end());
+    if (out.size() > 2 && same(out.front(), out.back())) out.pop_back();
 }
 
 // --- shapes ------------------------------------------------------------------------------------

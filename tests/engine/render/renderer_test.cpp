@@ -135,6 +135,20 @@ TEST_F(RendererTest, ShapesKeepTheirOutlines) {
     EXPECT_TRUE(near(img.get_pixel(90, 75 - 12), BLACK));
 }
 
+TEST_F(RendererTest, APillsHalvesMeetWithoutASeam) {
+    // Corners of half the height meet at the middle of each end: a translucent fill must not
+    // draw twice along the line between them.
+    for (float y : {30.0f, 30.25f, 30.5f, 30.8f, 31.37f}) {
+        begin(BLACK);
+        renderer->draw_rounded_rect({10.3f, y, 100.6f, 28}, 14.0f, Color(0, 1, 0, 0.25f));
+        Image img = frame();
+        for (int x : {30, 60, 90})
+            for (int row = 36; row < 54; ++row)
+                EXPECT_NEAR(img.get_pixel(x, row).g, img.get_pixel(x, 40).g, 0.01f)
+                    << "at " << x << "," << row << " of a pill from y " << y;
+    }
+}
+
 TEST_F(RendererTest, TransformAndModulateApplyToShapes) {
     begin(BLACK);
     renderer->set_transform(Transform2D::make({64, 48}, PI / 2, {2, 2}));
