@@ -18,5 +18,7 @@ std::optional<std::size_t> utf8_first_invalid(std::string_view text);
 /// The text with each byte outside well-formed UTF-8 written as "\xNN", so outside bytes reach
 /// a log line or a JSON report readable and unchanged in meaning.
 std::string utf8_escape_invalid(std::string_view text);
+/// The text with A-Z turned to a-z; every other byte (any UTF-8 sequence) stays as it is.
+std::string ascii_lower(std::string_view text);
 
 }  // namespace engine

@@ -9,9 +9,9 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/io/content_folder.h"
+#include "engine/text/utf8.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace game {
 
@@ -24,11 +24,6 @@ bool contains(const std::vector<std::string>& list, const std::string& value) {
 bool has_any_tag(const BallResource& ball, const std::vector<std::string>& tags) {
     return std::any_of(tags.begin(), tags.end(),
                        [&](const auto& tag) { return ball.has_tag(tag); });
-}
-
-std::string lower(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
 }
 
 template <class Record>
@@ -126,14 +121,15 @@ void BallDatabase::init_database() {
     plain_ball_ids.clear();
     cubes.clear();
     for (const auto& ball : balls) {
-        plain_ball_ids.push_back(lower(ball->id));
+        plain_ball_ids.push_back(engine::ascii_lower(ball->id));
         if (ball->is_cube()) cubes.push_back(ball);
     }
 
     auto loaded_passives = _load_folder<BallResource>(PASSIVES_FOLDER);
     id_to_passive = index_by_id(loaded_passives);
     plain_passive_ids.clear();
-    for (const auto& passive : loaded_passives) plain_passive_ids.push_back(lower(passive->id));
+    for (const auto& passive : loaded_passives)
+        plain_passive_ids.push_back(engine::ascii_lower(passive->id));
 
     auto loaded_cosmetics = _load_folder<Cosmetic>(COSMETICS_FOLDER);
     passives = read_only(loaded_passives);
@@ -156,7 +152,8 @@ void BallDatabase::init_database() {
     auto loaded_stickers = _load_folder<StickerData>(STICKERS_FOLDER);
     id_to_sticker = index_by_id(loaded_stickers);
     plain_sticker_ids.clear();
-    for (const auto& sticker : loaded_stickers) plain_sticker_ids.push_back(lower(sticker->id));
+    for (const auto& sticker : loaded_stickers)
+        plain_sticker_ids.push_back(engine::ascii_lower(sticker->id));
 
     auto loaded_cues = _load_folder<CueResource>(CUES_FOLDER);
     cues = read_only(loaded_cues);

@@ -1,9 +1,9 @@
 #include "game/services/text_formatter.h"
+
+#include "engine/text/utf8.h"
 #include "game/utils/utils.h"
 
 #include <fmt/format.h>
-
-#include <cctype>
 
 namespace game {
 
@@ -53,13 +53,6 @@ const std::array<TextFormatter::ColorTag, 30> TextFormatter::FORMAT_CONFIG = {{
 
 namespace {
 
-// The rich-text renderer reads colours as "#rrggbb".
-std::string lower(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
-
 // Replaces every "<open>run<close>" whose run is the shortest on one line with what `wrap`
 // makes of the run. An opening whose close lies beyond a line break is left as it stands.
 template <class Wrap>
@@ -83,7 +76,8 @@ void replace_pairs(std::string& text, std::string_view open, std::string_view cl
 }  // namespace
 
 std::string TextFormatter::icon_markup(const Keyword& keyword) {
-    return fmt::format("[img=24x24 color={}]{}[/img]", lower(keyword.color), keyword.icon);
+    return fmt::format("[img=24x24 color={}]{}[/img]", engine::ascii_lower(keyword.color),
+                       keyword.icon);
 }
 
 std::string TextFormatter::format(std::string_view input) {
@@ -100,7 +94,8 @@ std::string TextFormatter::format(std::string_view input) {
     for (const auto& tag : FORMAT_CONFIG) {
         std::string open = fmt::format("[{}]", tag.tag), close = fmt::format("[/{}]", tag.tag);
         replace_pairs(text, open, close, [&](std::string_view run) {
-            std::string colored = fmt::format("[color={}]{}[/color]", lower(tag.color), run);
+            std::string colored =
+                fmt::format("[color={}]{}[/color]", engine::ascii_lower(tag.color), run);
             return tag.waves ? "[wave]" + colored + "[/wave]" : colored;
         });
     }

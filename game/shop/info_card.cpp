@@ -13,6 +13,7 @@ using engine::Vec2;
 namespace {
 
 constexpr int CHIP_FONT = 16;
+constexpr float TAG_ICON = 20.0f;
 const Color INK = Color::from_rgba8(0x2b, 0x22, 0x2a);
 
 }  // namespace
@@ -22,11 +23,18 @@ InfoCard::InfoCard(InfoDisplay& display) : engine::Control("InfoCard"), _display
 }
 
 float InfoCard::_chip(engine::Renderer& r, float x, float y, const std::string& text, Color fill,
-                      Color ink) const {
+                      Color ink, const std::string& icon) const {
+    const engine::TexturePtr picture = icon.empty() ? nullptr : r.load_texture(icon);
+    const float icon_width = picture ? TAG_ICON + 4.0f : 0.0f;
     Vec2 size = TableText::measure(text, CHIP_FONT);
-    engine::Rect2 chip{{x, y}, {size.x + 20.0f, CHIP_HEIGHT}};
+    engine::Rect2 chip{{x, y}, {size.x + icon_width + 20.0f, CHIP_HEIGHT}};
     r.draw_rounded_rect(chip, CHIP_HEIGHT * 0.5f, fill);
-    TableText::draw_centered(r, text, chip.center(), CHIP_FONT, ink);
+    if (picture)
+        r.draw_texture_rect(
+            picture, {{x + 10.0f, y + (CHIP_HEIGHT - TAG_ICON) * 0.5f}, {TAG_ICON, TAG_ICON}},
+            std::nullopt, ink);
+    TableText::draw_centered(r, text, chip.center() + Vec2{icon_width * 0.5f, 0.0f}, CHIP_FONT,
+                             ink);
     return chip.end().x + 8.0f;
 }
 
@@ -62,8 +70,8 @@ void InfoCard::draw_control(engine::Renderer& r) {
         _chip(r, x, chips_top, d.temp_text, Color::from_rgba8(0x2f, 0xae, 0x5c), Color::white());
 
     float tx = PAD;
-    for (const std::string& tag : d.tags)
-        tx = _chip(r, tx, tags_top, tag, Color(0, 0, 0, 0.12f), INK);
+    for (size_t i = 0; i < d.tags.size(); ++i)
+        tx = _chip(r, tx, tags_top, d.tags[i], Color(0, 0, 0, 0.12f), INK, d.tag_icons[i]);
 }
 
 }  // namespace game

@@ -25,9 +25,10 @@ public:
     float panel_height = 0.0f;
 
 private:
-    /// Draws a chip with its text from `x`; the x after it.
+    /// Draws a chip with its text from `x`, after the icon (a content path) when one is given;
+    /// the x after it.
     float _chip(engine::Renderer& r, float x, float y, const std::string& text, engine::Color fill,
-                engine::Color ink) const;
+                engine::Color ink, const std::string& icon = {}) const;
 
     InfoDisplay& _display;
 };

@@ -3,6 +3,7 @@
 #include "engine/i18n/translation_server.h"
 #include "engine/input/input.h"
 #include "engine/text/rich_text.h"
+#include "engine/text/utf8.h"
 #include "engine/ui/rich_text_label.h"
 #include "game/rules/number_format.h"
 #include "game/rules/rarity_names.h"
@@ -67,6 +68,18 @@ std::string tag_of_set(const std::string& set) {
     if (digits > 0 && digits != std::string::npos && theme[digits] == '_')
         theme.erase(0, digits + 1);
     return theme == "FRIENDS" ? "TAG_FRIEND" : "TAG_" + theme;
+}
+
+/// The picture a theme's tag shows before its name ("TAG_FOOD" -> ui/tag-icons/food.png); empty
+/// for the tags of no theme ("TAG_NUMBER").
+std::string icon_of_tag(const std::string& tag) {
+    static constexpr std::string_view THEMES[] = {"TECH",   "SPOOKY", "NATURE", "FOOD",
+                                                  "FRIEND", "SPACE",  "CLASSIC"};
+    constexpr std::string_view PREFIX = "TAG_";
+    if (!tag.starts_with(PREFIX)) return {};
+    const std::string_view name = std::string_view(tag).substr(PREFIX.size());
+    if (std::find(std::begin(THEMES), std::end(THEMES), name) == std::end(THEMES)) return {};
+    return "ui/tag-icons/" + engine::ascii_lower(name) + ".png";
 }
 
 }  // namespace
@@ -213,7 +226,11 @@ void InfoDisplay::update() {
     if (display_type == DisplayType::Passive && item.data)
         for (const std::string& set : item.data->passive_requires_sets)
             tags.push_back(tag_of_set(set));
-    for (std::string& tag : tags) tag = tr(tag);
+    tag_icons.clear();
+    for (std::string& tag : tags) {
+        tag_icons.push_back(icon_of_tag(tag));
+        tag = tr(tag);
+    }
 
     _name->set_text(engine::escape_rich_text(name_text));
     _description->set_text(description_text);

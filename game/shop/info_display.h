@@ -85,6 +85,8 @@ public:
     std::string score_text;
     std::string temp_text;
     std::vector<std::string> tags;
+    /// Beside each tag, the icon of its theme (a content path), or empty.
+    std::vector<std::string> tag_icons;
     engine::Color back_color;
     engine::Color outline_color;
     bool score_visible = true;

@@ -33,6 +33,8 @@ const std::vector<std::pair<const char*, const char*>> ICONS = {
     {"ui/tag-icons/friend.png", "💗"},    {"ui/tag-icons/fleeting.png", "💨"},
     {"ui/tag-icons/space.png", "🪐"},  {"ui/tag-icons/drag.png", "✋"},
     {"ui/tag-icons/click.png", "👆"},     {"ui/tag-icons/ritual.png", "🔮"},
+    {"ui/tag-icons/spooky.png", "👻"},    {"ui/tag-icons/nature.png", "🌿"},
+    {"ui/tag-icons/classic.png", "🎱"},
 };
 
 }  // namespace

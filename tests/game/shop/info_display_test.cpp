@@ -56,6 +56,8 @@ TEST(InfoDisplay, AShopBallShowsItsNameLevelRarityScoreAndAbilityText) {
     EXPECT_EQ(card.score_text,
               " " + std::to_string(apple.ball_item->get_default_score_at_level(2)) + " ");
     EXPECT_FALSE(card.description_text.empty());
+    EXPECT_EQ(card.tags, std::vector<std::string>{tr("TAG_FOOD")});
+    EXPECT_EQ(card.tag_icons, std::vector<std::string>{"ui/tag-icons/food.png"});
     EXPECT_GT(card.scale_value, 0.5f);
 
     // A right click previews the next level, then wraps after 5.
@@ -87,6 +89,7 @@ TEST(InfoDisplay, ANumberBallOffersNoPreviewAndATableBallHasItsCardToo) {
     ASSERT_TRUE(card.is_info_visible());
     EXPECT_EQ(card.ball_item, two->ball_item());
     EXPECT_FALSE(card.can_preview_levels());
+    EXPECT_EQ(card.tag_icons, std::vector<std::string>{""}) << "a number is no theme";
 }
 
 TEST(InfoDisplay, InTheShopTheCardHidesNeitherTheShopkeepersSpeechNorTheItemItExplains) {
