@@ -191,21 +191,39 @@ float FontFace::line_height() const {
 // --- Font
 // -----------------------------------------------------------------------------------------
 
+Font::Font(FontLibrary& library, std::vector<Source> sources, int pixel_size)
+    : library_(&library),
+      sources_(std::move(sources)),
+      faces_(sources_.size(), nullptr),
+      opened_(sources_.size(), false),
+      pixel_size_(pixel_size) {
+    for (size_t i = 0; i < sources_.size() && !primary_; ++i) primary_ = _face_at(i);
+}
+
+FontFace* Font::_face_at(size_t i) const {
+    if (!opened_[i]) {
+        opened_[i] = true;
+        FontFace& face = library_->face(sources_[i].path, sources_[i].face_index, pixel_size_);
+        if (face.is_valid()) faces_[i] = &face;
+    }
+    return faces_[i];
+}
+
 FontFace* Font::face_for(char32_t cp, bool emoji_presentation) const {
     if (emoji_presentation)
-        for (FontFace* f : faces_)
-            if (f->is_color() && f->has_glyph(cp)) return f;
-    for (FontFace* f : faces_)
-        if (f->has_glyph(cp)) return f;
-    return faces_.empty() ? nullptr : faces_.front();
+        for (size_t i = 0; i < sources_.size(); ++i)
+            if (FontFace* f = _face_at(i); f && f->is_color() && f->has_glyph(cp)) return f;
+    for (size_t i = 0; i < sources_.size(); ++i)
+        if (FontFace* f = _face_at(i); f && f->has_glyph(cp)) return f;
+    return primary_;
 }
 
 float Font::ascent() const {
-    return faces_.empty() ? 0.0f : faces_.front()->ascent();
+    return primary_ ? primary_->ascent() : 0.0f;
 }
 
 float Font::line_height() const {
-    return faces_.empty() ? static_cast<float>(pixel_size_) : faces_.front()->line_height();
+    return primary_ ? primary_->line_height() : static_cast<float>(pixel_size_);
 }
 
 // --- FontLibrary
@@ -239,7 +257,7 @@ std::string FontLibrary::emoji_font_path() {
     return first_existing({"/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"});
 }
 
-FontFace& FontLibrary::_face(const std::string& path, int index, int size) {
+FontFace& FontLibrary::face(const std::string& path, int index, int size) {
     std::string key = path + "#" + std::to_string(index) + "@" + std::to_string(size);
     auto& slot = faces_[key];
     if (!slot) slot = std::make_unique<FontFace>(path, index, size);
@@ -250,14 +268,12 @@ Font& FontLibrary::font(int pixel_size, bool bold) {
     pixel_size = std::clamp(pixel_size, 1, 512);
     auto& slot = fonts_[{pixel_size, bold}];
     if (!slot) {
-        std::vector<FontFace*> chain;
-        if (!primary_path_.empty())
-            chain.push_back(&_face(primary_path_, primary_index_, pixel_size));
-        chain.push_back(&_face(default_font_path(bold), 0, pixel_size));
-        chain.push_back(&_face(cjk_font_path(), 0, pixel_size));
-        chain.push_back(&_face(emoji_font_path(), 0, pixel_size));
-        std::erase_if(chain, [](FontFace* f) { return !f->is_valid(); });
-        slot = std::make_unique<Font>(std::move(chain), pixel_size);
+        std::vector<Font::Source> chain;
+        if (!primary_path_.empty()) chain.push_back({primary_path_, primary_index_});
+        chain.push_back({default_font_path(bold), 0});
+        chain.push_back({cjk_font_path(), 0});
+        chain.push_back({emoji_font_path(), 0});
+        slot = std::make_unique<Font>(*this, std::move(chain), pixel_size);
     }
     return *slot;
 }
@@ -279,7 +295,7 @@ GlyphBitmap FontLibrary::render_text_image(std::string_view utf8, int pixel_size
         return cp == 0xFE0F || cp == 0x200D || cp == 0x20E3;
     });
     if (sequence) {
-        FontFace& emoji = _face(emoji_font_path(), 0, pixel_size);
+        FontFace& emoji = face(emoji_font_path(), 0, pixel_size);
         if (emoji.is_valid()) {
             GlyphBitmap shaped = emoji.render_shaped(utf8);
             if (shaped.width > 0) {

@@ -64,11 +64,19 @@ private:
     uint32_t id_;
 };
 
-/// A fallback chain at one pixel size.
+class FontLibrary;
+
+/// A fallback chain at one pixel size. Only its first face that opens is opened with it: a
+/// fallback opens when a character first reaches it, since a large fallback file (CJK, emoji)
+/// costs far more to open than a whole interface's text to lay out.
 class Font {
 public:
-    explicit Font(std::vector<FontFace*> faces, int pixel_size)
-        : faces_(std::move(faces)), pixel_size_(pixel_size) {}
+    struct Source {
+        std::string path;
+        int face_index = 0;
+    };
+
+    Font(FontLibrary& library, std::vector<Source> sources, int pixel_size);
 
     /// The face that draws `cp`; the primary face when none has it (it shows its missing box).
     /// With `emoji_presentation` (the character is followed by U+FE0F) a colour face that has
@@ -77,10 +85,17 @@ public:
     float ascent() const;
     float line_height() const;
     int pixel_size() const { return pixel_size_; }
-    bool is_valid() const { return !faces_.empty() && faces_.front()->is_valid(); }
+    bool is_valid() const { return primary_ != nullptr; }
 
 private:
-    std::vector<FontFace*> faces_;
+    /// The face of `sources_[i]`, opened on first use; null when it does not open.
+    FontFace* _face_at(size_t i) const;
+
+    FontLibrary* library_;
+    std::vector<Source> sources_;
+    mutable std::vector<FontFace*> faces_;  // parallel to sources_, null until opened
+    mutable std::vector<bool> opened_;
+    FontFace* primary_ = nullptr;
     int pixel_size_;
 };
 
@@ -108,9 +123,12 @@ public:
     static std::string cjk_font_path();
     static std::string emoji_font_path();
 
-private:
-    FontFace& _face(const std::string& path, int index, int size);
+    /// One file's face at one size, opened once and kept.
+    FontFace& face(const std::string& path, int index, int size);
+    /// How many faces were opened (valid or not).
+    size_t face_count() const { return faces_.size(); }
 
+private:
     std::string primary_path_;
     int primary_index_ = 0;
     std::map<std::string, std::unique_ptr<FontFace>> faces_;

@@ -65,6 +65,22 @@ TEST(TextLayout, ColourTagsAndLineBreaks) {
     EXPECT_GT(l.glyphs[1].dest.position.y, l.glyphs[0].dest.position.y);
 }
 
+TEST(FontLibrary, OpensAFallbackFaceOnlyWhenACharacterNeedsIt) {
+    FontLibrary library;
+    Font& font = library.font(23);
+    ASSERT_TRUE(font.is_valid());
+    const size_t primary = library.face_count();
+    FontFace* latin = font.face_for(U'a');
+    EXPECT_EQ(library.face_count(), primary);
+    FontFace* cjk = font.face_for(U'語');
+    ASSERT_TRUE(cjk && cjk->has_glyph(U'語'));
+    EXPECT_NE(cjk, latin);
+    EXPECT_GT(library.face_count(), primary);
+    // A character no face has falls back to the primary face, which shows its missing box.
+    EXPECT_EQ(font.face_for(U'\U0010FFFD'), latin);
+    EXPECT_EQ(font.ascent(), latin->ascent());
+}
+
 TEST(FontLibrary, BakesAnEmojiImage) {
     GlyphBitmap img = FontLibrary::get().render_text_image("🍎", 64);
     EXPECT_TRUE(img.colored);
