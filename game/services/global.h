@@ -85,6 +85,8 @@ public:
     engine::Handle<FloatingUI> floating_ui;
     /// The camera's zoom after each refit.
     engine::Signal<engine::Vec2> zoom_changed;
+    /// The zoom `zoom_changed` last told, for what is made after it.
+    engine::Vec2 zoom{1.0f, 1.0f};
 
     // Parts.
     HoverState hover;

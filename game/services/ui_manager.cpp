@@ -133,44 +133,10 @@ void UIManager::_ensure_scene() {
     ServiceTicker* scene =
         ServiceTicker::start("UIManager", *this, [this](double delta) { process(delta); });
     _scene = scene;
-    _build_popups(*scene);
+    _build_scene(*scene);
 }
 
-void UIManager::_build_popups(engine::Node& scene) {
-    for (PopupKind kind : ALL_KINDS) {
-        CustomPopupMenu* popup = nullptr;
-        if (kind == PopupKind::CONFIRM) {
-            popup = &scene.add_child<ConfirmPopup>();
-        } else if (kind == PopupKind::INFO) {
-            popup = &scene.add_child<InfoPopup>();
-        } else if (kind == PopupKind::CUBE_ADDED) {
-            popup = &scene.add_child<CubeAddedPopup>();
-        } else if (kind == PopupKind::CUBES) {
-            popup = &scene.add_child<CubesPopup>();
-        } else if (kind == PopupKind::COCKTAIL_BAR) {
-            popup = &scene.add_child<CocktailBarPopup>();
-        } else if (kind == PopupKind::TAPAS_BAR) {
-            popup = &scene.add_child<TapasBarPopup>();
-        } else if (kind == PopupKind::DECKS) {
-            popup = &scene.add_child<DecksMenu>();
-        } else if (kind == PopupKind::CONTINUE) {
-            popup = &scene.add_child<ContinueMenu>();
-        } else if (kind == PopupKind::ROUND_OVER) {
-            popup = &scene.add_child<RoundOverMenu>();
-        } else if (kind == PopupKind::GAME_OVER) {
-            popup = &scene.add_child<GameOverCardMenu>();
-        } else if (kind == PopupKind::MODIFIERS) {
-            popup = &scene.add_child<ModifiersPopup>();
-        } else {
-            StandInLook look = stand_in_look(kind);
-            auto& stand_in = scene.add_child<StandInPopup>(look.title, look);
-            stand_in.answered.connect(this, [this, kind](const std::string& button) {
-                button_pressed.emit(kind, button);
-            });
-            popup = &stand_in;
-        }
-        _popups[kind] = popup;
-    }
+void UIManager::_build_scene(engine::Node& scene) {
     _toast = &scene.add_child<ToastNotification>();
     _info = &scene.add_child<InfoDisplay>();
     auto& cover = scene.add_child<engine::CanvasLayer>("OverlayLayer");
@@ -184,6 +150,49 @@ void UIManager::_build_popups(engine::Node& scene) {
         else
             overlay().uncover();
     });
+}
+
+CustomPopupMenu& UIManager::_build_popup(PopupKind kind) {
+    engine::Node& scene = *_scene.get();
+    CustomPopupMenu* popup = nullptr;
+    if (kind == PopupKind::CONFIRM) {
+        popup = &scene.add_child<ConfirmPopup>();
+    } else if (kind == PopupKind::INFO) {
+        popup = &scene.add_child<InfoPopup>();
+    } else if (kind == PopupKind::CUBE_ADDED) {
+        popup = &scene.add_child<CubeAddedPopup>();
+    } else if (kind == PopupKind::CUBES) {
+        popup = &scene.add_child<CubesPopup>();
+    } else if (kind == PopupKind::COCKTAIL_BAR) {
+        popup = &scene.add_child<CocktailBarPopup>();
+    } else if (kind == PopupKind::TAPAS_BAR) {
+        popup = &scene.add_child<TapasBarPopup>();
+    } else if (kind == PopupKind::DECKS) {
+        popup = &scene.add_child<DecksMenu>();
+    } else if (kind == PopupKind::CONTINUE) {
+        popup = &scene.add_child<ContinueMenu>();
+    } else if (kind == PopupKind::ROUND_OVER) {
+        popup = &scene.add_child<RoundOverMenu>();
+    } else if (kind == PopupKind::GAME_OVER) {
+        popup = &scene.add_child<GameOverCardMenu>();
+    } else if (kind == PopupKind::MODIFIERS) {
+        popup = &scene.add_child<ModifiersPopup>();
+    } else {
+        StandInLook look = stand_in_look(kind);
+        auto& stand_in = scene.add_child<StandInPopup>(look.title, look);
+        stand_in.answered.connect(
+            this, [this, kind](const std::string& button) { button_pressed.emit(kind, button); });
+        popup = &stand_in;
+    }
+    // The popups keep their kinds' order ahead of the toast, the hover card and the cover,
+    // whichever was opened first: that order settles who draws and hears input first.
+    size_t index = 0;
+    for (PopupKind before : ALL_KINDS) {
+        if (before == kind) break;
+        if (auto it = _popups.find(before); it != _popups.end() && it->second) ++index;
+    }
+    scene.move_child(*popup, index);
+    return *popup;
 }
 
 Overlay& UIManager::overlay() {
@@ -207,7 +216,9 @@ void UIManager::show_toast(const std::string& ach_id) {
 
 CustomPopupMenu& UIManager::popup(PopupKind kind) {
     _ensure_scene();
-    return *_popups.at(kind).get();
+    engine::Handle<CustomPopupMenu>& slot = _popups[kind];
+    if (!slot) slot = &_build_popup(kind);
+    return *slot.get();
 }
 
 StandInPopup* UIManager::stand_in(PopupKind kind) {

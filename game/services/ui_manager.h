@@ -1,14 +1,14 @@
 #pragma once
-// The popup registry: one popup of every kind, made when the registry starts and kept for the
-// whole program, in a scene of its own above every game scene. It keeps the stack of open
-// popups (the last is on top), pauses the game tree exactly while any is open, queues openers
-// that must wait until nothing shows, and answers the back request (the "settings" action:
-// Escape, a pad's Start, the phone's back button).
+// The popup registry: one popup of every kind, made when it is first asked for (most runs open
+// few of them) and kept for the whole program, in a scene of its own above every game scene. It
+// keeps the stack of open popups (the last is on top), pauses the game tree exactly while any is
+// open, queues openers that must wait until nothing shows, and answers the back request (the
+// "settings" action: Escape, a pad's Start, the phone's back button).
 //
 // A screen opens a popup through its opener (`open_settings`, `open_confirm`, ...) and, for the
 // popups whose own screens are still to come, hears the button the player chose through
 // `button_pressed`; `press` chooses one from code (the bot, tests). A new popup kind derives
-// from CustomPopupMenu, is made in `_build_popups` under its kind and opened by its opener.
+// from CustomPopupMenu, is made in `_build_popup` under its kind and opened by its opener.
 
 #include <functional>
 #include <map>
@@ -72,7 +72,7 @@ public:
 
     UIManager();
     ~UIManager() override;
-    /// Makes the registry's scene, with every popup, in the current tree.
+    /// Makes the registry's scene in the current tree; its popups come when first asked for.
     void start();
 
     // --- openers ---------------------------------------------------------------------------
@@ -179,7 +179,8 @@ public:
     engine::Signal<PopupKind, std::string> button_pressed;
 
 private:
-    void _build_popups(engine::Node& scene);
+    void _build_scene(engine::Node& scene);
+    CustomPopupMenu& _build_popup(PopupKind kind);
     void _ensure_scene();
     engine::Task<> _open_later(PopupKind kind, double delay);
     void _open(PopupKind kind, double delay = 0.0);

@@ -61,7 +61,9 @@ void Camera::_on_size_changed() {
         safe_insets.right = (screen.x - safe.end().x) / screen.x * w / zoom.x;
         safe_insets.bottom = (screen.y - safe.end().y) / screen.y * h / zoom.y;
     }
-    Global::get().zoom_changed.emit(zoom);
+    Global& global = Global::get();
+    global.zoom = zoom;
+    global.zoom_changed.emit(zoom);
 }
 
 engine::Task<> Camera::wait_for_move() {

@@ -99,9 +99,11 @@ void CustomPopupMenu::ready() {
     const engine::Vec2 viewport = _viewport_size();
     screen_center = {std::round(viewport.x * 0.5f), std::round(viewport.y * 0.5f)};
     animation_offset = viewport.y;
+    Global& global = Global::get();
+    _zoom = global.zoom;
     _layout_panel();
     _place_layers();
-    Global::get().zoom_changed.connect(this, [this](engine::Vec2 zoom) { _zoom = zoom; });
+    global.zoom_changed.connect(this, [this](engine::Vec2 zoom) { _zoom = zoom; });
 }
 
 bool CustomPopupMenu::open_menu(double extra_delay) {

@@ -6,7 +6,7 @@
 // A popup kind derives from this, fills `body` (and the `buttons` row through `add_button`) in
 // its constructor, and overrides `open_menu` / `close_menu` (calling the base) to fill in or
 // tidy up, and `_on_close_button_pressed` when leaving it must do more than close. The
-// registry creates one of each kind at start and opens it through its opener:
+// registry makes one of each kind when it is first asked for and opens it through its opener:
 //     class CubeAddedPopup : public CustomPopupMenu {
 //         CubeAddedPopup() : CustomPopupMenu("CubeAddedPopup") {
 //             set_title("UI_NEW_CUBE");

@@ -8,10 +8,12 @@
 #include "engine/i18n/translation_server.h"
 #include "engine/render/canvas_layer.h"
 #include "game/shop/cube_added_popup.h"
+#include "game/table/camera.h"
 #include "game/ui/confirm_popup.h"
 #include "game/ui/custom_button.h"
 #include "game/ui/popup_underlay.h"
 #include "game/ui/stand_in_popup.h"
+#include "game/ui/toast_notification.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -197,6 +199,24 @@ TEST(PopupStack, APopupLeavingTheTreeWhileOpenLeavesTheStackWithoutANotice) {
     EXPECT_FALSE(f.ui.is_popup_open());
     EXPECT_FALSE(f.tree.is_paused());
     EXPECT_THAT(states, ElementsAre(true));
+}
+
+TEST(PopupStack, APopupFirstAskedForLateTakesTheZoomAndKeepsItsKindsPlace) {
+    UiFixture f;
+    engine::Node& scene = *f.ui.toast().parent();
+    auto& camera = f.tree.root().add_child<Camera>();
+    camera.set_window_size({640, 360});  // a zoom well below one, before any popup is made
+    ASSERT_LT(camera.zoom.x, 0.9f);
+
+    f.ui.open_analytics();
+    f.input.idle(1);
+    CustomPopupMenu& analytics = f.ui.popup(PopupKind::ANALYTICS);
+    EXPECT_FLOAT_EQ(analytics.main_panel->get_scale().x, camera.zoom.x);
+    // One made later still stands ahead of the later kinds and of the toast.
+    CustomPopupMenu& settings = f.ui.popup(PopupKind::SETTINGS);
+    EXPECT_LT(settings.index_in_parent(), analytics.index_in_parent());
+    EXPECT_LT(analytics.index_in_parent(), f.ui.toast().index_in_parent());
+    EXPECT_EQ(&scene, settings.parent());
 }
 
 TEST(PopupQueue, QueuedOpenersWaitUntilNothingShowsAndRunOnePerFrame) {
