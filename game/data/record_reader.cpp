@@ -9,11 +9,11 @@ namespace game {
 RecordReader::RecordReader(const nlohmann::json& object) : _object(object) {}
 
 const nlohmann::json* RecordReader::_find(std::string_view field) {
-    _read_fields.emplace(field);
     if (!_object.is_object()) return nullptr;
-    auto it = _object.find(std::string(field));
-    if (it == _object.end() || it->is_null()) return nullptr;
-    return &*it;
+    auto it = _object.find(field);
+    if (it == _object.end()) return nullptr;
+    _read_values.push_back(&*it);
+    return it->is_null() ? nullptr : &*it;
 }
 
 void RecordReader::_wrong_type(std::string_view field, std::string_view expected) {
@@ -120,8 +120,8 @@ std::optional<int> RecordReader::_enum_index(std::string_view field,
 
 void RecordReader::note_unknown_fields() {
     if (!_object.is_object()) return;
-    for (const auto& [key, value] : _object.items())
-        if (!_read_fields.contains(key))
+    for (const auto& [key, value] : _object.get_ref<const nlohmann::json::object_t&>())
+        if (std::find(_read_values.begin(), _read_values.end(), &value) == _read_values.end())
             _problems.push_back(fmt::format("unknown field \"{}\" is ignored", key));
 }
 

@@ -11,7 +11,6 @@
 #include <climits>
 #include <cstdint>
 #include <optional>
-#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -76,7 +75,8 @@ private:
     std::optional<int> _enum_index(std::string_view field, std::span<const char* const> names);
 
     const nlohmann::json& _object;
-    std::set<std::string, std::less<>> _read_fields;
+    /// The fields asked for that the object has: a record reads a few dozen at most.
+    std::vector<const nlohmann::json*> _read_values;
     std::vector<std::string> _problems;
 };
 
