@@ -3,6 +3,7 @@
 // Positions are in pixels with y growing downward; angles are in radians.
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -174,6 +175,15 @@ struct Transform2D {
     float rotation() const { return std::atan2(x.y, x.x); }
     Vec2 scale() const { return {x.length(), y.length()}; }
 };
+
+/// The very same numbers, bit for bit: unlike ==, tells -0 from +0 (and a NaN equals itself),
+/// for skipping a change that would change nothing.
+constexpr bool same_bits(float a, float b) {
+    return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+}
+constexpr bool same_bits(Vec2 a, Vec2 b) {
+    return same_bits(a.x, b.x) && same_bits(a.y, b.y);
+}
 
 inline float lerpf(float a, float b, float t) {
     return a + (b - a) * t;

@@ -102,6 +102,10 @@ void Node::_propagate_ancestors_changed() {
     for (const auto& c : children_) c->_propagate_ancestors_changed();
 }
 
+void Node::_inherited_changed(unsigned what) {
+    for (const auto& c : children_) c->_inherited_changed(what);
+}
+
 void Node::set_process_mode(ProcessMode mode) {
     process_mode_ = mode;
     _propagate_process_mode();

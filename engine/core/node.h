@@ -109,6 +109,14 @@ protected:
     /// enters a tree: for what a node keeps of the nodes above it.
     virtual void _ancestors_changed() {}
 
+    /// What the nodes below inherit from a node, as bits for `_inherited_changed`.
+    static constexpr unsigned INHERITED_TRANSFORM = 1;
+    static constexpr unsigned INHERITED_VISIBILITY = 2;
+    /// What this node hands down (`what`, of the bits above) changed: passed on to the children.
+    /// A node that keeps a copy of what it inherits drops it and passes the change on; a node
+    /// below which something starts afresh passes on only what still reaches through it.
+    virtual void _inherited_changed(unsigned what);
+
 private:
     friend class SceneTree;
 

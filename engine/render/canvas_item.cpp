@@ -12,18 +12,25 @@ void CanvasItem::_ancestors_changed() {
     parent_item_ = nullptr;
     canvas_layer_ = nullptr;
     in_sub_viewport_ = false;
-    // Canvas layers and sub-viewports start a new canvas: nothing above them is inherited. The
-    // tree hands this on from the top down, so the parent item has already placed itself.
+    visibility_parent_ = nullptr;
+    sub_viewport_ = nullptr;
+    kept_ = 0;
+    // Canvas layers and sub-viewports start a new canvas: no transform above them is inherited,
+    // but what hides them hides it. The tree hands this on from the top down, so the items above
+    // have already placed themselves.
+    bool new_canvas = false;
     for (Node* n = parent(); n; n = n->parent()) {
         if (auto* layer = dynamic_cast<CanvasLayer*>(n)) {
-            canvas_layer_ = layer;
-            return;
-        }
-        if (dynamic_cast<SubViewport*>(n)) {
-            in_sub_viewport_ = true;
-            return;
-        }
-        if (auto* item = dynamic_cast<CanvasItem*>(n)) {
+            if (!new_canvas) canvas_layer_ = layer;
+            new_canvas = true;
+        } else if (auto* viewport = dynamic_cast<SubViewport*>(n)) {
+            in_sub_viewport_ = in_sub_viewport_ || !new_canvas;
+            if (!sub_viewport_) sub_viewport_ = viewport;
+            new_canvas = true;
+        } else if (auto* item = dynamic_cast<CanvasItem*>(n)) {
+            visibility_parent_ = item;
+            if (!sub_viewport_) sub_viewport_ = item->sub_viewport_;
+            if (new_canvas) return;
             parent_item_ = item;
             canvas_layer_ = item->canvas_layer_;
             in_sub_viewport_ = item->in_sub_viewport_;
@@ -32,11 +39,28 @@ void CanvasItem::_ancestors_changed() {
     }
 }
 
+void CanvasItem::_inherited_changed(unsigned what) {
+    what &= kept_;
+    if (!what) return;  // nothing kept here, so nothing kept below
+    kept_ &= ~what;
+    Node::_inherited_changed(what);
+}
+
+void CanvasItem::set_visible(bool visible) {
+    if (visible == visible_) return;
+    visible_ = visible;
+    _inherited_changed(INHERITED_VISIBILITY);
+}
+
 bool CanvasItem::is_visible_in_tree() const {
-    if (!visible_) return false;
-    for (const Node* n = parent(); n; n = n->parent())
-        if (n->hides_what_is_below()) return false;
-    return true;
+    if (kept_ & INHERITED_VISIBILITY) return visible_in_tree_;
+    // The item above is asked even when this one is hidden, so that it keeps its answer too.
+    bool shown = !visibility_parent_ || visibility_parent_->is_visible_in_tree();
+    for (const Node* n = parent(); n != visibility_parent_; n = n->parent())
+        shown = shown && !n->hides_what_is_below();
+    visible_in_tree_ = visible_ && shown;
+    kept_ |= INHERITED_VISIBILITY;
+    return visible_in_tree_;
 }
 
 Color CanvasItem::get_global_modulate() const {
@@ -65,8 +89,13 @@ void CanvasItem::set_instance_shader_parameter(const std::string& name, ShaderPa
 }
 
 Transform2D CanvasItem::get_global_transform() const {
+    if (kept_ & INHERITED_TRANSFORM) return global_transform_;
+    if (parent_item_) parent_item_->get_global_transform();  // kept above first: see kept_
+    // Multiplied from this item up, as it always was, so every result stays the same number.
     Transform2D t = get_transform();
-    for (CanvasItem* p = get_parent_item(); p; p = p->get_parent_item()) t = p->get_transform() * t;
+    for (CanvasItem* p = parent_item_; p; p = p->parent_item_) t = p->get_transform() * t;
+    global_transform_ = t;
+    kept_ |= INHERITED_TRANSFORM;
     return t;
 }
 

@@ -20,6 +20,7 @@ namespace engine {
 
 class Renderer;
 class CanvasLayer;
+class SubViewport;
 
 class CanvasItem : public Node {
 public:
@@ -42,9 +43,9 @@ public:
 
     // --- visibility ------------------------------------------------------------------------------
     bool is_visible() const { return visible_; }
-    void set_visible(bool visible) { visible_ = visible; }
-    void show() { visible_ = true; }
-    void hide() { visible_ = false; }
+    void set_visible(bool visible);
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
     bool hides_what_is_below() const override { return !visible_; }
     /// Whether this item and every item and canvas layer above it are visible.
     bool is_visible_in_tree() const;
@@ -93,9 +94,14 @@ public:
     CanvasItem* get_parent_item() const { return parent_item_; }
     /// The canvas layer this item draws on, null for the main canvas.
     CanvasLayer* get_canvas_layer() const { return canvas_layer_; }
+    /// The nearest sub-viewport above, through canvas layers; null for none.
+    SubViewport* get_sub_viewport() const { return sub_viewport_; }
 
 protected:
     void _ancestors_changed() override;
+    void _inherited_changed(unsigned what) override;
+    /// For subclasses, whenever what `get_transform` returns changes.
+    void _transform_changed() { _inherited_changed(INHERITED_TRANSFORM); }
 
 private:
     // Asked for every body sync and global transform: found once each time the item moves in
@@ -103,6 +109,17 @@ private:
     CanvasItem* parent_item_ = nullptr;
     CanvasLayer* canvas_layer_ = nullptr;
     bool in_sub_viewport_ = false;
+    /// The nearest item above, through canvas layers and sub-viewports: what hides it.
+    CanvasItem* visibility_parent_ = nullptr;
+    SubViewport* sub_viewport_ = nullptr;
+
+    // The global transform and visibility, asked many times a frame of items that seldom
+    // change, are kept until a change above or here drops them. An item keeps a value only
+    // while the item it inherits from keeps its own, so a change stops going down at the first
+    // item that keeps nothing of it. `kept_` holds the INHERITED_ bits of what is kept.
+    mutable unsigned kept_ = 0;
+    mutable Transform2D global_transform_;
+    mutable bool visible_in_tree_ = false;
 
     bool visible_ = true;
     bool z_relative_ = true;

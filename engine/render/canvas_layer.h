@@ -21,13 +21,23 @@ public:
     Vec2 get_scale() const { return scale_; }
     void set_scale(Vec2 s) { scale_ = s; }
     bool is_visible() const { return visible_; }
-    void set_visible(bool visible) { visible_ = visible; }
-    void show() { visible_ = true; }
-    void hide() { visible_ = false; }
+    void set_visible(bool visible) {
+        if (visible == visible_) return;
+        visible_ = visible;
+        _inherited_changed(INHERITED_VISIBILITY);
+    }
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
     bool hides_what_is_below() const override { return !visible_; }
 
     /// From the layer's space to the screen.
     Transform2D get_transform() const { return Transform2D::make(offset_, rotation_, scale_); }
+
+protected:
+    /// Items on a layer inherit no transform from above it.
+    void _inherited_changed(unsigned what) override {
+        if (what & INHERITED_VISIBILITY) Node::_inherited_changed(INHERITED_VISIBILITY);
+    }
 
 private:
     int layer_ = 1;

@@ -4,12 +4,12 @@ namespace engine {
 
 void Node2D::set_global_position(Vec2 p) {
     CanvasItem* parent = get_parent_item();
-    position_ = parent ? parent->get_global_transform().affine_inverse().xform(p) : p;
+    set_position(parent ? parent->get_global_transform().affine_inverse().xform(p) : p);
 }
 
 void Node2D::set_global_rotation(float r) {
     CanvasItem* parent = get_parent_item();
-    rotation_ = parent ? r - parent->get_global_transform().rotation() : r;
+    set_rotation(parent ? r - parent->get_global_transform().rotation() : r);
 }
 
 void Node2D::look_at(Vec2 global_point) {

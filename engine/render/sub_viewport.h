@@ -37,6 +37,12 @@ public:
     /// The target, made on first use; null without a GL context.
     RenderTarget* get_render_target();
 
+protected:
+    /// Items in a sub-viewport inherit no transform from above it.
+    void _inherited_changed(unsigned what) override {
+        if (what & INHERITED_VISIBILITY) Node::_inherited_changed(INHERITED_VISIBILITY);
+    }
+
 private:
     int width_;
     int height_;

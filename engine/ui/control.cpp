@@ -168,9 +168,8 @@ Rect2 Control::get_global_rect() const {
 
 Vec2 Control::get_parent_area_size() const {
     if (Control* parent = get_parent_control()) return parent->size_;
-    for (Node* n = parent(); n; n = n->parent())
-        if (auto* vp = dynamic_cast<SubViewport*>(n))
-            return {static_cast<float>(vp->width()), static_cast<float>(vp->height())};
+    if (SubViewport* vp = get_sub_viewport())
+        return {static_cast<float>(vp->width()), static_cast<float>(vp->height())};
     if (Gui* gui = get_gui()) return gui->get_viewport_size();
     return {};
 }
@@ -193,7 +192,10 @@ void Control::_update_rect() {
 }
 
 void Control::_apply_rect(Vec2 position, Vec2 size) {
-    position_ = position;
+    if (!same_bits(position, position_)) {
+        position_ = position;
+        _transform_changed();
+    }
     if (size == size_) return;
     size_ = size;
     for (const auto& child : children())
@@ -230,6 +232,24 @@ void Control::update_minimum_size() {
 }
 
 // --- transform -------------------------------------------------------------------------------
+
+void Control::set_scale(Vec2 scale) {
+    if (same_bits(scale, scale_)) return;
+    scale_ = scale;
+    _transform_changed();
+}
+
+void Control::set_pivot_offset(Vec2 pivot) {
+    if (same_bits(pivot, pivot_offset_)) return;
+    pivot_offset_ = pivot;
+    _transform_changed();
+}
+
+void Control::set_rotation(float radians) {
+    if (same_bits(radians, rotation_)) return;
+    rotation_ = radians;
+    _transform_changed();
+}
 
 Transform2D Control::get_transform() const {
     Transform2D t = Transform2D::make(position_ + pivot_offset_, rotation_, scale_);

@@ -113,12 +113,12 @@ public:
 
     // --- transform -----------------------------------------------------------------------------
     Vec2 get_scale() const { return scale_; }
-    void set_scale(Vec2 scale) { scale_ = scale; }
+    void set_scale(Vec2 scale);
     /// The point, from the top-left, that scale and rotation turn about.
     Vec2 get_pivot_offset() const { return pivot_offset_; }
-    void set_pivot_offset(Vec2 pivot) { pivot_offset_ = pivot; }
+    void set_pivot_offset(Vec2 pivot);
     float get_rotation() const { return rotation_; }
-    void set_rotation(float radians) { rotation_ = radians; }
+    void set_rotation(float radians);
     Transform2D get_transform() const override;
     /// From screen pixels to this control's coordinates, and back.
     Vec2 to_local(Vec2 screen_point) const;
