@@ -90,6 +90,10 @@ public:
     /// Emits `viewport_size_changed` when the size differs from the current one.
     void set_viewport_size(Vec2 size);
     Signal<Vec2> viewport_size_changed;
+    /// The camera that views the main canvas, set by the render layer's cameras whenever which
+    /// one it is may have changed, so asking costs no search; null for none.
+    Node* current_camera() const { return current_camera_.get(); }
+    void set_current_camera(Node* camera) { current_camera_ = camera; }
 
     /// Game time: stands still while paused.
     double game_time() const { return game_time_; }
@@ -180,6 +184,7 @@ private:
     double accumulator_ = 0.0;
     bool paused_ = false;
     Vec2 viewport_size_{1280, 720};
+    Handle<Node> current_camera_;
     double game_time_ = 0.0;
     double unpaused_time_ = 0.0;
     uint64_t frame_count_ = 0;

@@ -9,11 +9,19 @@ Camera2D::Camera2D() : Node2D("Camera2D") {
 }
 
 Camera2D* Camera2D::current_in(SceneTree& tree) {
+    // Only cameras set it.
+    return static_cast<Camera2D*>(tree.current_camera());
+}
+
+void Camera2D::_find_current(SceneTree& tree) {
     for (Node* n : tree.get_nodes_in_group(GROUP)) {
         auto* c = dynamic_cast<Camera2D*>(n);
-        if (c && c->current_ && c->enabled_) return c;
+        if (c && c->current_ && c->enabled_) {
+            tree.set_current_camera(c);
+            return;
+        }
     }
-    return nullptr;
+    tree.set_current_camera(nullptr);
 }
 
 void Camera2D::enter_tree() {
@@ -23,6 +31,7 @@ void Camera2D::enter_tree() {
         viewport_resized();
     });
     if (enabled_ && !current_in(*tree())) current_ = true;
+    _find_current(*tree());
 }
 
 void Camera2D::exit_tree() {
@@ -35,12 +44,14 @@ void Camera2D::make_current() {
         for (Node* n : tree()->get_nodes_in_group(GROUP))
             if (auto* c = dynamic_cast<Camera2D*>(n)) c->current_ = false;
     current_ = true;
+    if (tree()) _find_current(*tree());
 }
 
 void Camera2D::set_enabled(bool enabled) {
     enabled_ = enabled;
     if (!enabled && current_) _pass_current_on();
     if (enabled && tree() && !current_in(*tree())) current_ = true;
+    if (tree()) _find_current(*tree());
 }
 
 void Camera2D::_pass_current_on() {
@@ -50,9 +61,10 @@ void Camera2D::_pass_current_on() {
         auto* c = dynamic_cast<Camera2D*>(n);
         if (c && c != this && c->enabled_ && c->is_inside_tree()) {
             c->current_ = true;
-            return;
+            break;
         }
     }
+    _find_current(*tree());
 }
 
 Transform2D Camera2D::get_canvas_transform() const {

@@ -54,6 +54,8 @@ protected:
 
 private:
     void _pass_current_on();
+    /// Tells `tree` which camera is current after a change of any camera's flags or presence.
+    static void _find_current(SceneTree& tree);
     Vec2 zoom_{1, 1};
     Vec2 offset_;
     Vec2 viewport_size_{1280, 720};
