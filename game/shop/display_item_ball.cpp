@@ -63,15 +63,16 @@ void DisplayItemBall::process(double delta) {
     if (!is_visible_in_tree()) return;
     t += delta;
     update_hover();
+}
+
+void DisplayItemBall::draw(engine::Renderer& r) {
+    // The sway is only seen, so it is worked out when drawn, just before the sphere below.
     // A locked ball stands still at its rest tilt; the others sway gently about it.
     engine::Basis turn = BallLooks::start_orientation();
     if (!is_locked)
         turn = turn.rotated({1, 0, 0}, static_cast<float>(WOBBLE_X * std::sin(WOBBLE_RATE * t)))
                    .rotated({0, 1, 0}, static_cast<float>(WOBBLE_Y * std::cos(WOBBLE_RATE * t)));
     _sphere->turn(turn);
-}
-
-void DisplayItemBall::draw(engine::Renderer& r) {
     if (is_pending) {
         r.draw_circle({}, RADIUS * 0.3f, PIP);
         return;

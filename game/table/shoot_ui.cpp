@@ -156,7 +156,9 @@ void ShootUI::process(double delta) {
                           std::clamp(static_cast<float>(0.4 * 60.0 * delta), 0.0f, 1.0f));
     _place();
     set_global_rotation(0.0f);
-    b_shoot->set_position(shoot_position - get_global_position());
+    // Placing a control lays it out again: only a move pays for that.
+    Vec2 shoot_at = shoot_position - get_global_position();
+    if (b_shoot->get_position() != shoot_at) b_shoot->set_position(shoot_at);
     b_shoot->set_scale({scale, scale});
     steering_pivot->set_scale({scale, scale});
 }
