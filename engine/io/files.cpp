@@ -96,7 +96,8 @@ std::string _write_atomic(const fs::path& path, ByteView data,
 }
 
 /// The thread behind `write_atomic_soon`, started by the first such write. Its writes run one
-/// at a time in the order asked; what failed waits for the main thread to log and collect it.
+/// at a time in the order asked (a file asked again before its turn is written once, in the
+/// newer turn); what failed waits for the main thread to log and collect it.
 class Writer {
 public:
     struct Job {
@@ -117,6 +118,14 @@ public:
     void add(Job job) {
         {
             std::lock_guard lock(mutex_);
+            // A write of the file still waiting its turn would only be written over: it gives
+            // way, so a slow disk never holds more than one write of a file.
+            auto old = std::find_if(jobs_.begin(), jobs_.end(),
+                                    [&](const Job& waiting) { return waiting.path == job.path; });
+            if (old != jobs_.end()) {
+                jobs_.erase(old);
+                --pending_;
+            }
             jobs_.push_back(std::move(job));
             ++pending_;
             if (!thread_.joinable()) thread_ = std::thread([this] { _run(); });
@@ -124,11 +133,20 @@ public:
         work_.notify_one();
     }
 
-    /// Once every write asked so far is done: the problems not yet told.
-    std::vector<std::string> wait() {
+    /// Once every write asked so far is done (with `path`, those of that file or of a file
+    /// right inside that folder): the problems not yet told.
+    std::vector<std::string> wait(const fs::path* path = nullptr) {
         if (pending_.load() == 0 && !has_problems_.load()) return {};
+        auto touches = [path](const fs::path& written) {
+            return written == *path || written.parent_path() == *path;
+        };
         std::unique_lock lock(mutex_);
-        done_.wait(lock, [this] { return pending_.load() == 0; });
+        done_.wait(lock, [&] {
+            if (pending_.load() == 0) return true;
+            if (!path || (running_ && touches(*running_))) return false;
+            return std::none_of(jobs_.begin(), jobs_.end(),
+                                [&](const Job& job) { return touches(job.path); });
+        });
         has_problems_ = false;
         return std::exchange(problems_, {});
     }
@@ -146,9 +164,11 @@ private:
             if (jobs_.empty()) return;
             Job job = std::move(jobs_.front());
             jobs_.pop_front();
+            running_ = job.path;
             lock.unlock();
             std::string problem = _write_atomic(job.path, as_bytes(job.text), job.fail_at);
             lock.lock();
+            running_.reset();
             if (!problem.empty()) {
                 problems_.push_back(std::move(problem));
                 failed_.push_back(job.path);
@@ -162,7 +182,8 @@ private:
     std::mutex mutex_;
     std::condition_variable work_, done_;
     std::deque<Job> jobs_;
-    std::atomic<int> pending_{0};  // asked and not yet done, so an idle wait takes no lock
+    std::optional<fs::path> running_;  // the file being written now
+    std::atomic<int> pending_{0};      // asked and not yet done, so an idle wait takes no lock
     std::atomic<bool> has_problems_{false};
     std::vector<std::string> problems_;
     std::vector<fs::path> failed_;
@@ -188,7 +209,7 @@ std::optional<std::string> Files::read_text(const Path& path) {
 }
 
 std::optional<Bytes> Files::read(const Path& path, std::size_t max_bytes, std::string& problem) {
-    _wait_for_writes();
+    _wait_for_writes(&path);
     std::error_code ec;
     if (!fs::is_regular_file(path, ec)) {
         problem = fs::exists(path, ec) ? "it is not a regular file" : "it does not exist";
@@ -239,8 +260,8 @@ std::vector<Files::Path> Files::settle() {
     return writer().take_failed();
 }
 
-void Files::_wait_for_writes() {
-    for (const std::string& problem : writer().wait()) Log::error("%s", problem);
+void Files::_wait_for_writes(const Path* path) {
+    for (const std::string& problem : writer().wait(path)) Log::error("%s", problem);
 }
 
 bool Files::write_atomic(const Path& path, std::string_view text) {
@@ -273,13 +294,13 @@ bool Files::copy(const Path& from, const Path& to) {
 }
 
 bool Files::remove(const Path& path) {
-    _wait_for_writes();
+    _wait_for_writes(&path);
     std::error_code ec;
     return fs::remove(path, ec);
 }
 
 std::vector<std::string> Files::list(const Path& folder, Listing which) {
-    _wait_for_writes();
+    _wait_for_writes(&folder);
     std::vector<std::string> names;
     std::error_code ec;
     fs::directory_iterator it(folder, ec);
@@ -299,7 +320,7 @@ std::vector<std::string> Files::list(const Path& folder, Listing which) {
 }
 
 std::optional<std::uintmax_t> Files::size(const Path& path) {
-    _wait_for_writes();
+    _wait_for_writes(&path);
     std::error_code ec;
     if (!fs::is_regular_file(path, ec)) return std::nullopt;
     auto bytes = fs::file_size(path, ec);
@@ -316,7 +337,7 @@ bool Files::make_folder(const Path& path) {
 }
 
 bool Files::exists(const Path& path) {
-    _wait_for_writes();
+    _wait_for_writes(&path);
     std::error_code ec;
     return fs::exists(path, ec);
 }

@@ -38,9 +38,12 @@ public:
     static bool write_atomic(const Path& path, ByteView data);
     static bool write_atomic(const Path& path, std::string_view text);
     /// As `write_atomic`, on a thread of its own, so the caller does not wait for the disk.
-    /// These writes land in the order asked, and every other call here (but `make_folder` and
-    /// `is_folder`) first waits for those asked before it: what it reads, they have written. A
-    /// failure is logged by the next such call.
+    /// These writes land in the order asked, but a write of a file asked again before the disk
+    /// took it gives way to the newer one, which lands in its own turn. A call about a file or
+    /// folder here (but `make_folder` and `is_folder`) first waits for those asked before it of
+    /// that file or of the files right inside that folder: what it reads, they have written;
+    /// `write_atomic` and `settle` wait for all of them. A failure is logged by the next call that
+    /// waits.
     static void write_atomic_soon(const Path& path, std::string text);
     /// Waits for the writes asked so far: the files whose `write_atomic_soon` failed since the
     /// last settle.
@@ -66,7 +69,8 @@ public:
     static void fail_writes_at_for_tests(std::optional<WriteStep> step);
 
 private:
-    static void _wait_for_writes();
+    /// Waits for every write asked, or for those of `path` (see `write_atomic_soon`).
+    static void _wait_for_writes(const Path* path = nullptr);
 };
 
 }  // namespace engine

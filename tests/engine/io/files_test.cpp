@@ -51,6 +51,46 @@ TEST_F(FilesTest, FailedAtomicWriteKeepsOldFileWholeAndLeavesNoTemporary) {
     EXPECT_EQ(Files::read_text(save), "new profile");
 }
 
+TEST_F(FilesTest, EachCallSeesTheWritesAskedBeforeItOfItsFileOrFolder) {
+    // Writes of other files stay in flight around each one, so a call that did not wait for
+    // its own file's would see the disk before it.
+    auto busy = [this](int n) {
+        for (int i = 0; i < n; ++i)
+            Files::write_atomic_soon(dir / ("other" + std::to_string(i)), "other");
+    };
+    const fs::path sub = dir / "sub";
+    ASSERT_TRUE(Files::make_folder(sub));
+    const fs::path file = sub / "a.json";
+    busy(10);
+    Files::write_atomic_soon(file, "first");
+    busy(10);
+    EXPECT_EQ(Files::read_text(file), "first");
+    Files::write_atomic_soon(file, "second, longer");
+    busy(10);
+    EXPECT_EQ(Files::size(file), 14u);
+    Files::write_atomic_soon(sub / "b.json", "b");
+    busy(10);
+    EXPECT_EQ(Files::list(sub), (std::vector<std::string>{"a.json", "b.json"}));
+    Files::write_atomic_soon(file, "last");
+    EXPECT_TRUE(Files::remove(file));
+    EXPECT_FALSE(Files::exists(file));
+    EXPECT_TRUE(Files::settle().empty());
+    EXPECT_FALSE(Files::exists(file));
+    EXPECT_EQ(Files::read_text(dir / "other9"), "other");
+}
+
+TEST_F(FilesTest, WritesAskedAgainBeforeTheirTurnLeaveTheLastAskedOfEachFile) {
+    const fs::path profile = dir / "profile.json", backup = dir / "backup.json";
+    for (int i = 1; i <= 50; ++i) {
+        Files::write_atomic_soon(backup, "profile " + std::to_string(i - 1));
+        Files::write_atomic_soon(profile, "profile " + std::to_string(i));
+    }
+    EXPECT_TRUE(Files::settle().empty());
+    EXPECT_EQ(Files::read_text(profile), "profile 50");
+    EXPECT_EQ(Files::read_text(backup), "profile 49");
+    EXPECT_EQ(Files::list(dir), (std::vector<std::string>{"backup.json", "profile.json"}));
+}
+
 TEST_F(FilesTest, AtomicWriteIntoMissingFolderFails) {
     EXPECT_FALSE(Files::write_atomic(dir / "missing" / "a.txt", std::string_view("x")));
     EXPECT_FALSE(Files::exists(dir / "missing"));
