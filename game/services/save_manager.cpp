@@ -68,17 +68,23 @@ bool SaveManager::_settle() {
 
 // --- the profile ---------------------------------------------------------------------------------
 
-std::optional<SaveData> SaveManager::_read_profile(const fs::path& path) const {
+std::optional<SaveData> SaveManager::_read_profile(const fs::path& path,
+                                                   std::string* text_out) const {
     std::optional<std::string> text = read_save_file(path);
     if (!text) return std::nullopt;
-    return SaveData::decode(*text, Mode::CLAMP, "Profile [" + path.string() + "]");
+    std::optional<SaveData> profile =
+        SaveData::decode(*text, Mode::CLAMP, "Profile [" + path.string() + "]");
+    if (profile && text_out) *text_out = std::move(*text);
+    return profile;
 }
 
 void SaveManager::load_data() {
     std::optional<SaveData> loaded;
     if (!_folder.empty()) {
         fs::path path = _path(PROFILE_FILE);
-        loaded = _read_profile(path);
+        std::string text;
+        loaded = _read_profile(path, &text);
+        if (loaded) _profile_text = std::move(text);
         fs::path backup = _path(BACKUP_FILE);
         // A first start has neither file, and nothing to report.
         if (!loaded && (engine::Files::exists(path) || engine::Files::exists(backup))) {
@@ -115,14 +121,16 @@ bool SaveManager::save_data() {
     save.saved_at = static_cast<double>(engine::Clock::get().unix_time());
     if (_folder.empty()) return true;
     // Only a profile that reads becomes the backup: a broken file never replaces a good one.
-    fs::path path = _path(PROFILE_FILE);
-    if (engine::Files::exists(path) && _read_profile(path) &&
-        !engine::Files::copy(path, _path(BACKUP_FILE)))
+    // The backup goes to the writer ahead of the new profile, so the game waits for neither.
+    if (_profile_text && !_write(_path(BACKUP_FILE), *_profile_text))
         engine::Log::warn("Save backup copy failed: %s", _path(BACKUP_FILE).string());
-    if (!_write(path, save.encode())) {
+    fs::path path = _path(PROFILE_FILE);
+    std::string text = save.encode();
+    if (!_write(path, text)) {
         engine::Log::error("Error saving file: %s", path.string());
         return false;
     }
+    _profile_text = std::move(text);
     return true;
 }
 

@@ -126,7 +126,10 @@ public:
 
 private:
     std::filesystem::path _path(const char* name) const { return _folder / name; }
-    std::optional<SaveData> _read_profile(const std::filesystem::path& path) const;
+    /// The profile in the file, or nothing when it does not read; `text_out` takes the text of
+    /// one that reads.
+    std::optional<SaveData> _read_profile(const std::filesystem::path& path,
+                                          std::string* text_out = nullptr) const;
     RunStatePtr _read_run(const std::filesystem::path& path) const;
     bool _write(const std::filesystem::path& path, const std::string& text) const;
     /// Waits for the writes in flight; a record whose write failed is marked again. Whether
@@ -138,6 +141,9 @@ private:
     RunStatePtr _pending_run;
     bool _run_dirty = false;
     bool _daily_dirty = false;
+    /// The text the profile file was last read with or asked to take, once it read as a
+    /// profile: the next save's backup, with no need to read the file back.
+    std::optional<std::string> _profile_text;
 };
 
 }  // namespace game

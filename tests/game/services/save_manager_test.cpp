@@ -51,8 +51,14 @@ TEST(SaveManagerFiles, AFirstStartWritesANewProfileAndNoBackup) {
 
 TEST(SaveManagerFiles, EachSaveKeepsTheLastProfileAsTheBackup) {
     SaveFolder d;
+    // The first backup is the file as the game found it, byte for byte.
+    const std::string found = profile_with_runs(3).encode() + "\n\n";
+    d.write(SaveManager::PROFILE_FILE, found);
     SaveManager saves(d.folder.path);
     saves.start();
+    ASSERT_EQ(saves.save.total_runs_played, 3);
+    saves.save_data();
+    EXPECT_EQ(d.read(SaveManager::BACKUP_FILE), found);
     saves.save.total_runs_played = 4;
     saves.save_data();
     saves.save.total_runs_played = 5;
