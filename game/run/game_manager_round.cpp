@@ -126,14 +126,13 @@ void GameManager::check_round_end(double delta) {
     int shots_left = shots_info.get_count();
     bool held = false;
     if (!round.game_is_broken) {
-        for (Ball* ball : table_balls.get_active_balls_include_untargetable())
-            if (ball->is_moving()) round.balls_moving = true;
+        if (table_balls.any_active_ball_moving()) round.balls_moving = true;
         if (PlayerBall* cue = table_balls.player_ball.get();
             cue && cue->is_alive() && cue->is_moving())
             round.balls_moving = true;
         bool wisp = Global::get().wisps.has_active_wisp();
         if (shots_left > 0)
-            held = wisp || !table_balls.get_active_balls().empty();
+            held = wisp || table_balls.has_active_balls();
         else
             held = wisp || round.balls_moving;
     }

@@ -67,17 +67,33 @@ bool TableBalls::is_ball_cap_reached() const {
     return active - parked >= MAX_ACTIVE_BALLS;
 }
 
+bool TableBalls::has_active_balls() const {
+    return std::any_of(active_balls.begin(), active_balls.end(),
+                       [](const engine::Handle<Ball>& h) { return h.get() != nullptr; });
+}
+
+bool TableBalls::any_active_ball_moving() const {
+    return std::any_of(active_balls_include_untargetable.begin(),
+                       active_balls_include_untargetable.end(), [](const engine::Handle<Ball>& h) {
+                           const Ball* ball = h.get();
+                           return ball && ball->is_moving();
+                       });
+}
+
+// The counts are asked every frame: they read the list in place rather than copying its live
+// part, which is safe since they change nothing.
 int TableBalls::count_id(const std::string& id, bool counts_effect, const Ball* exclude) const {
     int total = 0;
-    for (Ball* ball : get_active_balls_include_untargetable())
-        if (ball != exclude) total += ball->get_id_level(id, counts_effect);
+    for (const engine::Handle<Ball>& h : active_balls_include_untargetable)
+        if (Ball* ball = h.get(); ball && ball != exclude)
+            total += ball->get_id_level(id, counts_effect);
     return total;
 }
 
 int TableBalls::count_ids(const std::vector<std::string>& ids, const Ball* exclude) const {
     int total = 0;
-    for (Ball* ball : get_active_balls_include_untargetable())
-        if (ball != exclude)
+    for (const engine::Handle<Ball>& h : active_balls_include_untargetable)
+        if (Ball* ball = h.get(); ball && ball != exclude)
             for (const std::string& id : ids) total += ball->has_id(id) ? 1 : 0;
     return total;
 }

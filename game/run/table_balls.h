@@ -24,6 +24,10 @@ public:
         return live(active_balls_include_untargetable);
     }
     static std::vector<Ball*> live(const std::vector<engine::Handle<Ball>>& list);
+    /// Whether a live ball is in the targetable list, without copying it.
+    bool has_active_balls() const;
+    /// Whether a live active ball, targetable or not, is moving.
+    bool any_active_ball_moving() const;
 
     /// Drops freed bodies from `balls` and rebuilds both active lists from it.
     void refresh_ball_lists();
