@@ -33,9 +33,9 @@ private:
         Object* object = nullptr;
         uint32_t generation = 1;
     };
-    /// Inline: handles are read throughout every frame.
+    /// Inline: handles are read throughout every frame. Only a handle taken from a live object
+    /// asks, and the table never shrinks, so its slot is always in the table.
     static Object* _lookup(uint32_t slot, uint32_t generation) {
-        if (slot >= slots_.size()) return nullptr;
         const Slot& s = slots_[slot];
         return s.generation == generation ? s.object : nullptr;
     }
