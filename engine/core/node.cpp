@@ -15,6 +15,8 @@ Node::Node(std::string name) : name_(std::move(name)) {}
 Node::~Node() {
     // Nothing may reach this node or resume its tasks once its teardown has begun.
     invalidate_handles();
+    if (SceneTree* t = process_listing_.tree) t->_forget(*this);
+    if (SceneTree* t = physics_listing_.tree) t->_forget(*this);
     cancel_tasks();
     if (tree_) _propagate_exit();
     children_.clear();

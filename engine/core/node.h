@@ -2,6 +2,7 @@
 // The scene tree's node: owns its children, receives the frame callbacks, belongs to groups and
 // owns the tasks and tweens started on it.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -167,6 +168,14 @@ private:
     bool queued_free_ = false;
     bool no_process_ = false;
     bool no_physics_process_ = false;
+    /// Where the node stands in a tree's list of nodes to call each frame or each physics step.
+    /// The lists hold plain pointers, read at every walk; a node going away clears its places.
+    struct Listing {
+        SceneTree* tree = nullptr;
+        uint32_t place = 0;
+    };
+    Listing process_listing_;
+    Listing physics_listing_;
 };
 
 }  // namespace engine

@@ -26,6 +26,10 @@ SceneTree::SceneTree() : previous_current_(g_current) {
 SceneTree::~SceneTree() {
     // Tear down while this tree is still current, so nodes leaving it can reach it.
     root_.reset();
+    // Nodes taken out of the tree and kept elsewhere may outlive it.
+    for (CallbackOrder* callers : {&process_order_, &physics_order_})
+        for (Node* n : callers->nodes)
+            if (n) n->*callers->listing = {};
     tweens_.clear();
     if (g_current == this) g_current = previous_current_;
 }
@@ -121,31 +125,60 @@ void SceneTree::_refresh_order() {
     physics_order_.dirty = true;
 }
 
+void SceneTree::_relist(CallbackOrder& callers) {
+    for (Node* n : callers.nodes)
+        if (n) n->*callers.listing = {};
+    callers.nodes.clear();
+    for (const Handle<Node>& h : order_) {
+        Node* n = h.get();
+        if (!n || n->*callers.skip) continue;
+        // Still listed by a tree it has left: that tree must not keep a pointer to it.
+        if (SceneTree* other = (n->*callers.listing).tree) other->_forget(*n);
+        n->*callers.listing = {this, static_cast<uint32_t>(callers.nodes.size())};
+        callers.nodes.push_back(n);
+    }
+    callers.dirty = false;
+}
+
+void SceneTree::_drop_skipped(CallbackOrder& callers) {
+    size_t kept = 0;
+    for (Node* n : callers.nodes) {
+        if (!n) continue;
+        if (n->*callers.skip) {
+            n->*callers.listing = {};
+            continue;
+        }
+        (n->*callers.listing).place = static_cast<uint32_t>(kept);
+        callers.nodes[kept++] = n;
+    }
+    callers.nodes.resize(kept);
+}
+
+void SceneTree::_forget(Node& node) {
+    for (CallbackOrder* callers : {&process_order_, &physics_order_}) {
+        Node::Listing& listing = node.*callers->listing;
+        if (listing.tree != this) continue;
+        callers->nodes[listing.place] = nullptr;
+        listing = {};
+    }
+}
+
 template <class F>
 void SceneTree::_walk(CallbackOrder& callers, F&& call) {
     _refresh_order();
-    if (callers.dirty && walking_ == 0) {
-        callers.nodes.clear();
-        for (const Handle<Node>& h : order_)
-            if (Node* n = h.get(); n && !(n->*callers.skip)) callers.nodes.push_back(h);
-        callers.dirty = false;
-    }
+    if (callers.dirty && walking_ == 0) _relist(callers);
     // Walks the snapshot in place; nodes added by a callback join from the next walk, and freed
-    // ones read null through their handles.
+    // ones are nulled in it as they go.
     ++walking_;
     bool dropped = false;
     for (size_t i = 0, count = callers.nodes.size(); i < count; ++i) {
-        Node* n = callers.nodes[i].get();
+        Node* n = callers.nodes[i];
         if (!n || n->tree_ != this || !n->_runs_while(paused_)) continue;
         call(*n);
-        dropped = dropped || n->*callers.skip;
+        dropped = dropped || (callers.nodes[i] && n->*callers.skip);
     }
     --walking_;
-    if (dropped && walking_ == 0)
-        std::erase_if(callers.nodes, [&callers](const Handle<Node>& h) {
-            Node* n = h.get();
-            return !n || n->*callers.skip;
-        });
+    if (dropped && walking_ == 0) _drop_skipped(callers);
 }
 
 void SceneTree::_run_physics_step(double dt) {

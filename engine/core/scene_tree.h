@@ -168,10 +168,17 @@ private:
     /// callback ran (`skip` set) leave it.
     struct CallbackOrder {
         bool Node::*skip;
-        std::vector<Handle<Node>> nodes;
+        Node::Listing Node::*listing;
+        /// In tree order; null where a node was freed since. Nodes that left the tree stay
+        /// until the list is made again, and are skipped.
+        std::vector<Node*> nodes;
         bool dirty = true;
     };
     void _refresh_order();
+    void _relist(CallbackOrder& callers);
+    void _drop_skipped(CallbackOrder& callers);
+    /// Takes a node going away out of this tree's lists.
+    void _forget(Node& node);
     template <class F>
     void _walk(CallbackOrder& callers, F&& call);
     void _node_entered(Node& node);
@@ -195,8 +202,8 @@ private:
     // Tree order (pre-order) snapshot, rebuilt when the structure changes.
     std::vector<Handle<Node>> order_;
     bool order_dirty_ = true;
-    CallbackOrder process_order_{&Node::no_process_, {}};
-    CallbackOrder physics_order_{&Node::no_physics_process_, {}};
+    CallbackOrder process_order_{&Node::no_process_, &Node::process_listing_, {}};
+    CallbackOrder physics_order_{&Node::no_physics_process_, &Node::physics_listing_, {}};
     int walking_ = 0;
 
     WakeQueue game_wakes_;      // deadlines on game time

@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/tween.h"
@@ -67,6 +69,49 @@ TEST(SceneTree, FrameCallbacksRunInTreeOrderAmongNodesWithout) {
     EXPECT_THAT(trace, ElementsAre("physics a", "physics b", "physics c", "process a", "process b",
                                    "process c", "exit b", "physics a", "physics c", "process a",
                                    "process c"));
+}
+
+// A walk calls the nodes that were there when it began and are still in the tree: not one freed
+// by an earlier callback, but one taken out and put back. A node moved to another tree is called
+// by that tree, and one kept after its tree is gone goes quietly.
+TEST(SceneTree, AWalkCallsTheNodesStillInItsTree) {
+    std::vector<std::string> trace;
+    struct Remover : Node {
+        std::function<void()> act;
+        void process(double) override {
+            if (act) std::exchange(act, nullptr)();
+        }
+    };
+    std::unique_ptr<Node> held;
+    {
+        SceneTree tree;
+        Remover& first = tree.root().add_child<Remover>();
+        Probe& freed = tree.root().add_child<Probe>("freed", trace);
+        Probe& moved = tree.root().add_child<Probe>("moved", trace);
+        Probe& kept = tree.root().add_child<Probe>("kept", trace);
+        tree.step(1.0 / 60.0);
+        trace.clear();
+        first.act = [&] {
+            tree.root().remove_child(freed);  // dropped at once
+            tree.root().add_child(tree.root().remove_child(moved));
+        };
+        tree.step(1.0 / 60.0);
+        EXPECT_THAT(trace,
+                    ElementsAre("physics freed", "physics moved", "physics kept", "exit freed",
+                                "exit moved", "process moved", "process kept"));
+        trace.clear();
+        SceneTree other;
+        Node& moved_on = other.root().add_child(tree.root().remove_child(moved));
+        tree.step(1.0 / 60.0);
+        other.step(1.0 / 60.0);
+        EXPECT_EQ(&moved_on, &moved);
+        EXPECT_THAT(trace, ElementsAre("exit moved", "physics kept", "process kept",
+                                       "physics moved", "process moved"));
+        held = tree.root().remove_child(kept);
+    }
+    trace.clear();
+    held.reset();
+    EXPECT_THAT(trace, ElementsAre());
 }
 
 TEST(SceneTree, FrameOrderPhysicsProcessTimersTweensDeferredFrees) {
