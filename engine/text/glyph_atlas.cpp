@@ -31,7 +31,12 @@ bool GlyphAtlas::_place(int w, int h, uint32_t& page, int& x, int& y) {
     if (pages_.empty() || shelf_y_ + h + PADDING > PAGE_SIZE) {
         AtlasPage p;
         p.size = PAGE_SIZE;
-        p.rgba.assign(static_cast<size_t>(PAGE_SIZE) * PAGE_SIZE, 0);
+        p.rgba.reset(static_cast<uint32_t*>(
+            std::calloc(static_cast<size_t>(PAGE_SIZE) * PAGE_SIZE, sizeof(uint32_t))));
+        if (!p.rgba) {
+            Log::error("No memory for another glyph atlas page");
+            return false;
+        }
         pages_.push_back(std::move(p));
         shelf_x_ = shelf_y_ = shelf_h_ = 0;
     }
@@ -58,7 +63,7 @@ const AtlasGlyph& GlyphAtlas::glyph(FontFace& face, char32_t cp) {
         for (int row = 0; row < bitmap.height; ++row)
             std::copy_n(bitmap.rgba.begin() + static_cast<ptrdiff_t>(row) * bitmap.width,
                         bitmap.width,
-                        page.rgba.begin() + static_cast<ptrdiff_t>(y + row) * page.size + x);
+                        page.rgba.get() + static_cast<ptrdiff_t>(y + row) * page.size + x);
         ++page.version;
         g.source = Rect2(static_cast<float>(x), static_cast<float>(y),
                          static_cast<float>(bitmap.width), static_cast<float>(bitmap.height));

@@ -3,6 +3,8 @@
 // version changes and draws glyphs as textured quads from it.
 
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -20,9 +22,14 @@ struct AtlasGlyph {
 };
 
 struct AtlasPage {
+    struct Free {
+        void operator()(uint32_t* pixels) const { std::free(pixels); }
+    };
     int size = 0;
-    std::vector<uint32_t> rgba;  ///< 0xAABBGGRR
-    uint64_t version = 0;        ///< grows whenever pixels change
+    /// 0xAABBGGRR, row by row. Taken zeroed from the system: the rows no glyph has reached yet
+    /// cost no memory (a run that never draws fills a few rows of one page).
+    std::unique_ptr<uint32_t[], Free> rgba;
+    uint64_t version = 0;  ///< grows whenever pixels change
 };
 
 class GlyphAtlas {

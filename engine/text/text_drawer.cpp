@@ -54,7 +54,7 @@ const Texture* TextDrawer::_page(uint32_t index) {
     if (pages_[index] && pages_[index]->context_id() != Window::current_context_id())
         pages_[index].reset();
     if (!pages_[index] || versions_[index] != page.version) {
-        const auto* bytes = reinterpret_cast<const uint8_t*>(page.rgba.data());
+        const auto* bytes = reinterpret_cast<const uint8_t*>(page.rgba.get());
         if (!pages_[index])
             pages_[index] = Texture::create(page.size, page.size, bytes);
         else
