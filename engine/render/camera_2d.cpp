@@ -25,9 +25,9 @@ void Camera2D::_find_current(SceneTree& tree) {
 }
 
 void Camera2D::enter_tree() {
-    viewport_size_ = tree()->viewport_size();
+    set_viewport_size(tree()->viewport_size());
     viewport_connection_ = tree()->viewport_size_changed.connect(this, [this](Vec2 size) {
-        viewport_size_ = size;
+        set_viewport_size(size);
         viewport_resized();
     });
     if (enabled_ && !current_in(*tree())) current_ = true;
@@ -68,12 +68,31 @@ void Camera2D::_pass_current_on() {
 }
 
 Transform2D Camera2D::get_canvas_transform() const {
+    if (view_kept_) return view_;
     Vec2 center = get_screen_center_position();
-    Transform2D t;
-    t.x = {zoom_.x, 0};
-    t.y = {0, zoom_.y};
-    t.origin = viewport_size_ * 0.5f - Vec2{center.x * zoom_.x, center.y * zoom_.y};
-    return t;
+    view_.x = {zoom_.x, 0};
+    view_.y = {0, zoom_.y};
+    view_.origin = viewport_size_ * 0.5f - Vec2{center.x * zoom_.x, center.y * zoom_.y};
+    view_inverse_ = view_.affine_inverse();
+    view_kept_ = true;
+    return view_;
+}
+
+Vec2 Camera2D::screen_to_world(Vec2 screen_point) const {
+    get_canvas_transform();
+    return view_inverse_.xform(screen_point);
+}
+
+// The camera's place is its global position: every change of it comes through here, from the
+// camera or from an item above it.
+void Camera2D::_inherited_changed(unsigned what) {
+    if (what & INHERITED_TRANSFORM) _view_changed();
+    Node2D::_inherited_changed(what);
+}
+
+void Camera2D::_ancestors_changed() {
+    _view_changed();
+    Node2D::_ancestors_changed();
 }
 
 }  // namespace engine

@@ -60,5 +60,51 @@ TEST(Camera2DTest, TheTreeKnowsTheCurrentCameraThroughEveryChange) {
     check(&outside, "the current one's parent freed");
 }
 
+// The view is kept between changes: each kind of change must reach it, or the canvas and the
+// pointer would be read through a camera that has since moved.
+TEST(Camera2DTest, TheViewFollowsEveryChangeOfTheCamera) {
+    SceneTree tree;
+    Node& root = tree.root();
+    auto& rig = root.add_child<Node2D>();
+    auto& between = rig.add_child<Node>();  // passes the rig's transform through
+    auto& camera = between.add_child<Camera2D>();
+    auto& elsewhere = root.add_child<Node2D>();
+    elsewhere.set_position({-300, 40});
+    auto check = [&](const char* step) {
+        Vec2 center = camera.get_global_position() + camera.get_offset();
+        Vec2 zoom = camera.get_zoom();
+        Transform2D want;
+        want.x = {zoom.x, 0};
+        want.y = {0, zoom.y};
+        want.origin =
+            camera.get_viewport_size() * 0.5f - Vec2{center.x * zoom.x, center.y * zoom.y};
+        Transform2D view = camera.get_canvas_transform();
+        EXPECT_EQ(view.origin, want.origin) << step;
+        EXPECT_EQ(view.x, want.x) << step;
+        EXPECT_EQ(view.y, want.y) << step;
+        Vec2 pointer{320, 200};
+        EXPECT_EQ(camera.screen_to_world(pointer), want.affine_inverse().xform(pointer)) << step;
+    };
+    check("at first");
+    camera.set_position({100, 50});
+    check("the camera moved");
+    rig.set_position({30, -20});
+    check("an item above moved");
+    rig.set_scale({2, 2});
+    check("an item above scaled");
+    camera.set_zoom({2, 3});
+    check("zoomed");
+    camera.set_offset({5, 6});
+    check("shifted");
+    tree.set_viewport_size({800, 600});
+    check("the viewport resized");
+    camera.set_viewport_size({640, 480});
+    check("its viewport set");
+    camera.reparent(elsewhere);
+    check("moved to another parent");
+    camera.set_global_position({7, 9});
+    check("placed in world space");
+}
+
 }  // namespace
 }  // namespace engine::testing
