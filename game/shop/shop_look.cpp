@@ -16,19 +16,6 @@ ShopLook::Season ShopLook::equipped_season() {
 ShopLook ShopLook::for_season(Season season) {
     ShopLook look;
     look.season = season;
-    look.wall = Color::from_rgba8(0x3b, 0x2a, 0x3f);
-    look.wall_stripe = Color::from_rgba8(0x45, 0x32, 0x4a);
-    look.wainscot = Color::from_rgba8(0x2c, 0x1f, 0x2c);
-    look.floor = Color::from_rgba8(0x5b, 0x3b, 0x2a);
-    look.floor_line = Color::from_rgba8(0x4a, 0x2f, 0x22);
-    look.wood = Color::from_rgba8(0x8c, 0x55, 0x32);
-    look.wood_top = Color::from_rgba8(0xb9, 0x7a, 0x48);
-    look.wood_dark = Color::from_rgba8(0x5e, 0x37, 0x22);
-    look.lamp_shade = Color::from_rgba8(0x2f, 0x4d, 0x3c);
-    look.lamp_light = Color(1.0f, 0.85f, 0.5f, 0.16f);
-    look.counter_light = Color(1.0f, 0.86f, 0.55f, 0.12f);
-    look.poster_tint = Color::white();
-    look.dust_color = Color(1.0f, 0.93f, 0.75f, 0.5f);
     switch (season) {
         case Season::PLAIN:
             break;

@@ -90,13 +90,10 @@ void ShopView::apply_layout(const ShopLayout& layout) {
     }
 }
 
-void ShopView::process(double delta) {
-    counter_light_t += delta;
-}
-
 float ShopView::counter_light_opacity() const {
+    const double t = Global::get().global_t;
     return COUNTER_LIGHT_BASE +
-           COUNTER_LIGHT_SWING * static_cast<float>(std::sin(COUNTER_LIGHT_RATE * counter_light_t));
+           COUNTER_LIGHT_SWING * static_cast<float>(std::sin(COUNTER_LIGHT_RATE * t));
 }
 
 Vec2 ShopView::voucher_position(bool cocktail) const {

@@ -40,6 +40,7 @@ public:
                    bool only_first);
     /// Where the count of a kind of voucher stands, in the stations' space.
     engine::Vec2 voucher_position(bool cocktail) const;
+    /// The counter light's breath, from the game's clock.
     float counter_light_opacity() const;
 
     /// Where the stations stand slid: 0 at the counter.
@@ -51,7 +52,6 @@ public:
     std::array<ShopLight*, 3> lights{};
     /// Taken once, when the game scene starts.
     ShopLook look;
-    double counter_light_t = 0.0;
 
 private:
     struct Poster {
@@ -59,7 +59,6 @@ private:
         std::string name;
         engine::Color color;
     };
-    void process(double delta) override;
     static engine::TexturePtr _poster_picture(const BallSet& set);
     void _draw_counter(engine::Renderer& r) const;
     void _draw_poster(engine::Renderer& r, const engine::Rect2& at, const Poster& poster) const;
