@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/main_loop.h"
+#include "engine/app/main_loop.h"
 #include "game/app/command_line.h"
 #include "game/app/game_app.h"
-#include "game/app/game_info.h"
+#include "game/data/game_info.h"
 #include "game/services/audio_manager.h"
 
 int main(int argc, char** argv) {

@@ -2,7 +2,7 @@
 // is read writes back to a text that reads again the same.
 
 #include "engine/core/log.h"
-#include "game/saves/save_data.h"
+#include "game/data/save_data.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -3,7 +3,7 @@
 // same.
 
 #include "engine/core/log.h"
-#include "game/saves/daily_state.h"
+#include "game/data/daily_state.h"
 
 #include <cstddef>
 #include <cstdint>

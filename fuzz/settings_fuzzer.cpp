@@ -1,7 +1,7 @@
 // Any bytes as a profile's settings map: every setting ends with a value of its type in its
 // range, and keys the game does not know stay.
 
-#include "game/saves/save_codec.h"
+#include "game/data/save_codec.h"
 #include "game/saves/settings_values.h"
 
 #include <cmath>

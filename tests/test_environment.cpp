@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "engine/io/content_folder.h"
-#include "game/app/game_info.h"
+#include "game/data/game_info.h"
 
 namespace {
 

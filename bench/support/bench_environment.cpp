@@ -2,7 +2,7 @@
 // any benchmark runs.
 
 #include "engine/io/content_folder.h"
-#include "game/app/game_info.h"
+#include "game/data/game_info.h"
 
 namespace {
 

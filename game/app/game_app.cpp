@@ -6,19 +6,19 @@
 
 #include <fmt/format.h>
 
+#include "engine/app/main_loop.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
 #include "engine/i18n/translation_server.h"
 #include "engine/io/content_folder.h"
 #include "engine/io/os.h"
 #include "engine/io/user_folder.h"
-#include "engine/render/main_loop.h"
 #include "game/app/auto_bartender.h"
 #include "game/app/auto_player.h"
 #include "game/app/auto_shopper.h"
 #include "game/app/exec_lines.h"
-#include "game/app/game_info.h"
 #include "game/app/run_report.h"
+#include "game/data/game_info.h"
 #include "game/menus/main_menu.h"
 #include "game/run/between_rounds.h"
 #include "game/run/game_manager.h"

@@ -1,8 +1,8 @@
 #include "game/data/ball_resource.h"
 
+#include "game/data/ball_item.h"
 #include "game/data/record_reader.h"
 #include "game/rules/plural_rules.h"
-#include "game/run/ball_item.h"
 
 #include "engine/i18n/translation_server.h"
 

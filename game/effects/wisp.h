@@ -11,9 +11,9 @@
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/render/texture.h"
+#include "game/data/ball_item.h"
 #include "game/data/ball_resource.h"
 #include "game/events/listener_handle.h"
-#include "game/run/ball_item.h"
 #include "game/services/wisp_registry.h"
 
 #include <optional>

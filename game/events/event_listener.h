@@ -4,7 +4,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/object.h"
-#include "game/run/ball_item.h"
+#include "game/data/ball_item.h"
 #include "game/table/upgrade_def.h"
 
 namespace game {

@@ -22,10 +22,10 @@
 #include "engine/core/task.h"
 #include "engine/core/wait.h"
 #include "game/abilities/ability_table.h"
+#include "game/data/ball_item.h"
 #include "game/events/event_listener.h"
 #include "game/events/events.h"
 #include "game/events/listener_handle.h"
-#include "game/run/ball_item.h"
 
 namespace game {
 

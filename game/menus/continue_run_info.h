@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/ui/control.h"
-#include "game/saves/run_state.h"
+#include "game/data/run_state.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 #include "engine/ui/box_container.h"
 #include "engine/ui/center_container.h"
 #include "engine/ui/rich_text_label.h"
-#include "game/app/game_info.h"
+#include "game/data/game_info.h"
 #include "game/menus/menu_backdrop.h"
 #include "game/services/audio_manager.h"
 #include "game/services/ball_database.h"

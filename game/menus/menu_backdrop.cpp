@@ -5,7 +5,7 @@
 #include "engine/core/scene_tree.h"
 #include "engine/physics/physics_body_2d.h"
 #include "engine/render/renderer.h"
-#include "game/run/ball_item.h"
+#include "game/data/ball_item.h"
 #include "game/services/ball_database.h"
 #include "game/table/ball.h"
 #include "game/table/camera.h"

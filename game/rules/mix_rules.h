@@ -2,7 +2,7 @@
 // What the cocktail bar makes of two balls: whether they may be mixed, and the mixed item's
 // sides, level and scores. The left ball gives the first side, the right one the mixed-in side.
 
-#include "game/run/ball_item.h"
+#include "game/data/ball_item.h"
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
 #include "game/rules/required_score.h"
 
-#include "game/run/ball_item.h"
+#include "game/data/ball_item.h"
 
 #include <algorithm>
 #include <cmath>

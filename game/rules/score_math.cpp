@@ -1,6 +1,6 @@
 #include "game/rules/score_math.h"
 
-#include "game/run/ball_item.h"
+#include "game/data/ball_item.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "game/run/ball_item.h"
+#include "game/data/ball_item.h"
 
 namespace game::rules {
 

@@ -6,7 +6,7 @@
 // which level and score, and whether a wisp carries it first.
 
 #include "engine/core/math.h"
-#include "game/run/ball_item.h"
+#include "game/data/ball_item.h"
 
 #include <optional>
 #include <string>

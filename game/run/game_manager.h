@@ -16,8 +16,9 @@
 #include "engine/core/task.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/node_2d.h"
+#include "game/data/ball_item.h"
+#include "game/data/run_state.h"
 #include "game/run/ability_spawns.h"
-#include "game/run/ball_item.h"
 #include "game/run/ball_queries.h"
 #include "game/run/buff_wisps.h"
 #include "game/run/pocket_buffs.h"
@@ -30,7 +31,6 @@
 #include "game/run/table_moves.h"
 #include "game/run/table_pickups.h"
 #include "game/run/transforms.h"
-#include "game/saves/run_state.h"
 #include "game/table/table_driver.h"
 
 #include <memory>

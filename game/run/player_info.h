@@ -8,8 +8,8 @@
 #include "engine/core/node.h"
 #include "engine/core/object.h"
 #include "engine/core/signal.h"
-#include "game/run/ball_item.h"
-#include "game/saves/run_state.h"
+#include "game/data/ball_item.h"
+#include "game/data/run_state.h"
 
 #include <array>
 #include <cstdint>

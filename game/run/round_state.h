@@ -5,7 +5,7 @@
 // countdown and the chaos timer carry over.
 
 #include "engine/core/object.h"
-#include "game/run/ball_item.h"
+#include "game/data/ball_item.h"
 
 #include <cstdint>
 

@@ -4,8 +4,8 @@
 // scene (money earned, the items seen and picked), and the numbers the chosen deck, difficulty
 // and cue give the run.
 
-#include "game/run/ball_item.h"
-#include "game/saves/run_state.h"
+#include "game/data/ball_item.h"
+#include "game/data/run_state.h"
 
 #include <cstdint>
 #include <string>

@@ -6,7 +6,7 @@
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/core/signal.h"
-#include "game/run/ball_item.h"
+#include "game/data/ball_item.h"
 
 #include <cstdint>
 #include <string>

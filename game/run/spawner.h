@@ -7,7 +7,7 @@
 #include "engine/core/math.h"
 #include "engine/core/signal.h"
 #include "engine/core/task.h"
-#include "game/run/ball_item.h"
+#include "game/data/ball_item.h"
 
 #include <array>
 #include <optional>

@@ -9,7 +9,7 @@
 // roll counter first, so each roll depends only on the seed and how many of its kind came before.
 
 #include "engine/core/math.h"
-#include "game/run/ball_item.h"
+#include "game/data/ball_item.h"
 
 #include <string>
 #include <vector>

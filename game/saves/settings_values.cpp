@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/saves/save_reader.h"
+#include "game/data/save_reader.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 // text as one gzip stream, all written as standard base64. A pasted code is outside input: it is
 // checked whole before any of it is used, and refused at the first thing wrong.
 
-#include "game/saves/run_state.h"
+#include "game/data/run_state.h"
 
 #include <cstddef>
 #include <optional>

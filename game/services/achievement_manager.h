@@ -4,8 +4,8 @@
 // unlocked, and the statistics the round driver counts.
 
 #include "game/data/achievement_data.h"
+#include "game/data/ball_item.h"
 #include "game/data/custom_resource.h"
-#include "game/run/ball_item.h"
 #include "game/services/service.h"
 
 #include <algorithm>

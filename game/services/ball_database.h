@@ -3,6 +3,7 @@
 // random draws of balls, snacks and sets with their rarity weights. Draws use the shared random
 // stream, which callers reseed from the run seed just before a draw that must repeat.
 
+#include "game/data/ball_item.h"
 #include "game/data/ball_resource.h"
 #include "game/data/ball_set.h"
 #include "game/data/cosmetic.h"
@@ -10,7 +11,6 @@
 #include "game/data/deck_resource.h"
 #include "game/data/difficulty_resource.h"
 #include "game/data/sticker_data.h"
-#include "game/run/ball_item.h"
 #include "game/services/service.h"
 
 #include <array>

@@ -4,14 +4,14 @@
 // wisps in flight. The fixed rules live in game/rules; the few that read this state are asked
 // here.
 
+#include "game/data/ball_item.h"
 #include "game/data/ball_resource.h"
 #include "game/data/cue_resource.h"
 #include "game/data/deck_resource.h"
 #include "game/data/difficulty_resource.h"
+#include "game/data/run_state.h"
 #include "game/rules/season_rules.h"
 #include "game/rules/seed_rules.h"
-#include "game/run/ball_item.h"
-#include "game/saves/run_state.h"
 #include "game/services/hover_state.h"
 #include "game/services/scene_changer.h"
 #include "game/services/service.h"

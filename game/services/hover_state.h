@@ -2,7 +2,7 @@
 // What the pointer is over: the item the information panel shows and the object on screen that
 // shows it. The panels and the selection frame listen to the signals.
 
-#include "game/run/ball_item.h"
+#include "game/data/ball_item.h"
 
 #include "engine/core/node.h"
 #include "engine/core/signal.h"

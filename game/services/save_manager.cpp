@@ -1,8 +1,8 @@
 #include "game/services/save_manager.h"
 
-#include "game/app/game_info.h"
+#include "game/data/game_info.h"
+#include "game/data/save_codec.h"
 #include "game/run/game_manager.h"
-#include "game/saves/save_codec.h"
 #include "game/services/ball_database.h"
 #include "game/services/global.h"
 

@@ -9,9 +9,9 @@
 #include "engine/core/object.h"
 #include "engine/core/signal.h"
 #include "engine/io/bytes.h"
-#include "game/saves/daily_state.h"
-#include "game/saves/run_state.h"
-#include "game/saves/save_data.h"
+#include "game/data/daily_state.h"
+#include "game/data/run_state.h"
+#include "game/data/save_data.h"
 #include "game/services/service.h"
 
 #include <filesystem>

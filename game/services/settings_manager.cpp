@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/app/main_loop.h"
 #include "engine/i18n/translation_server.h"
 #include "engine/io/os.h"
-#include "engine/render/main_loop.h"
 #include "game/services/audio_manager.h"
 #include "game/services/save_manager.h"
 

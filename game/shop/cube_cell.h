@@ -3,7 +3,7 @@
 // the focus onto it with the keyboard or a pad, shows its card.
 
 #include "engine/ui/control.h"
-#include "game/run/ball_item.h"
+#include "game/data/ball_item.h"
 
 namespace game {
 

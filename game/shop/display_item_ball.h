@@ -4,7 +4,7 @@
 // ball's face, a black outline, the locked card) and stands still; a pending picture shows only
 // a pip and opens no card.
 
-#include "game/run/ball_item.h"
+#include "game/data/ball_item.h"
 #include "game/shop/display_item.h"
 
 namespace game {

@@ -9,7 +9,7 @@
 #include "engine/core/math.h"
 #include "engine/core/node.h"
 #include "engine/render/canvas_layer.h"
-#include "game/run/ball_item.h"
+#include "game/data/ball_item.h"
 #include "game/services/hover_state.h"
 
 #include <array>

@@ -6,7 +6,7 @@
 
 #include "engine/core/signal.h"
 #include "engine/ui/control.h"
-#include "game/run/ball_item.h"
+#include "game/data/ball_item.h"
 
 namespace game {
 

@@ -6,8 +6,8 @@
 // ball listens to the round's, and answers the operations abilities call on a ball, so abilities
 // act on the build in the shop.
 
+#include "game/data/ball_item.h"
 #include "game/events/event_listener.h"
-#include "game/run/ball_item.h"
 #include "game/shop/shop_item.h"
 #include "game/table/upgrade_def.h"
 

@@ -3,7 +3,7 @@
 // rerolls and rare offers, and names a newly revealed ball set. Her lines are translation keys
 // in lists, one list per kind of remark.
 
-#include "game/run/ball_item.h"
+#include "game/data/ball_item.h"
 #include "game/shop/npc.h"
 
 #include <string>

@@ -2,11 +2,11 @@
 
 #include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "game/data/run_state.h"
 #include "game/events/event_manager.h"
 #include "game/rules/round_rules.h"
 #include "game/run/game_manager.h"
 #include "game/run/player_info.h"
-#include "game/saves/run_state.h"
 #include "game/services/audio_manager.h"
 #include "game/services/global.h"
 #include "game/services/input_manager.h"

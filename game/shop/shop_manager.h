@@ -13,8 +13,8 @@
 #include "engine/core/math.h"
 #include "engine/core/signal.h"
 #include "engine/render/node_2d.h"
-#include "game/run/ball_item.h"
-#include "game/saves/run_state.h"
+#include "game/data/ball_item.h"
+#include "game/data/run_state.h"
 #include "game/shop/shop_layout.h"
 
 #include <optional>

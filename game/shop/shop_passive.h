@@ -5,8 +5,8 @@
 // events as the build's balls do, so a snack that answers entering the shop, or its own sale,
 // acts in the shop.
 
+#include "game/data/ball_item.h"
 #include "game/events/event_listener.h"
-#include "game/run/ball_item.h"
 #include "game/shop/shop_item.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 // Pressable like a button; pointing at it, or moving the focus onto it, shows its card.
 
 #include "engine/ui/base_button.h"
-#include "game/run/ball_item.h"
+#include "game/data/ball_item.h"
 
 #include <string>
 

@@ -8,7 +8,7 @@
 
 #include "engine/core/node.h"
 #include "engine/core/signal.h"
-#include "game/run/ball_item.h"
+#include "game/data/ball_item.h"
 
 #include <array>
 #include <vector>

@@ -13,8 +13,8 @@
 
 #include "engine/core/task.h"
 #include "engine/physics/physics_body_2d.h"
+#include "game/data/ball_item.h"
 #include "game/events/event_listener.h"
-#include "game/run/ball_item.h"
 #include "game/table/ball_contacts.h"
 #include "game/table/ball_life.h"
 #include "game/table/ball_looks.h"

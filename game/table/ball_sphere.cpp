@@ -1,7 +1,7 @@
 #include "game/table/ball_sphere.h"
 
 #include "engine/render/renderer.h"
-#include "game/run/ball_item.h"
+#include "game/data/ball_item.h"
 #include "game/services/global.h"
 #include "game/table/ball_face.h"
 #include "game/table/ball_looks.h"

@@ -6,7 +6,7 @@
 // change of the window's size.
 
 #include "engine/render/node_2d.h"
-#include "game/run/ball_item.h"
+#include "game/data/ball_item.h"
 
 #include <memory>
 #include <vector>

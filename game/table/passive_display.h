@@ -3,8 +3,8 @@
 // round's events like a ball does but never moves, scores or leaves before the round ends.
 
 #include "engine/render/node_2d.h"
+#include "game/data/ball_item.h"
 #include "game/events/event_listener.h"
-#include "game/run/ball_item.h"
 #include "game/services/hover_state.h"
 
 #include <string>

@@ -4,7 +4,7 @@
 
 #include "engine/render/node_2d.h"
 #include "engine/render/texture.h"
-#include "game/run/ball_item.h"
+#include "game/data/ball_item.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 #include "engine/core/math.h"
 #include "engine/core/node.h"
 #include "engine/physics/physics_area.h"
-#include "game/run/ball_item.h"
+#include "game/data/ball_item.h"
 
 #include <cstdint>
 #include <string>

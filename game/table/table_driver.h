@@ -8,7 +8,7 @@
 // overrides what it owns.
 
 #include "engine/core/math.h"
-#include "game/run/ball_item.h"
+#include "game/data/ball_item.h"
 
 #include <cstdint>
 #include <optional>

@@ -5,7 +5,7 @@
 // ball's card.
 
 #include "engine/ui/base_button.h"
-#include "game/run/ball_item.h"
+#include "game/data/ball_item.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "engine/i18n/translation_server.h"
 #include "engine/io/links.h"
-#include "game/app/game_info.h"
+#include "game/data/game_info.h"
 #include "game/services/analytics_manager.h"
 #include "game/ui/custom_button.h"
 #include "game/ui/custom_scroll_view.h"

@@ -1,7 +1,7 @@
 #include "game/ui/top_label.h"
 
 #include "engine/i18n/translation_server.h"
-#include "game/app/game_info.h"
+#include "game/data/game_info.h"
 #include "game/services/global.h"
 
 namespace game {

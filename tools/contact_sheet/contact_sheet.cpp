@@ -15,8 +15,8 @@
 #include "engine/io/content_folder.h"
 #include "engine/render/image.h"
 #include "engine/text/font.h"
-#include "game/app/game_info.h"
 #include "game/data/ball_resource.h"
+#include "game/data/game_info.h"
 #include "game/data/record_file.h"
 #include "game/table/ball_face.h"
 

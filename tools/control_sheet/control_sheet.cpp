@@ -14,15 +14,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/main_loop.h"
 #include "engine/i18n/translation_server.h"
 #include "engine/input/mouse_button_event.h"
 #include "engine/input/mouse_motion_event.h"
 #include "engine/io/content_folder.h"
 #include "engine/render/canvas_layer.h"
 #include "engine/render/image.h"
-#include "engine/render/main_loop.h"
 #include "engine/ui/label.h"
-#include "game/app/game_info.h"
+#include "game/data/game_info.h"
 #include "game/services/services.h"
 #include "game/ui/confirm_popup.h"
 #include "game/ui/custom_button.h"

@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/main_loop.h"
 #include "engine/core/math.h"
 #include "engine/i18n/translation_server.h"
 #include "engine/io/content_folder.h"
-#include "engine/render/main_loop.h"
-#include "game/app/game_info.h"
+#include "game/data/game_info.h"
 #include "game/effects/constellation.h"
 #include "game/effects/conveyor.h"
 #include "game/effects/dice_pop.h"

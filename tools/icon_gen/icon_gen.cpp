@@ -14,7 +14,7 @@
 #include "engine/io/content_folder.h"
 #include "engine/render/image.h"
 #include "engine/text/font.h"
-#include "game/app/game_info.h"
+#include "game/data/game_info.h"
 
 namespace {
 

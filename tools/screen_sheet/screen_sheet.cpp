@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/main_loop.h"
 #include "engine/i18n/translation_server.h"
 #include "engine/input/mouse_button_event.h"
 #include "engine/input/mouse_motion_event.h"
 #include "engine/io/content_folder.h"
 #include "engine/render/image.h"
-#include "engine/render/main_loop.h"
-#include "game/app/game_info.h"
+#include "game/data/game_info.h"
 #include "game/menus/main_menu.h"
 #include "game/run/between_rounds.h"
 #include "game/run/game_manager.h"

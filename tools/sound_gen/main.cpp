@@ -12,7 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/core/text_hash.h"
 #include "engine/io/content_folder.h"
-#include "game/app/game_info.h"
+#include "game/data/game_info.h"
 #include "tools/sound_gen/effects.h"
 #include "tools/sound_gen/ogg_writer.h"
 #include "tools/sound_gen/songs.h"

@@ -1,8 +1,8 @@
 #include "game/data/achievement_data.h"
+#include "game/data/ball_item.h"
 #include "game/data/ball_resource.h"
 #include "game/data/cue_resource.h"
 #include "game/rules/rarity_names.h"
-#include "game/run/ball_item.h"
 
 #include "engine/i18n/translation_server.h"
 

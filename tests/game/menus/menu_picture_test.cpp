@@ -7,10 +7,10 @@
 #include <memory>
 #include <vector>
 
+#include "engine/app/main_loop.h"
 #include "engine/i18n/translation_server.h"
 #include "engine/io/content_folder.h"
 #include "engine/render/image.h"
-#include "engine/render/main_loop.h"
 #include "game/menus/decks_menu.h"
 #include "game/menus/main_menu.h"
 #include "game/services/services.h"

@@ -1,5 +1,5 @@
 #include "game/rules/required_score.h"
-#include "game/run/ball_item.h"
+#include "game/data/ball_item.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "game/run/ball_item.h"
+#include "game/data/ball_item.h"
 #include "game/services/global.h"
 
 #include <gmock/gmock.h>

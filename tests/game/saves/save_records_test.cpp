@@ -1,6 +1,6 @@
-#include "game/saves/daily_state.h"
-#include "game/saves/run_state.h"
-#include "game/saves/save_data.h"
+#include "game/data/daily_state.h"
+#include "game/data/run_state.h"
+#include "game/data/save_data.h"
 
 #include <gtest/gtest.h>
 

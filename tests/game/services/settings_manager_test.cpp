@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/app/main_loop.h"
 #include "engine/i18n/translation_server.h"
-#include "engine/render/main_loop.h"
 #include "game/services/audio_manager.h"
 #include "game/services/customization_manager.h"
 #include "game/services/save_manager.h"

@@ -2,7 +2,7 @@
 // rerolling through the game's own input route, and what each of them saves.
 
 #include "engine/io/files.h"
-#include "game/saves/run_state.h"
+#include "game/data/run_state.h"
 #include "game/services/save_manager.h"
 #include "game/services/ui_manager.h"
 #include "game/shop/build_board.h"

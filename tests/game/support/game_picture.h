@@ -3,10 +3,10 @@
 // told) for a number of frames, its last frame read back. The profile lives in a folder of its own,
 // gone afterwards.
 
+#include "engine/app/main_loop.h"
 #include "engine/core/scene_tree.h"
 #include "engine/io/user_folder.h"
 #include "engine/render/image.h"
-#include "engine/render/main_loop.h"
 #include "game/app/command_line.h"
 #include "game/app/game_app.h"
 

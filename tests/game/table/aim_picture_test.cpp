@@ -1,10 +1,10 @@
 // Aiming as a player sees it: headless game frames through the real renderer while the mouse
 // pulls the cue ball back, checked where the aim guide and the shot widget must show.
 
+#include "engine/app/main_loop.h"
 #include "engine/input/mouse_button_event.h"
 #include "engine/input/mouse_motion_event.h"
 #include "engine/render/image.h"
-#include "engine/render/main_loop.h"
 #include "game/app/game_app.h"
 #include "game/run/game_manager.h"
 #include "game/services/services.h"

@@ -4,9 +4,9 @@
 // display in the corner, and show what it shows; while the camera glides to the shop and back no
 // display may pass under the floating display.
 
+#include "engine/app/main_loop.h"
 #include "engine/io/user_folder.h"
 #include "engine/render/image.h"
-#include "engine/render/main_loop.h"
 #include "game/app/game_app.h"
 #include "game/run/game_manager.h"
 #include "game/table/camera.h"

@@ -4,7 +4,7 @@
 
 #include "engine/core/scene_tree.h"
 #include "engine/i18n/translation_server.h"
-#include "game/app/game_info.h"
+#include "game/data/game_info.h"
 #include "game/services/global.h"
 #include "game/ui/top_label.h"
 

@@ -1,4 +1,4 @@
-#include "game/saves/save_codec.h"
+#include "game/data/save_codec.h"
 
 #include <algorithm>
 

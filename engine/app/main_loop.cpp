@@ -1,4 +1,4 @@
-#include "engine/render/main_loop.h"
+#include "engine/app/main_loop.h"
 
 #include <SDL.h>
 

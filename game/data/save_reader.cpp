@@ -1,4 +1,4 @@
-#include "game/saves/save_reader.h"
+#include "game/data/save_reader.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 // The player's profile: what outlives a run. Its numbers are read in their own widths and
 // ranges; fields a newer version wrote are kept and written back.
 
-#include "game/saves/save_reader.h"
+#include "game/data/save_reader.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,4 +1,4 @@
-#include "game/saves/run_state.h"
+#include "game/data/run_state.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "game/saves/run_state.h"
+#include "game/data/run_state.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "engine/core/log.h"
-#include "game/saves/save_codec.h"
+#include "game/data/save_codec.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The daily-challenge book: the finished daily of each date and the one daily left unfinished.
 
-#include "game/saves/run_state.h"
+#include "game/data/run_state.h"
 
 #include <map>
 #include <optional>

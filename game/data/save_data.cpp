@@ -1,9 +1,9 @@
-#include "game/saves/save_data.h"
+#include "game/data/save_data.h"
 
 #include <charconv>
 #include <limits>
 
-#include "game/saves/save_codec.h"
+#include "game/data/save_codec.h"
 
 namespace game {
 

@@ -3,8 +3,8 @@
 // a run up again where it was left. The same record is the saved run, a daily's snapshot and the
 // body of a run share code.
 
-#include "game/run/ball_item.h"
-#include "game/saves/save_reader.h"
+#include "game/data/ball_item.h"
+#include "game/data/save_reader.h"
 
 #include <nlohmann/json.hpp>
 

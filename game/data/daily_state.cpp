@@ -1,6 +1,6 @@
-#include "game/saves/daily_state.h"
+#include "game/data/daily_state.h"
 
-#include "game/saves/save_codec.h"
+#include "game/data/save_codec.h"
 
 namespace game {
 
