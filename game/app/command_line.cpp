@@ -57,6 +57,13 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
             out = args[++i];
             return true;
         };
+        // An empty path would read as "not given" and fall back to the player's own folders.
+        auto path = [&](std::string& out) {
+            if (!value(out)) return false;
+            if (!out.empty()) return true;
+            error = a + " wants a path, got ''";
+            return false;
+        };
         std::string v;
         if (a == "--headless") {
             cl.headless = true;
@@ -76,8 +83,11 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
         } else if (a == "--frames" || a == "--rounds") {
             if (!value(v)) return std::nullopt;
             long long n = 0;
-            if (!parse_number(v, n) || n < 0) {
-                error = a + " wants a whole number of at least 0, got '" + v + "'";
+            // A run stops only once a round has settled, so no rounds cannot be asked for.
+            const long long least = a == "--rounds" ? 1 : 0;
+            if (!parse_number(v, n) || n < least) {
+                error = a + " wants a whole number of at least " + std::to_string(least) +
+                        ", got '" + v + "'";
                 return std::nullopt;
             }
             if (a == "--frames")
@@ -85,11 +95,11 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
             else
                 cl.rounds = static_cast<int>(std::min<long long>(n, 1'000'000));
         } else if (a == "--screenshot") {
-            if (!value(cl.screenshot)) return std::nullopt;
+            if (!path(cl.screenshot)) return std::nullopt;
         } else if (a == "--user-dir") {
-            if (!value(cl.user_dir)) return std::nullopt;
+            if (!path(cl.user_dir)) return std::nullopt;
         } else if (a == "--content") {
-            if (!value(cl.content)) return std::nullopt;
+            if (!path(cl.content)) return std::nullopt;
         } else if (a == "--seed") {
             if (!value(v)) return std::nullopt;
             cl.seed = v;

@@ -26,4 +26,9 @@ row 0 '"seed":"\\xff\\xfe"' --seed $'\xff\xfe' --autoplay --rounds 1 --report
 row 1 "Cannot write the picture [/dev/full]" --frames 2 --screenshot /dev/full
 row 0 "The seed [zorvel] plays deck [1_CLASSIC], not the [2_NATURE] asked for" \
   --seed zorvel --deck 2_NATURE --frames 2
+# An empty path would fall back to the player's own folder, and no rounds would still play one.
+row 2 "--user-dir wants a path" --user-dir "" --autoplay --rounds 1
+row 2 "--content wants a path" --content "" --frames 2
+row 2 "--screenshot wants a path" --screenshot "" --frames 2
+row 2 "--rounds wants a whole number of at least 1" --rounds 0 --autoplay
 exit $failed

@@ -31,6 +31,10 @@ TEST(CommandLine, RefusesBadArgumentsWithAMessage) {
                                                                   {"--frames", "-1"},
                                                                   {"--frames", "ten"},
                                                                   {"--frames"},
+                                                                  {"--rounds", "0"},
+                                                                  {"--user-dir", ""},
+                                                                  {"--content", ""},
+                                                                  {"--screenshot", ""},
                                                                   {"--exec"},
                                                                   {"--bogus"}}) {
         std::string error;
