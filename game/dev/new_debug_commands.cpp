@@ -1,5 +1,6 @@
 #include "game/dev/new_debug_commands.h"
 
+#include "game/data/run_state.h"
 #include "game/run/game_manager.h"
 #include "game/run/player_info.h"
 #include "game/services/ball_database.h"
@@ -34,8 +35,13 @@ std::vector<std::string> lower_all(const std::vector<std::string>& ids) {
     return out;
 }
 
-int level_of(const ConsoleArgs& args, size_t i) {
-    return static_cast<int>(args.get_int(i));
+/// The level at argument `i` when a run file can keep it; else an error line and nothing, as a
+/// level past an int would wrap and one past the run file's range would not survive a save.
+std::optional<int> level_of(engine::DeveloperConsole& console, const ConsoleArgs& args, size_t i) {
+    const int64_t level = args.get_int(i);
+    if (level >= 1 && level <= RunState::MAX_LEVEL) return static_cast<int>(level);
+    console.error(fmt::format("A level is from 1 to {}, not {}", RunState::MAX_LEVEL, level));
+    return std::nullopt;
 }
 
 }  // namespace
@@ -68,26 +74,35 @@ void NewDebugCommands::_register_run_commands() {
 
 void NewDebugCommands::_register_item_commands() {
     const ConsoleArg level = ConsoleArg::integer("level", 1);
-    console.register_command(
-        "spawn", {ConsoleArg::text("id"), level},
-        [this](const ConsoleArgs& a) { _spawn(a.get_string(0), level_of(a, 1)); });
+    console.register_command("spawn", {ConsoleArg::text("id"), level},
+                             [this](const ConsoleArgs& a) {
+                                 if (auto n = level_of(console, a, 1)) _spawn(a.get_string(0), *n);
+                             });
     console.register_command("chaos", {}, [this](const ConsoleArgs&) { _chaos(); });
-    console.register_command(
-        "obtain", {ConsoleArg::text("id"), level},
-        [this](const ConsoleArgs& a) { _obtain(a.get_string(0), level_of(a, 1)); });
+    console.register_command("obtain", {ConsoleArg::text("id"), level},
+                             [this](const ConsoleArgs& a) {
+                                 if (auto n = level_of(console, a, 1)) _obtain(a.get_string(0), *n);
+                             });
     console.register_command("obtainmix", {ConsoleArg::text("id1"), ConsoleArg::text("id2"), level},
                              [this](const ConsoleArgs& a) {
-                                 _obtainmix(a.get_string(0), a.get_string(1), level_of(a, 2));
+                                 if (auto n = level_of(console, a, 2))
+                                     _obtainmix(a.get_string(0), a.get_string(1), *n);
                              });
-    console.register_command(
-        "obtainpassive", {ConsoleArg::text("id"), level},
-        [this](const ConsoleArgs& a) { _obtainpassive(a.get_string(0), level_of(a, 1)); });
-    console.register_command(
-        "obtaincube", {ConsoleArg::text("id"), level},
-        [this](const ConsoleArgs& a) { _obtaincube(a.get_string(0), level_of(a, 1)); });
-    console.register_command(
-        "mix", {ConsoleArg::text("id1"), ConsoleArg::text("id2"), level},
-        [this](const ConsoleArgs& a) { _mix(a.get_string(0), a.get_string(1), level_of(a, 2)); });
+    console.register_command("obtainpassive", {ConsoleArg::text("id"), level},
+                             [this](const ConsoleArgs& a) {
+                                 if (auto n = level_of(console, a, 1))
+                                     _obtainpassive(a.get_string(0), *n);
+                             });
+    console.register_command("obtaincube", {ConsoleArg::text("id"), level},
+                             [this](const ConsoleArgs& a) {
+                                 if (auto n = level_of(console, a, 1))
+                                     _obtaincube(a.get_string(0), *n);
+                             });
+    console.register_command("mix", {ConsoleArg::text("id1"), ConsoleArg::text("id2"), level},
+                             [this](const ConsoleArgs& a) {
+                                 if (auto n = level_of(console, a, 2))
+                                     _mix(a.get_string(0), a.get_string(1), *n);
+                             });
     console.register_command("get_tickets", {}, [this](const ConsoleArgs&) { _get_tickets(); });
     console.register_command("tpball", {}, [this](const ConsoleArgs&) { _tpball(); });
     console.register_command("win", {ConsoleArg::text("what")},

@@ -96,6 +96,23 @@ TEST(DebugCommands, ObtainingAddsToTheBuildAndSaysSoOnlyWhenKept) {
                 ElementsAre(ConsoleLine{ConsoleLevel::ERROR, "Unknown cube id: NOPE"}));
 }
 
+TEST(DebugCommands, LevelsARunFileCannotKeepAreRefused) {
+    ConsoleTable t;
+    for (const char* line :
+         {"spawn 1-ball 0", "spawn 1-ball 10000", "spawn 1-ball 2147483648",
+          "spawn 1-ball 9223372036854775807", "mix apple rat -1", "obtain 1-ball 2147483648",
+          "obtainmix apple rat 0", "obtaincube blank-stare 10000", "obtainpassive after-eight 0"}) {
+        std::vector<ConsoleLine> lines = t.type(line);
+        ASSERT_EQ(lines.size(), 1u) << line;
+        EXPECT_EQ(lines[0].level, ConsoleLevel::ERROR) << line;
+        EXPECT_THAT(lines[0].text, ::testing::StartsWith("A level is from 1 to 9999")) << line;
+    }
+    EXPECT_EQ(t.ball_with("1-BALL"), nullptr);
+    EXPECT_EQ(t.build_items(), 0);
+    EXPECT_THAT(t.type("spawn 1-ball 9999"),
+                ElementsAre(ConsoleLine{ConsoleLevel::INFO, "Spawned 9999*[1-BALL]"}));
+}
+
 TEST(DebugCommands, RunCommandsSetTheRoundAndTheMoney) {
     ConsoleTable t;
     EXPECT_THAT(t.type("money 50"),
