@@ -11,7 +11,8 @@ ExecLines::ExecLines(GameManager& game, std::vector<std::string> lines)
     : engine::Node("ExecLines"), _game(game), _lines(std::move(lines)) {}
 
 void ExecLines::process(double /*delta*/) {
-    if (!_game.round.balls_spawned) return;
+    // A new run racks its first round; a continued one opens in the shop, where it was left.
+    if (!_game.round.balls_spawned && !_game.round.in_shop) return;
     run_lines(_lines);
     queue_free();
     set_process_mode(engine::ProcessMode::DISABLED);

@@ -1,7 +1,8 @@
 #pragma once
 // Runs the command line's developer console lines (`--exec`) once the run has started: the
-// first round's balls are racked and no shot has been taken. A line the console refuses, or one
-// whose command writes an error, puts that error on the standard error; the run goes on.
+// first round's balls are racked and no shot has been taken, or a continued run's shop is open. A
+// line the console refuses, or one whose command writes an error, puts that error on the standard
+// error; the run goes on.
 
 #include "engine/core/node.h"
 

@@ -1,5 +1,6 @@
 # Leaves an autoplayed run after two rounds and continues it: the continued run plays round 3 of
-# the same seed. With nothing saved, --continue says so and starts a new run.
+# the same seed, with what its console lines gave in the shop. With nothing saved, --continue
+# says so and starts a new run.
 #   cmake -DGAME=path/to/cuebound -DUSER_DIR=scratch/folder -P continue_run.cmake
 file(REMOVE_RECURSE "${USER_DIR}")
 execute_process(
@@ -18,13 +19,19 @@ if(at EQUAL -1)
   message(FATAL_ERROR "the new run did not start at round 1: ${first}")
 endif()
 
+# The console lines of a continued run run in the shop it opens in, where a snack can be had.
 execute_process(
   COMMAND "${GAME}" --headless --autoplay --continue --rounds 1 --user-dir "${USER_DIR}" --report
-  RESULT_VARIABLE status OUTPUT_VARIABLE second ERROR_QUIET)
+    --exec "obtainpassive after-eight 1"
+  RESULT_VARIABLE status OUTPUT_VARIABLE second ERROR_VARIABLE second_log)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "the continued run exited with ${status}")
 endif()
-foreach(expected "\"seed\":\"7\"" "\"rounds\":[{\"round\":3,")
+string(FIND "${second_log}" "--exec" at)
+if(NOT at EQUAL -1)
+  message(FATAL_ERROR "a console line of the continued run failed:\n${second_log}")
+endif()
+foreach(expected "\"seed\":\"7\"" "\"rounds\":[{\"round\":3," "\"AFTER-EIGHT\":")
   string(FIND "${second}" "${expected}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "the continued run lacks ${expected}: ${second}")
