@@ -179,7 +179,8 @@ void EventManager::_run(const Event<P>& event, EventListener& listener, const st
     if (!table || !item) return;
     const auto* handler = table->find(id);
     if (!handler) return;
-    ability_ran.emit(id);
+    // An id the rules list for an event it does nothing on listens, but has no ability to run.
+    if (!handler->template target<std::remove_cv_t<decltype(NO_ABILITY)>>()) ability_ran.emit(id);
     Ability<P> ability{
         game_, *this, listener, *item, id, level, side, listener.listener_position(), payload};
     (*handler)(ability);

@@ -202,6 +202,25 @@ TEST(EventManager, BurningListenerRunsTwiceUnlessFreedInBetween) {
     EXPECT_EQ(levels, 2 * 3);
 }
 
+TEST(EventManager, AnIdListedWithNoAbilityListensButRunsNone) {
+    AbilityFixture f;
+    f.use_deck({"1-BALL"});
+    f.ability(event::HIT_WALL, "FIREBALL", [](Ability<NoPayload>&) {});
+    f.ability(event::HIT_WALL, "WINGS");  // NO_ABILITY
+    f.start_and_rack();
+    Ball& acts = f.place("FIREBALL");
+    Ball& listens = f.place("WINGS");
+    std::vector<std::string> ran;
+    engine::Object scope;
+    f.game->events.ability_ran.connect(&scope,
+                                       [&ran](const std::string& id) { ran.push_back(id); });
+    f.trace.clear();
+    f.game->events.run_event_on_ball(event::HIT_WALL, acts);
+    f.game->events.run_event_on_ball(event::HIT_WALL, listens);
+    EXPECT_THAT(f.trace, ElementsAre("HIT-WALL FIREBALL", "HIT-WALL WINGS"));
+    EXPECT_THAT(ran, ElementsAre("FIREBALL"));
+}
+
 TEST(EventManager, PocketAbilitiesGetTheirPocketOrAStandInAndTheItemsLevel) {
     struct Seen {
         int level;
