@@ -57,6 +57,24 @@ bool _write_all(int fd, ByteView data) {
     return true;
 }
 
+// What a path that is not a regular file is, in the words of a log line.
+std::string _kind_of(const fs::path& path) {
+    std::error_code ec;
+    switch (fs::status(path, ec).type()) {
+        case fs::file_type::directory:
+            return "a folder";
+        case fs::file_type::fifo:
+            return "a pipe";
+        case fs::file_type::block:
+        case fs::file_type::character:
+            return "a device";
+        case fs::file_type::socket:
+            return "a socket";
+        default:
+            return "of an unknown kind";
+    }
+}
+
 // Makes the rename itself survive a power cut; a failure here cannot undo the rename, so it
 // does not fail the write.
 void _sync_folder(const fs::path& folder) {
@@ -212,7 +230,8 @@ std::optional<Bytes> Files::read(const Path& path, std::size_t max_bytes, std::s
     _wait_for_writes(&path);
     std::error_code ec;
     if (!fs::is_regular_file(path, ec)) {
-        problem = fs::exists(path, ec) ? "it is not a regular file" : "it does not exist";
+        problem = fs::exists(path, ec) ? "it is not a regular file but " + _kind_of(path)
+                                       : "it does not exist";
         return std::nullopt;
     }
     std::ifstream in(path, std::ios::binary);
@@ -297,6 +316,25 @@ bool Files::remove(const Path& path) {
     _wait_for_writes(&path);
     std::error_code ec;
     return fs::remove(path, ec);
+}
+
+std::optional<Files::Path> Files::move_aside(const Path& path, std::string_view tag) {
+    _wait_for_writes(&path);
+    // Each candidate is tried by a rename that refuses to replace, so no copy set aside before,
+    // by this process or another, is ever lost.
+    for (int n = 1; n <= MAX_ASIDE; ++n) {
+        Path aside = path.parent_path() / fmt::format("{}.{}-{}", path.filename().string(), tag, n);
+        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) {
+            _sync_folder(path.parent_path());
+            return aside;
+        }
+        if (errno != EEXIST) {
+            Log::error("Could not move [%s] aside: %s", path.string(), std::strerror(errno));
+            return std::nullopt;
+        }
+    }
+    Log::error("Could not move [%s] aside: %d copies are there already", path.string(), MAX_ASIDE);
+    return std::nullopt;
 }
 
 std::vector<std::string> Files::list(const Path& folder, Listing which) {

@@ -54,6 +54,12 @@ public:
     static int remove_leftover_temporaries(const Path& folder);
     /// Copies a file over `to` (atomically, as `write_atomic`).
     static bool copy(const Path& from, const Path& to);
+    /// How many copies of one file `move_aside` keeps.
+    static constexpr int MAX_ASIDE = 1000;
+    /// Renames a file (or whatever the path names) to "<name>.<tag>-<n>" beside it, with the
+    /// first n from 1 that names nothing yet; the new path, or nothing (logged) when it could not
+    /// be moved.
+    static std::optional<Path> move_aside(const Path& path, std::string_view tag);
     /// Deletes a file or an empty folder; false when nothing was deleted.
     static bool remove(const Path& path);
     /// The names (not paths) in a folder, sorted by bytes; empty when it cannot be read.

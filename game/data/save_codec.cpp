@@ -66,6 +66,16 @@ std::optional<nlohmann::json> SaveCodec::parse(std::string_view text, std::strin
     return json;
 }
 
+std::optional<int64_t> SaveCodec::format_version(std::string_view text, int max_depth) {
+    if (text.size() > MAX_FILE_BYTES || nesting_depth(text, max_depth) > max_depth)
+        return std::nullopt;
+    nlohmann::json json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (!json.is_object()) return std::nullopt;
+    auto version = json.find("version");
+    if (version == json.end() || !version->is_number_integer()) return std::nullopt;
+    return version->get<int64_t>();
+}
+
 std::string SaveCodec::encode(nlohmann::json fields, std::string_view kind, int version) {
     fields["kind"] = kind;
     fields["version"] = version;

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,10 @@ public:
     static std::optional<nlohmann::json> parse(std::string_view text, std::string_view kind,
                                                int max_version, int max_depth,
                                                std::string_view what);
+    /// The format version a text is stamped with, whatever its kind, or nothing when it is not a
+    /// JSON object (nested at most `max_depth` deep) with a whole version: what tells a file of
+    /// a newer build from a broken one.
+    static std::optional<int64_t> format_version(std::string_view text, int max_depth);
     /// The text of a record: its fields with the kind and version stamped in.
     static std::string encode(nlohmann::json fields, std::string_view kind, int version);
     /// How deep arrays and objects nest in a JSON text (0 for a scalar), counted without parsing

@@ -18,14 +18,13 @@ using Mode = SaveReader::Mode;
 namespace {
 
 std::optional<std::string> read_save_file(const fs::path& path) {
-    std::optional<std::uintmax_t> size = engine::Files::size(path);
-    if (!size) return std::nullopt;
-    if (*size > SaveCodec::MAX_FILE_BYTES) {
-        engine::Log::warn("[%s] is %s bytes, more than any save holds; not read", path.string(),
-                          static_cast<int64_t>(*size));
-        return std::nullopt;
-    }
-    return engine::Files::read_text(path);
+    std::string problem;
+    std::optional<std::string> text =
+        engine::Files::read_text(path, SaveCodec::MAX_FILE_BYTES, problem);
+    // A first start has no files, and nothing to report.
+    if (!text && engine::Files::exists(path))
+        engine::Log::warn("[%s] is not read: %s", path.string(), problem);
+    return text;
 }
 
 }  // namespace
@@ -55,6 +54,27 @@ bool SaveManager::_write(const fs::path& path, const std::string& text) const {
     if (!engine::Files::make_folder(path.parent_path())) return false;
     engine::Files::write_atomic_soon(path, text);
     return true;
+}
+
+void SaveManager::_set_aside(const fs::path& path, int format_version, int max_depth) const {
+    if (!engine::Files::exists(path)) return;
+    std::string problem;
+    std::optional<std::string> text =
+        engine::Files::read_text(path, SaveCodec::MAX_FILE_BYTES, problem);
+    // A text that is no record reads as version 0: broken, not newer.
+    const int64_t version =
+        text ? SaveCodec::format_version(*text, max_depth).value_or(0) : int64_t{0};
+    const bool newer = version > format_version;
+    std::optional<fs::path> aside = engine::Files::move_aside(path, newer ? "newer" : "broken");
+    if (!aside) return;
+    if (newer)
+        engine::Log::error(
+            "[%s] is of format version %s, newer than this build's %d: it is kept as [%s] and "
+            "nothing is written over it",
+            path.string(), version, format_version, aside->string());
+    else
+        engine::Log::error("[%s] does not read: it is kept as [%s]", path.string(),
+                           aside->string());
 }
 
 bool SaveManager::_settle() {
@@ -89,13 +109,17 @@ void SaveManager::load_data() {
         // A first start has neither file, and nothing to report.
         if (!loaded && (engine::Files::exists(path) || engine::Files::exists(backup))) {
             engine::Log::info("Loaded save is null!");
-            if (engine::Files::exists(path))
+            if (engine::Files::exists(path)) {
                 engine::Log::error("main save file is invalid but exists at %s", path.string());
+                _set_aside(path, SaveData::FORMAT_VERSION, SaveData::MAX_DEPTH);
+            }
             loaded = _read_profile(backup);
-            if (loaded)
+            if (loaded) {
                 engine::Log::warn("Recovered save from backup: %s", backup.string());
-            else
+            } else {
                 engine::Log::warn("Backup loaded as null also from %s", backup.string());
+                _set_aside(backup, SaveData::FORMAT_VERSION, SaveData::MAX_DEPTH);
+            }
         }
     }
     if (!loaded) {
@@ -211,13 +235,16 @@ void SaveManager::load_daily_state() {
     _daily_dirty = false;
     std::optional<std::string> text;
     if (!_folder.empty()) text = read_save_file(_path(DAILY_FILE));
-    if (!text) {
-        engine::Log::info("No daily state found creating new one.");
+    std::optional<DailyState> book;
+    if (text)
+        book = DailyState::decode(*text, find_item, Mode::CLAMP,
+                                  "Daily book [" + _path(DAILY_FILE).string() + "]");
+    if (!book) {
+        if (!_folder.empty())
+            _set_aside(_path(DAILY_FILE), DailyState::FORMAT_VERSION, DailyState::MAX_DEPTH);
+        if (!text) engine::Log::info("No daily state found creating new one.");
         return;
     }
-    std::optional<DailyState> book = DailyState::decode(
-        *text, find_item, Mode::CLAMP, "Daily book [" + _path(DAILY_FILE).string() + "]");
-    if (!book) return;
     daily_state = std::move(*book);
     engine::Log::info("Daily state loaded, %s dailies played",
                       static_cast<int64_t>(daily_state.played_dailies.size()));
@@ -281,6 +308,8 @@ RunStatePtr SaveManager::_read_run(const fs::path& path) const {
 
 void SaveManager::load_run_state() {
     run_state = _folder.empty() ? nullptr : _read_run(_path(RUN_FILE));
+    if (!run_state && !_folder.empty())
+        _set_aside(_path(RUN_FILE), RunState::FORMAT_VERSION, RunState::MAX_DEPTH);
 }
 
 void SaveManager::delete_saved_run() {

@@ -4,7 +4,7 @@
 // its file atomically, on the file writer's thread; a failed write keeps the old file and leaves
 // the record marked, so the next flush tries again. No file, however broken, stops the game: the
 // profile falls back to its backup and then to a new profile, the run to none, the daily book to an
-// empty one.
+// empty one; a file that did not read is first set aside beside the others, never written over.
 
 #include "engine/core/object.h"
 #include "engine/core/signal.h"
@@ -132,6 +132,11 @@ private:
                                           std::string* text_out = nullptr) const;
     RunStatePtr _read_run(const std::filesystem::path& path) const;
     bool _write(const std::filesystem::path& path, const std::string& text) const;
+    /// A file that is there but did not read as its record is moved out of the way of the next
+    /// write under a name that says why ("<name>.broken-<n>", or "<name>.newer-<n>" for one of
+    /// a newer format version than `format_version`), so nothing the player had is written
+    /// over; the log's error line says where it went.
+    void _set_aside(const std::filesystem::path& path, int format_version, int max_depth) const;
     /// Waits for the writes in flight; a record whose write failed is marked again. Whether
     /// all of them landed.
     bool _settle();

@@ -135,16 +135,33 @@ TEST_F(FilesTest, ABoundedReadTakesOnlyRegularFilesWithinTheLimit) {
         std::size_t limit;
         const char* problem;  ///< empty: read
     };
-    for (auto [name, limit, problem] : std::vector<Case>{{"ten.txt", 10, ""},
-                                                         {"ten.txt", 9, "larger than 9 bytes"},
-                                                         {"pipe", 100, "not a regular file"},
-                                                         {"zero", 100, "not a regular file"},
-                                                         {"nope", 100, "does not exist"}}) {
+    for (auto [name, limit, problem] :
+         std::vector<Case>{{"ten.txt", 10, ""},
+                           {"ten.txt", 9, "larger than 9 bytes"},
+                           {"pipe", 100, "not a regular file but a pipe"},
+                           {"zero", 100, "not a regular file but a device"},
+                           {".", 100, "not a regular file but a folder"},
+                           {"nope", 100, "does not exist"}}) {
         std::string reason;
         auto text = Files::read_text(dir / name, limit, reason);
         EXPECT_EQ(text.has_value(), *problem == '\0') << name << " " << limit;
         EXPECT_NE(reason.find(problem), std::string::npos) << name << ": " << reason;
     }
+}
+
+TEST_F(FilesTest, MovingAsideNeverReplacesAnEarlierCopy) {
+    for (const char* text : {"one", "two"}) {
+        ASSERT_TRUE(Files::write_atomic(dir / "a.json", std::string_view(text)));
+        ASSERT_TRUE(Files::move_aside(dir / "a.json", "broken"));
+    }
+    EXPECT_FALSE(Files::exists(dir / "a.json"));
+    EXPECT_EQ(Files::read_text(dir / "a.json.broken-1"), "one");
+    EXPECT_EQ(Files::read_text(dir / "a.json.broken-2"), "two");
+    // Whatever the name holds goes, a folder too; nothing there is nothing moved.
+    fs::create_directory(dir / "b.json");
+    EXPECT_EQ(Files::move_aside(dir / "b.json", "newer"), dir / "b.json.newer-1");
+    EXPECT_TRUE(Files::is_folder(dir / "b.json.newer-1"));
+    EXPECT_FALSE(Files::move_aside(dir / "b.json", "newer"));
 }
 
 TEST_F(FilesTest, UserFolderFollowsOverride) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 
 #include "engine/io/files.h"
@@ -97,8 +99,10 @@ TEST(SaveManagerFiles, BrokenProfilesFallBackToTheBackupThenToANewProfile) {
         EXPECT_EQ(saves.save.total_runs_played, wrong_type ? 0 : 7);
         if (wrong_type) continue;
         EXPECT_TRUE(log.any_contains("Recovered save from backup"));
+        EXPECT_TRUE(log.any_contains("does not read: it is kept as", "save.json.broken-1"));
         saves.save_data();
         EXPECT_EQ(d.read(SaveManager::BACKUP_FILE), good);
+        EXPECT_EQ(d.read("save.json.broken-1"), text);
 
         // With the backup broken as well, a new profile.
         SaveFolder e;
@@ -109,7 +113,33 @@ TEST(SaveManagerFiles, BrokenProfilesFallBackToTheBackupThenToANewProfile) {
         EXPECT_EQ(fresh.save.total_runs_played, 0);
         EXPECT_TRUE(
             SaveData::decode(e.read(SaveManager::PROFILE_FILE), SaveReader::Mode::REFUSE, "new"));
+        fresh.save_data();
+        EXPECT_EQ(e.read("save.json.broken-1"), text);
+        EXPECT_EQ(e.read("save.bak.json.broken-1"), text);
     }
+}
+
+// A downgraded game reads its older backup or starts anew, and leaves the newer build's files
+// for it, beside every copy set aside before.
+TEST(SaveManagerFiles, AProfileOfANewerFormatIsKeptAndNeverWrittenOver) {
+    SaveFolder d;
+    const std::string newer = R"({"kind":"profile","version":2,"total_runs_played":40})";
+    d.write(SaveManager::PROFILE_FILE, newer);
+    d.write(SaveManager::BACKUP_FILE, profile_with_runs(7).encode());
+    d.write("save.json.newer-1", "an earlier copy");
+    testing_support::LogCapture log;
+    SaveManager saves(d.folder.path);
+    saves.start();
+    EXPECT_EQ(saves.save.total_runs_played, 7);
+    saves.save_data();
+    saves.save_data();
+    EXPECT_EQ(d.read("save.json.newer-1"), "an earlier copy");
+    EXPECT_EQ(d.read("save.json.newer-2"), newer);
+    int told = 0;
+    for (const std::string& line : log.lines)
+        told += line.find("is of format version 2, newer than this build's 1: it is kept as") !=
+                std::string::npos;
+    EXPECT_EQ(told, 1);
 }
 
 TEST(SaveManagerFiles, AFailedWriteKeepsTheOldFileAndTheNextFlushTriesAgain) {
@@ -178,7 +208,29 @@ TEST(SaveManagerFiles, BrokenRunAndDailyFilesMeanNoneAndAnEmptyBook) {
         EXPECT_TRUE(saves.daily_state.played_dailies.empty());
         EXPECT_FALSE(saves.choose_saved_run());
         EXPECT_FALSE(saves.run_state);
+        saves.save_daily_state();
+        saves.flush_all();
+        EXPECT_EQ(d.read("run_data.json.broken-1"), text);
+        // The last text is an empty daily book, which reads.
+        EXPECT_EQ(Files::exists(d.file("daily_data.json.broken-1")),
+                  text.find("daily") == text.npos);
     }
+}
+
+TEST(SaveManagerFiles, ARunOrDailyFileThatIsNoFileSaysWhyAndIsSetAside) {
+    SaveFolder d;
+    ASSERT_EQ(::mkfifo(d.file(SaveManager::RUN_FILE).c_str(), 0600), 0);
+    fs::create_directory(d.file(SaveManager::DAILY_FILE));
+    testing_support::LogCapture log;
+    Services services(BallDatabase::default_data_folder(), d.folder.path);
+    services.start();
+    EXPECT_FALSE(services.save_manager->choose_saved_run());
+    EXPECT_TRUE(
+        log.any_contains("run_data.json] is not read: it is not a regular file but a pipe"));
+    EXPECT_TRUE(
+        log.any_contains("daily_data.json] is not read: it is not a regular file but a folder"));
+    EXPECT_TRUE(fs::is_fifo(d.file("run_data.json.broken-1")));
+    EXPECT_TRUE(Files::is_folder(d.file("daily_data.json.broken-1")));
 }
 
 TEST(SaveManagerFiles, TheOverwrittenSlotSwapsWithTheLiveProfile) {
