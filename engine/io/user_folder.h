@@ -3,6 +3,7 @@
 // app, or the folder given on the command line with `--user-dir`.
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -19,6 +20,13 @@ public:
     /// Uses `folder` from now on (the `--user-dir` option); an empty path returns to the
     /// platform's folder.
     static void set_override(std::filesystem::path folder);
+    /// Takes the user data folder for this process until it ends (a lock on `LOCK_FILE` in it,
+    /// which the system lets go however the process ends), so that a second copy of the app
+    /// cannot write over the saves of the first. False, with the reason in `problem`, when
+    /// another process holds it or the lock cannot be taken; true with no folder to hold.
+    static bool hold(std::string& problem);
+
+    static constexpr const char* LOCK_FILE = "user_folder.lock";
 };
 
 }  // namespace engine

@@ -91,6 +91,16 @@ bool GameApp::start_up(const CommandLine& command_line) {
         engine::Log::build_min_level(engine::Os::is_debug_build(), /*internal_build=*/false));
     engine::UserFolder::set_names(GAME_ID, GAME_ID);
     if (!command_line.user_dir.empty()) engine::UserFolder::set_override(command_line.user_dir);
+    // Two copies on one folder would each write its own profile over the other's. The second
+    // stops rather than playing on unsaved: a player would lose what it played without noticing.
+    std::string problem;
+    if (!engine::UserFolder::hold(problem)) {
+        std::fprintf(stderr,
+                     "cuebound: the user folder [%s] is not free: %s; one copy of the game "
+                     "at a time keeps its saves there\n",
+                     engine::UserFolder::path().c_str(), problem.c_str());
+        return false;
+    }
     return engine::ContentFolder::find(GAME_ID, command_line.content);
 }
 

@@ -33,7 +33,8 @@ public:
     static constexpr double PLAYER_LOOK_TIME = 1.5;
 
     /// What the game settles before it opens a window: the build's log level, its user data
-    /// folder and its content folder. False when no content is found.
+    /// folder (held for this process) and its content folder. False when another copy holds the
+    /// folder or no content is found.
     static bool start_up(const CommandLine& command_line);
 
     GameApp(const CommandLine& command_line, engine::MainLoop& loop);

@@ -1,9 +1,10 @@
 # Plays three autoplayed rounds headless twice and checks that both print the same report, with
 # the fields a reader of the report relies on.
-#   cmake -DGAME=path/to/cuebound -P autoplay_report.cmake
+#   cmake -DGAME=path/to/cuebound -DUSER_DIR=scratch/folder -P autoplay_report.cmake
+file(REMOVE_RECURSE "${USER_DIR}")
 foreach(run 1 2)
   execute_process(
-    COMMAND "${GAME}" --headless --autoplay --seed 7 --rounds 3 --report
+    COMMAND "${GAME}" --headless --autoplay --seed 7 --rounds 3 --report --user-dir "${USER_DIR}"
     RESULT_VARIABLE status OUTPUT_VARIABLE report${run} ERROR_QUIET)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "the game exited with ${status}")

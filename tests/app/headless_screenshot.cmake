@@ -1,8 +1,10 @@
 # Runs the game headless for 30 frames and checks that it wrote a 1280x720 PNG of the last one.
-#   cmake -DGAME=path/to/cuebound -DOUT=path/to/shot.png -P headless_screenshot.cmake
+#   cmake -DGAME=path/to/cuebound -DOUT=path/to/shot.png -DUSER_DIR=scratch/folder
+#     -P headless_screenshot.cmake
 file(REMOVE "${OUT}")
 execute_process(
   COMMAND "${GAME}" --headless --size 1280x720 --frames 30 --screenshot "${OUT}"
+    --user-dir "${USER_DIR}"
   RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "the game exited with ${status}")
