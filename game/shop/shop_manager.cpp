@@ -94,6 +94,8 @@ void ShopManager::_build_scene() {
         if (!open) _on_bar_left();
     });
     cocktail_bar.leave.connect(this, [this] { _on_bar_left(); });
+    cocktail_bar.update_can_leave.connect(
+        this, [this](bool can_leave) { play_button->set_disabled(!can_leave); });
     // The board, the reroll button, the price tags and the voucher counts follow the player's
     // state; the hearts on the board only during a visit, the table's otherwise.
     PlayerInfo& player = _game.player_info;
@@ -102,8 +104,6 @@ void ShopManager::_build_scene() {
         if (_game.round.in_shop) board->update_hp(hp);
     });
     player.tickets_changed.connect(this, [this] { _show_ticket_counts(); });
-    cocktail_bar.update_can_leave.connect(
-        this, [this](bool can_leave) { play_button->set_disabled(!can_leave); });
     hide();
 }
 
