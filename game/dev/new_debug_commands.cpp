@@ -137,7 +137,7 @@ void NewDebugCommands::_score(int64_t value) {
 void NewDebugCommands::_money(int64_t value) {
     GameManager* game = _game();
     if (!game) return;
-    game->player_info.money = value;
+    game->player_info.set_money(value);
     console.info(fmt::format("Money set to {}", value));
 }
 

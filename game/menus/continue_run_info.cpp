@@ -59,7 +59,7 @@ void ContinueRunInfo::set_info(const RunState& run) {
     required_text = rules::format_number(required, 4, 3);
     // Out of the run's own hearts: the easier difficulties give more than three.
     int max_hp = std::max(difficulty ? difficulty->maxHp : 3, state.hp);
-    hearts->display_hp(state.hp, max_hp, /*instant=*/true);
+    hearts->show(state.hp, max_hp, /*instant=*/true);
     hearts->set_position({std::max(get_size().x, SIZE.x) -
                               HpInfo::SPACING * (static_cast<float>(max_hp) - 1.0f) * 0.5f - 24.0f,
                           STATS_Y});

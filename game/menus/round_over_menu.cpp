@@ -1,7 +1,5 @@
 #include "game/menus/round_over_menu.h"
 
-#include <algorithm>
-
 #include "engine/i18n/translation_server.h"
 #include "game/menus/menu_texts.h"
 #include "game/menus/rounds_map.h"
@@ -55,7 +53,7 @@ bool RoundOverMenu::open_menu(double extra_delay) {
         lost_label->set_text(*left ? engine::TranslationServer::get().translate(left) : "");
         hearts->set_position({lost_panel->get_size().x * 0.5f, 56.0f});
         // Out of the run's own hearts: the easier difficulties give more than three.
-        hearts->display_hp(hp, std::max(game->counters.get_max_hp(), hp), /*instant=*/true);
+        hearts->show(hp, game->counters.get_max_hp(), /*instant=*/true);
     }
     return true;
 }

@@ -51,7 +51,7 @@ GameManager::GameManager()
       _unplaced_table(std::make_unique<Table>(*world)),
       table(*_unplaced_table),
       shots_info(*table.shots_info),
-      scoring(*this, table, shots_info, player_info, events, shop, round, counters),
+      scoring(*this, table, shots_info, player_info, events, round, counters),
       spawner(*world, balls_node, table, player_info, events, shop, table_balls, round, counters,
               buffs, cursed_balls),
       moves(*this),
@@ -67,8 +67,6 @@ GameManager::GameManager()
 
     player_info.money_gained.connect(this,
                                      [this](int64_t amount) { counters.money_earned += amount; });
-    player_info.money_changed.connect(this, [this] { shop.update_money(); });
-    player_info.hp_changed.connect(this, [this](int hp) { scoring.update_hp(hp); });
     floating_ui.settings_button_pressed.connect(this, [this] { _on_settings_button_pressed(); });
 
     events.pocket_another_raised.connect(this, [this] {
@@ -133,6 +131,16 @@ void GameManager::_build_table() {
     TableView& view = add_child<TableView>(table);
     move_child(view, 1);  // drawn under the balls and the interface
     player_info.hp_display = table.get_hp_info();
+    // The table's money, hearts and score follow their state; the hearts only between visits,
+    // the shop's board shows them during one.
+    player_info.money_changed.connect(this, [this](int64_t money) { table.update_money(money); });
+    player_info.hp_changed.connect(this, [this](int hp) {
+        if (!round.in_shop) table.update_hp(hp, counters.get_max_hp());
+    });
+    scoring.score_changed.connect(this, [this](int64_t score) {
+        table.update_score_display(score, scoring.get_required_score());
+    });
+    table.update_money(player_info.money);
     table.pentagram->completed.connect(this, [this] { run(specials.do_ritual()); });
 }
 

@@ -39,11 +39,9 @@ engine::Task<> GameManager::play_new_round() {
 
     const int level = counters.level_number;
     shots_info.reset(level, counters.get_shots_modifier());
-    table.update_money(player_info.money);
     _show_end_round(false);
     for (Pocket* pocket : spawner.pockets) pocket->reset_status();
     table.get_graveyard()->clear();
-    scoring.set_score(0);
     table.reset_table_stuff();
     table.update_round_text(engine::TranslationServer::get().translate("UI_ROUND") + " " +
                             std::to_string(level + 1));
@@ -55,7 +53,7 @@ engine::Task<> GameManager::play_new_round() {
     } else {
         table.update_score_target(required);
     }
-    table.update_score_display(0, required);
+    scoring.set_score(0);
 
     spawner.clear_table();
     if (level + 1 == counters.get_target_round() && !counters.is_daily() && !global.creative_run)

@@ -98,7 +98,6 @@ engine::Task<> GameManager::_settle_win() {
     round.round_completed = true;
     player_info.gain_money(RoundSettlement::ROUND_WIN_REWARD, false, "win");
     table.flash_score();
-    table.update_money(player_info.money);
     scoring.display_money(RoundSettlement::ROUND_WIN_REWARD, table.get_score_position(), 2.0, true,
                           "UI_POPUP_WIN");
     co_await engine::wait(RoundSettlement::WIN_REWARD_WAIT);
@@ -110,7 +109,6 @@ engine::Task<> GameManager::_settle_win() {
         scoring.remove_score(batch->cost);
         bonus_total += batch->coins;
         player_info.gain_money(batch->coins, true);
-        table.update_money(player_info.money);
         table.flash_score();
         _show_running_total(bonus_display_money_panel, bonus_total, table.get_score_position(),
                             true, "UI_POPUP_BONUS");
@@ -127,7 +125,6 @@ engine::Task<> GameManager::_settle_win() {
         _show_running_total(extra_shots_number, extra_shots, shots_info.position, false,
                             "UI_POPUP_EXTRA_SHOTS");
         player_info.gain_money(1, false, "extra_shots");
-        table.update_money(player_info.money);
         co_await engine::wait(RoundSettlement::SHOT_COIN_WAIT);
     }
     co_await engine::wait(RoundSettlement::RESULT_WAIT);
@@ -148,7 +145,6 @@ engine::Task<> GameManager::_settle_loss() {
     } else {
         int64_t consolation = RoundSettlement::loss_payment(counters.level_number);
         player_info.gain_money(consolation, false, "lose");
-        table.update_money(player_info.money);
         scoring.display_money(consolation, heart, 2.0, true, "UI_POPUP_LOSE");
         TutorialManager::get().check_specific("lose-round-1");
     }

@@ -125,7 +125,13 @@ bool PlayerInfo::try_buy(int64_t price) {
     }
     if (money < price) return false;
     money -= price;
+    money_changed.emit(money);
     return true;
+}
+
+void PlayerInfo::set_money(int64_t amount) {
+    money = amount;
+    money_changed.emit(money);
 }
 
 bool PlayerInfo::try_sell(int64_t price, engine::Vec2 at) {
@@ -159,7 +165,7 @@ void PlayerInfo::gain_money(int64_t amount, bool uppitch, const std::string& sou
         play_sound(sound);
     }
     money_combo_time = MONEY_COMBO_TIME;
-    money_changed.emit();
+    money_changed.emit(money);
 }
 
 bool PlayerInfo::lose_hp() {
@@ -172,6 +178,16 @@ void PlayerInfo::gain_hp() {
     if (hp >= MAX_HEALED_HP) return;
     ++hp;
     hp_changed.emit(hp);
+}
+
+void PlayerInfo::set_snack_tickets(int count) {
+    snack_tickets = count;
+    tickets_changed.emit();
+}
+
+void PlayerInfo::set_cocktail_tickets(int count) {
+    cocktail_tickets = count;
+    tickets_changed.emit();
 }
 
 engine::Vec2 PlayerInfo::get_lose_hp_position() const {

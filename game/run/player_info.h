@@ -51,6 +51,8 @@ public:
 
     /// Takes the price when the money covers it; a negative price is refused.
     bool try_buy(int64_t price);
+    /// The money as it is told (a console line), without a coin sound or a gain counted.
+    void set_money(int64_t amount);
     /// A sale at `price`: the money comes with the sale's coin sound and floats up at `at`.
     bool try_sell(int64_t price, engine::Vec2 at);
     /// Adds money with its coin sound: rising in pitch within a combo when `uppitch`, else the
@@ -60,6 +62,8 @@ public:
     bool lose_hp();
     /// One heart more, while below three.
     void gain_hp();
+    void set_snack_tickets(int count);
+    void set_cocktail_tickets(int count);
     /// Where the next heart to break stands; the origin until the table's hearts row is set.
     engine::Vec2 get_lose_hp_position() const;
 
@@ -83,10 +87,12 @@ public:
 
     /// Every gain, for the run's money earned.
     engine::Signal<int64_t> money_gained;
-    /// After every gain, for the shop's money display.
-    engine::Signal<> money_changed;
+    /// The new amount after every gain, purchase or setting: the money displays follow it.
+    engine::Signal<int64_t> money_changed;
     /// The new heart count after a loss or a gain.
     engine::Signal<int> hp_changed;
+    /// After a snack or cocktail ticket is granted or spent: the voucher counts follow it.
+    engine::Signal<> tickets_changed;
     /// The hearts display that answers `get_lose_hp_position`; set when the table is built.
     engine::Handle<HpInfo> hp_display;
 

@@ -11,7 +11,6 @@
 #include "game/services/effect_manager.h"
 #include "game/services/global.h"
 #include "game/services/tutorial_manager.h"
-#include "game/shop/shop_manager.h"
 #include "game/table/ball.h"
 #include "game/table/pocket.h"
 #include "game/table/shots_info.h"
@@ -30,13 +29,12 @@ const engine::Color MONEY_LOOK = *engine::Color::from_hex("#ffefd5");
 }  // namespace
 
 Scoring::Scoring(engine::Node& scene, Table& table, ShotsInfo& shots_info, PlayerInfo& player_info,
-                 EventManager& events, ShopManager& shop, RoundState& round, RunCounters& counters)
+                 EventManager& events, RoundState& round, RunCounters& counters)
     : _scene(scene),
       _table(table),
       _shots_info(shots_info),
       _player_info(player_info),
       _events(events),
-      _shop(shop),
       _round(round),
       _counters(counters) {}
 
@@ -76,7 +74,7 @@ void Scoring::add_score(const ScoreDef& def) {
 
     _table.flash_score();
     AchievementManager::get().track_round_stat_if_bigger("ROUND_SCORE", score);
-    _table.update_score_display(score, get_required_score());
+    score_changed.emit(score);
     if (!def.is_final && def.chains) _events.run_event(event::SCORE, {def.amount, def.source_ball});
     if (def.display) display_score(def.amount, def.location);
     const int64_t required = get_required_score();
@@ -94,7 +92,6 @@ void Scoring::_cap_score() {
     int64_t cap = get_max_score();
     if (score > 0) {
         _player_info.gain_money(SCORE_CAP_PAYOUT);
-        _table.update_money(_player_info.money);
         display_money(SCORE_CAP_PAYOUT, _table.get_score_position(), 2.0, true,
                       "UI_POPUP_MAX_SCORE");
         score = cap;
@@ -108,13 +105,13 @@ void Scoring::_cap_score() {
 bool Scoring::remove_score(int64_t amount) {
     if (score < amount) return false;
     score -= amount;
-    _table.update_score_display(score, get_required_score());
+    score_changed.emit(score);
     return true;
 }
 
 void Scoring::set_score(int64_t amount) {
     score = amount;
-    _table.update_score_display(score, get_required_score());
+    score_changed.emit(score);
 }
 
 void Scoring::count_down_combo(double delta) {
@@ -203,27 +200,16 @@ void Scoring::ball_pocketed(Ball& ball, const BallItem& item, Pocket* pocket,
 
 void Scoring::gain_gold(const GoldDef& def) {
     _player_info.gain_money(def.amount, def.uppitchable, def.source);
-    _table.update_money(_player_info.money);
     _events.run_event(event::GAIN_MONEY, {def.amount});
     display_money(def.amount, def.pos + Vec2{0.0f, 35.0f}, def.scale, def.vertical);
 }
 
 bool Scoring::try_buy(int64_t price) {
-    bool bought = _player_info.try_buy(price);
-    _shop.update_money();
-    return bought;
+    return _player_info.try_buy(price);
 }
 
 void Scoring::heal() {
     _player_info.gain_hp();
-    update_hp(_player_info.hp);
-}
-
-void Scoring::update_hp(int amount) {
-    if (_round.in_shop)
-        _shop.update_hp(amount);
-    else
-        _table.update_hp(amount, _counters.get_max_hp());
 }
 
 void Scoring::set_player_build(int index, BallItemPtr item) {

@@ -24,7 +24,6 @@ class PlayerInfo;
 struct RoundState;
 class RunCounters;
 class ScoreDisplay;
-class ShopManager;
 class ShotsInfo;
 class Table;
 
@@ -63,7 +62,7 @@ public:
 
     /// Floating numbers become children of `scene`.
     Scoring(engine::Node& scene, Table& table, ShotsInfo& shots_info, PlayerInfo& player_info,
-            EventManager& events, ShopManager& shop, RoundState& round, RunCounters& counters);
+            EventManager& events, RoundState& round, RunCounters& counters);
 
     // --- score ---------------------------------------------------------------------------------
     void add_score(const ScoreDef& def);
@@ -99,11 +98,12 @@ public:
     // --- money and hearts ----------------------------------------------------------------------
     void gain_gold(const GoldDef& def);
     bool try_buy(int64_t price);
-    /// One heart more, while below three; the hearts display is refreshed either way.
+    /// One heart more, while below three.
     void heal();
-    /// Shows `amount` hearts on the shop's display in the shop, else on the table's.
-    void update_hp(int amount);
     void set_player_build(int index, BallItemPtr item);
+
+    /// The new score after it is added to, lowered or set: the table's score display follows it.
+    engine::Signal<int64_t> score_changed;
 
     int64_t score = 0;
     double score_combo_time = SCORE_COMBO_TIME;
@@ -117,7 +117,6 @@ private:
     ShotsInfo& _shots_info;
     PlayerInfo& _player_info;
     EventManager& _events;
-    ShopManager& _shop;
     RoundState& _round;
     RunCounters& _counters;
 };

@@ -13,7 +13,6 @@
 #include "game/ui/hp_info.h"
 #include "game/ui/wallet.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace game {
@@ -80,7 +79,7 @@ void BuildBoard::update_money(int64_t money) {
 }
 
 void BuildBoard::update_hp(int hp, bool instant) {
-    hearts->display_hp(hp, std::max(hp, _shop.game().counters.get_max_hp()), instant);
+    hearts->show(hp, _shop.game().counters.get_max_hp(), instant);
 }
 
 std::vector<ShopBall*> BuildBoard::get_balls() const {

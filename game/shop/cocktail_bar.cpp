@@ -190,7 +190,7 @@ void CocktailBar::_try_mix() {
     slots[CENTER].item = rules::make_mixed_item(rules::get_mix_recipe(left, right));
     AudioManager::get().play("mix_balls");
     if (!Global::get().creative_run)
-        _player_info.cocktail_tickets = std::max(0, _player_info.cocktail_tickets - 1);
+        _player_info.set_cocktail_tickets(std::max(0, _player_info.cocktail_tickets - 1));
     update_state();
     enter();
 }

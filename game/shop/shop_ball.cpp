@@ -201,7 +201,6 @@ bool ShopBall::try_upgrade(ShopBall& target) {
     if (!target.can_combine(*this)) return false;
     int64_t price = slot ? slot->get_price() : 0;
     if (!shop.game().player_info.try_buy(price)) return false;
-    shop.update_money();
     if (is_creative_ball())
         _do_creative_upgrade(target);
     else
@@ -266,7 +265,6 @@ void ShopBall::drop_onto(ShopSlot* target, bool over_sell_area) {
     if (!occupant) {
         const bool bought =
             !is_creative_ball() && shop.game().player_info.try_buy(from->get_price());
-        shop.update_money();
         if (!bought) return;
         set_slot(target);
         shop.buy_ball(*this, from, target, nullptr);

@@ -88,7 +88,7 @@ void ShopManager::_build_scene() {
     });
     // Over everything of the shop, so that its blocker takes every press while a ticket flies.
     ticketpopup = &add_child<TicketPopup>();
-    ticketpopup->done.connect(this, [this](const std::string& kind) { _on_ticket_done(kind); });
+    ticketpopup->done.connect(this, [this](const std::string&) { _on_ticket_done(); });
     // A bar's screen closing, or the cocktail bar sending the player off, is the way back.
     UIManager::get().popup_state_changed.connect(this, [this](bool open) {
         if (!open) _on_bar_left();
@@ -96,6 +96,14 @@ void ShopManager::_build_scene() {
     cocktail_bar.leave.connect(this, [this] { _on_bar_left(); });
     cocktail_bar.update_can_leave.connect(
         this, [this](bool can_leave) { play_button->set_disabled(!can_leave); });
+    // The board, the reroll button, the price tags and the voucher counts follow the player's
+    // state; the hearts on the board only during a visit, the table's otherwise.
+    PlayerInfo& player = _game.player_info;
+    player.money_changed.connect(this, [this](int64_t) { _show_money(); });
+    player.hp_changed.connect(this, [this](int hp) {
+        if (_game.round.in_shop) board->update_hp(hp);
+    });
+    player.tickets_changed.connect(this, [this] { _show_ticket_counts(); });
     hide();
 }
 
@@ -200,7 +208,6 @@ void ShopManager::open_shop(int level, bool from_win) {
     if (!restored) _game.events.run_event(event::ENTER_SHOP);
     set_state(ShopState::Balls);
     save_run_state();
-    update_money();
     if (InputManager::get().is_controller()) shop_slots.front()->focus->grab_focus();
     tree()->call_group(ShopLight::GROUP,
                        [](engine::Node& light) { static_cast<ShopLight&>(light).turn_on(); });
@@ -212,15 +219,17 @@ bool ShopManager::_ticket_flying() const {
 
 void ShopManager::_grant_ticket(const std::string& kind) {
     PlayerInfo& player = _game.player_info;
-    ++(kind == "snack" ? player.snack_tickets : player.cocktail_tickets);
     ticket_queue.push_back(kind);
+    if (kind == "snack")
+        player.set_snack_tickets(player.snack_tickets + 1);
+    else
+        player.set_cocktail_tickets(player.cocktail_tickets + 1);
 }
 
 void ShopManager::_process_ticket_queue() {
     if (_ticket_starts_next_frame) {
         _ticket_starts_next_frame = false;
         std::string kind = ticket_queue.front();
-        ticket_queue.erase(ticket_queue.begin());
         // From above the board's round line, where the round was won, to the count of its kind.
         Vec2 from = layout.round_info - Vec2{0.0f, TICKET_RISE};
         Vec2 to = view->get_position() + view->voucher_position(kind == "cocktail");
@@ -232,15 +241,19 @@ void ShopManager::_process_ticket_queue() {
     _ticket_starts_next_frame = true;
 }
 
-void ShopManager::_on_ticket_done(const std::string& kind) {
-    _show_ticket_counts(kind);
+void ShopManager::_on_ticket_done() {
+    ticket_queue.erase(ticket_queue.begin());
+    _show_ticket_counts();
     is_animating_ticket = false;
 }
 
-void ShopManager::_show_ticket_counts(const std::string& kind) {
+void ShopManager::_show_ticket_counts() {
     const PlayerInfo& player = _game.player_info;
-    if (kind != "cocktail") view->snack_vouchers->set_value(player.snack_tickets);
-    if (kind != "snack") view->cocktail_vouchers->set_value(player.cocktail_tickets);
+    auto waiting = [this](const char* kind) {
+        return static_cast<int>(std::count(ticket_queue.begin(), ticket_queue.end(), kind));
+    };
+    view->snack_vouchers->set_value(player.snack_tickets - waiting("snack"));
+    view->cocktail_vouchers->set_value(player.cocktail_tickets - waiting("cocktail"));
 }
 
 void ShopManager::_greet() {
@@ -413,15 +426,10 @@ void ShopManager::_on_bar_left() {
     if (is_open && state != ShopState::Balls) set_state(ShopState::Balls);
 }
 
-void ShopManager::update_money() {
+void ShopManager::_show_money() {
     board->update_money(player_money());
     update_reroll_button();
     for (ShopSlot* slot : shop_slots) slot->update_price();
-}
-
-void ShopManager::update_hp(int amount) {
-    shown_hp = amount;
-    board->update_hp(amount);
 }
 
 bool ShopManager::obtain_ball_to_inventory(BallItemPtr item) {

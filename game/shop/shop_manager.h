@@ -67,9 +67,6 @@ public:
     void open_shop(int level, bool from_win);
     void close_shop();
     engine::Vec2 get_camera_target() const;
-    /// Shows the money on the board's wallet, the reroll button's state and the price tags.
-    void update_money();
-    void update_hp(int amount);
     int count_gaia() const { return shop_gaia_count; }
     /// Into the first free slot of the build (triangle first, reserve last), or the snack slots;
     /// nothing kept when none is free. Whether a slot took the item.
@@ -185,8 +182,8 @@ public:
     int shop_gaia_count = 0;
     double moving_time = 0.0;
     int visits = 0;
-    int shown_hp = 0;
-    /// Tickets granted and waiting for their fly-in, "snack" or "cocktail", in order.
+    /// Tickets granted and waiting for their fly-in, "snack" or "cocktail", in order; the first
+    /// stays until its fly-in is over.
     std::vector<std::string> ticket_queue;
     bool is_animating_ticket = false;
 
@@ -229,12 +226,14 @@ private:
     /// The ticket is the player's at once; its count shows once its fly-in is over.
     void _grant_ticket(const std::string& kind);
     void _process_ticket_queue();
-    void _on_ticket_done(const std::string& kind);
+    void _on_ticket_done();
     /// The blocker keeps the pointer off the shop while a ticket flies; the buttons also refuse
     /// a pad's or the keyboard's press, which reach them through the focus.
     bool _ticket_flying() const;
-    /// The voucher counts show the tickets held, of one kind or ("") of both.
-    void _show_ticket_counts(const std::string& kind = "");
+    /// The voucher counts show the tickets held, but for those still waiting for their fly-in.
+    void _show_ticket_counts();
+    /// The money on the board's wallet, the reroll button's state and the price tags.
+    void _show_money();
     bool _creative() const;
 
     GameManager& _game;

@@ -197,7 +197,6 @@ int64_t ShopManager::reroll_cost_function(int n) const {
 
 bool ShopManager::reroll() {
     if (!is_open || !_game.player_info.try_buy(roll_cost)) return false;
-    update_money();
     ++times_rerolled;
     ++times_rerolled_total;
     _game.events.run_event(event::REROLL_SHOP);

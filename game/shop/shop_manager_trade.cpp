@@ -94,7 +94,6 @@ bool ShopManager::is_hovering_sell_area() const {
 
 bool ShopManager::try_sell(ShopItem& item) {
     _game.player_info.try_sell(item.get_price(), item.get_global_position());
-    update_money();
     view->girl->react("sell");
     return true;
 }

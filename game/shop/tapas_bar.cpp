@@ -83,7 +83,7 @@ bool TapasBar::buy_passive(int offer, int passive_slot) {
     if (player.passives[passive_slot] || player.snack_tickets <= 0) return false;
     _game.shop.set_passive(passive_slot, std::move(offers[offer]));
     offers = {};
-    --player.snack_tickets;
+    player.set_snack_tickets(player.snack_tickets - 1);
     ++snack_tickets_used;
     passive_bought.emit(passive_slot);
     if (player.snack_tickets > 0) restock_passives();

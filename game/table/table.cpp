@@ -18,8 +18,6 @@
 #include "game/ui/hp_info.h"
 #include "game/ui/score_display_diamond.h"
 
-#include <algorithm>
-
 namespace game {
 
 using engine::Vec2;
@@ -166,8 +164,7 @@ void Table::update_hp(int amount, int max_hp, bool instant) {
         hp_info->hide_hp();
         return;
     }
-    // A heal may carry the hearts past the difficulty's count: every full heart still shows.
-    hp_info->display_hp(amount, std::max(max_hp, amount), instant);
+    hp_info->show(amount, max_hp, instant);
 }
 
 void Table::_choose_layout() {

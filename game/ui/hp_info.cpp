@@ -1,7 +1,5 @@
 #include "game/ui/hp_info.h"
 
-#include "game/run/game_manager.h"
-#include "game/services/global.h"
 #include "game/ui/heart.h"
 
 #include <algorithm>
@@ -12,13 +10,9 @@ using engine::Vec2;
 
 HpInfo::HpInfo() : engine::Node2D("HpInfo") {}
 
-int HpInfo::_arc_count(int max_hp) {
-    const GameManager* game = Global::get().gameManager.get();
-    return game ? game->counters.get_max_hp() : max_hp;
-}
-
-void HpInfo::display_hp(int amount, int max_hp, bool instant) {
-    const int arc = position_in_arc ? _arc_count(max_hp) : 0;
+void HpInfo::show(int amount, int run_max_hp, bool instant) {
+    const int max_hp = std::max(run_max_hp, amount);
+    const int arc = position_in_arc ? run_max_hp : 0;
     _make_hearts(std::max(max_hp, arc));
     if (position_in_arc)
         _place_in_arc(arc);

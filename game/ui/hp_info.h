@@ -22,7 +22,10 @@ public:
 
     HpInfo();
 
-    void display_hp(int amount, int max_hp = 3, bool instant = false);
+    /// `amount` full hearts of the run's `run_max_hp`, animated unless `instant`. A heal may
+    /// carry them past the maximum, and every full heart still shows; the arc spreads over the
+    /// run's maximum.
+    void show(int amount, int run_max_hp, bool instant = false);
     /// Hides the whole row (runs without hearts); showing hearts does not bring it back.
     void hide_hp();
     /// Where the heart that breaks next stands (the row's own position when none is full).
@@ -37,8 +40,6 @@ private:
     void _make_hearts(int count);
     void _place_in_row(int count);
     void _place_in_arc(int count);
-    /// How many hearts the arc spreads over: the run's maximum when a run is played.
-    static int _arc_count(int max_hp);
 };
 
 }  // namespace game
