@@ -11,9 +11,9 @@
 #include "game/app/auto_player.h"
 #include "game/app/auto_shopper.h"
 #include "game/app/run_report.h"
+#include "game/app/services.h"
 #include "game/run/between_rounds.h"
 #include "game/run/game_manager.h"
-#include "game/services/services.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "engine/render/canvas_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
+#include "game/app/services.h"
 #include "game/services/effect_manager.h"
-#include "game/services/services.h"
 
 namespace {
 

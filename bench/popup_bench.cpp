@@ -15,15 +15,16 @@
 #include "engine/ui/v_box_container.h"
 #include "game/services/audio_manager.h"
 #include "game/services/colors.h"
+#include "game/services/effect_manager.h"
 #include "game/services/global.h"
 #include "game/services/input_manager.h"
 #include "game/services/save_manager.h"
 #include "game/services/tutorial_manager.h"
-#include "game/services/ui_manager.h"
 #include "game/ui/custom_button.h"
 #include "game/ui/custom_slider.h"
 #include "game/ui/custom_toggle.h"
 #include "game/ui/stand_in_popup.h"
+#include "game/ui/ui_manager.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ struct Interface {
     Colors colors;
     SaveManager saves;
     AudioManager audio;
+    EffectManager effects;
     TutorialManager tutorials;
     InputManager input_manager{InputMode::MOUSE_KEYBOARD};
     UIManager ui;

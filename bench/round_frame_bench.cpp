@@ -20,8 +20,8 @@
 #include "engine/render/cpu_particles_2d.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
+#include "game/app/services.h"
 #include "game/run/game_manager.h"
-#include "game/services/services.h"
 
 namespace {
 

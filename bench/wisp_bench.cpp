@@ -5,8 +5,8 @@
 
 #include "bench/support/bench_run.h"
 #include "engine/core/scene_tree.h"
+#include "game/app/services.h"
 #include "game/run/game_manager.h"
-#include "game/services/services.h"
 
 namespace {
 

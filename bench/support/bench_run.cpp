@@ -2,8 +2,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
+#include "game/app/services.h"
 #include "game/run/game_manager.h"
-#include "game/services/services.h"
 
 namespace bench {
 

@@ -3,10 +3,10 @@
 #include "game/rules/mix_rules.h"
 #include "game/run/game_manager.h"
 #include "game/run/player_info.h"
-#include "game/services/ui_manager.h"
 #include "game/shop/cocktail_bar.h"
 #include "game/shop/shop_manager.h"
 #include "game/shop/tapas_bar.h"
+#include "game/ui/ui_manager.h"
 
 #include <optional>
 #include <utility>

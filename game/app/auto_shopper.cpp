@@ -2,10 +2,10 @@
 
 #include "game/run/game_manager.h"
 #include "game/run/player_info.h"
-#include "game/services/ui_manager.h"
 #include "game/shop/shop_ball.h"
 #include "game/shop/shop_manager.h"
 #include "game/shop/shop_slot.h"
+#include "game/ui/ui_manager.h"
 
 #include <vector>
 

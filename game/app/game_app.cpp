@@ -18,11 +18,11 @@
 #include "game/app/auto_shopper.h"
 #include "game/app/exec_lines.h"
 #include "game/app/run_report.h"
+#include "game/app/services.h"
 #include "game/data/game_info.h"
 #include "game/menus/main_menu.h"
 #include "game/run/between_rounds.h"
 #include "game/run/game_manager.h"
-#include "game/services/services.h"
 
 namespace game {
 

@@ -10,11 +10,11 @@
 #include "game/run/player_info.h"
 #include "game/services/effect_manager.h"
 #include "game/services/global.h"
-#include "game/services/ui_manager.h"
 #include "game/shop/cocktail_bar.h"
 #include "game/shop/shop_manager.h"
 #include "game/shop/tapas_bar.h"
 #include "game/table/player_ball.h"
+#include "game/ui/ui_manager.h"
 
 namespace game {
 

@@ -4,9 +4,9 @@
 #include "game/menus/main_menu.h"
 #include "game/services/global.h"
 #include "game/services/save_manager.h"
-#include "game/services/ui_manager.h"
 #include "game/ui/confirm_popup.h"
 #include "game/ui/custom_button.h"
+#include "game/ui/ui_manager.h"
 
 namespace game {
 

@@ -16,8 +16,8 @@
 #include "game/services/global.h"
 #include "game/services/save_manager.h"
 #include "game/services/tutorial_manager.h"
-#include "game/services/ui_manager.h"
 #include "game/ui/custom_button.h"
+#include "game/ui/ui_manager.h"
 
 namespace game {
 

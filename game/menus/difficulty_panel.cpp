@@ -1,7 +1,7 @@
 #include "game/menus/difficulty_panel.h"
 
 #include "engine/i18n/translation_server.h"
-#include "game/menus/item_disc.h"
+#include "game/ui/item_disc.h"
 
 namespace game {
 

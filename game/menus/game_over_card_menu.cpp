@@ -9,9 +9,9 @@
 #include "game/services/global.h"
 #include "game/services/save_manager.h"
 #include "game/services/text_formatter.h"
-#include "game/services/ui_manager.h"
 #include "game/ui/confirm_popup.h"
 #include "game/ui/custom_button.h"
+#include "game/ui/ui_manager.h"
 
 namespace game {
 
@@ -28,6 +28,7 @@ GameOverCardMenu::GameOverCardMenu() : CustomPopupMenu("GameOverCardMenu") {
 }
 
 bool GameOverCardMenu::open_menu(double extra_delay) {
+    win = UIManager::get().game_won_to_show;
     endless_button->set_visible(win && AchievementManager::get().is_endless_unlocked());
     play_again_button->set_visible(!win);
     if (!CustomPopupMenu::open_menu(extra_delay)) return false;

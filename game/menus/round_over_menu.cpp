@@ -10,6 +10,7 @@
 #include "game/services/global.h"
 #include "game/ui/custom_button.h"
 #include "game/ui/hp_info.h"
+#include "game/ui/ui_manager.h"
 
 namespace game {
 
@@ -28,6 +29,7 @@ RoundOverMenu::RoundOverMenu() : CustomPopupMenu("RoundOverMenu") {
 }
 
 bool RoundOverMenu::open_menu(double extra_delay) {
+    round_won = UIManager::get().round_won_to_show;
     GameManager* game = Global::get().gameManager.get();
     if (!game || !CustomPopupMenu::open_menu(extra_delay)) return false;
     const Global& global = Global::get();

@@ -1,6 +1,6 @@
 #include "game/run/between_rounds.h"
 
-#include "game/services/ui_manager.h"
+#include "game/ui/ui_manager.h"
 
 namespace game {
 

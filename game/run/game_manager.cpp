@@ -16,7 +16,6 @@
 #include "game/services/global.h"
 #include "game/services/input_manager.h"
 #include "game/services/save_manager.h"
-#include "game/services/ui_manager.h"
 #include "game/shop/cocktail_bar.h"
 #include "game/shop/shop_manager.h"
 #include "game/shop/tapas_bar.h"
@@ -32,6 +31,7 @@
 #include "game/table/table_view.h"
 #include "game/ui/floating_ui.h"
 #include "game/ui/hp_info.h"
+#include "game/ui/ui_manager.h"
 #include "game/utils/math_utils.h"
 
 namespace game {

@@ -18,7 +18,6 @@
 #include "game/services/effect_manager.h"
 #include "game/services/global.h"
 #include "game/services/tutorial_manager.h"
-#include "game/services/ui_manager.h"
 #include "game/shop/shop_manager.h"
 #include "game/table/ball.h"
 #include "game/table/cursed_balls_manager.h"
@@ -27,6 +26,7 @@
 #include "game/table/player_ball.h"
 #include "game/table/pocket.h"
 #include "game/table/table.h"
+#include "game/ui/ui_manager.h"
 
 namespace game {
 

@@ -12,7 +12,6 @@
 #include "game/services/global.h"
 #include "game/services/service_ticker.h"
 #include "game/services/settings_manager.h"
-#include "game/services/ui_manager.h"
 #include "game/table/camera.h"
 
 #include <algorithm>
@@ -223,8 +222,7 @@ const std::map<RARITY, engine::TexturePtr>& EffectManager::rarity_slot_stars() {
 void EffectManager::_step(double delta) {
     if (_warm_up_due) _warm_up();
     if (_freeze_frames_left > 0 && --_freeze_frames_left == 0) {
-        engine::SceneTree* tree = engine::SceneTree::current();
-        if (tree && !UIManager::get().is_popup_open()) tree->set_paused(false);
+        freeze_ended.emit();
     }
     if (_bulge.is_running()) {
         _bulge.time += delta;

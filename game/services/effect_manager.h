@@ -122,6 +122,9 @@ public:
 
     /// Every named effect played at a request (not the start-up's), with where it plays.
     engine::Signal<std::string, engine::Vec2> effect_played;
+    /// A freeze frame's pause is over; whoever else holds the game's pause (the open popups)
+    /// answers whether it ends.
+    engine::Signal<> freeze_ended;
 
 private:
     void _step(double delta);

@@ -2,7 +2,6 @@
 
 #include "game/services/hover_state.h"
 #include "game/services/tutorial_manager.h"
-#include "game/services/ui_manager.h"
 
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
@@ -26,10 +25,10 @@ engine::Task<> SceneChanger::_covered_transition(Scene scene) {
     transitioning = true;
     TutorialManager::get().cancel();
     cover_changed.emit(true);
-    UIManager::get().supress(TRANSITION_HOVER_SUPPRESS_TIME);
+    transition_started.emit();
     _hover.IS_HOVER_SUPPRESSED = true;
     co_await engine::wait_unpaused(TRANSITION_TIME);
-    UIManager::get().instant_close_all();
+    switching_scene.emit();
     _switch_scene(scene);
     co_await engine::next_frame();
     _hover.IS_HOVER_SUPPRESSED = false;
@@ -40,7 +39,7 @@ engine::Task<> SceneChanger::_covered_transition(Scene scene) {
 void SceneChanger::_transition_instant(Scene scene) {
     TutorialManager::get().cancel();
     cover_changed.emit(false);
-    UIManager::get().instant_close_all();
+    switching_scene.emit();
     _switch_scene(scene);
 }
 

@@ -35,6 +35,13 @@ public:
 
     /// The transition overlay covers the screen (true) or uncovers it (false).
     engine::Signal<bool> cover_changed;
+    // Shared by every scene changer, so what shows over the scenes (the popup registry, a floor
+    // above) hears whichever one a test or the game drives.
+    /// A covered transition begins: the hover cards keep hidden for
+    /// TRANSITION_HOVER_SUPPRESS_TIME.
+    static inline engine::Signal<> transition_started;
+    /// The scene is about to be replaced: nothing shown over it may stay.
+    static inline engine::Signal<> switching_scene;
 
     void go_to_main_menu();
     void go_to_game() { _transition_to(Scene::GAME); }

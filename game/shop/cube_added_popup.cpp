@@ -2,6 +2,7 @@
 
 #include "game/shop/cube_info.h"
 #include "game/ui/custom_button.h"
+#include "game/ui/ui_manager.h"
 
 namespace game {
 
@@ -14,6 +15,7 @@ CubeAddedPopup::CubeAddedPopup() : CustomPopupMenu("CubeAddedPopup") {
 }
 
 bool CubeAddedPopup::open_menu(double extra_delay) {
+    cube_data = UIManager::get().cube_to_show;
     if (!CustomPopupMenu::open_menu(extra_delay)) return false;
     cube_info->setup(cube_data);
     return true;

@@ -4,10 +4,10 @@
 #include "game/run/game_manager.h"
 #include "game/run/player_info.h"
 #include "game/services/global.h"
-#include "game/services/ui_manager.h"
 #include "game/shop/cube_cell.h"
 #include "game/table/camera.h"
 #include "game/table/passive_cube.h"
+#include "game/ui/ui_manager.h"
 
 #include <cmath>
 

@@ -11,7 +11,6 @@
 #include "game/services/global.h"
 #include "game/services/input_manager.h"
 #include "game/services/text_formatter.h"
-#include "game/services/ui_manager.h"
 #include "game/shop/info_card.h"
 #include "game/shop/shop_manager.h"
 #include "game/table/ball.h"
@@ -20,6 +19,7 @@
 #include "game/table/passive_visuals.h"
 #include "game/ui/custom_popup_menu.h"
 #include "game/ui/keyword_panel.h"
+#include "game/ui/ui_manager.h"
 
 #include <algorithm>
 #include <cctype>

@@ -2,10 +2,10 @@
 
 #include "engine/render/renderer.h"
 #include "game/services/global.h"
-#include "game/services/ui_manager.h"
 #include "game/shop/shop_focus.h"
 #include "game/shop/shop_manager.h"
 #include "game/shop/shop_passive.h"
+#include "game/ui/ui_manager.h"
 
 #include <cmath>
 

@@ -11,7 +11,6 @@
 #include "game/services/global.h"
 #include "game/services/input_manager.h"
 #include "game/services/save_manager.h"
-#include "game/services/ui_manager.h"
 #include "game/shop/build_board.h"
 #include "game/shop/cocktail_bar.h"
 #include "game/shop/dialog_box.h"
@@ -29,6 +28,7 @@
 #include "game/table/camera.h"
 #include "game/ui/custom_button.h"
 #include "game/ui/ticket_info_label.h"
+#include "game/ui/ui_manager.h"
 
 #include <algorithm>
 #include <cmath>

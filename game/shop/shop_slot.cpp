@@ -4,11 +4,11 @@
 #include "game/effects/effect.h"
 #include "game/services/effect_manager.h"
 #include "game/services/global.h"
-#include "game/services/ui_manager.h"
 #include "game/shop/shop_ball.h"
 #include "game/shop/shop_focus.h"
 #include "game/shop/shop_manager.h"
 #include "game/table/table_text.h"
+#include "game/ui/ui_manager.h"
 
 #include <algorithm>
 #include <cmath>

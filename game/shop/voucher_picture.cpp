@@ -1,6 +1,6 @@
 #include "game/shop/voucher_picture.h"
 
-#include "game/menus/item_disc.h"
+#include "game/ui/item_disc.h"
 
 #include <array>
 #include <cmath>

@@ -8,13 +8,13 @@
 #include "game/services/input_manager.h"
 #include "game/services/settings_manager.h"
 #include "game/services/tutorial_manager.h"
-#include "game/services/ui_manager.h"
 #include "game/table/camera.h"
 #include "game/table/cue_view.h"
 #include "game/table/prediction.h"
 #include "game/table/shoot_ui.h"
 #include "game/table/short_prediction.h"
 #include "game/table/table_driver.h"
+#include "game/ui/ui_manager.h"
 #include "game/utils/math_utils.h"
 
 namespace game {

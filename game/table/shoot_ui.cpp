@@ -5,10 +5,10 @@
 #include "game/services/global.h"
 #include "game/services/input_manager.h"
 #include "game/services/settings_manager.h"
-#include "game/services/ui_manager.h"
 #include "game/table/camera.h"
 #include "game/table/table_layout.h"
 #include "game/ui/custom_button.h"
+#include "game/ui/ui_manager.h"
 
 namespace game {
 

@@ -10,10 +10,10 @@
 #include "game/services/audio_manager.h"
 #include "game/services/global.h"
 #include "game/services/input_manager.h"
-#include "game/services/ui_manager.h"
 #include "game/ui/custom_button.h"
 #include "game/ui/popup_panel.h"
 #include "game/ui/popup_underlay.h"
+#include "game/ui/ui_manager.h"
 
 namespace game {
 

@@ -17,6 +17,7 @@
 #include "engine/core/math.h"
 #include "engine/i18n/translation_server.h"
 #include "engine/io/content_folder.h"
+#include "game/app/services.h"
 #include "game/data/game_info.h"
 #include "game/effects/constellation.h"
 #include "game/effects/conveyor.h"
@@ -24,7 +25,6 @@
 #include "game/effects/effect.h"
 #include "game/effects/zap_line.h"
 #include "game/services/effect_manager.h"
-#include "game/services/services.h"
 #include "game/table/table_text.h"
 
 namespace {

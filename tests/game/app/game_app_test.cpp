@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/services/services.h"
+#include "game/app/services.h"
 
 namespace game {
 namespace {

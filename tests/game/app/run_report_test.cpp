@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "game/run/game_manager.h"
-#include "game/services/ui_manager.h"
+#include "game/ui/ui_manager.h"
 #include "tests/game/support/game_fixture.h"
 
 namespace game {

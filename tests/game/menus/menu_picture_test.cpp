@@ -11,9 +11,9 @@
 #include "engine/i18n/translation_server.h"
 #include "engine/io/content_folder.h"
 #include "engine/render/image.h"
+#include "game/app/services.h"
 #include "game/menus/decks_menu.h"
 #include "game/menus/main_menu.h"
-#include "game/services/services.h"
 #include "game/ui/custom_button.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "game/rules/mix_rules.h"
 
+#include "game/app/services.h"
 #include "game/services/ball_database.h"
-#include "game/services/services.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "game/services/global.h"
-#include "game/services/services.h"
+#include "game/app/services.h"
 #include "game/ui/floating_ui.h"
 
 #include "engine/core/clock.h"

@@ -7,8 +7,8 @@
 #include <fstream>
 
 #include "engine/io/files.h"
+#include "game/app/services.h"
 #include "game/data/save_codec.h"
-#include "game/services/services.h"
 #include "tests/game/support/content_folder.h"
 #include "tests/game/support/game_fixture.h"
 

@@ -4,7 +4,6 @@
 #include "engine/i18n/translation_server.h"
 #include "game/app/auto_bartender.h"
 #include "game/app/run_report.h"
-#include "game/services/ui_manager.h"
 #include "game/shop/build_board.h"
 #include "game/shop/cocktail_bar.h"
 #include "game/shop/cocktail_bar_popup.h"
@@ -26,6 +25,7 @@
 #include "game/table/passive_cube.h"
 #include "game/ui/ball_icon.h"
 #include "game/ui/custom_button.h"
+#include "game/ui/ui_manager.h"
 #include "tests/game/support/game_fixture.h"
 
 #include <gmock/gmock.h>

@@ -3,11 +3,11 @@
 
 #include "game/shop/info_display.h"
 #include "engine/i18n/translation_server.h"
-#include "game/services/ui_manager.h"
 #include "game/shop/info_card.h"
 #include "game/shop/shop_ball.h"
 #include "game/shop/shop_slot.h"
 #include "game/table/camera.h"
+#include "game/ui/ui_manager.h"
 #include "tests/game/support/game_fixture.h"
 
 #include <gtest/gtest.h>

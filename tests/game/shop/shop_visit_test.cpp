@@ -4,7 +4,6 @@
 #include "engine/io/files.h"
 #include "game/data/run_state.h"
 #include "game/services/save_manager.h"
-#include "game/services/ui_manager.h"
 #include "game/shop/build_board.h"
 #include "game/shop/girl_body.h"
 #include "game/shop/sell_zone.h"
@@ -16,6 +15,7 @@
 #include "game/table/camera.h"
 #include "game/ui/custom_button.h"
 #include "game/ui/ticket_info_label.h"
+#include "game/ui/ui_manager.h"
 #include "game/ui/wallet.h"
 #include "tests/game/support/game_fixture.h"
 

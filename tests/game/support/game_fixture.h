@@ -7,10 +7,10 @@
 #include "scripted_input.h"
 
 #include "engine/core/scene_tree.h"
+#include "game/app/services.h"
 #include "game/events/event_manager.h"
 #include "game/run/game_manager.h"
 #include "game/run/player_info.h"
-#include "game/services/services.h"
 #include "game/shop/shop_manager.h"
 #include "game/table/ball.h"
 

@@ -5,8 +5,8 @@
 
 #include <memory>
 
+#include "game/app/services.h"
 #include "game/run/game_manager.h"
-#include "game/services/services.h"
 
 namespace game {
 namespace {

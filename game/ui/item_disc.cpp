@@ -1,4 +1,4 @@
-#include "game/menus/item_disc.h"
+#include "game/ui/item_disc.h"
 
 #include <map>
 

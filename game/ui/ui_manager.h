@@ -5,10 +5,11 @@
 // open, queues openers that must wait until nothing shows, and answers the back request (the
 // "settings" action: Escape, a pad's Start, the phone's back button).
 //
-// A screen opens a popup through its opener (`open_settings`, `open_confirm`, ...) and, for the
-// popups whose own screens are still to come, hears the button the player chose through
-// `button_pressed`; `press` chooses one from code (the bot, tests). A new popup kind derives
-// from CustomPopupMenu, is made in `_build_popup` under its kind and opened by its opener.
+// A screen opens a popup through `open(kind)` or its named opener (`open_settings`,
+// `open_confirm`, ...) and, for the popups whose own screens are still to come, hears the button
+// the player chose through `button_pressed`; `press` chooses one from code (the bot, tests). A
+// new popup kind derives from CustomPopupMenu and is one entry of the kinds table (POPUP_KINDS);
+// what an opener hands its popup waits here (`settings_tab_to_open`, ...) for the popup to read.
 
 #include <functional>
 #include <map>
@@ -21,49 +22,17 @@
 #include "engine/core/task.h"
 #include "game/data/ball_resource.h"
 #include "game/services/service.h"
+#include "game/ui/popup_kinds.h"
 
 namespace game {
 
 class ConfirmPopup;
-class CustomPopupMenu;
 class InfoDisplay;
+class CustomPopupMenu;
 class Overlay;
 class ServiceTicker;
 class StandInPopup;
 class ToastNotification;
-
-enum class PopupKind {
-    SETTINGS,
-    DECKS,
-    DAILY,
-    DAILY_RESULT,
-    ROUND_OVER,
-    GAME_OVER,
-    CONTINUE,
-    ANALYTICS,
-    LEADERBOARDS,
-    RUN_INFO,
-    PATCHNOTES,
-    INFO,
-    CONFIRM,
-    ACCESSIBILITY,
-    DEBUG,
-    CUBE_ADDED,
-    LANGUAGE,
-    OUTDATED,
-    LANGUAGE_WARNING,
-    CUBES,
-    CLOUD_SAVE,
-    CREATIVE,
-    HALLOWEEN,
-    CHRISTMAS,
-    MODIFIERS,
-    ACHIEVEMENT,
-    COCKTAIL_BAR,
-    TAPAS_BAR,
-    GALLERY,
-    CUSTOMIZATION,
-};
 
 class UIManager : public Service<UIManager>, public engine::Object, public engine::TaskScope {
 public:
@@ -75,7 +44,12 @@ public:
     /// Makes the registry's scene in the current tree; its popups come when first asked for.
     void start();
 
+    /// Adds a kind to the table's, after them; one already there is replaced.
+    void add_kind(PopupKindEntry entry);
+
     // --- openers ---------------------------------------------------------------------------
+    /// Opens the popup of a kind, after `delay` extra seconds.
+    void open(PopupKind kind, double delay = 0.0);
     void open_settings(int tab = 0);
     void open_decks();
     void open_continue();
@@ -90,7 +64,7 @@ public:
     void open_run_info();
     void open_patchnotes();
     void open_info();
-    void open_accessibiliity();
+    void open_accessibility();
     void open_debug();
     /// A cube joined the run; button "ok".
     void open_cube_added(BallResourcePtr cube_data);
@@ -159,8 +133,13 @@ public:
     void show_toast(const std::string& ach_id);
     /// The cover of scene changes.
     Overlay& overlay();
-    /// The one hover card, over every scene.
-    InfoDisplay& info_display();
+    /// The one hover card, over every scene. A template only so that the registry need not
+    /// see the card's class, which stands above it with the shop.
+    template <class Card = InfoDisplay>
+    Card& info_display() {
+        _ensure_scene();
+        return *static_cast<Card*>(_info.get());
+    }
     ToastNotification& toast();
 
     /// Every rendered frame, also while paused: the back request and the queue.
@@ -172,6 +151,11 @@ public:
     bool are_cubes_open = false;
     /// The settings tab the settings popup opens on.
     int settings_tab_to_open = 0;
+    /// Whether the round-over and game-over popups show a win.
+    bool round_won_to_show = false;
+    bool game_won_to_show = true;
+    /// The cube the cube-added popup shows.
+    BallResourcePtr cube_to_show;
 
     /// True when the first popup opens, false when the last one closes.
     engine::Signal<bool> popup_state_changed;
@@ -183,14 +167,14 @@ private:
     CustomPopupMenu& _build_popup(PopupKind kind);
     void _ensure_scene();
     engine::Task<> _open_later(PopupKind kind, double delay);
-    void _open(PopupKind kind, double delay = 0.0);
     bool _is_busy() const;
 
     double _suppressed_until = 0.0;
     engine::Handle<ServiceTicker> _scene;
     engine::Handle<Overlay> _overlay;
-    engine::Handle<InfoDisplay> _info;
+    engine::Handle<engine::Node> _info;
     engine::Handle<ToastNotification> _toast;
+    PopupKinds _kinds = POPUP_KINDS;
     std::map<PopupKind, engine::Handle<CustomPopupMenu>> _popups;
 };
 

@@ -1,4 +1,4 @@
-#include "game/services/ui_manager.h"
+#include "game/ui/ui_manager.h"
 
 #include <algorithm>
 
@@ -10,108 +10,27 @@
 #include "engine/render/canvas_layer.h"
 #include "engine/text/font.h"
 #include "engine/ui/theme.h"
-#include "game/menus/continue_menu.h"
-#include "game/menus/decks_menu.h"
-#include "game/menus/game_over_card_menu.h"
-#include "game/menus/modifiers_popup.h"
-#include "game/menus/round_over_menu.h"
+#include "game/services/effect_manager.h"
 #include "game/services/global.h"
 #include "game/services/input_manager.h"
 #include "game/services/service_ticker.h"
 #include "game/services/tutorial_manager.h"
-#include "game/shop/cocktail_bar_popup.h"
-#include "game/shop/cube_added_popup.h"
-#include "game/shop/cubes_popup.h"
-#include "game/shop/info_display.h"
-#include "game/shop/tapas_bar_popup.h"
 #include "game/ui/confirm_popup.h"
-#include "game/ui/info_popup.h"
 #include "game/ui/overlay.h"
 #include "game/ui/stand_in_popup.h"
 #include "game/ui/toast_notification.h"
 
 namespace game {
 
-namespace {
-
-using P = Colors::PRESETS;
-
-/// The popups whose screens are still to come: what their stand-ins show and answer.
-StandInLook stand_in_look(PopupKind kind) {
-    switch (kind) {
-        case PopupKind::SETTINGS:
-            return {"UI_SETTINGS", {}, "close"};
-        case PopupKind::DAILY:
-            return {"UI_DAILY", {}, "close"};
-        case PopupKind::DAILY_RESULT:
-            return {"UI_DAILY_RESULT",
-                    {{"main_menu", "UI_MAIN_MENU", P::SETTINGS},
-                     {"play_again", "UI_PLAY_AGAIN", P::POSITIVE}},
-                    ""};
-        case PopupKind::ANALYTICS:
-            return {"UI_ANALYTICS", {}, "close"};
-        case PopupKind::LEADERBOARDS:
-            return {"UI_LEADERBOARDS", {}, "close"};
-        case PopupKind::RUN_INFO:
-            return {"UI_RUN_INFO", {}, "close"};
-        case PopupKind::PATCHNOTES:
-            return {"UI_PATCHNOTES", {}, "close"};
-        case PopupKind::ACCESSIBILITY:
-            return {"UI_ACCESSIBILITY", {}, "close"};
-        case PopupKind::DEBUG:
-            return {"UI_DEBUG", {}, "close"};
-        case PopupKind::LANGUAGE:
-            return {"UI_LANGUAGE", {}, "close"};
-        case PopupKind::OUTDATED:
-            return {"UI_OUTDATED", {}, "close"};
-        case PopupKind::LANGUAGE_WARNING:
-            return {"UI_LANGUAGE_WARNING", {}, "close"};
-        case PopupKind::CLOUD_SAVE:
-            return {"UI_CLOUD_SAVE", {}, "close"};
-        case PopupKind::CREATIVE:
-            return {"UI_CREATIVE", {}, "close"};
-        case PopupKind::HALLOWEEN:
-            return {"UI_HALLOWEEN", {}, "close"};
-        case PopupKind::CHRISTMAS:
-            return {"UI_CHRISTMAS", {}, "close"};
-        case PopupKind::ACHIEVEMENT:
-            return {"UI_ACHIEVEMENT_UNLOCKED", {}, "close"};
-        case PopupKind::GALLERY:
-            return {"UI_GALLERY", {}, "close"};
-        case PopupKind::CUSTOMIZATION:
-            return {"UI_CUSTOMIZATION", {}, "close"};
-        case PopupKind::CONFIRM:
-        case PopupKind::INFO:
-        case PopupKind::CUBE_ADDED:
-        case PopupKind::CUBES:
-        case PopupKind::COCKTAIL_BAR:
-        case PopupKind::TAPAS_BAR:
-        case PopupKind::DECKS:
-        case PopupKind::CONTINUE:
-        case PopupKind::ROUND_OVER:
-        case PopupKind::GAME_OVER:
-        case PopupKind::MODIFIERS:
-            break;
-    }
-    return {};
+UIManager::UIManager() {
+    SceneChanger::transition_started.connect(
+        this, [this] { supress(SceneChanger::TRANSITION_HOVER_SUPPRESS_TIME); });
+    SceneChanger::switching_scene.connect(this, [this] { instant_close_all(); });
+    EffectManager::get().freeze_ended.connect(this, [] {
+        engine::SceneTree* tree = engine::SceneTree::current();
+        if (tree && !UIManager::get().is_popup_open()) tree->set_paused(false);
+    });
 }
-
-constexpr PopupKind ALL_KINDS[] = {
-    PopupKind::SETTINGS,         PopupKind::DECKS,         PopupKind::DAILY,
-    PopupKind::DAILY_RESULT,     PopupKind::ROUND_OVER,    PopupKind::GAME_OVER,
-    PopupKind::CONTINUE,         PopupKind::ANALYTICS,     PopupKind::LEADERBOARDS,
-    PopupKind::RUN_INFO,         PopupKind::PATCHNOTES,    PopupKind::INFO,
-    PopupKind::CONFIRM,          PopupKind::ACCESSIBILITY, PopupKind::DEBUG,
-    PopupKind::CUBE_ADDED,       PopupKind::LANGUAGE,      PopupKind::OUTDATED,
-    PopupKind::LANGUAGE_WARNING, PopupKind::CUBES,         PopupKind::CLOUD_SAVE,
-    PopupKind::CREATIVE,         PopupKind::HALLOWEEN,     PopupKind::CHRISTMAS,
-    PopupKind::MODIFIERS,        PopupKind::ACHIEVEMENT,   PopupKind::COCKTAIL_BAR,
-    PopupKind::TAPAS_BAR,        PopupKind::GALLERY,       PopupKind::CUSTOMIZATION,
-};
-
-}  // namespace
-
-UIManager::UIManager() = default;
 
 UIManager::~UIManager() {
     if (auto* scene = _scene.get()) scene->queue_free();
@@ -138,7 +57,7 @@ void UIManager::_ensure_scene() {
 
 void UIManager::_build_scene(engine::Node& scene) {
     _toast = &scene.add_child<ToastNotification>();
-    _info = &scene.add_child<InfoDisplay>();
+    _info = &build_hover_card(scene);
     auto& cover = scene.add_child<engine::CanvasLayer>("OverlayLayer");
     cover.set_layer(Overlay::LAYER);
     _overlay = &cover.add_child<Overlay>();
@@ -154,55 +73,35 @@ void UIManager::_build_scene(engine::Node& scene) {
 
 CustomPopupMenu& UIManager::_build_popup(PopupKind kind) {
     engine::Node& scene = *_scene.get();
-    CustomPopupMenu* popup = nullptr;
-    if (kind == PopupKind::CONFIRM) {
-        popup = &scene.add_child<ConfirmPopup>();
-    } else if (kind == PopupKind::INFO) {
-        popup = &scene.add_child<InfoPopup>();
-    } else if (kind == PopupKind::CUBE_ADDED) {
-        popup = &scene.add_child<CubeAddedPopup>();
-    } else if (kind == PopupKind::CUBES) {
-        popup = &scene.add_child<CubesPopup>();
-    } else if (kind == PopupKind::COCKTAIL_BAR) {
-        popup = &scene.add_child<CocktailBarPopup>();
-    } else if (kind == PopupKind::TAPAS_BAR) {
-        popup = &scene.add_child<TapasBarPopup>();
-    } else if (kind == PopupKind::DECKS) {
-        popup = &scene.add_child<DecksMenu>();
-    } else if (kind == PopupKind::CONTINUE) {
-        popup = &scene.add_child<ContinueMenu>();
-    } else if (kind == PopupKind::ROUND_OVER) {
-        popup = &scene.add_child<RoundOverMenu>();
-    } else if (kind == PopupKind::GAME_OVER) {
-        popup = &scene.add_child<GameOverCardMenu>();
-    } else if (kind == PopupKind::MODIFIERS) {
-        popup = &scene.add_child<ModifiersPopup>();
-    } else {
-        StandInLook look = stand_in_look(kind);
-        auto& stand_in = scene.add_child<StandInPopup>(look.title, look);
-        stand_in.answered.connect(
+    auto entry = std::ranges::find(_kinds, kind, &PopupKindEntry::kind);
+    if (entry == _kinds.end())
+        engine::Log::error("Popup kind [%d] is missing from the kinds table!",
+                           static_cast<int>(kind));
+    CustomPopupMenu& popup = entry != _kinds.end()
+                                 ? entry->build(scene)
+                                 : scene.add_child<StandInPopup>("", StandInLook{});
+    if (auto* stand_in = dynamic_cast<StandInPopup*>(&popup))
+        stand_in->answered.connect(
             this, [this, kind](const std::string& button) { button_pressed.emit(kind, button); });
-        popup = &stand_in;
-    }
     // The popups keep their kinds' order ahead of the toast, the hover card and the cover,
     // whichever was opened first: that order settles who draws and hears input first.
     size_t index = 0;
-    for (PopupKind before : ALL_KINDS) {
-        if (before == kind) break;
-        if (auto it = _popups.find(before); it != _popups.end() && it->second) ++index;
-    }
-    scene.move_child(*popup, index);
-    return *popup;
+    for (auto before = _kinds.begin(); before != entry; ++before)
+        if (auto it = _popups.find(before->kind); it != _popups.end() && it->second) ++index;
+    scene.move_child(popup, index);
+    return popup;
+}
+
+void UIManager::add_kind(PopupKindEntry entry) {
+    if (auto it = std::ranges::find(_kinds, entry.kind, &PopupKindEntry::kind); it != _kinds.end())
+        *it = std::move(entry);
+    else
+        _kinds.push_back(std::move(entry));
 }
 
 Overlay& UIManager::overlay() {
     _ensure_scene();
     return *_overlay.get();
-}
-
-InfoDisplay& UIManager::info_display() {
-    _ensure_scene();
-    return *_info.get();
 }
 
 ToastNotification& UIManager::toast() {
@@ -341,81 +240,81 @@ bool UIManager::press(PopupKind kind, const std::string& button) {
 
 // --- openers ---------------------------------------------------------------------------------
 
-void UIManager::_open(PopupKind kind, double delay) {
+void UIManager::open(PopupKind kind, double delay) {
     popup(kind).open_menu(delay);
 }
 
 engine::Task<> UIManager::_open_later(PopupKind kind, double delay) {
     co_await engine::wait(delay);
-    _open(kind);
+    open(kind);
 }
 
 void UIManager::open_settings(int tab) {
     settings_tab_to_open = tab;
-    _open(PopupKind::SETTINGS);
+    open(PopupKind::SETTINGS);
 }
 
 void UIManager::open_decks() {
-    _open(PopupKind::DECKS);
+    open(PopupKind::DECKS);
 }
 
 void UIManager::open_continue() {
-    _open(PopupKind::CONTINUE);
+    open(PopupKind::CONTINUE);
 }
 
 void UIManager::open_daily() {
-    _open(PopupKind::DAILY);
+    open(PopupKind::DAILY);
 }
 
 void UIManager::open_daily_result() {
-    _open(PopupKind::DAILY_RESULT);
+    open(PopupKind::DAILY_RESULT);
 }
 
 void UIManager::open_round_over(bool win, double delay) {
-    static_cast<RoundOverMenu&>(popup(PopupKind::ROUND_OVER)).round_won = win;
-    _open(PopupKind::ROUND_OVER, delay);
+    round_won_to_show = win;
+    open(PopupKind::ROUND_OVER, delay);
 }
 
 void UIManager::open_game_over(bool win) {
-    static_cast<GameOverCardMenu&>(popup(PopupKind::GAME_OVER)).win = win;
-    _open(PopupKind::GAME_OVER);
+    game_won_to_show = win;
+    open(PopupKind::GAME_OVER);
 }
 
 void UIManager::open_analytics() {
-    _open(PopupKind::ANALYTICS);
+    open(PopupKind::ANALYTICS);
 }
 
 void UIManager::open_leaderboards() {
-    _open(PopupKind::LEADERBOARDS);
+    open(PopupKind::LEADERBOARDS);
 }
 
 void UIManager::open_run_info() {
-    _open(PopupKind::RUN_INFO);
+    open(PopupKind::RUN_INFO);
 }
 
 void UIManager::open_patchnotes() {
-    _open(PopupKind::PATCHNOTES);
+    open(PopupKind::PATCHNOTES);
 }
 
 void UIManager::open_info() {
-    _open(PopupKind::INFO);
+    open(PopupKind::INFO);
 }
 
-void UIManager::open_accessibiliity() {
-    _open(PopupKind::ACCESSIBILITY);
+void UIManager::open_accessibility() {
+    open(PopupKind::ACCESSIBILITY);
 }
 
 void UIManager::open_debug() {
-    _open(PopupKind::DEBUG);
+    open(PopupKind::DEBUG);
 }
 
 void UIManager::open_cube_added(BallResourcePtr cube_data) {
-    static_cast<CubeAddedPopup&>(popup(PopupKind::CUBE_ADDED)).cube_data = std::move(cube_data);
-    _open(PopupKind::CUBE_ADDED);
+    cube_to_show = std::move(cube_data);
+    open(PopupKind::CUBE_ADDED);
 }
 
 void UIManager::open_language() {
-    _open(PopupKind::LANGUAGE);
+    open(PopupKind::LANGUAGE);
 }
 
 ConfirmPopup& UIManager::open_confirm(const std::string& title, const std::string& description,
@@ -429,7 +328,7 @@ ConfirmPopup& UIManager::open_confirm(const std::string& title, const std::strin
 }
 
 void UIManager::open_outdated() {
-    _open(PopupKind::OUTDATED);
+    open(PopupKind::OUTDATED);
 }
 
 void UIManager::open_language_warning() {
@@ -438,47 +337,47 @@ void UIManager::open_language_warning() {
 
 void UIManager::open_cubes() {
     close_all();
-    _open(PopupKind::CUBES);
+    open(PopupKind::CUBES);
 }
 
 void UIManager::open_cloud_save() {
-    _open(PopupKind::CLOUD_SAVE);
+    open(PopupKind::CLOUD_SAVE);
 }
 
 void UIManager::open_creative(bool) {
-    _open(PopupKind::CREATIVE);
+    open(PopupKind::CREATIVE);
 }
 
 void UIManager::open_halloween() {
-    _open(PopupKind::HALLOWEEN);
+    open(PopupKind::HALLOWEEN);
 }
 
 void UIManager::open_christmas() {
-    _open(PopupKind::CHRISTMAS);
+    open(PopupKind::CHRISTMAS);
 }
 
 void UIManager::open_modifiers() {
-    _open(PopupKind::MODIFIERS);
+    open(PopupKind::MODIFIERS);
 }
 
 void UIManager::open_achievement() {
-    _open(PopupKind::ACHIEVEMENT);
+    open(PopupKind::ACHIEVEMENT);
 }
 
 void UIManager::open_cocktail_bar() {
-    _open(PopupKind::COCKTAIL_BAR);
+    open(PopupKind::COCKTAIL_BAR);
 }
 
 void UIManager::open_tapas_bar() {
-    _open(PopupKind::TAPAS_BAR);
+    open(PopupKind::TAPAS_BAR);
 }
 
 void UIManager::open_gallery() {
-    _open(PopupKind::GALLERY);
+    open(PopupKind::GALLERY);
 }
 
 void UIManager::open_customization() {
-    _open(PopupKind::CUSTOMIZATION);
+    open(PopupKind::CUSTOMIZATION);
 }
 
 }  // namespace game

@@ -1,4 +1,4 @@
-#include "game/services/services.h"
+#include "game/app/services.h"
 
 namespace game {
 

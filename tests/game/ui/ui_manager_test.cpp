@@ -1,7 +1,7 @@
 // The popup stack: opening, layering, pausing, closing by every way the player has, ordering,
 // the queue of openers, the shared question and the back request.
 
-#include "game/services/ui_manager.h"
+#include "game/ui/ui_manager.h"
 
 #include "tests/game/support/ui_fixture.h"
 

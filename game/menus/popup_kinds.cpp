@@ -1,0 +1,79 @@
+// The one place that lists the popup kinds: adding one is its own files and one entry here.
+
+#include "game/ui/popup_kinds.h"
+
+#include "game/menus/continue_menu.h"
+#include "game/menus/decks_menu.h"
+#include "game/menus/game_over_card_menu.h"
+#include "game/menus/modifiers_popup.h"
+#include "game/menus/round_over_menu.h"
+#include "game/shop/cocktail_bar_popup.h"
+#include "game/shop/cube_added_popup.h"
+#include "game/shop/cubes_popup.h"
+#include "game/shop/info_display.h"
+#include "game/shop/tapas_bar_popup.h"
+#include "game/ui/confirm_popup.h"
+#include "game/ui/info_popup.h"
+#include "game/ui/stand_in_popup.h"
+
+namespace game {
+
+namespace {
+
+using P = Colors::PRESETS;
+
+template <class Popup>
+CustomPopupMenu& made(engine::Node& scene) {
+    return scene.add_child<Popup>();
+}
+
+/// A kind whose screen is still to come: what its stand-in shows and answers.
+PopupKindEntry::Builder stand_in(StandInLook look) {
+    return [look = std::move(look)](engine::Node& scene) -> CustomPopupMenu& {
+        return scene.add_child<StandInPopup>(look.title, look);
+    };
+}
+
+}  // namespace
+
+const PopupKinds POPUP_KINDS = {
+    {PopupKind::SETTINGS, stand_in({"UI_SETTINGS", {}, "close"})},
+    {PopupKind::DECKS, made<DecksMenu>},
+    {PopupKind::DAILY, stand_in({"UI_DAILY", {}, "close"})},
+    {PopupKind::DAILY_RESULT, stand_in({"UI_DAILY_RESULT",
+                                        {{"main_menu", "UI_MAIN_MENU", P::SETTINGS},
+                                         {"play_again", "UI_PLAY_AGAIN", P::POSITIVE}},
+                                        ""})},
+    {PopupKind::ROUND_OVER, made<RoundOverMenu>},
+    {PopupKind::GAME_OVER, made<GameOverCardMenu>},
+    {PopupKind::CONTINUE, made<ContinueMenu>},
+    {PopupKind::ANALYTICS, stand_in({"UI_ANALYTICS", {}, "close"})},
+    {PopupKind::LEADERBOARDS, stand_in({"UI_LEADERBOARDS", {}, "close"})},
+    {PopupKind::RUN_INFO, stand_in({"UI_RUN_INFO", {}, "close"})},
+    {PopupKind::PATCHNOTES, stand_in({"UI_PATCHNOTES", {}, "close"})},
+    {PopupKind::INFO, made<InfoPopup>},
+    {PopupKind::CONFIRM, made<ConfirmPopup>},
+    {PopupKind::ACCESSIBILITY, stand_in({"UI_ACCESSIBILITY", {}, "close"})},
+    {PopupKind::DEBUG, stand_in({"UI_DEBUG", {}, "close"})},
+    {PopupKind::CUBE_ADDED, made<CubeAddedPopup>},
+    {PopupKind::LANGUAGE, stand_in({"UI_LANGUAGE", {}, "close"})},
+    {PopupKind::OUTDATED, stand_in({"UI_OUTDATED", {}, "close"})},
+    {PopupKind::LANGUAGE_WARNING, stand_in({"UI_LANGUAGE_WARNING", {}, "close"})},
+    {PopupKind::CUBES, made<CubesPopup>},
+    {PopupKind::CLOUD_SAVE, stand_in({"UI_CLOUD_SAVE", {}, "close"})},
+    {PopupKind::CREATIVE, stand_in({"UI_CREATIVE", {}, "close"})},
+    {PopupKind::HALLOWEEN, stand_in({"UI_HALLOWEEN", {}, "close"})},
+    {PopupKind::CHRISTMAS, stand_in({"UI_CHRISTMAS", {}, "close"})},
+    {PopupKind::MODIFIERS, made<ModifiersPopup>},
+    {PopupKind::ACHIEVEMENT, stand_in({"UI_ACHIEVEMENT_UNLOCKED", {}, "close"})},
+    {PopupKind::COCKTAIL_BAR, made<CocktailBarPopup>},
+    {PopupKind::TAPAS_BAR, made<TapasBarPopup>},
+    {PopupKind::GALLERY, stand_in({"UI_GALLERY", {}, "close"})},
+    {PopupKind::CUSTOMIZATION, stand_in({"UI_CUSTOMIZATION", {}, "close"})},
+};
+
+engine::Node& build_hover_card(engine::Node& scene) {
+    return scene.add_child<InfoDisplay>();
+}
+
+}  // namespace game
