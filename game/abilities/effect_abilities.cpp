@@ -8,9 +8,9 @@
 
 #include "engine/core/task.h"
 #include "engine/core/wait.h"
-#include "game/abilities/ability_families.h"
 #include "game/abilities/effect_ability_parts.h"
 #include "game/effects/tiger_push.h"
+#include "game/events/ability_families.h"
 #include "game/rules/score_share.h"
 #include "game/run/game_manager.h"
 #include "game/services/achievement_manager.h"

@@ -15,9 +15,9 @@
 
 #include "engine/core/random.h"
 #include "engine/core/wait.h"
-#include "game/abilities/ability_families.h"
 #include "game/effects/dice_pop.h"
 #include "game/effects/zap_line.h"
+#include "game/events/ability_families.h"
 #include "game/events/event_manager.h"
 #include "game/run/game_manager.h"
 #include "game/run/player_info.h"
