@@ -9,7 +9,6 @@
 #include "engine/core/task.h"
 #include "engine/core/wait.h"
 #include "game/abilities/effect_ability_parts.h"
-#include "game/effects/tiger_push.h"
 #include "game/events/ability_families.h"
 #include "game/rules/score_share.h"
 #include "game/run/game_manager.h"
@@ -227,8 +226,7 @@ const AbilityTable<Pocketing>& pocket_effect_abilities() {
              }},
             {"TIGER",
              [](Ability<Pocketing>& a) {
-                 if (auto* tiger = EffectManager::get().spawn_as<TigerPush>("tiger", {}))
-                     tiger->set_strength(3.0f * static_cast<float>(a.level));
+                 a.game.moves.tiger_push(3.0f * static_cast<float>(a.level));
                  AchievementManager::get().on_tiger_triggered();
              }},
             {"TOMATO",
