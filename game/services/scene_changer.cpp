@@ -26,7 +26,7 @@ engine::Task<> SceneChanger::_covered_transition(Scene scene) {
     transitioning = true;
     TutorialManager::get().cancel();
     cover_changed.emit(true);
-    UIManager::get().supress(TRANSITION_HOVER_SUPPRESS_TIME);
+    UIManager::get().suppress(TRANSITION_HOVER_SUPPRESS_TIME);
     _hover.IS_HOVER_SUPPRESSED = true;
     co_await engine::wait_unpaused(TRANSITION_TIME);
     UIManager::get().instant_close_all();
