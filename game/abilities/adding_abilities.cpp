@@ -13,6 +13,7 @@
 #include "game/run/game_manager.h"
 #include "game/run/player_info.h"
 #include "game/services/ball_database.h"
+#include "game/shop/shop_manager.h"
 
 namespace game {
 
@@ -46,6 +47,24 @@ void send_balls(Ability<Pocketing>& a, const std::string& id, int count, int64_t
 Vec2 from_ball(Ability<Pocketing>& a) {
     Ball* self = own_ball(a);
     return self ? self->position() : a.payload.position;
+}
+
+/// From `score` to twice it, one time in two as a buff of a random ball, the other as the score of
+/// a new common ball of the sets on offer.
+void gift_effect(GameManager& game, int64_t score, Vec2 effect_position) {
+    engine::Random& rng = engine::Random::shared();
+    const int64_t value = rng.randi_range(score, 2 * score);
+    if (rng.randi_below(2) == 0) {
+        game.buffs.upgrade_number(value, effect_position, false, nullptr, "gift");
+        return;
+    }
+    BallDatabase::BallDraw draw;
+    draw.rarities = {RARITY::COMMON};
+    draw.required_sets = game.shop.sets_offered;
+    BallResourcePtr data = BallDatabase::get().get_random_ball(draw);
+    if (!data) return;
+    game.spawner.spawn_ball_from_data_wisp(
+        {.data = data, .level = 1, .from = effect_position, .look = "gift", .score = value});
 }
 
 template <class P>
@@ -138,7 +157,7 @@ void add_adding_abilities(AbilityTable<Pocketing>& table) {
     table.set("GALAXY", [](Ability<Pocketing>& a) { send_balls(a, "STAR_SYSTEM", a.level); });
     table.set("GIFT", [](Ability<Pocketing>& a) {
         a.game.spawn_effect("bauble", a.payload.position);
-        a.game.specials.gift_effect(a.item.get_score(), a.payload.position);
+        gift_effect(a.game, a.item.get_score(), a.payload.position);
     });
     table.set("JELLYFISH", [](Ability<Pocketing>& a) {
         if (Ball* self = own_ball(a))

@@ -1,21 +1,26 @@
 // Pocket abilities (an item's own pocketing) and placement abilities (its arrival on the table)
-// that change what is already there: scores, statuses, motion, pockets, money and shots. The
-// abilities that add balls and pickups join the same two tables from adding_abilities.cpp.
+// that change what is already there: scores, statuses, motion, pockets, money and shots, with
+// the composite effects of single items (the planets and the sun acting on star balls, the
+// skull, the keys, the reaper, the candles, the meatball, the cheese). The abilities that add
+// balls and pickups join the same two tables from adding_abilities.cpp.
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "engine/core/random.h"
 #include "engine/core/task.h"
 #include "engine/core/wait.h"
-#include "game/abilities/ability_families.h"
 #include "game/abilities/effect_ability_parts.h"
-#include "game/effects/tiger_push.h"
+#include "game/effects/constellation.h"
+#include "game/events/ability_families.h"
 #include "game/rules/score_share.h"
 #include "game/run/game_manager.h"
 #include "game/services/achievement_manager.h"
 #include "game/services/effect_manager.h"
 #include "game/table/pocket.h"
+#include "game/table/table.h"
+#include "game/utils/math_utils.h"
 
 namespace game {
 
@@ -69,6 +74,168 @@ void ooze(Ability<P>& a) {
     self->upgrade(rules::ceil_score(static_cast<double>(self->get_score()) * 0.2 * a.level));
 }
 
+/// Candles past this many in a round draw nothing more of the figure.
+constexpr int MAX_CANDLES = 5;
+
+std::vector<Ball*> first(std::vector<Ball*> balls, int count) {
+    if (static_cast<int>(balls.size()) > count)
+        balls.resize(static_cast<size_t>(std::max(0, count)));
+    return balls;
+}
+
+std::vector<Ball*> shuffled(std::vector<Ball*> balls) {
+    engine::Random::shared().shuffle(balls);
+    return balls;
+}
+
+// --- the planets and the stars -------------------------------------------------------------------
+
+void mercury_effect(GameManager& game, int level, Vec2 effect_position) {
+    for (Ball* star : first(shuffled(game.queries.get_active_stars()), 2 * level))
+        game.moves.shoot_specific(effect_position, star, 1.0f, 1);
+}
+
+void venus_effect(GameManager& game, int level, Vec2 effect_position) {
+    for (Ball* star : game.queries.get_active_stars())
+        game.buffs.buff_specific(effect_position, star, false, 2 * level);
+}
+
+/// The `level` non-star balls nearest the source (the source too, when it is still on the table)
+/// become stars.
+void earth_effect(GameManager& game, const Ball& source, int level, Vec2 effect_position) {
+    for (Ball* ball :
+         first(game.queries.get_balls_by_distance(source.position(), {.requires_non_star = true}),
+               level))
+        game.buffs.give_star(ball, effect_position);
+}
+
+void mars_effect(GameManager& game, int level, Vec2 effect_position) {
+    for (Ball* star : first(shuffled(game.queries.get_active_stars()), level))
+        game.buffs.burn_specific(effect_position, star, 1);
+}
+
+void jupiter_effect(GameManager& game, int level, Vec2 effect_position) {
+    for (Ball* star : first(game.queries.get_active_stars(), 2 * level))
+        game.buffs.heavy_specific(effect_position, star, 3);
+}
+
+void pluto_effect(GameManager& game, int level, Vec2 effect_position) {
+    for (Ball* star : first(game.queries.get_active_stars(), 2 * level))
+        game.buffs.light_specific(effect_position, star, 1);
+}
+
+void neptune_effect(GameManager& game, int level, Vec2 effect_position) {
+    std::vector<Ball*> open = game.queries.get_active_stars();
+    std::erase_if(open, [](Ball* star) { return star->is_shielded(); });
+    for (Ball* star : first(open, level)) game.buffs.shield_specific(effect_position, star);
+}
+
+void saturn_effect(GameManager& game, int level, Vec2 effect_position) {
+    std::vector<Ball*> stars = game.queries.get_active_stars();
+    if (Ball* const* star = engine::Random::shared().pick(stars))
+        game.spawns.split_specific(effect_position, **star, 0, 0.2f * static_cast<float>(level));
+}
+
+void uranus_effect(GameManager& game, int level, Vec2 effect_position) {
+    std::vector<Ball*> stars = game.queries.get_active_stars();
+    if (Ball* const* star = engine::Random::shared().pick(stars))
+        game.buffs.lock_specific(effect_position, *star, 4 * level);
+}
+
+void sun_effect(GameManager& game, int level, Vec2 effect_position) {
+    for (Ball* ball : game.table_balls.get_active_balls())
+        if (ball->is_alive() && (ball->has_tag("TAG_PLANET") || ball->has_tag("TAG_PLANET?")))
+            game.buffs.give_star(ball, effect_position, level);
+}
+
+/// The nearest ball to the position, never shielded before, takes a shield and `level`.
+void skull_effect(GameManager& game, const Ball* source, int level, Vec2 effect_position) {
+    if (Ball* ball = game.queries.get_closest_ball(effect_position, source, true))
+        game.buffs.give_shield(ball, effect_position, level);
+}
+
+/// The `amount` stars nearest `position` add their scores to the round at once.
+void score_closest_stars(GameManager& game, int amount, Vec2 position) {
+    std::vector<Ball*> stars =
+        first(game.queries.get_balls_by_distance(position, {.requires_star = true}), amount);
+    for (Ball* star : stars) {
+        star->flash();
+        game.scoring.add_score(
+            {.amount = star->get_score(), .location = star->position(), .source_ball = star});
+    }
+    AchievementManager::get().on_stars_scored(static_cast<int>(stars.size()));
+    if (stars.empty()) return;
+    if (auto* lines = EffectManager::get().spawn_as<Constellation>("constellation", {})) {
+        std::vector<Vec2> points = {position};
+        for (Ball* star : stars) points.push_back(star->position());
+        lines->set_points(points);
+    }
+    game.play_sound("star_ball");
+}
+
+// --- locks ---------------------------------------------------------------------------------------
+
+void unlock_locked_and_buff(GameManager& game, int64_t amount, Vec2 effect_position, int count) {
+    std::vector<Ball*> locked = game.table_balls.get_active_balls();
+    std::erase_if(locked, [](Ball* ball) { return !ball->is_alive() || !ball->is_locked(); });
+    for (Ball* ball : first(shuffled(locked), count))
+        game.buffs.unlock_specific(effect_position, ball, amount, "");
+}
+
+void unlock_all(GameManager& game, Vec2 effect_position) {
+    std::vector<Ball*> locked = game.table_balls.get_active_balls();
+    std::erase_if(locked, [](Ball* ball) { return !ball->is_alive() || !ball->is_locked(); });
+    for (Ball* ball : shuffled(locked)) game.buffs.unlock_specific(effect_position, ball, 0, "");
+}
+
+// --- the rest ------------------------------------------------------------------------------------
+
+/// The ball the source last touched is pulled to the position for `level` seconds.
+void reaper_effect(const Ball& source, int level, Vec2 effect_position) {
+    Ball* last = source.ball_contacts().last_collided_ball.get();
+    if (last && last->is_alive()) last->pull_towards(effect_position, level);
+}
+
+/// One candle more this round, while fewer than `MAX_CANDLES` were pocketed: a stroke more of the
+/// table's figure, whose completion starts the ritual.
+void pocket_candle(GameManager& game, int strength) {
+    RoundState& round = game.round;
+    if (round.candles_pocketed >= MAX_CANDLES) return;
+    ++round.candles_pocketed;
+    round.ritual_strength += strength;
+    game.table.increase_pentagram();
+}
+
+/// ceil(score x level x 0.5) cut into random whole parts, one per active ball.
+void meatball_effect(GameManager& game, int64_t score, Vec2 position, int level) {
+    const double total =
+        static_cast<double>(rules::ceil_score(static_cast<double>(score) * level * 0.5));
+    std::vector<Ball*> targets = game.table_balls.get_active_balls();
+    std::erase_if(targets, [](Ball* ball) { return !ball->is_alive(); });
+    if (targets.empty()) return;
+    const std::vector<double> parts =
+        MathUtils::divide_into_random_parts(total, static_cast<int>(targets.size()));
+    for (size_t i = 0; i < targets.size() && i < parts.size(); ++i)
+        if (parts[i] > 0)
+            game.buffs.buff_specific(position, targets[i], false, static_cast<int64_t>(parts[i]));
+}
+
+/// Every ball of the round gains `level`, then the scores pass one place along a random order.
+void shuffle_scores(GameManager& game, int level) {
+    std::vector<Ball*> balls = TableBalls::live(game.table_balls.balls);
+    std::erase_if(balls, [](Ball* ball) { return !ball->is_alive(); });
+    if (balls.empty()) return;
+    std::vector<engine::Handle<Ball>> order(balls.begin(), balls.end());
+    for (Ball* ball : balls) ball->upgrade(level);
+    engine::Random::shared().shuffle(order);
+    // A gain above may have answered by freeing a ball: those that went keep out of the turn.
+    std::erase_if(order, [](const engine::Handle<Ball>& ball) { return !ball; });
+    if (order.empty()) return;
+    const int64_t first_score = order.front()->get_score();
+    for (size_t i = 0; i + 1 < order.size(); ++i) order[i]->set_score(order[i + 1]->get_score());
+    order.back()->set_score(first_score);
+}
+
 }  // namespace
 
 const AbilityTable<Pocketing>& pocket_effect_abilities() {
@@ -96,19 +263,19 @@ const AbilityTable<Pocketing>& pocket_effect_abilities() {
                  a.game.pocket_buffs.shield_random_pocket(a.level, a.payload.position);
              }},
             {"BUTTERFLY", [](Ability<Pocketing>& a) { upgrade_all_by_level(a, "rainbow"); }},
-            {"CANDLE", [](Ability<Pocketing>& a) { a.game.specials.pocket_candle(a.level); }},
+            {"CANDLE", [](Ability<Pocketing>& a) { pocket_candle(a.game, a.level); }},
             {"CAT",
              [](Ability<Pocketing>& a) {
                  a.game.play_sound("cat_ball");
                  a.game.moves.nudge_random(2 * a.level, a.payload.position, true);
              }},
-            {"CHEESE", [](Ability<Pocketing>& a) { a.game.specials.shuffle_scores(a.level); }},
+            {"CHEESE", [](Ability<Pocketing>& a) { shuffle_scores(a.game, a.level); }},
             {"CONVEYOR",
              [](Ability<Pocketing>& a) { a.game.moves.shoot_all_random(0.2f * a.level); }},
             {"EARTH",
              [](Ability<Pocketing>& a) {
                  if (Ball* self = own_ball(a))
-                     a.game.specials.earth_effect(*self, a.level, a.payload.position);
+                     earth_effect(a.game, *self, a.level, a.payload.position);
              }},
             {"EGG-TIMER",
              [](Ability<Pocketing>& a) {
@@ -119,8 +286,7 @@ const AbilityTable<Pocketing>& pocket_effect_abilities() {
                  for (size_t i = 0; i < count; ++i)
                      a.game.moves.nudge_specific(from, others[i], 2.0f * a.level);
              }},
-            {"FRIDGE",
-             [](Ability<Pocketing>& a) { a.game.specials.unlock_all(a.payload.position); }},
+            {"FRIDGE", [](Ability<Pocketing>& a) { unlock_all(a.game, a.payload.position); }},
             {"FROG",
              [](Ability<Pocketing>& a) {
                  if (Ball* self = own_ball(a))
@@ -145,12 +311,10 @@ const AbilityTable<Pocketing>& pocket_effect_abilities() {
                              *next, 0.0, taken + 2 * a.level, a.payload.position);
              }},
             {"JUPITER",
-             [](Ability<Pocketing>& a) {
-                 a.game.specials.jupiter_effect(a.level, a.payload.position);
-             }},
+             [](Ability<Pocketing>& a) { jupiter_effect(a.game, a.level, a.payload.position); }},
             {"KEYRING",
              [](Ability<Pocketing>& a) {
-                 a.game.specials.unlock_locked_and_buff(a.level, a.payload.position, a.level, "");
+                 unlock_locked_and_buff(a.game, a.level, a.payload.position, a.level);
              }},
             {"LICH",
              [](Ability<Pocketing>& a) {
@@ -163,26 +327,20 @@ const AbilityTable<Pocketing>& pocket_effect_abilities() {
                      a.game.buffs.buff_specific(a.payload.position, log, false, 3 * a.level);
              }},
             {"MARS",
-             [](Ability<Pocketing>& a) {
-                 a.game.specials.mars_effect(a.level, a.payload.position);
-             }},
+             [](Ability<Pocketing>& a) { mars_effect(a.game, a.level, a.payload.position); }},
             {"MEATBALL",
              [](Ability<Pocketing>& a) {
-                 a.game.specials.meatball_effect(a.item.get_score(), a.payload.position, a.level);
+                 meatball_effect(a.game, a.item.get_score(), a.payload.position, a.level);
              }},
             {"MERCURY",
-             [](Ability<Pocketing>& a) {
-                 a.game.specials.mercury_effect(a.level, a.payload.position);
-             }},
+             [](Ability<Pocketing>& a) { mercury_effect(a.game, a.level, a.payload.position); }},
             {"MUSHROOM",
              [](Ability<Pocketing>& a) {
                  a.game.buffs.upgrade_closest(a.item.get_score(), a.payload.position, false,
                                               own_ball(a), "mushroom");
              }},
             {"NEPTUNE",
-             [](Ability<Pocketing>& a) {
-                 a.game.specials.neptune_effect(a.level, a.payload.position);
-             }},
+             [](Ability<Pocketing>& a) { neptune_effect(a.game, a.level, a.payload.position); }},
             {"OOZE", [](Ability<Pocketing>& a) { ooze(a); }},
             {"PANTS",
              [](Ability<Pocketing>& a) {
@@ -190,9 +348,7 @@ const AbilityTable<Pocketing>& pocket_effect_abilities() {
                                                                     a.payload.position);
              }},
             {"PLUTO",
-             [](Ability<Pocketing>& a) {
-                 a.game.specials.pluto_effect(a.level, a.payload.position);
-             }},
+             [](Ability<Pocketing>& a) { pluto_effect(a.game, a.level, a.payload.position); }},
             {"RAINBOW", [](Ability<Pocketing>& a) { rainbow(a); }},
             {"RAT-KING",
              [](Ability<Pocketing>& a) {
@@ -204,22 +360,19 @@ const AbilityTable<Pocketing>& pocket_effect_abilities() {
                  // The stand-in pocket of an ability's pocketing takes no multiplier.
                  if (!a.payload.stand_in)
                      if (Pocket* pocket = a.payload.pocket.get()) pocket->add_multiplier(1.0);
-                 if (Ball* self = own_ball(a))
-                     a.game.specials.reaper_effect(*self, a.level, a.payload.position);
+                 if (Ball* self = own_ball(a)) reaper_effect(*self, a.level, a.payload.position);
              }},
             {"RED-APPLE", NO_ABILITY},
             {"SATURN",
-             [](Ability<Pocketing>& a) {
-                 a.game.specials.saturn_effect(a.level, a.payload.position);
-             }},
+             [](Ability<Pocketing>& a) { saturn_effect(a.game, a.level, a.payload.position); }},
             {"SKULL",
              [](Ability<Pocketing>& a) {
-                 a.game.specials.skull_effect(own_ball(a), a.level, a.payload.position);
+                 skull_effect(a.game, own_ball(a), a.level, a.payload.position);
              }},
             {"SMILEY", [](Ability<Pocketing>& a) { a.game.scoring.gain_shots(a.level); }},
             {"STAR",
              [](Ability<Pocketing>& a) {
-                 a.game.specials.score_closest_stars(2 * a.level, a.payload.position);
+                 score_closest_stars(a.game, 2 * a.level, a.payload.position);
              }},
             {"SUPERNOVA",
              [](Ability<Pocketing>& a) {
@@ -227,8 +380,7 @@ const AbilityTable<Pocketing>& pocket_effect_abilities() {
              }},
             {"TIGER",
              [](Ability<Pocketing>& a) {
-                 if (auto* tiger = EffectManager::get().spawn_as<TigerPush>("tiger", {}))
-                     tiger->set_strength(3.0f * static_cast<float>(a.level));
+                 a.game.moves.tiger_push(3.0f * static_cast<float>(a.level));
                  AchievementManager::get().on_tiger_triggered();
              }},
             {"TOMATO",
@@ -243,13 +395,9 @@ const AbilityTable<Pocketing>& pocket_effect_abilities() {
                  a.game.moves.tornado(0.3f + 0.3f * static_cast<float>(a.item.get_effect_level()));
              }},
             {"URANUS",
-             [](Ability<Pocketing>& a) {
-                 a.game.specials.uranus_effect(a.level, a.payload.position);
-             }},
+             [](Ability<Pocketing>& a) { uranus_effect(a.game, a.level, a.payload.position); }},
             {"VENUS",
-             [](Ability<Pocketing>& a) {
-                 a.game.specials.venus_effect(a.level, a.payload.position);
-             }},
+             [](Ability<Pocketing>& a) { venus_effect(a.game, a.level, a.payload.position); }},
             {"WHEEL",
              [](Ability<Pocketing>& a) {
                  a.game.moves.shoot_random(a.level, a.payload.position, 1);
@@ -328,7 +476,7 @@ const AbilityTable<Placement>& spawn_effect_abilities() {
              }},
             {"STARMAP",
              [](Ability<Placement>& a) { a.game.buffs.star_south(a.level, a.position); }},
-            {"SUN", [](Ability<Placement>& a) { a.game.specials.sun_effect(a.level, a.position); }},
+            {"SUN", [](Ability<Placement>& a) { sun_effect(a.game, a.level, a.position); }},
             {"TAKOYAKI",
              [](Ability<Placement>& a) {
                  if (Ball* self = own_ball(a)) self->try_flame();

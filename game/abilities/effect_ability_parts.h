@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/math.h"
-#include "game/abilities/ability_table.h"
+#include "game/events/ability_table.h"
 #include "game/events/event_payloads.h"
 #include "game/run/spawner.h"
 #include "game/table/ball.h"

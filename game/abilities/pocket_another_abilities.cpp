@@ -15,9 +15,9 @@
 
 #include "engine/core/random.h"
 #include "engine/core/wait.h"
-#include "game/abilities/ability_families.h"
 #include "game/effects/dice_pop.h"
 #include "game/effects/zap_line.h"
+#include "game/events/ability_families.h"
 #include "game/events/event_manager.h"
 #include "game/run/game_manager.h"
 #include "game/run/player_info.h"
@@ -130,18 +130,6 @@ std::vector<Ball*> others(Another& a) {
     const Ball* self = self_ball(a);
     std::erase_if(out, [self](Ball* b) { return b == self || !b->is_alive(); });
     return out;
-}
-
-void trigger_random_pocket_effects(Another& a, int amount) {
-    std::vector<Ball*> candidates = others(a);
-    std::erase_if(candidates, [&a](Ball* b) {
-        return !has_pocket_ability(a.events, *b->ball_item()) || b->has_id("SUPERNOVA");
-    });
-    engine::Random::shared().shuffle(candidates);
-    candidates.resize(std::min(candidates.size(), static_cast<size_t>(amount)));
-    std::vector<engine::Handle<Ball>> chosen(candidates.begin(), candidates.end());
-    for (const auto& ball : chosen)
-        if (Ball* b = ball.get()) a.events.run_event_on_ball(event::POCKET, *b);
 }
 
 void trigger_all_pocket_effects(Another& a) {
@@ -384,7 +372,8 @@ void add_immediate(AbilityTable<Pocketing>& t) {
             self->upgrade(ceil_of(a.level / 5.0 * static_cast<double>(pocketed_score(a.payload))));
     });
     t.set("PUMPKIN_PIE", [](Another& a) {
-        if (pocketed_has(a.payload, "JACK-O-LANTERN")) trigger_random_pocket_effects(a, 1);
+        if (pocketed_has(a.payload, "JACK-O-LANTERN"))
+            a.game.specials.trigger_random_pocket_effects(self_ball(a), 1);
     });
     t.set("PUZZLEBALL", [](Another& a) { a.game.buffs.puzzlebox_effect(a.level, a.position); });
     t.set("RAT-KING", [](Another& a) {

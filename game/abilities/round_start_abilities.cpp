@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "game/abilities/ability_families.h"
+#include "game/events/ability_families.h"
 #include "game/events/event_manager.h"
 #include "game/run/game_manager.h"
 #include "game/services/ball_database.h"

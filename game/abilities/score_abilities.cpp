@@ -9,8 +9,9 @@
 #include "engine/core/random.h"
 #include "engine/core/task.h"
 #include "engine/core/wait.h"
-#include "game/abilities/ability_families.h"
 #include "game/abilities/effect_ability_parts.h"
+#include "game/effects/tiger_push.h"
+#include "game/events/ability_families.h"
 #include "game/rules/score_share.h"
 #include "game/run/game_manager.h"
 #include "game/services/achievement_manager.h"
@@ -260,7 +261,7 @@ const AbilityTable<NoPayload>& round_end_abilities() {
         {"TIGER-ROLL",
          [](Ability<NoPayload>& a) {
              a.game.delay_round_end(3.0);
-             a.game.spawn_effect("tiger", {});
+             a.game.moves.tiger_push(TigerPush::DEFAULT_STRENGTH);
              a.self.flash();
          }},
     };

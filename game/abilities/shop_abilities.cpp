@@ -1,7 +1,7 @@
 // Abilities on shop events: rerolls, buying, selling and upgrades. Their listeners are the balls
 // of the player's build in the shop (shop balls), whose upgrades change the stored item for good.
 
-#include "game/abilities/ability_families.h"
+#include "game/events/ability_families.h"
 #include "game/run/game_manager.h"
 #include "game/services/audio_manager.h"
 #include "game/shop/shop_ball.h"

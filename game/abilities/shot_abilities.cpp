@@ -1,8 +1,8 @@
 // Abilities on shots, dice rolls and candy. The snacks among them keep a count for the round,
 // which the cubes holder clears at every round's set-up.
 
-#include "game/abilities/ability_families.h"
 #include "game/abilities/effect_ability_parts.h"
+#include "game/events/ability_families.h"
 #include "game/run/game_manager.h"
 #include "game/table/ball.h"
 #include "game/table/passive_item.h"

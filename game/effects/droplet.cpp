@@ -7,8 +7,9 @@
 #include "engine/core/random.h"
 #include "engine/physics/physics_area.h"
 #include "engine/render/renderer.h"
+#include "game/effects/droplet_host.h"
 #include "game/events/event_manager.h"
-#include "game/run/game_manager.h"
+#include "game/services/audio_manager.h"
 #include "game/table/ball.h"
 #include "game/table/player_ball.h"
 #include "game/table/table_text.h"
@@ -37,8 +38,8 @@ bool has_card(const Ball& ball) {
 
 }  // namespace
 
-Droplet::Droplet(GameManager& game, engine::PhysicsWorld& world)
-    : engine::Node2D("Droplet"), _game(game) {
+Droplet::Droplet(DropletHost& host, EventManager& events, engine::PhysicsWorld& world)
+    : engine::Node2D("Droplet"), host_(host), events_(events) {
     _area = &add_child<engine::PhysicsArea>(world, Vec2{}, SCENE_RADIUS, "Area2D");
     // Off until the spawn delay has run out.
     _area->set_collision_mask(0);
@@ -98,7 +99,7 @@ void Droplet::_refresh_flower() {
 void Droplet::remove() {
     if (_removed) return;
     _removed = true;
-    _game.pickups.remove_droplet(*this);
+    host_.remove_droplet(*this);
     set_visible(false);
     _area->set_collision_mask(0);
     queue_free();
@@ -135,29 +136,27 @@ void Droplet::_on_body_entered(engine::PhysicsBody2D* body) {
     if (!ball) return;
     engine::Handle<Ball> touched(ball);
     if (!_act_on(*ball)) return;
-    if (Ball* still = touched.get()) _game.events.run_event_on_ball(event::PICKUP_DROPLET, *still);
+    if (Ball* still = touched.get()) events_.run_event_on_ball(event::PICKUP_DROPLET, *still);
 }
 
 bool Droplet::_act_on(Ball& ball) {
     PlayerBall* cue = ball.is_cue_ball() ? dynamic_cast<PlayerBall*>(&ball) : nullptr;
     switch (droplet_type) {
         case FLOWER:
-            _game.play_sound("flowerbush_ball");
+            AudioManager::get().play("flowerbush_ball");
             if (has_card(ball)) {
                 remove();
-                _game.buffs.upgrade_specific_instant(ball, flower_power);
+                host_.upgrade_specific_instant(ball, flower_power);
             } else if (cue && cue->has_mod("PICK_UP_FLOWERS")) {
                 remove();
-                Vec2 at = get_global_position();
-                _game.buffs.send_wisp({.ball = _game.queries.get_closest_ball(at, nullptr)}, at,
-                                      {.buff_size = flower_power});
+                host_.send_flower_to_closest(get_global_position(), flower_power);
             }
             return true;
         case OIL: {
             ball.flash();
             Vec2 velocity = ball.linear_velocity();
             if ((cue && cue->just_respawned) || velocity.length_squared() == 0.0f) return false;
-            _game.moves.shoot_ball(ball, velocity.normalized(), OIL_STRENGTH);
+            host_.shoot_ball(ball, velocity.normalized(), OIL_STRENGTH);
             --charges;
             alpha = 0.85f * static_cast<float>(charges) / 3.0f;
             if (charges <= 0) remove();
@@ -186,8 +185,8 @@ bool Droplet::_act_on(Ball& ball) {
         case CANDY:
             if (cue) {
                 remove();
-                _game.pickups.pick_candy();
-                _game.pickups.spawn_candy();
+                host_.pick_candy();
+                host_.spawn_candy();
             }
             return true;
         default:

@@ -3,7 +3,8 @@
 // as score, an oil slick kicks a ball on along its way, a thorn brakes it, a launch pad catches a
 // ball and fires it off along its arrow, a flame sets a ball on fire, and a candy is collected by
 // the cue ball. It reacts to nothing for its first `spawn_delay` seconds while it grows in, and
-// every ball it acted on then runs "PICKUP-DROPLET".
+// every ball it acted on then runs "PICKUP-DROPLET". What its effect does to the run goes
+// through its host (see DropletHost).
 
 #include "engine/core/math.h"
 #include "engine/core/object.h"
@@ -20,7 +21,8 @@ class PhysicsWorld;
 namespace game {
 
 class Ball;
-class GameManager;
+class DropletHost;
+class EventManager;
 
 class Droplet : public engine::Node2D {
 public:
@@ -42,7 +44,7 @@ public:
     static constexpr float LAUNCH_DAMP = 100.0f;
     static constexpr float CATCH_SLOWDOWN = 0.1f;
 
-    Droplet(GameManager& game, engine::PhysicsWorld& world);
+    Droplet(DropletHost& host, EventManager& events, engine::PhysicsWorld& world);
 
     DROPLET_TYPE droplet_type = FLOWER;
     int charges = 1;
@@ -78,7 +80,8 @@ private:
     bool _act_on(Ball& ball);
     void _refresh_flower();
 
-    GameManager& _game;
+    DropletHost& host_;
+    EventManager& events_;
     engine::PhysicsArea* _area = nullptr;
     bool _removed = false;
     /// A launch pad caught a ball, which it holds until it fires or the ball leaves the table.

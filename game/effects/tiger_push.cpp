@@ -1,9 +1,6 @@
 #include "game/effects/tiger_push.h"
 
 #include "engine/render/renderer.h"
-#include "game/run/game_manager.h"
-#include "game/services/global.h"
-#include "game/table/ball.h"
 
 #include <array>
 
@@ -19,18 +16,11 @@ void TigerPush::_on_play() {
     _pushed = false;
 }
 
-void TigerPush::shoot_balls() {
-    GameManager* game = Global::get().gameManager.get();
-    if (!game) return;
-    for (Ball* ball : game->table_balls.get_active_balls())
-        if (ball->will_be_alive()) (void)ball->shoot_random(_strength);
-}
-
 void TigerPush::_animate(double t) {
     _t = t;
     if (!_pushed && t >= PUSH_TIME) {
         _pushed = true;
-        shoot_balls();
+        slashes_landed.emit(_strength);
     }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The tiger's roar: three claw slashes tear across the table and, as they land, every active
-// ball of the running game is shot in a random direction with the tiger's strength.
+// ball of the running game is shot in a random direction with the tiger's strength. The effect
+// only shows it: it tells the landing through `slashes_landed`, and the run shoots the balls.
 
+#include "engine/core/signal.h"
 #include "game/effects/effect.h"
 
 namespace game {
@@ -17,8 +19,9 @@ public:
 
     void set_strength(float strength) { _strength = strength; }
     float strength() const { return _strength; }
-    /// Shoots every active ball that will stay alive; nothing with no game running.
-    void shoot_balls();
+
+    /// The slashes land, once per play, with the strength to shoot the balls with.
+    engine::Signal<float> slashes_landed;
 
     double duration() const override { return LENGTH; }
     double showcase_time() const override { return 0.2; }

@@ -4,9 +4,10 @@
 // the table, or on a ball of the build in the shop. While it flies it is registered with Global's
 // registry, so the round waits for it.
 //
-// Created by the game's senders (`BuffWisps::send_wisp`): added as a child of the game, then
-// given its target, cargo, start position and look. It steps once per rendered frame and stands
-// still while the game is paused; it frees itself one second after it died.
+// Created by the game's senders (`BuffWisps::send_wisp`): given the run's landing, added as a
+// child of the game, then given its target, cargo, start position and look. It steps once per
+// rendered frame and stands still while the game is paused; it frees itself one second after it
+// died.
 
 #include "engine/core/math.h"
 #include "engine/core/object.h"
@@ -23,8 +24,8 @@
 namespace game {
 
 class Ball;
-class GameManager;
 class Pocket;
+class WispLanding;
 
 /// What a wisp flies to: a ball (gone once it is freed or not alive), a pocket, or a point.
 struct WispTarget {
@@ -35,7 +36,8 @@ struct WispTarget {
     std::optional<engine::Vec2> point{};
 };
 
-/// What a wisp applies on arrival; each flag adds one action, applied in a fixed order.
+/// What a wisp carries; each flag adds one action, which the run's landing applies on arrival in
+/// a fixed order (see WispLanding).
 struct WispCargo {
     /// Score added to the target ball last; 0 adds nothing.
     int64_t buff_size = 1;
@@ -129,6 +131,9 @@ public:
     void draw(engine::Renderer& renderer) override;
 
     void set_target(WispTarget new_target) { target = std::move(new_target); }
+    /// What its cargo does on a table ball or point, and where it retargets; without one the
+    /// wisp lands with no effect there.
+    void set_landing(WispLanding* landing) { landing_ = landing; }
     /// The look of a name (see WispLook); a name it does not know changes nothing.
     void set_effect(const std::string& name);
     void terminate() override;
@@ -154,7 +159,6 @@ public:
 protected:
     /// The arrival's actions on a target that is there; a pocket wisp has its own.
     virtual void _deliver();
-    GameManager* _game() const;
 
 private:
     void process(double delta) override;
@@ -162,11 +166,8 @@ private:
     bool _target_gone() const;
     void _home(double delta);
     void _update_tail(double delta);
-    void _apply_to_ball(Ball& ball);
-    void _spawn_at(engine::Vec2 at);
-    /// False when a passive copy found every spot taken: the arrival ends.
-    bool _spawn_copy_at(engine::Vec2 at);
 
+    WispLanding* landing_ = nullptr;
     float _scale = 0.0f;
     float _angle = 0.0f;
     engine::Color _tint = engine::Color::white();

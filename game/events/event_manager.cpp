@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
-#include "game/run/game_manager.h"
 
 namespace game {
 
-EventManager::EventManager(GameManager& game) : engine::Node("EventManager"), game_(game) {
+EventManager::EventManager(GameManager& game, std::function<bool()> events_blocked)
+    : engine::Node("EventManager"), game_(game), events_blocked_(std::move(events_blocked)) {
     queue_.resize(EVENT_QUEUE_CAPACITY);
     std::apply(
         [this](const auto&... events) {
@@ -23,7 +23,7 @@ EventManager::~EventManager() = default;
 // --- queries -------------------------------------------------------------------------------------
 
 bool EventManager::are_events_blocked() const {
-    return game_.scoring.game_broken() || (game_.round.events_blocked && !game_.round.in_shop);
+    return events_blocked_();
 }
 
 bool EventManager::item_listens_to(const EventInfo& event, const BallItem& item) const {

@@ -11,6 +11,7 @@
 // broadcast whose table has an entry for one of its item's ids.
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -21,8 +22,8 @@
 #include "engine/core/signal.h"
 #include "engine/core/task.h"
 #include "engine/core/wait.h"
-#include "game/abilities/ability_table.h"
 #include "game/data/ball_item.h"
+#include "game/events/ability_table.h"
 #include "game/events/event_listener.h"
 #include "game/events/events.h"
 #include "game/events/listener_handle.h"
@@ -45,8 +46,10 @@ public:
         int side;
     };
 
-    /// The game its abilities act through; its state also decides when events are blocked.
-    explicit EventManager(GameManager& game);
+    /// The game its abilities act through, which it only hands on to them, and the run's rule
+    /// for when events are blocked, asked before each delivery (the run stands above the event
+    /// system, so it tells it rather than being read).
+    EventManager(GameManager& game, std::function<bool()> events_blocked);
     ~EventManager() override;
 
     // --- raising events --------------------------------------------------------------------------
@@ -125,6 +128,7 @@ private:
     }
 
     GameManager& game_;
+    std::function<bool()> events_blocked_;
     std::array<Slots, event::ALL.size()> lists_;
     std::array<const AbilityIds*, event::ALL.size()> tables_{};
     std::vector<QueuedEvent> queue_;

@@ -7,7 +7,7 @@
 #include <string>
 #include <tuple>
 
-#include "game/abilities/ability_families.h"
+#include "game/events/ability_families.h"
 #include "game/events/event.h"
 #include "game/events/event_listener.h"
 #include "game/events/event_payloads.h"

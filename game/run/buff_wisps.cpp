@@ -18,6 +18,7 @@ using WEIGHT = BallItem::WEIGHT_LEVEL;
 
 Wisp* BuffWisps::_join(std::unique_ptr<Wisp> made, const WispTarget& target, Vec2 from,
                        const std::string& look) {
+    made->set_landing(&arrival_);
     Wisp& wisp = _game.add_child(std::move(made));
     if (wisp.is_queued_for_deletion()) return nullptr;
     wisp.set_target(target);

@@ -1,10 +1,12 @@
 #pragma once
 // How abilities raise the score of table balls and give them statuses: almost every operation
 // sends one wisp per target from the ability's effect position, and the change lands when the
-// wisp arrives (see Wisp). The senders choose targets and fill the cargo; they keep no state.
+// wisp arrives (see Wisp). The senders choose targets and fill the cargo, and hand every wisp
+// the run's landing (WispArrival); they keep no state.
 
 #include "engine/core/math.h"
 #include "game/effects/pocket_wisp.h"
+#include "game/run/wisp_arrival.h"
 
 #include <cstdint>
 #include <memory>
@@ -118,6 +120,7 @@ private:
     void _status(Ball* ball, engine::Vec2 from, WispCargo cargo, const std::string& look = "");
 
     GameManager& _game;
+    WispArrival arrival_{_game};
 };
 
 }  // namespace game

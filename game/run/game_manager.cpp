@@ -42,7 +42,9 @@ GameManager::GameManager()
     : engine::Node2D("Game"),
       world(std::make_unique<engine::PhysicsWorld>()),
       player_info(add_child<PlayerInfo>()),
-      events(add_child<EventManager>(*this)),
+      events(add_child<EventManager>(
+          *this,
+          [this] { return scoring.game_broken() || (round.events_blocked && !round.in_shop); })),
       balls_node(add_child<engine::Node>("Balls")),
       cursed_balls(add_child<CursedBallsManager>(player_info, events)),
       shop(add_child<ShopManager>(*this)),

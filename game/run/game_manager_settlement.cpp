@@ -270,7 +270,7 @@ void GameManager::open_shop(bool is_win) {
     Global::get().hover.clear_hovered_item();
     shop.open_shop(counters.level_number, is_win);
     play_sound("slide");
-    UIManager::get().supress(0.5);
+    UIManager::get().suppress(0.5);
 }
 
 void GameManager::leave_shop() {
@@ -279,7 +279,7 @@ void GameManager::leave_shop() {
     shop.close_shop();
     events.deregister_shop_balls();
     play_sound("slide");
-    UIManager::get().supress(0.5);
+    UIManager::get().suppress(0.5);
 }
 
 }  // namespace game

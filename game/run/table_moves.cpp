@@ -4,6 +4,7 @@
 
 #include "engine/core/random.h"
 #include "game/effects/conveyor.h"
+#include "game/effects/tiger_push.h"
 #include "game/effects/wisp.h"
 #include "game/run/game_manager.h"
 #include "game/services/effect_manager.h"
@@ -130,6 +131,16 @@ void TableMoves::tornado(float strength) {
     for (Ball* ball : _game.table_balls.get_active_balls_include_untargetable())
         if (!ball->has_tag("PLAYER") && ball->is_alive())
             (void)ball->shoot_dir(-ball->position(), strength);
+}
+
+void TableMoves::tiger_push(float strength) {
+    auto* tiger = EffectManager::get().spawn_as<TigerPush>("tiger", {});
+    if (!tiger) return;
+    tiger->set_strength(strength);
+    tiger->slashes_landed.connect_once(&_game, [this](float push) {
+        for (Ball* ball : _game.table_balls.get_active_balls())
+            if (ball->will_be_alive()) (void)ball->shoot_random(push);
+    });
 }
 
 void TableMoves::boom(Ball& ball_source, float distance, float strength) {

@@ -67,6 +67,9 @@ public:
     void shoot_all_random(float force);
     /// Every active ball but the cue ball is shot toward the table's centre.
     void tornado(float strength = 1.0f);
+    /// The tiger's roar: as its slashes land, every active ball that will stay alive is shot at
+    /// random with `strength`.
+    void tiger_push(float strength);
     /// An explosion around `ball_source`, scaled by its item's level.
     void boom(Ball& ball_source, float distance = BOOM_DISTANCE, float strength = 1.0f);
     void boom_pos(engine::Vec2 pos, float distance = BOOM_DISTANCE, float strength = 1.0f);

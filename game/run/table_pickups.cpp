@@ -34,7 +34,7 @@ std::vector<Droplet*> TablePickups::get_flowers() const {
 
 Droplet& TablePickups::_place(Droplet::DROPLET_TYPE type, std::optional<Vec2> at) {
     Vec2 pos = at ? *at : _game.spawner.get_random_free_position();
-    Droplet& drop = _game.balls_node.add_child<Droplet>(_game, *_game.world);
+    Droplet& drop = _game.balls_node.add_child<Droplet>(*this, _game.events, *_game.world);
     drop.set_position(pos);
     drop.set_type(type);
     // Handles of droplets freed with the last round's table go with them.
@@ -151,6 +151,19 @@ void TablePickups::remove_droplet(Droplet& drop) {
     if (found == droplets.end()) return;
     droplets.erase(found);
     if (drop.droplet_type == Droplet::FLOWER) --_game.spawner.flower_count;
+}
+
+void TablePickups::upgrade_specific_instant(Ball& ball, int64_t amount) {
+    _game.buffs.upgrade_specific_instant(ball, amount);
+}
+
+void TablePickups::send_flower_to_closest(Vec2 at, int64_t power) {
+    _game.buffs.send_wisp({.ball = _game.queries.get_closest_ball(at, nullptr)}, at,
+                          {.buff_size = power});
+}
+
+void TablePickups::shoot_ball(Ball& ball, Vec2 dir, float force) {
+    _game.moves.shoot_ball(ball, dir, force);
 }
 
 // --- holes ---------------------------------------------------------------------------------------

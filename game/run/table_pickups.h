@@ -2,12 +2,13 @@
 // What abilities leave on the cloth besides balls: droplets (flowers, oil, thorns, launch pads,
 // flames, candies) at free spots, and black holes, extra pockets with a higher multiplier. It
 // keeps the round's droplets and the flower limit, grows and spends flowers, and answers where
-// the nearest flower is. Droplets and holes are children of the balls' node, so clearing the
-// table frees them with the balls.
+// the nearest flower is, and it is its droplets' host. Droplets and holes are children of the
+// balls' node, so clearing the table frees them with the balls.
 
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "game/effects/droplet.h"
+#include "game/effects/droplet_host.h"
 
 #include <optional>
 #include <vector>
@@ -17,7 +18,7 @@ namespace game {
 class GameManager;
 class Pocket;
 
-class TablePickups {
+class TablePickups final : public DropletHost {
 public:
     static constexpr int FLOWER_LIMIT = 20;
     static constexpr int LOTUS_FLOWER_LIMIT = 5;
@@ -42,14 +43,14 @@ public:
     int flower_limit() const;
 
     // --- other droplets ------------------------------------------------------------------------
-    void spawn_candy();
-    void pick_candy();
+    void spawn_candy() override;
+    void pick_candy() override;
     void spawn_thorn();
     void spawn_oil();
     void spawn_flame();
     void spawn_launchpad();
     /// Forgets a removed droplet; a flower leaves the flower count.
-    void remove_droplet(Droplet& drop);
+    void remove_droplet(Droplet& drop) override;
 
     // --- holes ---------------------------------------------------------------------------------
     /// A black hole of multiplier `level` + 1 at a free spot; null in the shop or at the limit.
@@ -62,6 +63,9 @@ public:
     std::vector<engine::Handle<Droplet>> droplets;
 
 private:
+    void upgrade_specific_instant(Ball& ball, int64_t amount) override;
+    void send_flower_to_closest(engine::Vec2 at, int64_t power) override;
+    void shoot_ball(Ball& ball, engine::Vec2 dir, float force) override;
     Droplet& _place(Droplet::DROPLET_TYPE type, std::optional<engine::Vec2> at = std::nullopt);
 
     GameManager& _game;

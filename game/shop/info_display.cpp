@@ -166,7 +166,7 @@ void InfoDisplay::hide_info() {
 }
 
 bool InfoDisplay::suppressed() const {
-    return supress_timer > 0.0 || UIManager::get().is_suppressed();
+    return suppress_timer > 0.0 || UIManager::get().is_suppressed();
 }
 
 int InfoDisplay::shown_level() const {
@@ -366,7 +366,7 @@ void InfoDisplay::process(double delta) {
             }
         }
     }
-    if (supress_timer > 0.0) supress_timer -= delta;
+    if (suppress_timer > 0.0) suppress_timer -= delta;
 }
 
 }  // namespace game

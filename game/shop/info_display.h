@@ -51,7 +51,7 @@ public:
     void hide_info();
     /// Fills the card from its item afresh.
     void update();
-    void supress(double time) { supress_timer = time; }
+    void suppress(double time) { suppress_timer = time; }
     /// Its own timer, or the popup registry's (a popup registering, a scene change, the shop's
     /// slides), keeps it hidden.
     bool suppressed() const;
@@ -69,7 +69,7 @@ public:
     float scale_value = 0.0f;
     double delay = 0.0;
     int reposition_frames = 0;
-    double supress_timer = 0.0;
+    double suppress_timer = 0.0;
     bool showing_fake_level = false;
     int fake_level = 1;
     float zoom_comp = 1.0f;

@@ -400,7 +400,7 @@ std::optional<engine::Rect2> ShopManager::speech_rect() const {
 
 void ShopManager::set_state(ShopState new_state) {
     AudioManager::get().play("slide");
-    UIManager::get().supress(SUPPRESS_TIME);
+    UIManager::get().suppress(SUPPRESS_TIME);
     moving_time = SLIDE_TIME;
     state = new_state;
     switch (new_state) {

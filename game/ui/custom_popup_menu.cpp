@@ -123,7 +123,7 @@ bool CustomPopupMenu::open_menu(double extra_delay) {
     underlay_canvas->set_layer(LAYER_BASE + top + 1);
     _layer_number = top + 2;
     canvas->set_layer(LAYER_BASE + _layer_number);
-    ui.supress(OPEN_SUPPRESS_TIME);
+    ui.suppress(OPEN_SUPPRESS_TIME);
     AudioManager::get().play("slide");
     ui.update_pause();
     _focus_inside();

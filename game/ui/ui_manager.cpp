@@ -178,7 +178,7 @@ void UIManager::register_popup(CustomPopupMenu& popup) {
     std::erase_if(active_popups, [&](const auto& h) { return !h || h.get() == &popup; });
     active_popups.emplace_back(&popup);
     Global::get().hover.clear_hovered_item();
-    supress(REGISTER_SUPPRESS_TIME);
+    suppress(REGISTER_SUPPRESS_TIME);
 }
 
 void UIManager::deregister_popup(CustomPopupMenu& popup, bool notify) {
@@ -203,7 +203,7 @@ void UIManager::update_pause() {
     if (engine::SceneTree* tree = engine::SceneTree::current()) tree->set_paused(is_popup_open());
 }
 
-void UIManager::supress(double time) {
+void UIManager::suppress(double time) {
     engine::SceneTree* tree = engine::SceneTree::current();
     double now = tree ? tree->unpaused_time() : 0.0;
     _suppressed_until = now + time;

@@ -101,7 +101,7 @@ public:
     /// Pauses the game tree exactly while a popup is open.
     void update_pause();
     /// Keeps the hover cards hidden for `time` seconds of the tree's unpaused clock.
-    void supress(double time);
+    void suppress(double time);
     bool is_suppressed() const;
     void close_all();
     /// Closes every popup at once and drops the queued openers.

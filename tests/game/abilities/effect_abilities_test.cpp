@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/random.h"
 #include "game/effects/droplet.h"
 #include "game/services/global.h"
 #include "game/table/energy_ball.h"
@@ -273,6 +274,38 @@ TEST(PocketAbilities, ActOnStarsLocksShieldsAndOtherAbilities) {
          },
          [](Fx& f) { f.place("VENUS"); }},
     });
+}
+
+TEST(PocketAbilities, MercuryShootsTwiceItsLevelInStarsAtMost) {
+    for (auto [stars, want] : std::vector<std::pair<int, size_t>>{{3, 3}, {6, 4}}) {
+        SCOPED_TRACE(std::to_string(stars) + " stars");
+        Fx f(std::vector<std::string>{});
+        for (int i = 0; i < stars; ++i) f.place("8-BALL").set_star(true);
+        Ball& mercury = f.place("MERCURY", 2);
+        f.land();
+        f.pocket(mercury);
+        size_t most = 0;
+        for (int i = 0; i < 120; ++i) {
+            f.frames(1);
+            most = std::max(most, Global::get().wisps.active_wisps.size());
+        }
+        EXPECT_EQ(most, want);
+    }
+}
+
+TEST(PocketAbilities, TheSkullPassesOverABallWhoseShieldBroke) {
+    Fx f;
+    std::vector<engine::Handle<Ball>> balls;
+    for (Ball* ball : f.game->table_balls.get_active_balls()) balls.emplace_back(ball);
+    ASSERT_GE(balls.size(), 2u);
+    for (size_t i = 1; i < balls.size(); ++i) balls[i]->set_shield_broken(true);
+    Ball& skull = f.place("SKULL", 1);
+    f.land();
+    f.pocket(skull);
+    f.land();
+    ASSERT_TRUE(balls[0]);
+    EXPECT_TRUE(balls[0]->is_shielded()) << "the only ball never shielded";
+    for (size_t i = 1; i < balls.size(); ++i) EXPECT_FALSE(balls[i] && balls[i]->is_shielded());
 }
 
 TEST(PocketAbilities, StarScoresTheNearestStarsAtOnce) {
@@ -638,6 +671,34 @@ TEST(AddingAbilities, PlaceFoodScrapCopiesAndPassiveBalls) {
              EXPECT_EQ(copies[1]->ball_item()->level, 2);
          }},
     });
+}
+
+TEST(AddingAbilities, TheGiftHandsOutFromItsScoreToTwiceIt) {
+    auto table_total = [](Fx& f) {
+        int64_t sum = 0;
+        for (Ball* ball : f.game->table_balls.get_active_balls()) sum += ball->get_score();
+        return sum;
+    };
+    int buffs = 0, balls = 0;
+    for (int64_t seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE(seed);
+        Fx f({"3-BALL", "3-BALL"});
+        offer_every_set(f);
+        Ball& gift = f.place("GIFT", 1);
+        gift.set_score(4);
+        f.land();
+        const int64_t before = table_total(f) - gift.get_score();
+        const size_t count = f.game->table_balls.get_active_balls().size() - 1;
+        engine::Random::shared().seed(seed);
+        f.pocket(gift);
+        f.land();
+        const int64_t given = table_total(f) - before;
+        EXPECT_GE(given, 4);
+        EXPECT_LE(given, 8);
+        (f.game->table_balls.get_active_balls().size() > count ? balls : buffs) += 1;
+    }
+    EXPECT_GT(buffs, 0) << "a buff one time in two";
+    EXPECT_GT(balls, 0) << "a new common ball the other";
 }
 
 TEST(AddingAbilities, AMirrorCopyOfAMirrorCopiesNothing) {

@@ -13,7 +13,6 @@
 #include "game/effects/tiger_push.h"
 #include "game/effects/zap_line.h"
 #include "game/services/effect_manager.h"
-#include "tests/game/support/ability_fixture.h"
 #include "tests/game/support/scene_services.h"
 
 namespace game {
@@ -161,26 +160,18 @@ TEST(PocketShockwave, RunsItsRadiiAndPeakThenEnds) {
     EXPECT_TRUE(wave->is_done());
 }
 
-TEST(TigerPush, ShootsEveryActiveBallWithItsStrength) {
-    {
-        ScenesFixture f;  // no game: nothing to push, nothing breaks
-        auto* tiger = f.effects.spawn_as<TigerPush>("tiger", {});
-        ASSERT_NE(tiger, nullptr);
-        f.seconds(1.0);
-        EXPECT_TRUE(tiger->is_done());
-    }
-    test::AbilityFixture f;
-    f.use_deck({"1-BALL", "2-BALL", "3-BALL"});
-    f.start_and_rack();
-    f.settle();
-    auto* tiger = f.services.effect_manager->spawn_as<TigerPush>("tiger", {});
+TEST(TigerPush, TellsOnceAsItsSlashesLandWithItsStrength) {
+    ScenesFixture f;
+    auto* tiger = f.effects.spawn_as<TigerPush>("tiger", {});
     ASSERT_NE(tiger, nullptr);
     tiger->set_strength(6.0f);
-    f.frames(3);
-    for (Ball* ball : f.game->table_balls.get_active_balls())
-        EXPECT_FALSE(ball->is_moving()) << "not before the slashes land";
-    f.seconds(TigerPush::PUSH_TIME + 0.1);
-    for (Ball* ball : f.game->table_balls.get_active_balls()) EXPECT_TRUE(ball->is_moving());
+    std::vector<float> landed;
+    tiger->slashes_landed.connect_static([&landed](float strength) { landed.push_back(strength); });
+    f.seconds(TigerPush::PUSH_TIME - 0.05);
+    EXPECT_TRUE(landed.empty()) << "not before the slashes land";
+    f.seconds(1.0);
+    EXPECT_EQ(landed, std::vector<float>{6.0f});
+    EXPECT_TRUE(tiger->is_done());
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Abilities' pushes on the table's balls: explosions fall off with distance, the cue ball's
-// share and edge, the tornado, and the random choices of the shooters.
+// share and edge, the tornado, the tiger, and the random choices of the shooters.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include <set>
 #include <vector>
 
+#include "game/effects/tiger_push.h"
 #include "game/table/player_ball.h"
 #include "tests/game/support/ability_fixture.h"
 #include "tests/game/support/wisp_support.h"
@@ -111,6 +112,18 @@ TEST_F(TableMovesTest, TheConveyorPushesEveryBallTheSameWay) {
     Vec2 da = a.linear_velocity().normalized(), db = b.linear_velocity().normalized();
     EXPECT_GT(a.linear_velocity().length(), 0.0f);
     EXPECT_NEAR(da.dot(db), 1.0f, 1e-3f);
+}
+
+TEST_F(TableMovesTest, TheTigerShootsEveryActiveBallAsItsSlashesLand) {
+    place_at({-150.0f, 0.0f});
+    place_at({150.0f, -200.0f});
+    settle();
+    game->moves.tiger_push(6.0f);
+    frames(3);
+    for (Ball* ball : game->table_balls.get_active_balls())
+        EXPECT_FALSE(ball->is_moving()) << "not before the slashes land";
+    seconds(TigerPush::PUSH_TIME + 0.1);
+    for (Ball* ball : game->table_balls.get_active_balls()) EXPECT_TRUE(ball->is_moving());
 }
 
 TEST_F(TableMovesTest, ATeleportedBallLandsClearOfTheOthersAndKeepsItsVelocity) {

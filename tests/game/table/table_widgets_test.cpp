@@ -69,7 +69,7 @@ TEST(Pentagram, FiveCandlesDrawFiveStrokesThenTheRitualOnceAndTheFade) {
 
 TEST(Pentagram, ARitualSendsAShieldingNudgePerPointOfStrength) {
     Widgets f;
-    for (int i = 0; i < 5; ++i) f.game->specials.pocket_candle(i < 2 ? 2 : 1);
+    for (int i = 0; i < 5; ++i) f.pocket(f.place("CANDLE", i < 2 ? 2 : 1));
     EXPECT_EQ(f.game->round.ritual_strength, 7);
     size_t most = 0;
     for (int i = 0; i < 120; ++i) {

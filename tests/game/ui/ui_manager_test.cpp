@@ -322,12 +322,12 @@ TEST(LocaleFont, ChineseAndJapaneseTakeTheirOwnFont) {
 
 TEST(Suppression, ItRunsOnTheUnpausedClockAndEachCallReplacesIt) {
     UiFixture f;
-    f.ui.supress(0.5);
+    f.ui.suppress(0.5);
     f.tree.set_paused(true);
     EXPECT_TRUE(f.ui.is_suppressed());
     f.tree.set_paused(false);
     f.tree.advance(0.2);
-    f.ui.supress(0.1);
+    f.ui.suppress(0.1);
     f.tree.advance(0.15);
     EXPECT_FALSE(f.ui.is_suppressed());
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The ability tables, one file per family of events, in the order the rules give them:
+// The ability tables the event system delivers to, declared here and defined in game/abilities/,
+// one file per family of events, in the order the rules give them:
 //
 //   shot_abilities.cpp            "SHOOT", "MAX-ROLL", "PICK-CANDY"
 //   score_abilities.cpp           "SCORE-CHANGE", "SPAWN-ANOTHER", "BUFF", "SCORE", "REACH-SCORE",
@@ -16,7 +17,7 @@
 // same file and runs in the game's task scope (`game.run(...)`), taking handles and values and
 // re-checking the handles after each wait. Each accessor returns the same table every call.
 
-#include "game/abilities/ability_table.h"
+#include "game/events/ability_table.h"
 #include "game/events/event_payloads.h"
 
 namespace game {

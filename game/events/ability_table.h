@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/abilities/ability.h"
+#include "game/events/ability.h"
 
 namespace game {
 

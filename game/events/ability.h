@@ -1,6 +1,7 @@
 #pragma once
 // What one run of one side's ability sees: the game it acts through, the listener it belongs
-// to, its level and side, and what the event carries.
+// to, its level and side, and what the event carries. The event system only hands the game on:
+// the abilities, above the round driver, are the ones that act through it.
 
 #include <string>
 
