@@ -24,7 +24,7 @@ namespace game {
 
 UIManager::UIManager() {
     SceneChanger::transition_started.connect(
-        this, [this] { supress(SceneChanger::TRANSITION_HOVER_SUPPRESS_TIME); });
+        this, [this] { suppress(SceneChanger::TRANSITION_HOVER_SUPPRESS_TIME); });
     SceneChanger::switching_scene.connect(this, [this] { instant_close_all(); });
     EffectManager::get().freeze_ended.connect(this, [] {
         engine::SceneTree* tree = engine::SceneTree::current();
