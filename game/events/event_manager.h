@@ -23,9 +23,9 @@
 #include "engine/core/wait.h"
 #include "game/abilities/ability_table.h"
 #include "game/data/ball_item.h"
-#include "game/events/event_listener.h"
 #include "game/events/events.h"
 #include "game/events/listener_handle.h"
+#include "game/table/event_listener.h"
 
 namespace game {
 

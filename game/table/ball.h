@@ -14,11 +14,11 @@
 #include "engine/core/task.h"
 #include "engine/physics/physics_body_2d.h"
 #include "game/data/ball_item.h"
-#include "game/events/event_listener.h"
 #include "game/table/ball_contacts.h"
 #include "game/table/ball_life.h"
 #include "game/table/ball_looks.h"
 #include "game/table/ball_motion.h"
+#include "game/table/event_listener.h"
 #include "game/table/upgrade_def.h"
 
 #include <map>

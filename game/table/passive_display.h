@@ -4,8 +4,8 @@
 
 #include "engine/render/node_2d.h"
 #include "game/data/ball_item.h"
-#include "game/events/event_listener.h"
 #include "game/services/hover_state.h"
+#include "game/table/event_listener.h"
 
 #include <string>
 #include <utility>

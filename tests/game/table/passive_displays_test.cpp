@@ -1,7 +1,7 @@
 // The cubes and snacks beside the table as the event system and the abilities meet them.
 
+#include "game/run/cursed_balls_manager.h"
 #include "game/table/camera.h"
-#include "game/table/cursed_balls_manager.h"
 #include "game/table/passive_cube.h"
 #include "game/table/passive_item.h"
 

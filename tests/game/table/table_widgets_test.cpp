@@ -7,12 +7,11 @@
 #include <vector>
 
 #include "game/events/event_manager.h"
+#include "game/run/cursed_balls_manager.h"
 #include "game/services/ball_database.h"
 #include "game/services/global.h"
-#include "game/shop/display_item_ball.h"
 #include "game/table/ball.h"
 #include "game/table/ball_sphere.h"
-#include "game/table/cursed_balls_manager.h"
 #include "game/table/display_layout.h"
 #include "game/table/passive_cube.h"
 #include "game/table/passive_item.h"
@@ -21,6 +20,7 @@
 #include "game/table/pocketed_ball_row.h"
 #include "game/table/table.h"
 #include "game/ui/adaptive_list_container.h"
+#include "game/ui/display_item_ball.h"
 #include "tests/game/support/ability_fixture.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "game/table/cursed_balls_manager.h"
+#include "game/run/cursed_balls_manager.h"
 
 #include "engine/core/scene_tree.h"
 #include "game/events/event_manager.h"
