@@ -12,9 +12,13 @@
 
 namespace game {
 
+class TableDriver;
+
 class PassiveDisplay : public engine::Node2D, public EventListener {
 public:
-    PassiveDisplay(std::string name, BallItemPtr item);
+    /// `driver` gives the pointer for the hover test; null where nothing is hovered (a screen's
+    /// own picture) or on a table without a run.
+    PassiveDisplay(std::string name, BallItemPtr item, const TableDriver* driver);
 
     static constexpr float HOVER_RADIUS = 30.0f;
 
@@ -38,6 +42,7 @@ private:
     void process(double /*delta*/) override { update_hover(); }
 
     BallItemPtr _item;
+    const TableDriver* driver_;
 };
 
 }  // namespace game

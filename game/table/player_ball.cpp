@@ -29,13 +29,14 @@ constexpr float DRAG_LINE_FAINT = 0.5f;
 
 }  // namespace
 
-PlayerBall::PlayerBall(engine::PhysicsWorld& world, bool short_guide) : Ball(world, "PlayerBall") {
+PlayerBall::PlayerBall(engine::PhysicsWorld& world, TableDriver* driver, bool short_guide)
+    : Ball(world, driver, "PlayerBall") {
     // Before Ball's own set-up runs, so that the cue ball stays out of the cast registry.
     make_cue_ball();
     if (short_guide)
-        prediction = &add_child<ShortPrediction>();
+        prediction = &add_child<ShortPrediction>(driver);
     else
-        prediction = &add_child<Prediction>();
+        prediction = &add_child<Prediction>(driver);
     shoot_ui = &add_child<ShootUI>();
     cue_view = &add_child<CueView>(*this);
     shoot_ui->fire_pressed.connect(this, [this] { _on_shoot_button_pressed(); });
@@ -84,7 +85,7 @@ void PlayerBall::pocket(Pocket*, double) {
     respawn_at_position(start_pos);
     // It grows back in at its new spot; the sound of a ball coming back tells it happened even
     // when the eye is on the balls it struck.
-    if (TableDriver* driver = TableDriver::current()) driver->play_sound("ball_spawn");
+    if (driver_) driver_->play_sound("ball_spawn");
 }
 
 void PlayerBall::hit(Ball& other) {
@@ -130,22 +131,21 @@ void PlayerBall::shoot(Vec2 shot_vector) {
     if (Camera* camera = Global::get().camera.get()) camera->push(CAMERA_PUSH, dir);
     cue_strike_time = SHOOT_ANIMATION_TIME;
     cue_flash = 1.0f;
-    TableDriver* driver = TableDriver::current();
-    if (driver) {
-        driver->spawn_effect("hit_sparks", position() - dir * 20.0f,
-                             shot_vector.angle() + engine::PI * 0.5f);
-        driver->play_sound("player_ball_shoot");
+    if (driver_) {
+        driver_->spawn_effect("hit_sparks", position() - dir * 20.0f,
+                              shot_vector.angle() + engine::PI * 0.5f);
+        driver_->play_sound("player_ball_shoot");
     }
     prediction->hide_prediction();
     shoot_ui->hide_ui();
-    if (!driver || !driver->can_shoot()) return;
+    if (!driver_ || !driver_->can_shoot()) return;
 
     set_linear_velocity({});
     set_angular_velocity(0.0f);
     Vec2 impulse = impulse_for(shot_vector);
     apply_impulse(impulse);
     ++shots_fired;
-    driver->shoot(impulse);
+    driver_->shoot(impulse);
     has_hit_ball = false;
     shot_fired.emit();
 }
@@ -169,7 +169,6 @@ void PlayerBall::process(double delta) {
 void PlayerBall::_read_input(double delta) {
     InputManager& manager = InputManager::get();
     engine::Input* in = manager.input();
-    TableDriver* driver = TableDriver::current();
     if (!in) return;
     const bool controller = manager.is_controller();
     const bool free = _is_free();
@@ -205,12 +204,12 @@ void PlayerBall::_read_input(double delta) {
     if (press && free && !_life.falling) {
         bool blocked = false;
         if (!controller) {
-            if (Global::is_mobile() && driver && !driver->is_valid_input_pos(mouse_point))
+            if (Global::is_mobile() && driver_ && !driver_->is_valid_input_pos(mouse_point))
                 blocked = true;
             if (precise_mode && shoot_ui->check_within(mouse_point)) blocked = true;
         }
         if (!blocked) {
-            if (!driver || (driver->has_shots() && driver->can_shoot())) {
+            if (!driver_ || (driver_->has_shots() && driver_->can_shoot())) {
                 preparing_shot = holding_shot = true;
                 shoot_ui->hide_ui();
                 shot_direction_queue.clear();

@@ -56,7 +56,8 @@ public:
 
     /// `short_guide`: the one-segment guide in place of the full one; by default when the run
     /// is played with the gambler's cue.
-    explicit PlayerBall(engine::PhysicsWorld& world, bool short_guide = uses_short_guide());
+    PlayerBall(engine::PhysicsWorld& world, TableDriver* driver,
+               bool short_guide = uses_short_guide());
     /// Whether the run's cue aims with the short guide.
     static bool uses_short_guide();
 

@@ -54,7 +54,7 @@ TEST(PassiveDisplays, TheCopyingSnackAnswersAsTheFirstSnackAndAloneAsItself) {
 
 TEST(PassiveDisplays, ACubesFlashSpinsItOnceRoundAndAFlashMidSpinStartsTheTurnAgain) {
     GameFixture f;
-    PassiveCube& cube = f.tree.root().add_child<PassiveCube>(f.item("DEMON"));
+    PassiveCube& cube = f.tree.root().add_child<PassiveCube>(f.item("DEMON"), f.game);
     cube.flash();
     EXPECT_EQ(cube.twirl, 1.0f);
     f.tree.step(0.4);
