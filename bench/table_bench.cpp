@@ -92,15 +92,15 @@ public:
     GameTable(int balls, int energy_balls) : random_(SEED) {
         tree_.set_physics_rate(RATE);
         world_.attach(tree_);
-        table_ = &tree_.root().add_child<game::Table>(world_);
+        table_ = &tree_.root().add_child<game::Table>(world_, this);
         for (game::Pocket* p : table_->pockets) p->close_pocket();
         auto& parent = tree_.root().add_child<engine::Node>("Balls");
         for (int i = 0; i < balls; ++i) {
             std::unique_ptr<game::Ball> ball;
             if (i < balls - energy_balls) {
-                ball = std::make_unique<game::Ball>(world_);
+                ball = std::make_unique<game::Ball>(world_, this);
             } else {
-                auto energy = std::make_unique<game::EnergyBall>(world_);
+                auto energy = std::make_unique<game::EnergyBall>(world_, this);
                 ball = std::move(energy);
             }
             auto item = std::make_shared<game::BallItem>();

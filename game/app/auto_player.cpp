@@ -78,7 +78,7 @@ std::optional<Vec2> AutoPlayer::best_pot(Vec2 cue_pos) const {
             float cut = aim_dir.dot(pocket_dir);
             if (cut < MIN_CUT_COSINE) continue;
             // The cue ball must reach the ghost spot first, and the ball its pocket.
-            AimCast cast = GlobalPhysics::get().raycast(cue_pos, aim_dir, nullptr, 1);
+            AimCast cast = GlobalPhysics::get().raycast(&_game, cue_pos, aim_dir, nullptr, 1);
             if (cast.ball.get() != ball || cast.points.size() < 2 ||
                 cast.points.back().distance_to(ghost) > 2.0f)
                 continue;

@@ -155,7 +155,7 @@ bool Droplet::_act_on(Ball& ball) {
         case OIL: {
             ball.flash();
             Vec2 velocity = ball.linear_velocity();
-            if ((cue && cue->just_respawned) || velocity.length_squared() == 0.0f) return false;
+            if ((cue && cue->just_respawned()) || velocity.length_squared() == 0.0f) return false;
             host_.shoot_ball(ball, velocity.normalized(), OIL_STRENGTH);
             --charges;
             alpha = 0.85f * static_cast<float>(charges) / 3.0f;

@@ -24,9 +24,9 @@
 #include "engine/core/wait.h"
 #include "game/data/ball_item.h"
 #include "game/events/ability_table.h"
-#include "game/events/event_listener.h"
 #include "game/events/events.h"
 #include "game/events/listener_handle.h"
+#include "game/table/event_listener.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "game/events/events.h"
 
-#include "game/events/event_listener.h"
 #include "game/services/effect_manager.h"
 #include "game/table/ball.h"
+#include "game/table/event_listener.h"
 #include "game/table/virtual_pocket.h"
 
 namespace game::event {

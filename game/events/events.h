@@ -9,8 +9,8 @@
 
 #include "game/events/ability_families.h"
 #include "game/events/event.h"
-#include "game/events/event_listener.h"
 #include "game/events/event_payloads.h"
+#include "game/table/event_listener.h"
 
 namespace game::event {
 

@@ -3,7 +3,7 @@
 // it is freed, so nothing is ever called on a listener that is gone.
 
 #include "engine/core/object.h"
-#include "game/events/event_listener.h"
+#include "game/table/event_listener.h"
 
 namespace game {
 

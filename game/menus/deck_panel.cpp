@@ -6,8 +6,8 @@
 #include "game/services/achievement_manager.h"
 #include "game/services/ball_database.h"
 #include "game/services/save_manager.h"
-#include "game/shop/display_item_ball.h"
 #include "game/table/table_text.h"
+#include "game/ui/display_item_ball.h"
 
 namespace game {
 

@@ -121,7 +121,7 @@ Ball* MenuBackdrop::spawn_ball() {
     engine::Rect2 area = TableLayout::spawn_rect();
     Vec2 at{_random.randf_range(area.position.x, area.end().x),
             _random.randf_range(area.position.y, area.end().y)};
-    auto body = std::make_unique<Ball>(*_world);
+    auto body = std::make_unique<Ball>(*_world, nullptr);
     body->set_item(std::move(item));
     body->set_position(at);
     Ball& ball = _balls_node->add_child(std::move(body));

@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
 #include "game/events/event_manager.h"
+#include "game/run/cursed_balls_manager.h"
 #include "game/run/player_info.h"
 #include "game/services/achievement_manager.h"
 #include "game/services/analytics_manager.h"
@@ -21,7 +22,6 @@
 #include "game/shop/tapas_bar.h"
 #include "game/table/ball.h"
 #include "game/table/camera.h"
-#include "game/table/cursed_balls_manager.h"
 #include "game/table/global_physics.h"
 #include "game/table/pentagram.h"
 #include "game/table/player_ball.h"
@@ -46,16 +46,16 @@ GameManager::GameManager()
           *this,
           [this] { return scoring.game_broken() || (round.events_blocked && !round.in_shop); })),
       balls_node(add_child<engine::Node>("Balls")),
-      cursed_balls(add_child<CursedBallsManager>(player_info, events)),
+      cursed_balls(add_child<CursedBallsManager>(player_info, events, *this)),
       shop(add_child<ShopManager>(*this)),
       camera(add_child<Camera>()),
       floating_ui(add_child<FloatingUI>()),
-      _unplaced_table(std::make_unique<Table>(*world)),
+      _unplaced_table(std::make_unique<Table>(*world, this)),
       table(*_unplaced_table),
       shots_info(*table.shots_info),
       scoring(*this, table, shots_info, player_info, events, round, counters),
-      spawner(*world, balls_node, table, player_info, events, shop, table_balls, round, counters,
-              buffs, cursed_balls),
+      spawner(*world, balls_node, *this, table, player_info, events, shop, table_balls, round,
+              counters, buffs, cursed_balls),
       moves(*this),
       pickups(*this),
       pocket_buffs(*this),
@@ -347,6 +347,30 @@ void GameManager::unselect_ball(Ball& ball, BallItem& /*item*/) {
         round.selected_ball_item.reset();
     }
     Global::get().hover.unset_hovered_item(ball);
+}
+
+const PlayerBall* GameManager::get_player_ball() const {
+    return table_balls.player_ball.get();
+}
+
+void GameManager::ball_hit(Ball& ball, Ball& other) {
+    events.run_event_on_ball(event::HIT, ball, {&other});
+}
+
+void GameManager::ball_hit_wall(Ball& ball) {
+    events.run_event_on_ball(event::HIT_WALL, ball);
+}
+
+void GameManager::ball_buffed(Ball& ball, int64_t amount, bool moss) {
+    events.run_event_on_ball(event::BUFF, ball, {amount, moss});
+}
+
+void GameManager::ball_score_changed(Ball& ball, int64_t amount) {
+    events.run_event_on_ball(event::SCORE_CHANGE, ball, {amount});
+}
+
+void GameManager::ball_upgraded(Ball& ball) {
+    events.run_event(event::UPGRADE_BALL, {ball});
 }
 
 void GameManager::play_sound(const std::string& name, float pitch, float volume) {

@@ -107,7 +107,9 @@ public:
     engine::Vec2 clamp_to_table(engine::Vec2 pos) const override;
     PocketedBallRow* get_graveyard() override;
     std::vector<Ball*> get_active_balls_include_untargetable() override;
-    const TableBalls* get_table_balls() const override { return &table_balls; }
+    const PlayerBall* get_player_ball() const override;
+    int count_id(const std::string& id) const override { return table_balls.count_id(id); }
+    int count_gaia() const override { return table_balls.count_gaia(); }
     Pocket* get_closest_pocket(engine::Vec2 pos) override;
     engine::Vec2 get_dir_away_from_pockets(engine::Vec2 pos) override;
     std::optional<engine::Vec2> get_pointer_world_position() const override;
@@ -115,6 +117,7 @@ public:
     bool can_shoot() const override;
     void shoot(engine::Vec2 impulse) override;
     bool is_valid_input_pos(engine::Vec2 pos) const override;
+    bool hints_last_shot() const override { return counters.rounds_played >= 1; }
     void report_unalive(Ball& ball) override;
     void ball_broken(Ball& ball) override;
     void respawn_specific_ball(Ball& ball) override;
@@ -124,7 +127,11 @@ public:
     void remove_energy_ball(EnergyBall& ball) override;
     void select_ball(Ball& ball, BallItem& item) override;
     void unselect_ball(Ball& ball, BallItem& item) override;
-    EventManager* event_manager() override { return &events; }
+    void ball_hit(Ball& ball, Ball& other) override;
+    void ball_hit_wall(Ball& ball) override;
+    void ball_buffed(Ball& ball, int64_t amount, bool moss) override;
+    void ball_score_changed(Ball& ball, int64_t amount) override;
+    void ball_upgraded(Ball& ball) override;
     void play_sound(const std::string& name, float pitch = 1.0f, float volume = 1.0f) override;
     void spawn_effect(const std::string& name, engine::Vec2 pos, float rotation = 0.0f,
                       Ball* attach_to = nullptr) override;

@@ -9,6 +9,7 @@
 #include "game/events/event_manager.h"
 #include "game/rules/seed_rules.h"
 #include "game/run/buff_wisps.h"
+#include "game/run/cursed_balls_manager.h"
 #include "game/run/player_info.h"
 #include "game/run/round_state.h"
 #include "game/run/run_counters.h"
@@ -20,7 +21,6 @@
 #include "game/services/tutorial_manager.h"
 #include "game/shop/shop_manager.h"
 #include "game/table/ball.h"
-#include "game/table/cursed_balls_manager.h"
 #include "game/table/energy_ball.h"
 #include "game/table/global_physics.h"
 #include "game/table/player_ball.h"
@@ -48,8 +48,8 @@ BallItemPtr new_item(BallResourcePtr first, BallResourcePtr second, int level, i
 
 }  // namespace
 
-Spawner::Spawner(engine::PhysicsWorld& world, engine::Node& balls_node, Table& table,
-                 PlayerInfo& player_info, EventManager& events, ShopManager& shop,
+Spawner::Spawner(engine::PhysicsWorld& world, engine::Node& balls_node, TableDriver& driver,
+                 Table& table, PlayerInfo& player_info, EventManager& events, ShopManager& shop,
                  TableBalls& table_balls, RoundState& round, RunCounters& counters,
                  BuffWisps& wisps, CursedBallsManager& cubes_holder)
     : base_pockets(table.get_pockets()),
@@ -59,6 +59,7 @@ Spawner::Spawner(engine::PhysicsWorld& world, engine::Node& balls_node, Table& t
       data_player(BallDatabase::get().get_ball_by_id("PLAYER")),
       _world(world),
       _balls_node(balls_node),
+      driver_(driver),
       _table(table),
       _player_info(player_info),
       _events(events),
@@ -117,7 +118,7 @@ engine::Task<> Spawner::setup_balls() {
 }
 
 void Spawner::_spawn_player_ball() {
-    auto cue = std::make_unique<PlayerBall>(_world);
+    auto cue = std::make_unique<PlayerBall>(_world, &driver_);
     auto item = std::make_shared<BallItem>();
     if (data_player) {
         item->base_score = data_player->base_score;
@@ -203,7 +204,7 @@ bool Spawner::_refused(const SpawnDef& def) {
 }
 
 Ball* Spawner::_place_ball(BallItemPtr item, Vec2 pos) {
-    auto body = std::make_unique<Ball>(_world);
+    auto body = std::make_unique<Ball>(_world, &driver_);
     body->set_item(std::move(item));
     body->set_position(pos);
     Ball& ball = _balls_node.add_child(std::move(body));
@@ -259,7 +260,7 @@ EnergyBall* Spawner::spawn_energy_ball(Vec2 pos, Vec2 impulse, Ball* exception) 
     }
     auto item = std::make_shared<BallItem>();
     item->set_data(data);
-    auto body = std::make_unique<EnergyBall>(_world);
+    auto body = std::make_unique<EnergyBall>(_world, &driver_);
     body->set_item(std::move(item));
     body->set_position(pos);
     if (PlayerBall* cue = _table_balls.player_ball.get()) body->add_collision_exception(*cue);

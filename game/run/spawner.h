@@ -33,6 +33,7 @@ class RunCounters;
 class ShopManager;
 class Table;
 class TableBalls;
+class TableDriver;
 
 /// What to place and how. The ball is `item` as it is, or a new item of `data` (mixed with
 /// `mixed_data` when given) at `level`.
@@ -67,9 +68,9 @@ public:
     static constexpr double AFTER_RACK_WAIT = 0.1;
     static constexpr size_t MAX_ENERGY_BALLS = 10;
 
-    /// Bodies are made in `world` under `balls_node`.
-    Spawner(engine::PhysicsWorld& world, engine::Node& balls_node, Table& table,
-            PlayerInfo& player_info, EventManager& events, ShopManager& shop,
+    /// Bodies are made in `world` under `balls_node`, played by `driver`.
+    Spawner(engine::PhysicsWorld& world, engine::Node& balls_node, TableDriver& driver,
+            Table& table, PlayerInfo& player_info, EventManager& events, ShopManager& shop,
             TableBalls& table_balls, RoundState& round, RunCounters& counters, BuffWisps& wisps,
             CursedBallsManager& cubes_holder);
 
@@ -154,6 +155,7 @@ private:
 
     engine::PhysicsWorld& _world;
     engine::Node& _balls_node;
+    TableDriver& driver_;
     Table& _table;
     PlayerInfo& _player_info;
     EventManager& _events;

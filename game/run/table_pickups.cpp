@@ -172,9 +172,9 @@ Pocket* TablePickups::spawn_hole(int level) {
     int& count = _game.spawner.hole_count;
     if (_game.round.in_shop || count >= HOLE_LIMIT) return nullptr;
     Vec2 at = _game.spawner.get_random_free_position();
-    Pocket& hole =
-        _game.balls_node.add_child<Pocket>(*_game.world, at, TableLayout::POCKET_CAPTURE_RADIUS,
-                                           TableLayout::POCKET_CUE_CAPTURE_RADIUS, "Hole");
+    Pocket& hole = _game.balls_node.add_child<Pocket>(
+        *_game.world, &_game, at, TableLayout::POCKET_CAPTURE_RADIUS,
+        TableLayout::POCKET_CUE_CAPTURE_RADIUS, "Hole");
     hole.add_child<HoleView>(hole);
     hole.show_hole();
     hole.set_multiplier(level + 1);

@@ -15,7 +15,7 @@ constexpr float CUBE_SCALE = 1.7f;
 }  // namespace
 
 CubeCell::CubeCell(BallItemPtr item) : engine::Control("CubeCell") {
-    _cube = &add_child<PassiveCube>(std::move(item), true);
+    _cube = &add_child<PassiveCube>(std::move(item), nullptr, true);
     _cube->set_scale({CUBE_SCALE, CUBE_SCALE});
     _cube->has_hover = false;
     set_custom_minimum_size({SIZE, SIZE});

@@ -7,8 +7,8 @@
 // act on the build in the shop.
 
 #include "game/data/ball_item.h"
-#include "game/events/event_listener.h"
 #include "game/shop/shop_item.h"
+#include "game/table/event_listener.h"
 #include "game/table/upgrade_def.h"
 
 #include <string>

@@ -6,8 +6,8 @@
 // acts in the shop.
 
 #include "game/data/ball_item.h"
-#include "game/events/event_listener.h"
 #include "game/shop/shop_item.h"
+#include "game/table/event_listener.h"
 
 namespace game {
 

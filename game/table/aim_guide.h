@@ -6,9 +6,13 @@
 #include "engine/core/math.h"
 #include "engine/render/node_2d.h"
 
+#include <string>
+#include <utility>
+
 namespace game {
 
 class Ball;
+class TableDriver;
 
 class AimGuide : public engine::Node2D {
 public:
@@ -16,7 +20,9 @@ public:
     static constexpr float IMPULSE_PER_POWER = 12.5f;
     static constexpr float MAX_POWER = 200.0f;
 
-    using engine::Node2D::Node2D;
+    /// The guide casts among the `driver`'s balls; among the cushions alone without one.
+    AimGuide(std::string name, TableDriver* driver)
+        : engine::Node2D(std::move(name)), driver_(driver) {}
 
     /// Draws the guide for the shot vector from the guide's position, ignoring `ignore_ball`
     /// (none, or the ball carrying the guide).
@@ -30,6 +36,9 @@ public:
     virtual void reset() = 0;
 
     void ready() override { hide(); }
+
+protected:
+    TableDriver* driver_;
 };
 
 }  // namespace game

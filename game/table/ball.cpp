@@ -7,10 +7,8 @@
 #include "engine/core/wait.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics_world.h"
-#include "game/events/event_manager.h"
 #include "game/rules/number_format.h"
 #include "game/rules/score_math.h"
-#include "game/run/table_balls.h"
 #include "game/services/achievement_manager.h"
 #include "game/services/effect_manager.h"
 #include "game/services/global.h"
@@ -36,20 +34,13 @@ using Kind = MovementEffect::Kind;
 
 namespace {
 
-template <class P>
-void raise_on(Ball& ball, const Event<P>& event, std::type_identity_t<P> payload = {}) {
-    TableDriver* driver = TableDriver::current();
-    EventManager* events = driver ? driver->event_manager() : nullptr;
-    if (events) events->run_event_on_ball(event, ball, std::move(payload));
+void play(TableDriver* driver, const std::string& name, float pitch = 1.0f, float volume = 1.0f) {
+    if (driver) driver->play_sound(name, pitch, volume);
 }
 
-void play(const std::string& name, float pitch = 1.0f, float volume = 1.0f) {
-    if (TableDriver* driver = TableDriver::current()) driver->play_sound(name, pitch, volume);
-}
-
-void effect(const std::string& name, Vec2 at, float rotation = 0.0f, Ball* attach = nullptr) {
-    if (TableDriver* driver = TableDriver::current())
-        driver->spawn_effect(name, at, rotation, attach);
+void effect(TableDriver* driver, const std::string& name, Vec2 at, float rotation = 0.0f,
+            Ball* attach = nullptr) {
+    if (driver) driver->spawn_effect(name, at, rotation, attach);
 }
 
 /// Pitch of a contact sound: a little random, a little higher for harder hits.
@@ -79,8 +70,8 @@ WeightClass weight_class(BallItem::WEIGHT_LEVEL weight) {
 
 }  // namespace
 
-Ball::Ball(engine::PhysicsWorld& world, std::string name)
-    : engine::PhysicsBody2D(world, engine::BodyKind::DYNAMIC, std::move(name)) {
+Ball::Ball(engine::PhysicsWorld& world, TableDriver* driver, std::string name)
+    : engine::PhysicsBody2D(world, engine::BodyKind::DYNAMIC, std::move(name)), driver_(driver) {
     add_circle(RADIUS);
     set_collision_layer(BALL_LAYER);
     set_collision_mask(BALL_LAYER | CUSHION_LAYER);
@@ -128,9 +119,9 @@ void Ball::set_data(BallResourcePtr definition, bool permanent, int side) {
 }
 
 void Ball::_keep_luna_guide() {
-    const bool wanted = TableDriver::current() && has_id("LUNA");
+    const bool wanted = driver_ && has_id("LUNA");
     if (wanted && !_luna_guide) {
-        _luna_guide = &add_child<ShortPrediction>();
+        _luna_guide = &add_child<ShortPrediction>(driver_);
     } else if (!wanted && _luna_guide) {
         _luna_guide->queue_free();
         _luna_guide = {};
@@ -140,9 +131,7 @@ void Ball::_keep_luna_guide() {
 void Ball::_update_luna_guide(double delta) {
     ShortPrediction* guide = _luna_guide.get();
     if (!guide) return;
-    const TableDriver* driver = TableDriver::current();
-    const TableBalls* balls = driver ? driver->get_table_balls() : nullptr;
-    const PlayerBall* cue = balls ? balls->player_ball.get() : nullptr;
+    const PlayerBall* cue = driver_ ? driver_->get_player_ball() : nullptr;
     const std::optional<Vec2> shot = cue && is_alive() ? cue->get_shot() : std::nullopt;
     // Where the shot will send this ball: its "SHOOT" ability follows the cue ball's aim.
     if (shot)
@@ -160,7 +149,7 @@ bool Ball::_has_trait(bool BallResource::*trait) const {
 }
 
 void Ball::ready() {
-    if (!_is_player && TableDriver::current()) GlobalPhysics::get().register_ball(this);
+    if (!_is_player && driver_) GlobalPhysics::get().register_ball(this);
     set_bullet(true);
     if (!find_child("visuals", false)) add_child<BallView>(*this);
 }
@@ -225,13 +214,13 @@ void Ball::_frame_rules(double delta) {
     if (!_life.inited) return;
 
     _roll(0.05f);
-    if (TableDriver::current() && _hover_test_due()) select_process();
+    if (driver_ && _hover_test_due()) select_process();
     _looks.flash_alpha = engine::lerpf(_looks.flash_alpha, 0.0f, engine::ease_factor(0.04f, delta));
     _update_size_and_tint(delta);
     _update_luna_guide(delta);
 
     _looks.death_line_visible = false;
-    if (TableDriver::current() && is_alive() && _is_reaper) {
+    if (driver_ && is_alive() && _is_reaper) {
         Ball* other = _contacts.last_collided_ball.get();
         _looks.death_line_visible = other && other->is_alive();
     }
@@ -274,19 +263,18 @@ bool Ball::_hover_test_due() {
 }
 
 void Ball::select_process() {
-    TableDriver* driver = TableDriver::current();
     if (!_life.alive && !_life.in_graveyard_final) {
         _hovered = false;
         return;
     }
-    std::optional<Vec2> pointer = driver ? driver->get_pointer_world_position() : std::nullopt;
+    std::optional<Vec2> pointer = driver_ ? driver_->get_pointer_world_position() : std::nullopt;
     bool now = pointer && pointer->distance_to(position()) <= HOVER_RADIUS;
     _hovered = now;
-    if (!driver) return;
+    if (!driver_) return;
     if (now)
-        driver->select_ball(*this, *_item);
+        driver_->select_ball(*this, *_item);
     else
-        driver->unselect_ball(*this, *_item);
+        driver_->unselect_ball(*this, *_item);
 }
 
 // --- physics step ----------------------------------------------------------------------------
@@ -310,9 +298,8 @@ void Ball::_physics_rules(double delta) {
         set_constant_force({});
         return;
     }
-    TableDriver* driver = TableDriver::current();
-    if (driver && !_life.is_passive) {
-        Vec2 clamped = driver->clamp_to_table(position());
+    if (driver_ && !_life.is_passive) {
+        Vec2 clamped = driver_->clamp_to_table(position());
         if (clamped != position()) set_position(clamped);
     }
     _movement_effects(delta);
@@ -330,7 +317,8 @@ void Ball::_physics_rules(double delta) {
 }
 
 void Ball::_movement_effects(double delta) {
-    if (std::optional<Vec2> force = _motion.effect.step(delta, position(), linear_velocity())) {
+    if (std::optional<Vec2> force =
+            _motion.effect.step(delta, position(), linear_velocity(), driver_)) {
         set_constant_force(*force);
         return;
     }
@@ -354,7 +342,7 @@ void Ball::_sweep(double delta) {
     }
 
     // Only the cue ball is fast and small enough against the others to pass through one.
-    if (!_is_player || _life.is_passive || !TableDriver::current()) return;
+    if (!_is_player || _life.is_passive || !driver_) return;
     const int64_t tick = world() ? static_cast<int64_t>(world()->step_count()) : 0;
     if (_motion.substep_tick == tick) return;
     std::optional<BallSweep::BallImpact> impact =
@@ -435,18 +423,19 @@ void Ball::_on_body_entered(const engine::BodyContact& contact) {
 void Ball::hit(Ball& other) {
     if (!other._is_player) _contacts.last_collided_ball = &other;
     engine::Handle<Ball> self(this), partner(&other);
-    raise_on(*this, event::HIT, {&other});
+    if (driver_) driver_->ball_hit(*this, other);
     if (!self || !partner) return;
 
     if (id() > other.id()) {
         float speed = std::max(_motion.speed_amount, other._motion.speed_amount);
         float volume = std::min(0.8f * speed, 10.0f);
-        play("ball_on_ball", contact_pitch(volume), 0.3f * volume);
+        play(driver_, "ball_on_ball", contact_pitch(volume), 0.3f * volume);
         const float spark_speed = 500.0f;
         if (linear_velocity().length() > spark_speed ||
             other.linear_velocity().length() > spark_speed) {
             Vec2 mid = (position() + other.position()) * 0.5f;
-            effect("hit_sparks", mid, (position() - other.position()).angle() + engine::PI * 0.5f);
+            effect(driver_, "hit_sparks", mid,
+                   (position() - other.position()).angle() + engine::PI * 0.5f);
         }
     }
     if (linear_velocity() == Vec2{} && other.linear_velocity() == Vec2{})
@@ -458,9 +447,9 @@ void Ball::hit_wall(Vec2 normal) {
     _contacts.colliding_with_wall = true;
     if (_life.falling) return;
     float volume = std::min(0.8f * _motion.speed_amount, 10.0f);
-    play("ball_on_wall", contact_pitch(volume), 0.1f * volume);
+    play(driver_, "ball_on_wall", contact_pitch(volume), 0.1f * volume);
     engine::Handle<Ball> self(this);
-    raise_on(*this, event::HIT_WALL);
+    if (driver_) driver_->ball_hit_wall(*this);
     if (!self) return;
     if (linear_velocity() == Vec2{}) apply_impulse(normal.normalized() * (40.0f * mass()));
 }
@@ -472,7 +461,6 @@ void Ball::pocket(Pocket* which_pocket, double extra_multiplier) {
     _life.pocketed_this_frame = true;
     if (!_life.was_alive_one_frame_ago) return;
 
-    TableDriver* driver = TableDriver::current();
     const int64_t s = get_score();
     auto times = [extra_multiplier](int64_t v) {
         return rules::floor_score(static_cast<double>(v) * extra_multiplier);
@@ -482,40 +470,40 @@ void Ball::pocket(Pocket* which_pocket, double extra_multiplier) {
         score = _has_trait(&BallResource::ignores_pocket_extra_score)
                     ? times(which_pocket->get_score_imp(s))
                     : times(which_pocket->get_score(s));
-        play("ball_pocket");
-        play("ball_pocket_rattle");
+        play(driver_, "ball_pocket");
+        play(driver_, "ball_pocket_rattle");
     }
     if (_has_trait(&BallResource::scores_nothing_when_pocketed)) score = 0;
     if (!which_pocket) {
-        _virtual_pocket = std::make_unique<VirtualPocket>(extra_multiplier, position());
+        _virtual_pocket = std::make_unique<VirtualPocket>(extra_multiplier, position(), driver_);
         which_pocket = _virtual_pocket.get();
     }
 
     auto saved = [&] {
         AchievementManager::get().on_ball_respawned();
         set_shield_broken(true);
-        driver->respawn_specific_ball(*this);
+        driver_->respawn_specific_ball(*this);
     };
-    if (driver && is_shielded()) {
+    if (driver_ && is_shielded()) {
         set_shield(false);
         saved();
-    } else if (driver && which_pocket->shielded && !is_shield_broken()) {
+    } else if (driver_ && which_pocket->shielded && !is_shield_broken()) {
         which_pocket->set_shield(false);
         saved();
-    } else if (driver && should_respawn_for_another_reason()) {
+    } else if (driver_ && should_respawn_for_another_reason()) {
         AchievementManager::get().on_ball_respawned();
-        driver->respawn_specific_ball(*this);
+        driver_->respawn_specific_ball(*this);
     } else {
         unalive();
     }
 
     engine::Handle<Ball> self(this);
     BallItem item = *_item;
-    if (!_has_trait(&BallResource::adds_nothing_to_round) && driver)
-        driver->score_event(score, which_pocket->position, which_pocket, this);
+    if (!_has_trait(&BallResource::adds_nothing_to_round) && driver_)
+        driver_->score_event(score, which_pocket->position, which_pocket, this);
     if (!self) return;
-    if (driver)
-        driver->ball_pocketed(*this, item, which_pocket, score);
+    if (driver_)
+        driver_->ball_pocketed(*this, item, which_pocket, score);
     else
         EffectManager::get().shockwave(which_pocket->position, 0);
     if (!self) return;
@@ -525,12 +513,11 @@ void Ball::pocket(Pocket* which_pocket, double extra_multiplier) {
 
 void Ball::unalive() {
     _life.alive = false;
-    TableDriver* driver = TableDriver::current();
-    if (driver) driver->report_unalive(*this);
+    if (driver_) driver_->report_unalive(*this);
     _life.spawned = false;
     _set_collision(false);
     _life.falling = false;
-    if (driver)
+    if (driver_)
         _life.in_graveyard = true;
     else
         _life.gone = true;
@@ -543,11 +530,10 @@ void Ball::unalive() {
 }
 
 void Ball::after_unalive() {
-    TableDriver* driver = TableDriver::current();
-    if (!_life.in_graveyard || !driver) return;
+    if (!_life.in_graveyard || !driver_) return;
     _looks.score_effects_visible = false;
     _life.in_graveyard_final = true;
-    if (PocketedBallRow* row = driver->get_graveyard()) row->add_ball(*this);
+    if (PocketedBallRow* row = driver_->get_graveyard()) row->add_ball(*this);
     _looks.tint = engine::Color::white();
     reset_rotation();
     _looks.z_index = BallLooks::Z_ROW;
@@ -558,14 +544,13 @@ bool Ball::should_respawn_for_another_reason() const {
 }
 
 bool Ball::respawn(Vec2 pos) {
-    play("ball_spawn");
+    play(driver_, "ball_spawn");
     reset_variables();
     set_awake(true);
     reset_rotation();
     _motion.prev_pos = pos;
-    TableDriver* driver = TableDriver::current();
-    if (driver) {
-        if (PocketedBallRow* row = driver->get_graveyard()) row->remove_ball(*this);
+    if (driver_) {
+        if (PocketedBallRow* row = driver_->get_graveyard()) row->remove_ball(*this);
     }
     _set_collision(true);
     _set_drawn_scale(0.0f);
@@ -593,7 +578,7 @@ bool Ball::respawn(Vec2 pos) {
 }
 
 void Ball::spawn() {
-    play("ball_spawn");
+    play(driver_, "ball_spawn");
     reset_variables();
     flash();
     _set_drawn_scale(0.0f);
@@ -644,9 +629,9 @@ void Ball::try_break_for_round() {
 }
 
 void Ball::destroy() {
-    if (TableDriver* driver = TableDriver::current()) {
-        driver->ball_broken(*this);
-        if (PocketedBallRow* row = driver->get_graveyard()) row->remove_ball(*this);
+    if (driver_) {
+        driver_->ball_broken(*this);
+        if (PocketedBallRow* row = driver_->get_graveyard()) row->remove_ball(*this);
     }
     GlobalPhysics::get().unregister_ball(this);
     queue_free();
@@ -656,7 +641,7 @@ void Ball::set_passive() {
     _life.is_passive = true;
     _set_collision(false);
     flash();
-    effect("upgrade", position());
+    effect(driver_, "upgrade", position());
     reset_rotation();
 }
 
@@ -671,14 +656,12 @@ bool Ball::is_targetable() const {
 
 bool Ball::can_be_pocketed() const {
     if (!is_alive()) return false;
-    TableDriver* driver = TableDriver::current();
-    if (!driver) return true;
+    if (!driver_) return true;
     if (_has_trait(&BallResource::unpocketable)) return false;
-    const TableBalls* on_table = driver->get_table_balls();
-    for (int side = 0; side < 2 && on_table; ++side) {
+    for (int side = 0; side < 2; ++side) {
         const BallResourcePtr& data = _item->get_data_side(side);
         if (data && !data->unpocketable_while_on_table.empty() &&
-            on_table->count_id(data->unpocketable_while_on_table) > 0)
+            driver_->count_id(data->unpocketable_while_on_table) > 0)
             return false;
     }
     return true;
@@ -692,18 +675,16 @@ int64_t Ball::get_score() const {
 
 void Ball::upgrade(int64_t amount, const UpgradeDef& how) {
     if (_life.falling && amount < 0) return;
-    TableDriver* driver = TableDriver::current();
-    if (amount > 0 && driver)
-        if (const TableBalls* on_table = driver->get_table_balls())
-            amount += on_table->count_gaia();
+    if (amount > 0 && driver_) amount += driver_->count_gaia();
     if (_has_trait(&BallResource::ignores_upgrades)) return;
-    if (_life.alive && how.do_effect && amount > 0) effect("upgrade", position(), 0.0f, this);
+    if (_life.alive && how.do_effect && amount > 0)
+        effect(driver_, "upgrade", position(), 0.0f, this);
     engine::Handle<Ball> self(this);
-    if (how.chain) raise_on(*this, event::BUFF, {amount, how.is_moss});
+    if (how.chain && driver_) driver_->ball_buffed(*this, amount, how.is_moss);
     if (!self) return;
     _item->add_temp_extra_score(amount);
     if (has_tag(BallItem::NUMBER_TAG)) number_ball_after_score_change();
-    if (how.chain) raise_on(*this, event::SCORE_CHANGE, {amount});
+    if (how.chain && driver_) driver_->ball_score_changed(*this, amount);
     if (!self) return;
     flash();
     if (get_score() <= 0 && !_life.falling && !_life.in_graveyard && !_life.gone) {
@@ -821,7 +802,7 @@ void Ball::update_initial_weight() {
 }
 
 void Ball::update_weight() {
-    if (!TableDriver::current()) {
+    if (!driver_) {
         set_mass(1.0f);
         return;
     }
@@ -859,10 +840,8 @@ void Ball::set_level(int new_level) {
 
 void Ball::increase_level(int amount) {
     int level = std::clamp(_item->level + amount, 1, BallItem::MAX_EFFECT_LEVEL);
-    TableDriver* driver = TableDriver::current();
-    EventManager* events = driver ? driver->event_manager() : nullptr;
     engine::Handle<Ball> self(this);
-    if (events) events->run_event(event::UPGRADE_BALL, {*this});
+    if (driver_) driver_->ball_upgraded(*this);
     if (self) set_level(level);
 }
 

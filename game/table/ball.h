@@ -14,11 +14,11 @@
 #include "engine/core/task.h"
 #include "engine/physics/physics_body_2d.h"
 #include "game/data/ball_item.h"
-#include "game/events/event_listener.h"
 #include "game/table/ball_contacts.h"
 #include "game/table/ball_life.h"
 #include "game/table/ball_looks.h"
 #include "game/table/ball_motion.h"
+#include "game/table/event_listener.h"
 #include "game/table/upgrade_def.h"
 
 #include <map>
@@ -29,6 +29,7 @@ namespace game {
 
 class Pocket;
 class ShortPrediction;
+class TableDriver;
 class VirtualPocket;
 
 class Ball : public engine::PhysicsBody2D, public EventListener {
@@ -44,7 +45,8 @@ public:
     static constexpr uint32_t BALL_LAYER = 1u << 0;
     static constexpr uint32_t CUSHION_LAYER = 1u << 1;
 
-    explicit Ball(engine::PhysicsWorld& world, std::string name = "Ball");
+    /// `driver` is the run's round driver, or null for a ball on a table without a run.
+    Ball(engine::PhysicsWorld& world, TableDriver* driver, std::string name = "Ball");
     ~Ball() override;
 
     // --- what it is and where it stands ------------------------------------------------------
@@ -194,6 +196,7 @@ protected:
     void _set_collision(bool on) { set_collision_enabled(on); }
     void _set_drawn_scale(float scale);
 
+    TableDriver* driver_;
     BallItemPtr _item;
     BallItemPtr _item_og;
     BallLife _life;

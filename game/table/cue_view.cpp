@@ -22,14 +22,14 @@ void CueView::process(double) {
 }
 
 void CueView::draw(engine::Renderer& renderer) {
-    const PlayerBall& b = _ball;
-    if (b.cue_alpha > 0.01f) {
-        Vec2 axis = Vec2::from_angle(b.cue_angle);
-        Vec2 pivot = to_local(b.cue_world_pos);
-        float strike = static_cast<float>(b.cue_strike_time) * 60.0f;  // a short jab forward
-        Vec2 tail = pivot + axis * (b.cue_offset - CUE_LENGTH * 0.5f + strike);
-        Vec2 tip = pivot + axis * (b.cue_offset + CUE_LENGTH * 0.5f + strike);
-        Color flash = Color::white().with_alpha(b.cue_alpha * b.cue_flash);
+    const CueLooks& looks = _ball.cue_looks();
+    if (looks.cue_alpha > 0.01f) {
+        Vec2 axis = Vec2::from_angle(looks.cue_angle);
+        Vec2 pivot = to_local(looks.cue_world_pos);
+        float strike = static_cast<float>(looks.cue_strike_time) * 60.0f;  // a short jab forward
+        Vec2 tail = pivot + axis * (looks.cue_offset - CUE_LENGTH * 0.5f + strike);
+        Vec2 tip = pivot + axis * (looks.cue_offset + CUE_LENGTH * 0.5f + strike);
+        Color flash = Color::white().with_alpha(looks.cue_alpha * looks.cue_flash);
         // Baked at the first draw, where a window's context exists.
         if (!_picture && Global::get().chosen_cue)
             _picture = CuePicture::texture(*Global::get().chosen_cue);
@@ -38,31 +38,31 @@ void CueView::draw(engine::Renderer& renderer) {
             const Vec2 corners[4] = {tail - side, tip - side, tip + side, tail + side};
             static constexpr Vec2 UVS[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
             renderer.draw_quad(_picture.get(), corners, UVS,
-                               Color::white().with_alpha(b.cue_alpha));
+                               Color::white().with_alpha(looks.cue_alpha));
         } else {
             // A run with no cue record (a bare table) draws a plain stick.
-            renderer.draw_line(tail, tip, Color::from_rgba8(196, 150, 96).with_alpha(b.cue_alpha),
-                               7.0f);
+            renderer.draw_line(tail, tip,
+                               Color::from_rgba8(196, 150, 96).with_alpha(looks.cue_alpha), 7.0f);
         }
-        if (b.cue_flash > 0.01f) renderer.draw_line(tail, tip, flash, 9.0f);
+        if (looks.cue_flash > 0.01f) renderer.draw_line(tail, tip, flash, 9.0f);
     }
-    if (b.charge_visible && b.charge_amount > 0.0f) {
-        float sweep = 2.0f * engine::PI * std::fmin(b.charge_amount, 1.0f);
-        Color gauge =
-            Color::from_rgba8(255, 214, 90).lerp(Color::from_rgba8(240, 80, 60), b.charge_amount);
+    if (looks.charge_visible && looks.charge_amount > 0.0f) {
+        float sweep = 2.0f * engine::PI * std::fmin(looks.charge_amount, 1.0f);
+        Color gauge = Color::from_rgba8(255, 214, 90)
+                          .lerp(Color::from_rgba8(240, 80, 60), looks.charge_amount);
         renderer.draw_arc({}, 23.0f, -engine::PI * 0.5f, -engine::PI * 0.5f + sweep, 4.0f, gauge);
     }
-    if (!b.drag_line.empty()) {
-        Color dot = Color::white().with_alpha(0.6f * b.drag_line_opacity);
-        for (Vec2 p : b.drag_line) renderer.draw_circle(to_local(p), 1.6f, dot);
+    if (!looks.drag_line.empty()) {
+        Color dot = Color::white().with_alpha(0.6f * looks.drag_line_opacity);
+        for (Vec2 p : looks.drag_line) renderer.draw_circle(to_local(p), 1.6f, dot);
     }
-    if (b.cancel_visible && b.cancel_scale > 0.01f) {
-        Vec2 c = to_local(b.cancel_position);
-        float r = 40.0f * b.cancel_scale;
+    if (looks.cancel_visible && looks.cancel_scale > 0.01f) {
+        Vec2 c = to_local(looks.cancel_position);
+        float r = 40.0f * looks.cancel_scale;
         Color ring = Color::white().with_alpha(0.5f);
         // A dashed ring that turns with the phase.
         for (int i = 0; i < 8; ++i) {
-            float a = b.cancel_phase * 0.1f + i * engine::PI * 0.25f;
+            float a = looks.cancel_phase * 0.1f + i * engine::PI * 0.25f;
             renderer.draw_arc(c, r, a, a + engine::PI * 0.15f, 3.0f, ring);
         }
     }

@@ -7,12 +7,13 @@
 
 namespace game {
 
-EnergyBall::EnergyBall(engine::PhysicsWorld& world) : Ball(world, "EnergyBall") {
+EnergyBall::EnergyBall(engine::PhysicsWorld& world, TableDriver* driver)
+    : Ball(world, driver, "EnergyBall") {
     _looks.face_hidden = true;
 }
 
 void EnergyBall::ready() {
-    if (TableDriver::current()) GlobalPhysics::get().register_ball(this);
+    if (driver_) GlobalPhysics::get().register_ball(this);
     ttl = 1.0;
     if (!find_child("visuals", false)) add_child<BallView>(*this);
 }
@@ -38,7 +39,7 @@ void EnergyBall::unalive() {
     _set_collision(false);
     _life.gone = true;
     GlobalPhysics::get().unregister_ball(this);
-    if (TableDriver* driver = TableDriver::current()) driver->remove_energy_ball(*this);
+    if (driver_) driver_->remove_energy_ball(*this);
 }
 
 void EnergyBall::process(double delta) {

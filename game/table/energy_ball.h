@@ -14,7 +14,7 @@ class EnergyBall : public Ball {
 public:
     static constexpr const char* ID = "ENERGY-BALL";
 
-    explicit EnergyBall(engine::PhysicsWorld& world);
+    EnergyBall(engine::PhysicsWorld& world, TableDriver* driver);
 
     double ttl = 1.0;
     double tdestroy = 1.0;

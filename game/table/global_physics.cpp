@@ -119,9 +119,10 @@ void GlobalPhysics::clear_walls() {
     _clear_min = _clear_max = {};
 }
 
-AimCast GlobalPhysics::raycast(Vec2 from, Vec2 dir, const Ball* exclude, int max_bounces) const {
+AimCast GlobalPhysics::raycast(TableDriver* driver, Vec2 from, Vec2 dir, const Ball* exclude,
+                               int max_bounces) const {
     std::vector<CastTarget> targets;
-    if (TableDriver* driver = TableDriver::current()) {
+    if (driver) {
         for (Ball* ball : driver->get_active_balls_include_untargetable())
             if (ball && ball != exclude && ball->life().alive)
                 targets.push_back({ball, ball->position(), ball->get_radius()});

@@ -22,6 +22,7 @@
 namespace game {
 
 class Ball;
+class TableDriver;
 
 /// One cushion's collision shape as the casts read it, in world units.
 struct CushionShape {
@@ -105,10 +106,10 @@ public:
     const std::vector<CushionShape>& get_shapes() const { return _shapes; }
 
     // --- casts -------------------------------------------------------------------------------
-    /// The aim cast over the table's active balls (targetable or not) that are alive, except
-    /// `exclude`. `dir` must be of unit length.
-    AimCast raycast(engine::Vec2 from, engine::Vec2 dir, const Ball* exclude = nullptr,
-                    int max_bounces = 2) const;
+    /// The aim cast over the `driver`'s active balls (targetable or not) that are alive, except
+    /// `exclude`; over the cushions alone without a driver. `dir` must be of unit length.
+    AimCast raycast(TableDriver* driver, engine::Vec2 from, engine::Vec2 dir,
+                    const Ball* exclude = nullptr, int max_bounces = 2) const;
     /// The aim cast over the given targets: the cue ball's circle moved along the ray, bouncing
     /// off the registered cushions, until it touches a target or runs out of bounces. A ray that
     /// leaves the cushions (none ahead) ends where it is, with no ball.

@@ -38,11 +38,11 @@ std::optional<MovementEffect::Kind> MovementEffect::_active() const {
     return std::nullopt;
 }
 
-std::optional<Vec2> MovementEffect::step(double delta, Vec2 pos, Vec2 velocity) {
+std::optional<Vec2> MovementEffect::step(double delta, Vec2 pos, Vec2 velocity,
+                                         TableDriver* driver) {
     std::optional<Kind> kind = _active();
     if (!kind) return std::nullopt;
     _time_left[_index(*kind)] -= delta;
-    TableDriver* driver = TableDriver::current();
     switch (*kind) {
         case Kind::CHASE_FLOWERS:
             // Without a flower to head for, the chase wanders.

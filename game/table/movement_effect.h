@@ -11,6 +11,8 @@
 
 namespace game {
 
+class TableDriver;
+
 class MovementEffect {
 public:
     /// In the order in which they take precedence.
@@ -25,8 +27,10 @@ public:
     bool running() const { return _active().has_value(); }
 
     /// One physics step of a ball at `pos` moving at `velocity`: the running effect counts down
-    /// by `delta` and gives the standing force it pushes with; nothing when no effect runs.
-    std::optional<engine::Vec2> step(double delta, engine::Vec2 pos, engine::Vec2 velocity);
+    /// by `delta` and gives the standing force it pushes with; nothing when no effect runs. The
+    /// pockets the snake and the pocket chase head for are the `driver`'s; none without one.
+    std::optional<engine::Vec2> step(double delta, engine::Vec2 pos, engine::Vec2 velocity,
+                                     TableDriver* driver);
 
 private:
     static constexpr int KIND_COUNT = 6;

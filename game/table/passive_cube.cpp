@@ -25,7 +25,8 @@ const Color SPARK_COLOR = Color::from_rgba8(0xff, 0x8a, 0x65);
 
 }  // namespace
 
-PassiveCube::PassiveCube(BallItemPtr item, bool gallery) : PassiveDisplay("PassiveCube", nullptr) {
+PassiveCube::PassiveCube(BallItemPtr item, const TableDriver* driver, bool gallery)
+    : PassiveDisplay("PassiveCube", nullptr, driver) {
     set_cube_item(std::move(item), gallery);
 }
 

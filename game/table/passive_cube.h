@@ -14,7 +14,7 @@ public:
     static constexpr float HALF_SIZE = 15.0f;
     static constexpr float TWIRL_FALL = 1.5f;
 
-    explicit PassiveCube(BallItemPtr item, bool is_gallery = false);
+    PassiveCube(BallItemPtr item, const TableDriver* driver, bool is_gallery = false);
 
     /// The gallery form (the cubes popup) shows no counter.
     void set_cube_item(BallItemPtr item, bool is_gallery = false);

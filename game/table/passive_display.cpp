@@ -7,15 +7,14 @@
 
 namespace game {
 
-PassiveDisplay::PassiveDisplay(std::string name, BallItemPtr item)
-    : engine::Node2D(std::move(name)), _item(std::move(item)) {}
+PassiveDisplay::PassiveDisplay(std::string name, BallItemPtr item, const TableDriver* driver)
+    : engine::Node2D(std::move(name)), _item(std::move(item)), driver_(driver) {}
 
 void PassiveDisplay::update_hover() {
     if (!has_hover || !_item) return;
     HoverState& hover = Global::get().hover;
-    const TableDriver* driver = TableDriver::current();
     std::optional<engine::Vec2> pointer =
-        driver ? driver->get_pointer_world_position() : std::nullopt;
+        driver_ ? driver_->get_pointer_world_position() : std::nullopt;
     if (pointer && pointer->distance_to(get_global_position()) <= HOVER_RADIUS)
         hover.set_hovered_item(*this, _item, hover_kind());
     else

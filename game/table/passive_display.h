@@ -4,17 +4,21 @@
 
 #include "engine/render/node_2d.h"
 #include "game/data/ball_item.h"
-#include "game/events/event_listener.h"
 #include "game/services/hover_state.h"
+#include "game/table/event_listener.h"
 
 #include <string>
 #include <utility>
 
 namespace game {
 
+class TableDriver;
+
 class PassiveDisplay : public engine::Node2D, public EventListener {
 public:
-    PassiveDisplay(std::string name, BallItemPtr item);
+    /// `driver` gives the pointer for the hover test; null where nothing is hovered (a screen's
+    /// own picture) or on a table without a run.
+    PassiveDisplay(std::string name, BallItemPtr item, const TableDriver* driver);
 
     static constexpr float HOVER_RADIUS = 30.0f;
 
@@ -38,6 +42,7 @@ private:
     void process(double /*delta*/) override { update_hover(); }
 
     BallItemPtr _item;
+    const TableDriver* driver_;
 };
 
 }  // namespace game

@@ -2,21 +2,20 @@
 
 #include "engine/render/renderer.h"
 #include "game/rules/number_format.h"
-#include "game/run/game_manager.h"
-#include "game/run/player_info.h"
-#include "game/services/global.h"
 #include "game/table/passive_visuals.h"
 #include "game/table/table_text.h"
 
 namespace game {
 
-PassiveItem::PassiveItem(BallItemPtr item, bool hide_number, bool is_gallery)
-    : PassiveDisplay("PassiveItem", nullptr) {
+PassiveItem::PassiveItem(BallItemPtr item, const BallItemPtr& first_snack,
+                         const TableDriver* driver, bool hide_number, bool is_gallery)
+    : PassiveDisplay("PassiveItem", nullptr, driver) {
     visuals = &add_child<PassiveVisuals>();
-    setup(std::move(item), hide_number, is_gallery);
+    setup(std::move(item), first_snack, hide_number, is_gallery);
 }
 
-void PassiveItem::setup(BallItemPtr snack, bool hide_number, bool /*is_gallery*/) {
+void PassiveItem::setup(BallItemPtr snack, const BallItemPtr& first, bool hide_number,
+                        bool /*is_gallery*/) {
     set_item(snack);
     visuals->update(snack);
     if (!snack || !snack->data || hide_number) {
@@ -25,8 +24,6 @@ void PassiveItem::setup(BallItemPtr snack, bool hide_number, bool /*is_gallery*/
     }
     number_shown = snack->data->passive_has_number_in_round;
     if (snack->data->id != COPYING_SNACK) return;
-    GameManager* game = Global::get().gameManager.get();
-    const BallItemPtr& first = game ? game->player_info.passives.front() : nullptr;
     if (!first || !first->data) return;
     number_shown = first->data->passive_has_number_in_round;
     snack->set_copy_id(first->get_id_side(0));

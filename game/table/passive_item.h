@@ -16,11 +16,15 @@ class PassiveItem : public PassiveDisplay {
 public:
     static constexpr const char* COPYING_SNACK = "GUMMY-BRAIN";
 
-    explicit PassiveItem(BallItemPtr item, bool hide_number = false, bool is_gallery = false);
+    /// `first_snack` is the run's first snack slot's snack (or null), which the copying snack
+    /// copies; `driver` as for every display.
+    PassiveItem(BallItemPtr item, const BallItemPtr& first_snack, const TableDriver* driver,
+                bool hide_number = false, bool is_gallery = false);
 
-    /// Binds and draws the snack. The copying snack takes the first snack slot's snack as its
-    /// copy id (and its counter flag), so in the round it answers that snack's events.
-    void setup(BallItemPtr item, bool hide_number = false, bool is_gallery = false);
+    /// Binds and draws the snack. The copying snack takes `first_snack` as its copy id (and its
+    /// counter flag), so in the round it answers that snack's events.
+    void setup(BallItemPtr item, const BallItemPtr& first_snack, bool hide_number = false,
+               bool is_gallery = false);
 
     int64_t get_count() const { return item()->base_score; }
     void count_up(int64_t amount) { item()->base_score += amount; }

@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 #include "game/services/ball_database.h"
-#include "game/shop/display_item_ball.h"
+#include "game/ui/display_item_ball.h"
 
 #include <algorithm>
 

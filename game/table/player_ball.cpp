@@ -29,18 +29,20 @@ constexpr float DRAG_LINE_FAINT = 0.5f;
 
 }  // namespace
 
-PlayerBall::PlayerBall(engine::PhysicsWorld& world, bool short_guide) : Ball(world, "PlayerBall") {
+PlayerBall::PlayerBall(engine::PhysicsWorld& world, TableDriver* driver, bool short_guide)
+    : Ball(world, driver, "PlayerBall") {
+    cue_looks_.cue_offset = CUE_BASE_OFFSET;
     // Before Ball's own set-up runs, so that the cue ball stays out of the cast registry.
     make_cue_ball();
     if (short_guide)
-        prediction = &add_child<ShortPrediction>();
+        prediction_ = &add_child<ShortPrediction>(driver);
     else
-        prediction = &add_child<Prediction>();
-    shoot_ui = &add_child<ShootUI>();
-    cue_view = &add_child<CueView>(*this);
-    shoot_ui->fire_pressed.connect(this, [this] { _on_shoot_button_pressed(); });
-    shoot_ui->left_held.connect(this, [this](double d) { _on_left_button_held(d); });
-    shoot_ui->right_held.connect(this, [this](double d) { _on_right_button_held(d); });
+        prediction_ = &add_child<Prediction>(driver);
+    shoot_ui_ = &add_child<ShootUI>();
+    cue_view_ = &add_child<CueView>(*this);
+    shoot_ui_->fire_pressed.connect(this, [this] { _on_shoot_button_pressed(); });
+    shoot_ui_->left_held.connect(this, [this](double d) { _on_left_button_held(d); });
+    shoot_ui_->right_held.connect(this, [this](double d) { _on_right_button_held(d); });
 }
 
 bool PlayerBall::uses_short_guide() {
@@ -50,74 +52,74 @@ bool PlayerBall::uses_short_guide() {
 
 void PlayerBall::ready() {
     Ball::ready();
-    prediction->reset();
-    charge_visible = false;
-    cancel_scale = 0.0f;
-    cue_alpha = 0.0f;
+    prediction_->reset();
+    cue_looks_.charge_visible = false;
+    cue_looks_.cancel_scale = 0.0f;
+    cue_looks_.cue_alpha = 0.0f;
     // A popup pauses the game; a release made meanwhile never reaches the aim, so an aim in
     // progress is dropped rather than left half-held. A shot waiting for its confirmation
     // keeps waiting, and the widget comes back with it; a shot dropped meanwhile (the settings
     // button drops it) takes the widget with it.
     UIManager::get().popup_state_changed.connect(this, [this](bool open) {
-        if (open && holding_shot) pause_cancel_shot();
-        if (!open && !preparing_shot) shoot_ui->hide_ui_instant();
+        if (open && aim_.holding_shot) pause_cancel_shot();
+        if (!open && !aim_.preparing_shot) shoot_ui_->hide_ui_instant();
     });
 }
 
 void PlayerBall::ball_init() {
     Ball::ball_init();
-    start_pos = position();
+    start_pos_ = position();
 }
 
 void PlayerBall::respawn_at_position(Vec2 pos) {
-    just_respawned = true;
+    just_respawned_ = true;
     set_position(pos + MathUtils::randv_circle(RESPAWN_MIN_OFFSET, RESPAWN_MAX_OFFSET));
     set_awake(true);
 }
 
 void PlayerBall::pocket(Pocket*, double) {
-    preparing_shot = false;
+    aim_.preparing_shot = false;
     _set_drawn_scale(0.0f);
     set_linear_velocity({});
     set_angular_velocity(0.0f);
     set_awake(false);
-    respawn_at_position(start_pos);
+    respawn_at_position(start_pos_);
     // It grows back in at its new spot; the sound of a ball coming back tells it happened even
     // when the eye is on the balls it struck.
-    if (TableDriver* driver = TableDriver::current()) driver->play_sound("ball_spawn");
+    if (driver_) driver_->play_sound("ball_spawn");
 }
 
 void PlayerBall::hit(Ball& other) {
     Ball::hit(other);
-    for (const std::string& mod : mods)
-        if (mod == "BUFF_TOUCH" && !has_hit_ball) other.upgrade(1);
-    has_hit_ball = true;
+    for (const std::string& mod : mods_)
+        if (mod == "BUFF_TOUCH" && !has_hit_ball_) other.upgrade(1);
+    has_hit_ball_ = true;
 }
 
 bool PlayerBall::has_mod(const std::string& name) const {
-    return std::find(mods.begin(), mods.end(), name) != mods.end();
+    return std::find(mods_.begin(), mods_.end(), name) != mods_.end();
 }
 
 std::optional<Vec2> PlayerBall::get_shot() const {
-    return preparing_shot ? std::optional(shot) : std::nullopt;
+    return aim_.preparing_shot ? std::optional(aim_.shot) : std::nullopt;
 }
 
-Vec2 PlayerBall::impulse_for(Vec2 shot) {
-    float power = std::clamp(shot.length(), 0.0f, MAX_SHOT_LENGTH);
-    return shot.normalized() * (IMPULSE_PER_POWER * power);
+Vec2 PlayerBall::impulse_for(Vec2 shot_vector) {
+    float power = std::clamp(shot_vector.length(), 0.0f, MAX_SHOT_LENGTH);
+    return shot_vector.normalized() * (IMPULSE_PER_POWER * power);
 }
 
 void PlayerBall::pause_cancel_shot() {
-    preparing_shot = false;
-    holding_shot = false;
-    prediction->hide_prediction();
-    shoot_ui->hide_ui();
+    aim_.preparing_shot = false;
+    aim_.holding_shot = false;
+    prediction_->hide_prediction();
+    shoot_ui_->hide_ui();
 }
 
 void PlayerBall::_on_shoot_button_pressed() {
-    if (!precise_mode || !preparing_shot) return;
-    shoot(shot);
-    shoot_ui->hide_ui();
+    if (!aim_.precise_mode || !aim_.preparing_shot) return;
+    shoot(aim_.shot);
+    shoot_ui_->hide_ui();
 }
 
 bool PlayerBall::_is_free() const {
@@ -125,40 +127,39 @@ bool PlayerBall::_is_free() const {
 }
 
 void PlayerBall::shoot(Vec2 shot_vector) {
-    preparing_shot = false;
+    aim_.preparing_shot = false;
     Vec2 dir = shot_vector.normalized();
     if (Camera* camera = Global::get().camera.get()) camera->push(CAMERA_PUSH, dir);
-    cue_strike_time = SHOOT_ANIMATION_TIME;
-    cue_flash = 1.0f;
-    TableDriver* driver = TableDriver::current();
-    if (driver) {
-        driver->spawn_effect("hit_sparks", position() - dir * 20.0f,
-                             shot_vector.angle() + engine::PI * 0.5f);
-        driver->play_sound("player_ball_shoot");
+    cue_looks_.cue_strike_time = SHOOT_ANIMATION_TIME;
+    cue_looks_.cue_flash = 1.0f;
+    if (driver_) {
+        driver_->spawn_effect("hit_sparks", position() - dir * 20.0f,
+                              shot_vector.angle() + engine::PI * 0.5f);
+        driver_->play_sound("player_ball_shoot");
     }
-    prediction->hide_prediction();
-    shoot_ui->hide_ui();
-    if (!driver || !driver->can_shoot()) return;
+    prediction_->hide_prediction();
+    shoot_ui_->hide_ui();
+    if (!driver_ || !driver_->can_shoot()) return;
 
     set_linear_velocity({});
     set_angular_velocity(0.0f);
     Vec2 impulse = impulse_for(shot_vector);
     apply_impulse(impulse);
-    ++shots_fired;
-    driver->shoot(impulse);
-    has_hit_ball = false;
+    ++shots_fired_;
+    driver_->shoot(impulse);
+    has_hit_ball_ = false;
     shot_fired.emit();
 }
 
 // --- per frame --------------------------------------------------------------------------------
 
 void PlayerBall::process(double delta) {
-    clock += delta;
+    clock_ += delta;
     const SettingsManager& settings = SettingsManager::get();
-    precise_mode = settings.shot_mode == SHOT_MODES::PRECISE || settings.shoot_confirmation;
-    if (!precise_mode) {
-        shoot_ui->hide_ui();
-        if (!holding_shot) preparing_shot = false;
+    aim_.precise_mode = settings.shot_mode == SHOT_MODES::PRECISE || settings.shoot_confirmation;
+    if (!aim_.precise_mode) {
+        shoot_ui_->hide_ui();
+        if (!aim_.holding_shot) aim_.preparing_shot = false;
     }
     engine::Handle<Ball> self(this);
     _frame_rules(delta);
@@ -169,33 +170,32 @@ void PlayerBall::process(double delta) {
 void PlayerBall::_read_input(double delta) {
     InputManager& manager = InputManager::get();
     engine::Input* in = manager.input();
-    TableDriver* driver = TableDriver::current();
     if (!in) return;
     const bool controller = manager.is_controller();
     const bool free = _is_free();
 
     // What the devices say this frame.
-    mouse_point = manager.pointer_world_position();
-    float distance = position().distance_to(mouse_point);
+    aim_.mouse_point = manager.pointer_world_position();
+    float distance = position().distance_to(aim_.mouse_point);
     Vec2 stick = in->get_vector("aim_left", "aim_right", "aim_up", "aim_down", AIM_DEADZONE);
     bool aiming = stick != Vec2{};
-    bool press =
-        in->is_action_just_pressed("click") || (controller && aiming && !was_aiming_controller);
+    bool press = in->is_action_just_pressed("click") ||
+                 (controller && aiming && !aim_.was_aiming_controller);
     bool release = in->is_action_just_released("click");
     if (controller)
         release = release || in->is_action_just_pressed("shoot") ||
-                  (holding_shot && !aiming && was_aiming_controller);
+                  (aim_.holding_shot && !aiming && aim_.was_aiming_controller);
     bool fire_request = in->is_action_just_released("click") || in->is_action_just_pressed("shoot");
-    was_aiming_controller = aiming;
+    aim_.was_aiming_controller = aiming;
 
     // A controller steers and confirms a shot that waits.
-    if (controller && preparing_shot && !holding_shot) {
-        if (precise_mode) {
+    if (controller && aim_.preparing_shot && !aim_.holding_shot) {
+        if (aim_.precise_mode) {
             float turn = static_cast<float>(delta) * CONTROLLER_STEER_RATE;
             if (in->is_action_pressed("steer_left")) steer(-turn);
             if (in->is_action_pressed("steer_right")) steer(turn);
         }
-        if (shoot_ui->showing && in->is_action_just_pressed("shoot")) {
+        if (shoot_ui_->showing && in->is_action_just_pressed("shoot")) {
             _on_shoot_button_pressed();
             return;
         }
@@ -205,109 +205,112 @@ void PlayerBall::_read_input(double delta) {
     if (press && free && !_life.falling) {
         bool blocked = false;
         if (!controller) {
-            if (Global::is_mobile() && driver && !driver->is_valid_input_pos(mouse_point))
+            if (Global::is_mobile() && driver_ && !driver_->is_valid_input_pos(aim_.mouse_point))
                 blocked = true;
-            if (precise_mode && shoot_ui->check_within(mouse_point)) blocked = true;
+            if (aim_.precise_mode && shoot_ui_->check_within(aim_.mouse_point)) blocked = true;
         }
         if (!blocked) {
-            if (!driver || (driver->has_shots() && driver->can_shoot())) {
-                preparing_shot = holding_shot = true;
-                shoot_ui->hide_ui();
-                shot_direction_queue.clear();
-                origin_point = mouse_point;
+            if (!driver_ || (driver_->has_shots() && driver_->can_shoot())) {
+                aim_.preparing_shot = aim_.holding_shot = true;
+                shoot_ui_->hide_ui();
+                aim_.shot_direction_queue.clear();
+                aim_.origin_point = aim_.mouse_point;
                 // The shot starts from what the device says now. A press let go within the same
                 // frame is never held, so a shot left from the last aim (dropped or fired) would
                 // otherwise fire again.
-                shot = controller ? stick * MAX_SHOT_LENGTH : Vec2{};
+                aim_.shot = controller ? stick * MAX_SHOT_LENGTH : Vec2{};
             }
             if (!controller) _aim_reminder(in->mouse_position(), distance);
         }
     }
 
     // The held aim and its cancel marker.
-    if (holding_shot) {
-        cancel_visible = !controller;
-        cancel_position = origin_point;
-        cancel_phase = static_cast<float>(-10.0 * clock);
-        cancel_scale += (0.5f - cancel_scale) * 0.5f;
-        if (release && free) holding_shot = false;
+    if (aim_.holding_shot) {
+        cue_looks_.cancel_visible = !controller;
+        cue_looks_.cancel_position = aim_.origin_point;
+        cue_looks_.cancel_phase = static_cast<float>(-10.0 * clock_);
+        cue_looks_.cancel_scale += (0.5f - cue_looks_.cancel_scale) * 0.5f;
+        if (release && free) aim_.holding_shot = false;
         if (_life.falling) {
-            prediction->hide_prediction();
-            shoot_ui->hide_ui();
-            holding_shot = preparing_shot = false;
+            prediction_->hide_prediction();
+            shoot_ui_->hide_ui();
+            aim_.holding_shot = aim_.preparing_shot = false;
         }
     } else {
-        cancel_scale += (0.0f - cancel_scale) * 0.5f;
-        if (cancel_scale < 0.01f) cancel_visible = false;
+        cue_looks_.cancel_scale += (0.0f - cue_looks_.cancel_scale) * 0.5f;
+        if (cue_looks_.cancel_scale < 0.01f) cue_looks_.cancel_visible = false;
     }
 
     // The shot itself.
     if (controller) {
-        drag_line.clear();
-        if (holding_shot && aiming) shot = stick * MAX_SHOT_LENGTH;
-    } else if (holding_shot) {
-        shot = origin_point - mouse_point;
+        cue_looks_.drag_line.clear();
+        if (aim_.holding_shot && aiming) aim_.shot = stick * MAX_SHOT_LENGTH;
+    } else if (aim_.holding_shot) {
+        aim_.shot = aim_.origin_point - aim_.mouse_point;
         _update_drag_line();
     } else {
-        drag_line.clear();
+        cue_looks_.drag_line.clear();
     }
 
     // The cue fades in while a shot strong enough is held, and stays where it struck.
     float ease = engine::ease_factor(0.2f, delta);
-    if (holding_shot && shot.length() > MIN_SHOT_POWER) {
-        cue_alpha = engine::lerpf(cue_alpha, 1.0f, ease);
-        cue_world_pos = position();
+    if (aim_.holding_shot && aim_.shot.length() > MIN_SHOT_POWER) {
+        cue_looks_.cue_alpha = engine::lerpf(cue_looks_.cue_alpha, 1.0f, ease);
+        cue_looks_.cue_world_pos = position();
     } else {
-        cue_alpha = engine::lerpf(cue_alpha, 0.0f, ease);
+        cue_looks_.cue_alpha = engine::lerpf(cue_looks_.cue_alpha, 0.0f, ease);
     }
-    if (cue_strike_time > 0.0) cue_strike_time = std::max(0.0, cue_strike_time - delta);
-    cue_flash = engine::lerpf(cue_flash, 0.0f, ease);
+    if (cue_looks_.cue_strike_time > 0.0)
+        cue_looks_.cue_strike_time = std::max(0.0, cue_looks_.cue_strike_time - delta);
+    cue_looks_.cue_flash = engine::lerpf(cue_looks_.cue_flash, 0.0f, ease);
 
     // A prepared shot: guide, gauge, cue, and the release.
-    charge_visible = false;
-    if (preparing_shot) {
-        float power = std::clamp(shot.length(), 0.0f, MAX_SHOT_LENGTH);
-        for (DirectionSample& s : shot_direction_queue) s.age += delta;
-        while (!shot_direction_queue.empty() &&
-               shot_direction_queue.front().age > FAST_DIRECTION_WINDOW)
-            shot_direction_queue.pop_front();
+    cue_looks_.charge_visible = false;
+    if (aim_.preparing_shot) {
+        float power = std::clamp(aim_.shot.length(), 0.0f, MAX_SHOT_LENGTH);
+        for (CueAim::DirectionSample& s : aim_.shot_direction_queue) s.age += delta;
+        while (!aim_.shot_direction_queue.empty() &&
+               aim_.shot_direction_queue.front().age > FAST_DIRECTION_WINDOW)
+            aim_.shot_direction_queue.pop_front();
         // Only a pointer's drag has a history worth keeping; a stick aims where it points.
-        if (!controller) shot_direction_queue.push_back({origin_point - mouse_point, 0.0});
+        if (!controller)
+            aim_.shot_direction_queue.push_back({aim_.origin_point - aim_.mouse_point, 0.0});
 
-        charge_visible = true;
-        charge_amount = power / MAX_SHOT_LENGTH;
-        prediction->predictive_stuff(shot, delta, nullptr, show_line);
-        prediction->set_charge_gauge(power / MAX_SHOT_LENGTH);
-        if (power < MIN_SHOT_POWER) prediction->hide_prediction();
+        cue_looks_.charge_visible = true;
+        cue_looks_.charge_amount = power / MAX_SHOT_LENGTH;
+        prediction_->predictive_stuff(aim_.shot, delta, nullptr, show_line_);
+        prediction_->set_charge_gauge(power / MAX_SHOT_LENGTH);
+        if (power < MIN_SHOT_POWER) prediction_->hide_prediction();
 
-        cue_strike_time = 0.0;
-        cue_flash = 0.0f;
-        cue_angle = shot.angle();
-        cue_offset = CUE_BASE_OFFSET - CUE_DRAW_BACK * power;
-        cue_world_pos = position();
+        cue_looks_.cue_strike_time = 0.0;
+        cue_looks_.cue_flash = 0.0f;
+        cue_looks_.cue_angle = aim_.shot.angle();
+        cue_looks_.cue_offset = CUE_BASE_OFFSET - CUE_DRAW_BACK * power;
+        cue_looks_.cue_world_pos = position();
 
         if (release && free) {
-            holding_shot = false;
+            aim_.holding_shot = false;
             if (power > MIN_SHOT_POWER && fire_request) {
-                if (!precise_mode) {
-                    shoot_ui->hide_ui();
-                    if (!controller && !shot_direction_queue.empty() &&
-                        shot_direction_queue.front().drag.length() > MIN_SHOT_POWER &&
-                        shot.length() > MIN_SHOT_POWER)
-                        shot = shot_direction_queue.front().drag.normalized() * shot.length();
-                    shoot(shot);
+                if (!aim_.precise_mode) {
+                    shoot_ui_->hide_ui();
+                    if (!controller && !aim_.shot_direction_queue.empty() &&
+                        aim_.shot_direction_queue.front().drag.length() > MIN_SHOT_POWER &&
+                        aim_.shot.length() > MIN_SHOT_POWER)
+                        aim_.shot = aim_.shot_direction_queue.front().drag.normalized() *
+                                    aim_.shot.length();
+                    shoot(aim_.shot);
                 } else {
-                    shoot_ui->show_ui(mouse_point, controller);
+                    shoot_ui_->show_ui(aim_.mouse_point, controller);
                 }
             } else {
-                preparing_shot = false;
-                prediction->hide_prediction();
-                shoot_ui->hide_ui();
+                aim_.preparing_shot = false;
+                prediction_->hide_prediction();
+                shoot_ui_->hide_ui();
             }
         }
     }
 
-    just_respawned = false;  // the respawn mark lasts one frame
+    just_respawned_ = false;  // the respawn mark lasts one frame
 }
 
 void PlayerBall::_aim_reminder(Vec2 screen_point, float distance) {
@@ -317,23 +320,23 @@ void PlayerBall::_aim_reminder(Vec2 screen_point, float distance) {
                                 screen_point.x > camera->viewport_size.x - band ||
                                 screen_point.y > camera->viewport_size.y - band);
     if (near_edge)
-        aim_reminder_points += 2;
+        aim_.aim_reminder_points += 2;
     else if (distance < AWKWARD_PRESS_DISTANCE)
-        aim_reminder_points += 1;
-    if (aim_reminder_points > AIM_REMINDER_THRESHOLD)
-        if (TutorialManager::get().check_specific("aim-reminder")) preparing_shot = false;
+        aim_.aim_reminder_points += 1;
+    if (aim_.aim_reminder_points > AIM_REMINDER_THRESHOLD)
+        if (TutorialManager::get().check_specific("aim-reminder")) aim_.preparing_shot = false;
 }
 
 void PlayerBall::_update_drag_line() {
-    drag_line.clear();
-    float length = shot.length() / DRAG_DOT_SPACING;
+    cue_looks_.drag_line.clear();
+    float length = aim_.shot.length() / DRAG_DOT_SPACING;
     if (length < 1.0f) {
-        drag_line.push_back(origin_point);
+        cue_looks_.drag_line.push_back(aim_.origin_point);
     } else {
         for (int k = 0; k < length + 1.0f; ++k)
-            drag_line.push_back(origin_point.lerp(mouse_point, k / length));
+            cue_looks_.drag_line.push_back(aim_.origin_point.lerp(aim_.mouse_point, k / length));
     }
-    drag_line_opacity = shot.length() < MIN_SHOT_POWER ? DRAG_LINE_FAINT : 1.0f;
+    cue_looks_.drag_line_opacity = aim_.shot.length() < MIN_SHOT_POWER ? DRAG_LINE_FAINT : 1.0f;
 }
 
 // --- input events ------------------------------------------------------------------------------
@@ -348,18 +351,18 @@ void PlayerBall::unhandled_input(engine::InputEvent& event) {
         return;
     }
     if (!button || !button->pressed) return;
-    bool waiting = precise_mode && preparing_shot && !holding_shot;
+    bool waiting = aim_.precise_mode && aim_.preparing_shot && !aim_.holding_shot;
     Vec2 pointer = manager.pointer_world_position();
     if (button->button == engine::MouseButton::WHEEL_UP) {
         if (waiting)
             _on_left_button_held(WHEEL_STEER);
         else
-            origin_point = pointer + (origin_point - pointer).rotated(WHEEL_TURN);
+            aim_.origin_point = pointer + (aim_.origin_point - pointer).rotated(WHEEL_TURN);
     } else if (button->button == engine::MouseButton::WHEEL_DOWN) {
         if (waiting)
             _on_right_button_held(WHEEL_STEER);
         else
-            origin_point = pointer + (origin_point - pointer).rotated(-WHEEL_TURN);
+            aim_.origin_point = pointer + (aim_.origin_point - pointer).rotated(-WHEEL_TURN);
     }
 }
 

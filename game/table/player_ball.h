@@ -9,7 +9,6 @@
 // a shot. A pocketed cue ball scores nothing and comes back near its start spot. One is made
 // for every round, so everything it holds (mods, start spot) lasts one round.
 
-#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +16,8 @@
 #include "engine/core/math.h"
 #include "engine/core/signal.h"
 #include "game/table/ball.h"
+#include "game/table/cue_aim.h"
+#include "game/table/cue_looks.h"
 
 namespace game {
 
@@ -56,7 +57,8 @@ public:
 
     /// `short_guide`: the one-segment guide in place of the full one; by default when the run
     /// is played with the gambler's cue.
-    explicit PlayerBall(engine::PhysicsWorld& world, bool short_guide = uses_short_guide());
+    PlayerBall(engine::PhysicsWorld& world, TableDriver* driver,
+               bool short_guide = uses_short_guide());
     /// Whether the run's cue aims with the short guide.
     static bool uses_short_guide();
 
@@ -71,7 +73,7 @@ public:
     void pocket(Pocket* which_pocket, double extra_multiplier = 1.0) override;
     bool can_be_pocketed() const override { return !has_mod("IGNORE_POCKETS"); }
     void hit(Ball& other) override;
-    void add_mod(const std::string& name) { mods.push_back(name); }
+    void add_mod(const std::string& name) { mods_.push_back(name); }
     bool has_mod(const std::string& name) const;
     /// The shot while one is being prepared.
     std::optional<engine::Vec2> get_shot() const;
@@ -87,58 +89,26 @@ public:
     void _on_left_button_held(double delta) { steer(-static_cast<float>(delta)); }
     void _on_right_button_held(double delta) { steer(static_cast<float>(delta)); }
     /// Turns the shot by `amount` steering units; positive is clockwise on screen.
-    void steer(float amount) { shot = shot.rotated(STEER_TURN * amount); }
+    void steer(float amount) { aim_.shot = aim_.shot.rotated(STEER_TURN * amount); }
 
     /// The impulse a shot vector gives: 12.5 per unit of power, power capped at 200.
     static engine::Vec2 impulse_for(engine::Vec2 shot);
 
-    // --- state -----------------------------------------------------------------------------------
-    engine::Vec2 start_pos;
-    bool holding_shot = false;
-    bool preparing_shot = false;
-    bool precise_mode = false;
-    engine::Vec2 origin_point;
-    engine::Vec2 mouse_point;
-    engine::Vec2 shot;
-    /// Drag vectors of the last 0.1 s of pointer aiming, oldest first, with their ages.
-    struct DirectionSample {
-        engine::Vec2 drag;
-        double age = 0.0;
-    };
-    std::deque<DirectionSample> shot_direction_queue;
-    int aim_reminder_points = 0;
-    double clock = 0.0;
-    bool just_respawned = false;
-    engine::Vec2 cue_world_pos;
-    std::vector<std::string> mods;
-    bool has_hit_ball = true;
-    bool was_aiming_controller = false;
-    bool show_line = true;
-    int shots_fired = 0;
+    // --- what it shows and where it stands ------------------------------------------------------
+    const CueAim& aim() const { return aim_; }
+    const CueLooks& cue_looks() const { return cue_looks_; }
+    /// Where it was placed for the round; a pocketed cue ball comes back near it.
+    engine::Vec2 start_pos() const { return start_pos_; }
+    /// It came back from a pocket this frame.
+    bool just_respawned() const { return just_respawned_; }
+    const std::vector<std::string>& mods() const { return mods_; }
+    int shots_fired() const { return shots_fired_; }
+    AimGuide* prediction() const { return prediction_; }
+    ShootUI* shoot_ui() const { return shoot_ui_; }
+    CueView* cue_view() const { return cue_view_; }
+
     /// A shot was fired and handed to the driver.
     engine::Signal<> shot_fired;
-
-    // --- looks, drawn by the cue view ---------------------------------------------------------
-    bool cancel_visible = false;
-    engine::Vec2 cancel_position;
-    float cancel_scale = 0.0f;
-    float cancel_phase = 0.0f;
-    /// The drag line's dots, from the press point toward the pointer.
-    std::vector<engine::Vec2> drag_line;
-    float drag_line_opacity = 1.0f;
-    bool charge_visible = false;
-    float charge_amount = 0.0f;
-    float cue_alpha = 0.0f;
-    float cue_angle = 0.0f;
-    /// The cue sprite's offset along the cue pivot's axis.
-    float cue_offset = CUE_BASE_OFFSET;
-    float cue_flash = 0.0f;
-    /// Seconds left of the cue's strike animation; 0 once it rests.
-    double cue_strike_time = 0.0;
-
-    AimGuide* prediction = nullptr;
-    ShootUI* shoot_ui = nullptr;
-    CueView* cue_view = nullptr;
 
 private:
     void process(double delta) override;
@@ -149,6 +119,19 @@ private:
     void _update_drag_line();
     void _aim_reminder(engine::Vec2 screen_point, float distance);
     bool _is_free() const;
+
+    engine::Vec2 start_pos_;
+    CueAim aim_;
+    CueLooks cue_looks_;
+    double clock_ = 0.0;
+    bool just_respawned_ = false;
+    std::vector<std::string> mods_;
+    bool has_hit_ball_ = true;
+    bool show_line_ = true;
+    int shots_fired_ = 0;
+    AimGuide* prediction_ = nullptr;
+    ShootUI* shoot_ui_ = nullptr;
+    CueView* cue_view_ = nullptr;
 };
 
 }  // namespace game

@@ -19,12 +19,12 @@ using engine::Vec2;
 
 namespace {
 
-void effect_at(const std::string& name, Vec2 at) {
-    if (TableDriver* driver = TableDriver::current()) driver->spawn_effect(name, at);
+void effect_at(TableDriver* driver, const std::string& name, Vec2 at) {
+    if (driver) driver->spawn_effect(name, at);
 }
 
-void play(const std::string& name) {
-    if (TableDriver* driver = TableDriver::current()) driver->play_sound(name);
+void play(TableDriver* driver, const std::string& name) {
+    if (driver) driver->play_sound(name);
 }
 
 /// "2" for a whole number, else the shortest text that reads back the same ("2.5").
@@ -44,9 +44,12 @@ void remove(std::vector<engine::Handle<Ball>>& list, const Ball& ball) {
 
 }  // namespace
 
-Pocket::Pocket(engine::PhysicsWorld& world, Vec2 at, float capture_radius, float cue_capture_radius,
-               std::string name)
-    : engine::Node(std::move(name)), position(at), _capture_radius(capture_radius) {
+Pocket::Pocket(engine::PhysicsWorld& world, TableDriver* driver, Vec2 at, float capture_radius,
+               float cue_capture_radius, std::string name)
+    : engine::Node(std::move(name)),
+      position(at),
+      driver_(driver),
+      _capture_radius(capture_radius) {
     _area = &add_child<engine::PhysicsArea>(world, at, capture_radius, "Area2D");
     _cue_area = &add_child<engine::PhysicsArea>(world, at, cue_capture_radius, "WhiteBallArea");
     _area->set_collision_mask(Ball::BALL_LAYER);
@@ -64,7 +67,8 @@ Pocket::Pocket(engine::PhysicsWorld& world, Vec2 at, float capture_radius, float
     update_extra_score_label();
 }
 
-Pocket::Pocket(std::string name) : engine::Node(std::move(name)) {}
+Pocket::Pocket(std::string name, TableDriver* driver)
+    : engine::Node(std::move(name)), driver_(driver) {}
 
 Pocket::~Pocket() = default;
 
@@ -94,7 +98,7 @@ void Pocket::_on_area_2d_white_ball_body_entered(engine::PhysicsBody2D* body) {
 void Pocket::absorb_ball(Ball& ball) {
     if (!contains(pulled_objects, ball)) pulled_objects.push_back(&ball);
     ball.set_linear_velocity(ball.linear_velocity().normalized() * PULL_SPEED);
-    play("ball_pocket_gravity");
+    play(driver_, "ball_pocket_gravity");
 }
 
 void Pocket::free_ball(Ball& ball) {
@@ -148,7 +152,7 @@ void Pocket::process(double delta) {
 // --- multiplier and extra score --------------------------------------------------------------
 
 void Pocket::add_multiplier(double amount) {
-    effect_at("upgrade", position);
+    effect_at(driver_, "upgrade", position);
     extra_multiplier += amount;
     update_label();
     AchievementManager::get().on_pocket_multiplier(get_multiplier());
@@ -166,7 +170,7 @@ void Pocket::reset_multiplier() {
 }
 
 void Pocket::add_extra_score(double amount) {
-    if (amount > 0) effect_at("upgrade", position);
+    if (amount > 0) effect_at(driver_, "upgrade", position);
     extra_score = rules::saturating_add(extra_score, rules::floor_score(std::trunc(amount)));
     update_extra_score_label();
     AchievementManager::get().on_pocket_extra_score(extra_score);
@@ -252,8 +256,8 @@ void Pocket::free_held_balls() {
     std::vector<BallItem> items = std::move(held_balls);
     held_balls.clear();
     skull_visible = false;
-    if (TableDriver* driver = TableDriver::current())
-        for (const BallItem& item : items) driver->spawn_ball_from_item_wisp(item, position);
+    if (driver_)
+        for (const BallItem& item : items) driver_->spawn_ball_from_item_wisp(item, position);
 }
 
 void Pocket::set_colors(const std::vector<engine::Color>& colors) {
@@ -274,7 +278,8 @@ void Pocket::reset_status() {
 
 // --- virtual pocket --------------------------------------------------------------------------
 
-VirtualPocket::VirtualPocket(double multiplier, Vec2 at) : Pocket("VirtualPocket") {
+VirtualPocket::VirtualPocket(double multiplier, Vec2 at, TableDriver* driver)
+    : Pocket("VirtualPocket", driver) {
     base_multiplier = multiplier;
     position = at;
 }

@@ -17,6 +17,7 @@
 namespace game {
 
 class Ball;
+class TableDriver;
 
 class Pocket : public engine::Node {
 public:
@@ -29,9 +30,10 @@ public:
     static constexpr const char* EXTRA_POSITIVE_COLOR = "#355af0";
     static constexpr const char* EXTRA_NEGATIVE_COLOR = "#c22c44";
 
-    /// A table pocket at `position` with its two capture circles in `world`.
-    Pocket(engine::PhysicsWorld& world, engine::Vec2 position, float capture_radius,
-           float cue_capture_radius, std::string name = "Pocket");
+    /// A table pocket at `position` with its two capture circles in `world`; `driver` is the
+    /// run's round driver, or null on a table without a run.
+    Pocket(engine::PhysicsWorld& world, TableDriver* driver, engine::Vec2 position,
+           float capture_radius, float cue_capture_radius, std::string name = "Pocket");
     ~Pocket() override;
 
     engine::Vec2 position;
@@ -102,12 +104,13 @@ public:
 
 protected:
     /// A virtual pocket: no capture areas, no looks.
-    explicit Pocket(std::string name);
+    Pocket(std::string name, TableDriver* driver);
     void _apply_area_scale();
 
 private:
     void process(double delta) override;
 
+    TableDriver* driver_;
     engine::PhysicsArea* _area = nullptr;
     engine::PhysicsArea* _cue_area = nullptr;
     float _capture_radius = 0.0f;

@@ -22,7 +22,7 @@ void Prediction::predictive_stuff(Vec2 shot, double, const Ball* ignore_ball,
                                   bool show_hit_ball_path) {
     float power = std::clamp(shot.length(), 0.0f, MAX_POWER);
     Vec2 dir = shot.normalized();
-    AimCast cast = GlobalPhysics::get().raycast(get_global_position(), dir, ignore_ball);
+    AimCast cast = GlobalPhysics::get().raycast(driver_, get_global_position(), dir, ignore_ball);
     Vec2 hit_impulse = cast.direction * (IMPULSE_PER_POWER * power);
     std::vector<Vec2>& points = cast.points;
 

@@ -32,7 +32,7 @@ public:
         engine::Color tint = engine::Color::white();
     };
 
-    Prediction() : AimGuide("Prediction") {}
+    explicit Prediction(TableDriver* driver) : AimGuide("Prediction", driver) {}
 
     void predictive_stuff(engine::Vec2 shot, double delta, const Ball* ignore_ball,
                           bool show_hit_ball_path = true) override;

@@ -17,7 +17,7 @@ float ShortPrediction::far_opacity(float length) {
 
 void ShortPrediction::predictive_stuff(Vec2 shot, double, const Ball* ignore_ball, bool) {
     Vec2 start = get_global_position();
-    AimCast cast = GlobalPhysics::get().raycast(start, shot.normalized(), ignore_ball, 1);
+    AimCast cast = GlobalPhysics::get().raycast(driver_, start, shot.normalized(), ignore_ball, 1);
     if (cast.points.size() >= 2) {
         from = cast.points[0];
         to = cast.points[1];

@@ -13,7 +13,7 @@ public:
     static constexpr float FADE_REFERENCE = 100.0f;
     static constexpr float FAR_OPACITY = 100.0f / 256.0f;
 
-    ShortPrediction() : AimGuide("ShortPrediction") {}
+    explicit ShortPrediction(TableDriver* driver) : AimGuide("ShortPrediction", driver) {}
 
     void predictive_stuff(engine::Vec2 shot, double delta, const Ball* ignore_ball,
                           bool show_hit_ball_path = true) override;

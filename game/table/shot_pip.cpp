@@ -6,13 +6,12 @@
 
 namespace game {
 
-ShotPip::ShotPip() : engine::Node("ShotPip") {}
+ShotPip::ShotPip(TableDriver* driver) : engine::Node("ShotPip"), driver_(driver) {}
 
 void ShotPip::set_last_shot(bool value) {
     is_last_shot = value;
     if (value) {
-        if (TableDriver* driver = TableDriver::current())
-            driver->spawn_effect("last_shot", position);
+        if (driver_) driver_->spawn_effect("last_shot", position);
     } else {
         shake_clock = 0.0;
         offset_x = 0.0f;

@@ -7,11 +7,14 @@
 
 namespace game {
 
+class TableDriver;
+
 class ShotPip : public engine::Node {
 public:
     static constexpr const char* LAST_SHOT_COLOR = "ff8282";
 
-    ShotPip();
+    /// `driver` plays the last-shot effect; null for a row without a run.
+    explicit ShotPip(TableDriver* driver);
 
     void spend() { spent = true; }
     void unspend() { spent = false; }
@@ -29,6 +32,8 @@ public:
 
 private:
     void process(double delta) override;
+
+    TableDriver* driver_;
 };
 
 }  // namespace game

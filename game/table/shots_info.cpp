@@ -5,15 +5,16 @@
 #include "engine/core/log.h"
 #include "engine/core/wait.h"
 #include "game/rules/round_rules.h"
-#include "game/run/game_manager.h"
-#include "game/services/global.h"
 #include "game/services/tutorial_manager.h"
 #include "game/table/shot_pip.h"
+#include "game/table/table_driver.h"
 
 namespace game {
 
-ShotsInfo::ShotsInfo()
-    : engine::Node("ShotsInfo"), length(PIP_SIZE * ROW_SCALE * rules::MAX_SHOTS_POSSIBLE) {}
+ShotsInfo::ShotsInfo(TableDriver* driver)
+    : engine::Node("ShotsInfo"),
+      length(PIP_SIZE * ROW_SCALE * rules::MAX_SHOTS_POSSIBLE),
+      driver_(driver) {}
 
 void ShotsInfo::place(engine::Vec2 center, engine::Vec2 row_axis, float room) {
     position = center;
@@ -55,7 +56,7 @@ void ShotsInfo::reset(int level_num, int shots_modifier) {
 }
 
 void ShotsInfo::_add_pip() {
-    shot_pips.push_back(&add_child<ShotPip>());
+    shot_pips.push_back(&add_child<ShotPip>(driver_));
 }
 
 void ShotsInfo::_layout() {
@@ -109,8 +110,7 @@ void ShotsInfo::_update_last_shot() {
         return;
     }
     last->set_last_shot(true);
-    const GameManager* game = Global::get().gameManager.get();
-    if (game && game->counters.rounds_played >= 1) (void)_last_shot_hint();
+    if (driver_ && driver_->hints_last_shot()) (void)_last_shot_hint();
 }
 
 engine::Task<> ShotsInfo::_last_shot_hint() {

@@ -13,6 +13,7 @@
 namespace game {
 
 class ShotPip;
+class TableDriver;
 
 class ShotsInfo : public engine::Node {
 public:
@@ -24,7 +25,8 @@ public:
     static constexpr float ROW_SCALE = 1.8f;
     static constexpr double LAST_SHOT_HINT_DELAY = 0.1;
 
-    ShotsInfo();
+    /// `driver` is the run's round driver, or null for a row without a run.
+    explicit ShotsInfo(TableDriver* driver);
 
     /// Lays the row through `center` along `axis` (from the first pip to the last), within
     /// `length` world units.
@@ -66,6 +68,8 @@ private:
     void _place_pips();
     void _update_last_shot();
     engine::Task<> _last_shot_hint();
+
+    TableDriver* driver_;
 };
 
 }  // namespace game

@@ -30,7 +30,8 @@ bool is_cushion(const engine::PhysicsBody2D& body) {
 
 }  // namespace
 
-Table::Table(engine::PhysicsWorld& world) : engine::Node("Table"), _world(world) {
+Table::Table(engine::PhysicsWorld& world, TableDriver* driver)
+    : engine::Node("Table"), _world(world), driver_(driver) {
     world.set_gravity({});
     world.set_damping_rule(engine::DampingRule::EXPONENTIAL);
     world.set_restitution_threshold(RESTITUTION_THRESHOLD);
@@ -55,7 +56,7 @@ Table::Table(engine::PhysicsWorld& world) : engine::Node("Table"), _world(world)
         cushions.push_back(&cushion);
     }
     for (Vec2 at : TableLayout::pocket_positions())
-        pockets.push_back(&add_child<Pocket>(world, at, TableLayout::POCKET_CAPTURE_RADIUS,
+        pockets.push_back(&add_child<Pocket>(world, driver, at, TableLayout::POCKET_CAPTURE_RADIUS,
                                              TableLayout::POCKET_CUE_CAPTURE_RADIUS));
     ball_positions = TableLayout::rack_positions();
     player_ball_position = TableLayout::CUE_SPOT;
@@ -66,7 +67,7 @@ Table::Table(engine::PhysicsWorld& world) : engine::Node("Table"), _world(world)
     hp_info = &add_child<HpInfo>();
     pentagram = &add_child<Pentagram>();
     score_display_diamond = &add_child<ScoreDisplayDiamond>();
-    shots_info = &add_child<ShotsInfo>();
+    shots_info = &add_child<ShotsInfo>(driver);
     finish_round_button = &add_child<FinishRoundButton>();
     finish_round_button->pressed.connect(this, [this] { _on_finish_button_pressed(); });
 }
@@ -135,8 +136,7 @@ void Table::flash_score() {
 
 void Table::show_score_reached() {
     flash_score();
-    if (TableDriver* driver = TableDriver::current())
-        driver->spawn_effect("score_reached", score_position);
+    if (driver_) driver_->spawn_effect("score_reached", score_position);
 }
 
 void Table::update_money(int64_t money_amount) {
@@ -193,7 +193,7 @@ void Table::hide_end_round() {
 }
 
 void Table::_on_finish_button_pressed() {
-    if (TableDriver* driver = TableDriver::current()) driver->force_round_end();
+    if (driver_) driver_->force_round_end();
     hide_end_round();
 }
 

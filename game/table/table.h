@@ -34,6 +34,7 @@ class Pocket;
 class PocketedBallRow;
 class ScoreDisplayDiamond;
 class ShotsInfo;
+class TableDriver;
 
 class Table : public engine::Node {
 public:
@@ -45,7 +46,9 @@ public:
     static constexpr float RESTITUTION_THRESHOLD = 5.0f;
     static constexpr engine::Color CLOTH_COLOR = engine::Color::from_rgba8(24, 128, 84);
 
-    explicit Table(engine::PhysicsWorld& world);
+    /// `driver` is the run's round driver, handed on to the pockets and the shot pips; null for
+    /// a table without a run.
+    Table(engine::PhysicsWorld& world, TableDriver* driver);
     ~Table() override;
 
     void ready() override;
@@ -135,6 +138,7 @@ private:
     void _on_finish_button_pressed();
 
     engine::PhysicsWorld& _world;
+    TableDriver* driver_;
     engine::Rect2 _clamp;
     engine::Rect2 _spawn;
     engine::Rect2 _extended;

@@ -1,8 +1,8 @@
 #pragma once
 // What the table's objects (balls, pockets, the pocketed-ball row) ask of the round driver
-// while a run is played. The driver (`GameManager`) implements it and makes itself current for
-// as long as it lives; with none current (the main menu's attract balls, a bare test table) the
-// objects fall back to their rules "without a game manager".
+// while a run is played. The driver (`GameManager`) implements it and hands itself to what it
+// builds, which hands it on to what that builds; an object given none (the main menu's attract
+// balls, a bare test table) falls back to its rules "without a game manager".
 //
 // Every operation has the least behaviour that lets a table play on its own; the driver
 // overrides what it owns.
@@ -19,17 +19,13 @@ namespace game {
 
 class Ball;
 class EnergyBall;
-class EventManager;
+class PlayerBall;
 class Pocket;
 class PocketedBallRow;
-class TableBalls;
 
 class TableDriver {
 public:
-    virtual ~TableDriver();
-
-    /// The driver of the run being played, or null.
-    static TableDriver* current() { return _current; }
+    virtual ~TableDriver() = default;
 
     // --- the table ---------------------------------------------------------------------------
     /// A position kept on the cloth (the table's play rectangle).
@@ -37,8 +33,12 @@ public:
     virtual PocketedBallRow* get_graveyard() = 0;
     /// The active balls, targetable or not (the aim cast's candidates).
     virtual std::vector<Ball*> get_active_balls_include_untargetable() = 0;
-    /// The round's bodies and what abilities ask about them; none on a table without a run.
-    virtual const TableBalls* get_table_balls() const { return nullptr; }
+    /// The round's cue ball; none on a table without a run.
+    virtual const PlayerBall* get_player_ball() const { return nullptr; }
+    /// The summed levels of the active balls carrying `id`.
+    virtual int count_id(const std::string& /*id*/) const { return 0; }
+    /// The "GAIA" bonus to every gain.
+    virtual int count_gaia() const { return 0; }
     /// The nearest open pocket, or null when every pocket is closed.
     virtual Pocket* get_closest_pocket(engine::Vec2 pos) = 0;
     /// The sum of (ball - pocket) / distance^2 over pockets closer than 200 units, as a unit
@@ -58,6 +58,8 @@ public:
     virtual void force_round_end() {}
     /// A touch at this world point may start an aim (phones keep a band for it).
     virtual bool is_valid_input_pos(engine::Vec2 /*pos*/) const { return true; }
+    /// The last shot left is pointed out by a hint, once a round has been played.
+    virtual bool hints_last_shot() const { return false; }
 
     // --- what the table reports --------------------------------------------------------------
     /// A ball died (pocketed or otherwise): it leaves the active lists and the listener tables.
@@ -78,21 +80,25 @@ public:
     virtual void select_ball(Ball& /*ball*/, BallItem& /*item*/) {}
     virtual void unselect_ball(Ball& /*ball*/, BallItem& /*item*/) {}
 
+    // --- a ball's events (raised on the ball itself, but for the upgrade) ---------------------
+    /// "HIT": `ball` met `other`.
+    virtual void ball_hit(Ball& /*ball*/, Ball& /*other*/) {}
+    /// "HIT-WALL": `ball` met a cushion.
+    virtual void ball_hit_wall(Ball& /*ball*/) {}
+    /// "BUFF": a gain of `amount` is about to land on `ball`; `moss` when a MOSS sent it on.
+    virtual void ball_buffed(Ball& /*ball*/, int64_t /*amount*/, bool /*moss*/) {}
+    /// "SCORE-CHANGE": `ball`'s score changed by `amount`.
+    virtual void ball_score_changed(Ball& /*ball*/, int64_t /*amount*/) {}
+    /// "UPGRADE-BALL", to everyone: `ball` is about to go up a level.
+    virtual void ball_upgraded(Ball& /*ball*/) {}
+
     // --- services of the run -----------------------------------------------------------------
-    virtual EventManager* event_manager() { return nullptr; }
     /// A named sound of the audio scene, with a pitch and a linear volume.
     virtual void play_sound(const std::string& /*name*/, float /*pitch*/ = 1.0f,
                             float /*volume*/ = 1.0f) {}
     /// A fire-and-forget effect by name at a position; `attach_to` makes it follow a ball.
     virtual void spawn_effect(const std::string& /*name*/, engine::Vec2 /*pos*/,
                               float /*rotation*/ = 0.0f, Ball* /*attach_to*/ = nullptr) {}
-
-protected:
-    TableDriver();
-
-private:
-    static inline TableDriver* _current = nullptr;
-    TableDriver* _previous;
 };
 
 }  // namespace game

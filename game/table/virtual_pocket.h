@@ -8,7 +8,10 @@ namespace game {
 /// multiplier is not raised by abilities.
 class VirtualPocket : public Pocket {
 public:
-    explicit VirtualPocket(double multiplier = 2.0, engine::Vec2 at = {});
+    /// `driver` is the scoring ball's; the event system's stand-in for an ability's pocketing
+    /// has none.
+    explicit VirtualPocket(double multiplier = 2.0, engine::Vec2 at = {},
+                           TableDriver* driver = nullptr);
     void add_multiplier(double amount) override;
     void reset_extra_score() override { extra_score = 0; }
 

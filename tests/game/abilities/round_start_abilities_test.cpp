@@ -46,7 +46,7 @@ struct StartRun {
     int64_t gain(const Ball* b) { return f.gain(*b); }
     int shots() { return game().shots_info.get_count(); }
     bool cue_has(const std::string& rule) {
-        auto& mods = game().table_balls.player_ball->mods;
+        auto& mods = game().table_balls.player_ball->mods();
         return std::find(mods.begin(), mods.end(), rule) != mods.end();
     }
 };

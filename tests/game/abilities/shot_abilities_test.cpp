@@ -13,8 +13,8 @@
 
 #include "engine/core/random.h"
 #include "game/effects/droplet.h"
+#include "game/run/cursed_balls_manager.h"
 #include "game/table/camera.h"
-#include "game/table/cursed_balls_manager.h"
 #include "game/table/passive_item.h"
 #include "game/table/player_ball.h"
 #include "game/table/short_prediction.h"

@@ -3,7 +3,7 @@
 
 #include "game/menus/deck_panel.h"
 #include "game/services/ball_database.h"
-#include "game/shop/display_item_ball.h"
+#include "game/ui/display_item_ball.h"
 #include "tests/game/support/game_fixture.h"
 
 #include <gtest/gtest.h>

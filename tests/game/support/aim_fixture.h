@@ -20,7 +20,7 @@ struct AimFixture : TableFixture, ScriptedInput {
         : ScriptedInput(tree) {
         input_manager.mode = mode;
         input_manager.set_route(&route);
-        auto ball = std::make_unique<PlayerBall>(world, short_guide);
+        auto ball = std::make_unique<PlayerBall>(world, this, short_guide);
         ball->set_item(make_item("PLAYER", 0));
         ball->set_position(CUE_SPOT);
         cue = &balls_parent->add_child(std::move(ball));

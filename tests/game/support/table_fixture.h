@@ -10,6 +10,7 @@
 #include "game/run/table_balls.h"
 #include "game/table/ball.h"
 #include "game/table/energy_ball.h"
+#include "game/table/player_ball.h"
 #include "game/table/pocket.h"
 #include "game/table/pocketed_ball_row.h"
 #include "game/table/table.h"
@@ -43,7 +44,7 @@ struct TableFixture : SceneServices, TableDriver {
     explicit TableFixture(int steps_per_second = 60) : rate(steps_per_second) {
         tree.set_physics_rate(rate);
         world.attach(tree);
-        table = &tree.root().add_child<Table>(world);
+        table = &tree.root().add_child<Table>(world, this);
         balls_parent = &tree.root().add_child<engine::Node>("Balls");
     }
     ~TableFixture() override {
@@ -56,7 +57,7 @@ struct TableFixture : SceneServices, TableDriver {
         return place_item(make_item(id, score), pos);
     }
     Ball& place_item(BallItemPtr item, engine::Vec2 pos) {
-        auto ball = std::make_unique<Ball>(world);
+        auto ball = std::make_unique<Ball>(world, this);
         ball->set_item(std::move(item));
         ball->set_position(pos);
         Ball& b = balls_parent->add_child(std::move(ball));
@@ -65,7 +66,7 @@ struct TableFixture : SceneServices, TableDriver {
         return b;
     }
     EnergyBall& energy_ball(engine::Vec2 pos, engine::Vec2 impulse) {
-        auto ball = std::make_unique<EnergyBall>(world);
+        auto ball = std::make_unique<EnergyBall>(world, this);
         auto definition = make_definition(EnergyBall::ID, 0);
         definition->unpocketable = true;  // as its record says
         auto item = std::make_shared<BallItem>();
@@ -117,13 +118,16 @@ struct TableFixture : SceneServices, TableDriver {
         trace.push_back("broken " + ball.ball_item()->get_id_side(0));
     }
     void play_sound(const std::string& name, float, float) override { sounds.push_back(name); }
-    const TableBalls* get_table_balls() const override {
+    const PlayerBall* get_player_ball() const override { return balls().player_ball.get(); }
+    int count_id(const std::string& id) const override { return balls().count_id(id); }
+    int count_gaia() const override { return balls().count_gaia(); }
+    const TableBalls& balls() const {
         on_table.balls.clear();
         for (const auto& child : balls_parent->children())
             if (Ball* b = dynamic_cast<Ball*>(child.get())) on_table.balls.emplace_back(b);
         on_table.refresh_ball_lists();
         on_table.gaia_count = on_table.refresh_gaia();
-        return &on_table;
+        return on_table;
     }
 
     int rate;

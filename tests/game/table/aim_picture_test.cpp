@@ -111,20 +111,20 @@ AimFrame aim(const char* name, bool precise, bool release, Vec2 pull = {0.0f, 1.
         loop->run();
         PlayerBall* cue = game.table_balls.player_ball.get();
         if (cue) {
-            out.preparing = cue->preparing_shot;
-            auto* guide = dynamic_cast<Prediction*>(cue->prediction);
+            out.preparing = cue->aim().preparing_shot;
+            auto* guide = dynamic_cast<Prediction*>(cue->prediction());
             out.guide = guide && guide->line1.visible && guide->is_visible();
             if (guide) out.guide_end = game.camera.world_to_screen(guide->line1.to);
-            ShootUI& ui = *cue->shoot_ui;
+            ShootUI& ui = *cue->shoot_ui();
             out.widget = ui.showing && ui.steering_visible;
             out.widget_fire = game.camera.world_to_screen(ui.steer_center(*ui.steer_fire));
-            Vec2 axis = Vec2::from_angle(cue->cue_angle);
+            Vec2 axis = Vec2::from_angle(cue->cue_looks().cue_angle);
             float half = CueView::CUE_LENGTH * 0.5f;
-            out.stick_tip =
-                game.camera.world_to_screen(cue->cue_world_pos + axis * (cue->cue_offset + half));
-            out.stick_tail =
-                game.camera.world_to_screen(cue->cue_world_pos + axis * (cue->cue_offset - half));
-            cue->cue_alpha = 0.0f;
+            out.stick_tip = game.camera.world_to_screen(
+                cue->cue_looks().cue_world_pos + axis * (cue->cue_looks().cue_offset + half));
+            out.stick_tail = game.camera.world_to_screen(
+                cue->cue_looks().cue_world_pos + axis * (cue->cue_looks().cue_offset - half));
+            cue->cue_view()->hide();  // the frame without the stick
             loop->canvas().draw_frame();
             out.without_stick = loop->renderer().read_pixels();
         }

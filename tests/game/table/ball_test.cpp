@@ -348,7 +348,7 @@ TEST(BallWithoutDriver, PocketedBallIsGoneAndScoresNothing) {
     engine::SceneTree tree;
     engine::PhysicsWorld world;
     world.attach(tree);
-    auto& b = tree.root().add_child<Ball>(world);
+    auto& b = tree.root().add_child<Ball>(world, nullptr);
     b.set_item(make_item("PLAIN", 5));
     b.ball_init();
     b.respawn({0, 0});

@@ -1,7 +1,7 @@
 // The cubes and snacks beside the table as the event system and the abilities meet them.
 
+#include "game/run/cursed_balls_manager.h"
 #include "game/table/camera.h"
-#include "game/table/cursed_balls_manager.h"
 #include "game/table/passive_cube.h"
 #include "game/table/passive_item.h"
 
@@ -54,7 +54,7 @@ TEST(PassiveDisplays, TheCopyingSnackAnswersAsTheFirstSnackAndAloneAsItself) {
 
 TEST(PassiveDisplays, ACubesFlashSpinsItOnceRoundAndAFlashMidSpinStartsTheTurnAgain) {
     GameFixture f;
-    PassiveCube& cube = f.tree.root().add_child<PassiveCube>(f.item("DEMON"));
+    PassiveCube& cube = f.tree.root().add_child<PassiveCube>(f.item("DEMON"), f.game);
     cube.flash();
     EXPECT_EQ(cube.twirl, 1.0f);
     f.tree.step(0.4);

@@ -28,7 +28,7 @@ TEST(PlayerBallAim, PowerMustBeAboveFiftyToFire) {
         Vec2 from{100, 0};
         t.pull(from, from + Vec2{0, pull});
         ASSERT_EQ(t.impulses.size(), fires ? 1u : 0u) << pull;
-        EXPECT_FALSE(t.cue->preparing_shot) << pull;
+        EXPECT_FALSE(t.cue->aim().preparing_shot) << pull;
         if (fires) {
             // Pulled down, shot up, 12.5 per unit of power.
             EXPECT_NEAR(t.impulses[0].x, 0.0f, 1e-3f);
@@ -97,10 +97,10 @@ TEST(PlayerBallAim, CancelRightButtonAndPopupsDropTheAim) {
         AimFixture t;
         t.frame_of(AimFixture::move_to({0, 0}), AimFixture::press({0, 0}));
         t.frame_of(AimFixture::move_to({0, 150}));
-        ASSERT_TRUE(t.cue->preparing_shot) << what;
+        ASSERT_TRUE(t.cue->aim().preparing_shot) << what;
         drop(t);
-        EXPECT_FALSE(t.cue->preparing_shot) << what;
-        EXPECT_FALSE(t.cue->holding_shot) << what;
+        EXPECT_FALSE(t.cue->aim().preparing_shot) << what;
+        EXPECT_FALSE(t.cue->aim().holding_shot) << what;
         t.ui.instant_close_all();
         t.frame_of(AimFixture::release({0, 150}));
         t.idle(2);
@@ -127,7 +127,7 @@ TEST(PlayerBallAim, APressThatHoldsNothingFiresNothing) {
     p.frame_of(AimFixture::axis(SDL_CONTROLLER_AXIS_LEFTX, -1.0f));
     p.idle(5);
     p.frame_of(AimFixture::pad(SDL_CONTROLLER_BUTTON_B, true));
-    ASSERT_FALSE(p.cue->preparing_shot);
+    ASSERT_FALSE(p.cue->aim().preparing_shot);
     p.frame_of(AimFixture::axis(SDL_CONTROLLER_AXIS_LEFTX, 0.0f),
                AimFixture::pad(SDL_CONTROLLER_BUTTON_B, false));
     p.frame_of(AimFixture::pad(SDL_CONTROLLER_BUTTON_A, true));
@@ -142,7 +142,7 @@ TEST(PlayerBallAim, NoAimWithoutShotsOrWhileShootingIsOff) {
         if (variant == 1) t.shooting_allowed = false;
         t.pull({0, 0}, {0, 150});
         EXPECT_TRUE(t.impulses.empty()) << variant;
-        EXPECT_FALSE(t.cue->preparing_shot) << variant;
+        EXPECT_FALSE(t.cue->aim().preparing_shot) << variant;
     }
 }
 
@@ -155,7 +155,7 @@ TEST(PlayerBallAim, ShootingWhenTheRoundHasEndedShowsTheShotButSpendsNothing) {
     t.idle(1);
     Vec2 before = t.cue->position();
     t.cue->shoot({0, -150});
-    EXPECT_GT(t.cue->cue_flash, 0.5f);
+    EXPECT_GT(t.cue->cue_looks().cue_flash, 0.5f);
     t.idle(2);
     EXPECT_EQ(t.impulses.size(), 1u);
     EXPECT_NEAR(t.cue->position().distance_to(before), 0.0f, 1e-3f);
@@ -166,23 +166,23 @@ TEST(PlayerBallAim, WheelTurnsTheAimOrSteersAWaitingShot) {
     AimFixture t;
     t.frame_of(AimFixture::move_to({0, 0}), AimFixture::press({0, 0}));
     t.frame_of(AimFixture::move_to({0, 150}));
-    Vec2 before = t.cue->shot;
+    Vec2 before = t.cue->aim().shot;
     t.frame_of(AimFixture::mouse(engine::MouseButton::WHEEL_UP, true, {0, 150}),
                AimFixture::mouse(engine::MouseButton::WHEEL_UP, false, {0, 150}));
-    EXPECT_NEAR(angle_between(before, t.cue->shot), PlayerBall::WHEEL_TURN, 1e-4f);
+    EXPECT_NEAR(angle_between(before, t.cue->aim().shot), PlayerBall::WHEEL_TURN, 1e-4f);
 
     // Waiting for confirmation: a notch steers by 0.1 units, wheel up counter-clockwise.
     AimFixture p;
     p.settings.shot_mode = SHOT_MODES::PRECISE;
     p.pull({0, 0}, {0, 150});
-    ASSERT_TRUE(p.cue->preparing_shot);
-    ASSERT_TRUE(p.cue->shoot_ui->showing);
-    before = p.cue->shot;
+    ASSERT_TRUE(p.cue->aim().preparing_shot);
+    ASSERT_TRUE(p.cue->shoot_ui()->showing);
+    before = p.cue->aim().shot;
     p.frame_of(AimFixture::mouse(engine::MouseButton::WHEEL_UP, true, {0, 150}));
-    EXPECT_NEAR(angle_between(before, p.cue->shot), -0.001885f, 1e-5f);
+    EXPECT_NEAR(angle_between(before, p.cue->aim().shot), -0.001885f, 1e-5f);
     p.frame_of(AimFixture::mouse(engine::MouseButton::WHEEL_DOWN, true, {0, 150}));
     p.frame_of(AimFixture::mouse(engine::MouseButton::WHEEL_DOWN, true, {0, 150}));
-    EXPECT_NEAR(angle_between(before, p.cue->shot), 0.001885f, 1e-5f);
+    EXPECT_NEAR(angle_between(before, p.cue->aim().shot), 0.001885f, 1e-5f);
     EXPECT_TRUE(p.impulses.empty());
 }
 
@@ -202,7 +202,7 @@ TEST(PlayerBallAim, PreciseModeWaitsForTheFireControl) {
         Vec2 release_at{200, 150};
         t.pull({200, 0}, release_at);
         ASSERT_TRUE(t.impulses.empty());
-        ShootUI& ui = *t.cue->shoot_ui;
+        ShootUI& ui = *t.cue->shoot_ui();
         ASSERT_TRUE(ui.showing);
         EXPECT_EQ(ui.b_shoot->is_visible(), fire_button);
         EXPECT_EQ(ui.steering_visible, steering);
@@ -212,7 +212,7 @@ TEST(PlayerBallAim, PreciseModeWaitsForTheFireControl) {
         Vec2 fire = fire_button ? ui.fire_button_rect().center() : ui.steer_center(*ui.steer_fire);
         EXPECT_TRUE(fire_button || ui.steering_visible);
         t.frame_of(AimFixture::move_to(fire), AimFixture::press(fire));
-        EXPECT_FALSE(t.cue->holding_shot);
+        EXPECT_FALSE(t.cue->aim().holding_shot);
         t.frame_of(AimFixture::release(fire));
         ASSERT_EQ(t.impulses.size(), 1u) << static_cast<int>(mode) << confirmation;
         EXPECT_NEAR(t.impulses[0].y, -1875.0f, 1e-1f);
@@ -224,14 +224,14 @@ TEST(PlayerBallAim, SteeringControlsTurnTheWaitingShotWhileHeld) {
     AimFixture t;
     t.settings.shot_mode = SHOT_MODES::PRECISE;
     t.pull({200, 0}, {200, 150});
-    ShootUI& ui = *t.cue->shoot_ui;
+    ShootUI& ui = *t.cue->shoot_ui();
     t.idle(20);
-    Vec2 before = t.cue->shot;
+    Vec2 before = t.cue->aim().shot;
     Vec2 right = ui.steer_center(*ui.steer_right);
     t.frame_of(AimFixture::move_to(right), AimFixture::press(right));
     t.idle(60);
     t.frame_of(AimFixture::release(right));
-    float turned = angle_between(before, t.cue->shot);
+    float turned = angle_between(before, t.cue->aim().shot);
     // About 1.08 degrees per second of holding, clockwise.
     EXPECT_GT(turned, 0.016f);
     EXPECT_LT(turned, 0.0195f);
@@ -244,18 +244,18 @@ TEST(PlayerBallAim, AWaitingShotOutlivesAPopupAndItsWidgetComesBack) {
         t.settings.shot_mode = SHOT_MODES::PRECISE;
         t.pull({200, 0}, {200, 150});
         t.idle(20);
-        ASSERT_TRUE(t.cue->shoot_ui->showing);
+        ASSERT_TRUE(t.cue->shoot_ui()->showing);
         t.ui.toggle_settings();
-        EXPECT_FALSE(t.cue->shoot_ui->is_visible());
+        EXPECT_FALSE(t.cue->shoot_ui()->is_visible());
         if (dropped_by_the_settings_button) t.cue->pause_cancel_shot();
         t.idle(1);
         t.ui.toggle_settings();
-        EXPECT_EQ(t.cue->preparing_shot, !dropped_by_the_settings_button);
-        EXPECT_EQ(t.cue->shoot_ui->showing, !dropped_by_the_settings_button);
-        EXPECT_EQ(t.cue->shoot_ui->is_visible(), !dropped_by_the_settings_button);
+        EXPECT_EQ(t.cue->aim().preparing_shot, !dropped_by_the_settings_button);
+        EXPECT_EQ(t.cue->shoot_ui()->showing, !dropped_by_the_settings_button);
+        EXPECT_EQ(t.cue->shoot_ui()->is_visible(), !dropped_by_the_settings_button);
         // Back at full size at once, not growing in again.
         if (!dropped_by_the_settings_button) {
-            EXPECT_FLOAT_EQ(t.cue->shoot_ui->scale, 1.0f);
+            EXPECT_FLOAT_EQ(t.cue->shoot_ui()->scale, 1.0f);
         }
     }
 }
@@ -264,19 +264,19 @@ TEST(PlayerBallAim, TurningBothSettingsOffDropsAWaitingShot) {
     AimFixture t;
     t.settings.shoot_confirmation = true;
     t.pull({200, 0}, {200, 150});
-    ASSERT_TRUE(t.cue->preparing_shot);
+    ASSERT_TRUE(t.cue->aim().preparing_shot);
     t.settings.shoot_confirmation = false;
     t.idle(1);
-    EXPECT_FALSE(t.cue->preparing_shot);
-    EXPECT_FALSE(t.cue->shoot_ui->showing);
+    EXPECT_FALSE(t.cue->aim().preparing_shot);
+    EXPECT_FALSE(t.cue->shoot_ui()->showing);
 }
 
 TEST(PlayerBallController, StickAimsAndShootFires) {
     AimFixture t(InputMode::CONTROLLER);
     t.frame_of(AimFixture::axis(SDL_CONTROLLER_AXIS_LEFTX, -1.0f));
     t.idle(5);
-    ASSERT_TRUE(t.cue->preparing_shot);
-    EXPECT_NEAR(t.cue->shot.x, -200.0f, 1e-2f);
+    ASSERT_TRUE(t.cue->aim().preparing_shot);
+    EXPECT_NEAR(t.cue->aim().shot.x, -200.0f, 1e-2f);
     t.frame_of(AimFixture::pad(SDL_CONTROLLER_BUTTON_A, true));
     ASSERT_EQ(t.impulses.size(), 1u);
     EXPECT_NEAR(t.impulses[0].x, -2500.0f, 1e-1f);
@@ -287,21 +287,21 @@ TEST(PlayerBallController, AStickLetGoOrTooWeakFiresNothing) {
         AimFixture t(InputMode::CONTROLLER);
         t.frame_of(AimFixture::axis(SDL_CONTROLLER_AXIS_LEFTY, 1.0f));
         t.idle(5);
-        ASSERT_TRUE(t.cue->preparing_shot);
+        ASSERT_TRUE(t.cue->aim().preparing_shot);
         t.frame_of(AimFixture::axis(SDL_CONTROLLER_AXIS_LEFTY, 0.1f));  // inside the dead zone
         t.idle(5);
         EXPECT_TRUE(t.impulses.empty());
-        EXPECT_FALSE(t.cue->preparing_shot);
+        EXPECT_FALSE(t.cue->aim().preparing_shot);
     }
     {
         // Rescaled length 0.25 or less is power 50 or less: "shoot" drops the shot.
         AimFixture t(InputMode::CONTROLLER);
         t.frame_of(AimFixture::axis(SDL_CONTROLLER_AXIS_LEFTY, 0.4f));  // (0.4-0.2)/0.8 = 0.25
         t.idle(3);
-        ASSERT_TRUE(t.cue->preparing_shot);
+        ASSERT_TRUE(t.cue->aim().preparing_shot);
         t.frame_of(AimFixture::pad(SDL_CONTROLLER_BUTTON_A, true));
         EXPECT_TRUE(t.impulses.empty());
-        EXPECT_FALSE(t.cue->preparing_shot);
+        EXPECT_FALSE(t.cue->aim().preparing_shot);
     }
 }
 
@@ -320,7 +320,7 @@ TEST(PlayerBallController, ShotTakesItsDirectionFromTheStickNotThePointer) {
 
 TEST(PlayerBallLife, PocketedCueBallComesBackNearItsStartAtRest) {
     AimFixture t;
-    Vec2 start = t.cue->start_pos;
+    Vec2 start = t.cue->start_pos();
     for (int i = 0; i < 20; ++i) {
         t.cue->set_linear_velocity({300, 0});
         t.cue->pocket(nullptr);
@@ -328,11 +328,11 @@ TEST(PlayerBallLife, PocketedCueBallComesBackNearItsStartAtRest) {
         EXPECT_GE(d, 1.0f - 1e-3f);
         EXPECT_LE(d, 100.0f + 1e-3f);
         EXPECT_EQ(t.cue->linear_velocity().length(), 0.0f);
-        EXPECT_TRUE(t.cue->just_respawned);
+        EXPECT_TRUE(t.cue->just_respawned());
     }
     EXPECT_EQ(t.shots_left, 5);
     t.idle(1);
-    EXPECT_FALSE(t.cue->just_respawned);
+    EXPECT_FALSE(t.cue->just_respawned());
 }
 
 TEST(PlayerBallLife, AScratchedCueBallGrowsBackInAtItsSpotWithTheSoundOfABallComingBack) {
@@ -345,7 +345,7 @@ TEST(PlayerBallLife, AScratchedCueBallGrowsBackInAtItsSpotWithTheSoundOfABallCom
     ASSERT_TRUE([&] {
         for (int i = 0; i < 120; ++i) {
             t.idle(1);
-            if (t.cue->position().distance_to(t.cue->start_pos) <= 100.0f) return true;
+            if (t.cue->position().distance_to(t.cue->start_pos()) <= 100.0f) return true;
         }
         return false;
     }());

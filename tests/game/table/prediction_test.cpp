@@ -21,7 +21,7 @@ void expect_near(Vec2 got, Vec2 want, const char* what) {
 struct GuideFixture : TableFixture {
     template <class G>
     G& guide_at(Vec2 pos) {
-        G& g = tree.root().add_child<G>();
+        G& g = tree.root().add_child<G>(this);
         g.set_position(pos);
         frames(1);
         return g;
@@ -61,7 +61,7 @@ TEST(Prediction, TwoBouncesWithoutABall) {
     GuideFixture t;
     Prediction& guide = t.guide_at<Prediction>({0, 0});
     Vec2 dir = Vec2{1.0f, 0.3f}.normalized();
-    AimCast cast = GlobalPhysics::get().raycast({0, 0}, dir);
+    AimCast cast = GlobalPhysics::get().raycast(&t, {0, 0}, dir);
     ASSERT_EQ(cast.points.size(), 3u);
     ASSERT_FALSE(cast.ball);
 

@@ -16,7 +16,7 @@ struct ShotsFixture : ::testing::Test {
     engine::SceneTree tree;
     Global global;
     TutorialManager tutorials;
-    ShotsInfo& shots = tree.root().add_child<ShotsInfo>();
+    ShotsInfo& shots = tree.root().add_child<ShotsInfo>(nullptr);
 
     int marked() const {
         int n = 0;

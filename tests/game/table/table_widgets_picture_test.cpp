@@ -2,13 +2,13 @@
 // in their holder beside the cloth, passive balls resting on their spots, and the candles' figure
 // half drawn. Checked where each widget stands rather than pixel by pixel.
 
+#include "game/run/cursed_balls_manager.h"
 #include "game/run/game_manager.h"
 #include "game/run/player_info.h"
 #include "game/services/ball_database.h"
 #include "game/services/global.h"
 #include "game/table/ball.h"
 #include "game/table/camera.h"
-#include "game/table/cursed_balls_manager.h"
 #include "game/table/passive_display.h"
 #include "game/table/pentagram.h"
 #include "game/table/table.h"

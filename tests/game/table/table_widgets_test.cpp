@@ -1,5 +1,5 @@
-// The displays beside and on the table that hold run state: the candles' figure and the holder
-// of the round's cubes and snacks, played through the game on the virtual clock.
+// The displays on the table that hold run state: the candles' figure and the planets row,
+// played through the game on the virtual clock.
 
 #include <gtest/gtest.h>
 
@@ -9,18 +9,14 @@
 #include "game/events/event_manager.h"
 #include "game/services/ball_database.h"
 #include "game/services/global.h"
-#include "game/shop/display_item_ball.h"
 #include "game/table/ball.h"
 #include "game/table/ball_sphere.h"
-#include "game/table/cursed_balls_manager.h"
 #include "game/table/display_layout.h"
-#include "game/table/passive_cube.h"
-#include "game/table/passive_item.h"
 #include "game/table/pentagram.h"
 #include "game/table/planets_display.h"
 #include "game/table/pocketed_ball_row.h"
 #include "game/table/table.h"
-#include "game/ui/adaptive_list_container.h"
+#include "game/ui/display_item_ball.h"
 #include "tests/game/support/ability_fixture.h"
 
 namespace game {
@@ -92,34 +88,6 @@ TEST(Pentagram, ANewRoundClearsIt) {
     EXPECT_EQ(f.pentagram().circle_tint.a, 0.0f);
 }
 
-TEST(CubesAndSnacksHolder, EnlistsCubesFirstAndRebuildsAtEverySetUp) {
-    Widgets f;
-    f.obtain("DEMON", 2);
-    f.obtain("GLITCH", 1);
-    f.obtain("CHERRY", 1);
-    f.next_round();
-    CursedBallsManager& holder = f.game->cursed_balls;
-    std::vector<PassiveDisplay*> displays = holder.get_cursed_balls();
-    const size_t cubes = f.game->player_info.cubes.size();
-    ASSERT_EQ(displays.size(), cubes + 1);
-    for (size_t i = 0; i < cubes; ++i) EXPECT_NE(dynamic_cast<PassiveCube*>(displays[i]), nullptr);
-    EXPECT_NE(dynamic_cast<PassiveItem*>(displays.back()), nullptr);
-    EXPECT_EQ(holder.get_first_cube(), displays.front());
-    EXPECT_EQ(holder.cube_container.item_count(), cubes);
-    EXPECT_EQ(holder.passive_container.item_count(), 1u);
-
-    // A cube reroll frees the old displays and enlists the new cubes.
-    engine::Handle<PassiveDisplay> old(displays.front());
-    f.game->spawner.reroll_cubes();
-    f.frames(1);
-    EXPECT_FALSE(old);
-    const std::vector<BallItemPtr>& rerolled = f.game->player_info.cubes;
-    displays = holder.get_cursed_balls();
-    ASSERT_EQ(displays.size(), rerolled.size() + 1);
-    for (size_t i = 0; i < rerolled.size(); ++i)
-        EXPECT_EQ(displays[i]->get_item(), rerolled[i].get());
-}
-
 TEST(PlanetsRow, ShowsEveryPlanetOnceClearOfWhereAPocketedBallComesIn) {
     Widgets f;
     PlanetsDisplay& row = *f.game->table.planets_display;
@@ -148,20 +116,6 @@ TEST(PlanetsRow, ShowsEveryPlanetOnceClearOfWhereAPocketedBallComesIn) {
                       PlanetsDisplay::RADIUS + Ball::RADIUS);
         }
     }
-}
-
-TEST(CubesAndSnacksHolder, StandsInColumnsOnAWideWindowAndInRowsOnATallOne) {
-    Widgets f;
-    f.obtain("DEMON", 1);
-    f.obtain("GLITCH", 1);
-    f.next_round();
-    CursedBallsManager& holder = f.game->cursed_balls;
-    f.tree.set_viewport_size({720, 1280});
-    EXPECT_FALSE(holder.cube_container.vertical);
-    EXPECT_FALSE(holder.passive_container.vertical);
-    f.tree.set_viewport_size({1280, 720});
-    EXPECT_TRUE(holder.cube_container.vertical);
-    EXPECT_TRUE(holder.passive_container.vertical);
 }
 
 }  // namespace

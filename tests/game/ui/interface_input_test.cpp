@@ -38,15 +38,15 @@ TEST(InterfaceInput, TheSettingsButtonTakesItsClickAndTheTableDoesNot) {
     // Beside the cue ball the table takes a press; the right button drops that aim.
     Vec2 table = f.game->camera.world_to_screen(cue.position() + Vec2{0.0f, 70.0f});
     f.input.frame_of(ScriptedInput::move_to(table), ScriptedInput::press(table));
-    ASSERT_TRUE(cue.holding_shot);
+    ASSERT_TRUE(cue.aim().holding_shot);
     f.input.frame_of(ScriptedInput::mouse(engine::MouseButton::RIGHT, true, table));
     f.input.frame_of(ScriptedInput::mouse(engine::MouseButton::RIGHT, false, table),
                      ScriptedInput::release(table));
-    ASSERT_FALSE(cue.preparing_shot);
+    ASSERT_FALSE(cue.aim().preparing_shot);
 
     Vec2 gear = f.game->floating_ui.settings_button->get_global_rect().center();
     f.input.frame_of(ScriptedInput::move_to(gear), ScriptedInput::press(gear));
-    EXPECT_FALSE(cue.holding_shot);
+    EXPECT_FALSE(cue.aim().holding_shot);
     f.input.frame_of(ScriptedInput::release(gear));
     EXPECT_TRUE(ui.is_settings_open());
     EXPECT_TRUE(f.tree.is_paused());
@@ -54,12 +54,12 @@ TEST(InterfaceInput, TheSettingsButtonTakesItsClickAndTheTableDoesNot) {
     f.input.tap(SDLK_ESCAPE);
     EXPECT_FALSE(ui.is_settings_open());
     EXPECT_FALSE(f.tree.is_paused());
-    EXPECT_EQ(cue.shots_fired, 0);
+    EXPECT_EQ(cue.shots_fired(), 0);
 
     // The click left no focus behind to take a pad's stick for navigation.
     f.input.frame_of(ScriptedInput::axis(SDL_CONTROLLER_AXIS_LEFTX, -1.0f));
     f.input.idle(2);
-    EXPECT_TRUE(cue.preparing_shot);
+    EXPECT_TRUE(cue.aim().preparing_shot);
 }
 
 TEST(InterfaceInput, TheBackRequestClosesTheTopPopupAndAtTheTableOpensTheSettings) {

@@ -1,4 +1,4 @@
-#include "game/shop/display_item_ball.h"
+#include "game/ui/display_item_ball.h"
 
 #include "engine/render/renderer.h"
 #include "game/services/achievement_manager.h"

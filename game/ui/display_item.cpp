@@ -1,4 +1,4 @@
-#include "game/shop/display_item.h"
+#include "game/ui/display_item.h"
 
 #include "engine/input/input.h"
 #include "game/services/global.h"

@@ -5,7 +5,7 @@
 // a pip and opens no card.
 
 #include "game/data/ball_item.h"
-#include "game/shop/display_item.h"
+#include "game/ui/display_item.h"
 
 namespace game {
 

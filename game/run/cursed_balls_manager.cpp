@@ -1,4 +1,4 @@
-#include "game/table/cursed_balls_manager.h"
+#include "game/run/cursed_balls_manager.h"
 
 #include "engine/core/scene_tree.h"
 #include "game/events/event_manager.h"
@@ -27,14 +27,16 @@ AdaptiveListContainer& make_container(engine::Node2D& holder, const char* name, 
 
 }  // namespace
 
-CursedBallsManager::CursedBallsManager(PlayerInfo& player_info, EventManager& events)
+CursedBallsManager::CursedBallsManager(PlayerInfo& player_info, EventManager& events,
+                                       const TableDriver& driver)
     : engine::Node2D("CursedBallsManager"),
       cube_container(
           make_container(*this, "Cubes", CUBES_VERTICAL, CUBES_HORIZONTAL, CUBES_PER_LINE)),
       passive_container(
           make_container(*this, "Snacks", SNACKS_VERTICAL, SNACKS_HORIZONTAL, SNACKS_PER_LINE)),
       _player_info(player_info),
-      _events(events) {}
+      _events(events),
+      driver_(driver) {}
 
 void CursedBallsManager::enter_tree() {
     tree()->viewport_size_changed.connect(this, [this](Vec2) { update_positioning(); });
@@ -54,7 +56,7 @@ void CursedBallsManager::setup() {
     AchievementManager& achievements = AchievementManager::get();
     for (const BallItemPtr& cube : _player_info.cubes) {
         if (!cube) continue;
-        _add(cube_container, std::make_unique<PassiveCube>(cube));
+        _add(cube_container, std::make_unique<PassiveCube>(cube, &driver_));
         achievements.mark_ball_as_seen(*cube);
     }
     for (const BallItemPtr& snack : _player_info.passives) {
@@ -66,7 +68,7 @@ void CursedBallsManager::setup() {
 }
 
 void CursedBallsManager::add_passive_this_round(const BallItemPtr& passive) {
-    auto made = std::make_unique<PassiveItem>(passive);
+    auto made = std::make_unique<PassiveItem>(passive, _player_info.passives.front(), &driver_);
     made->reset_count();
     _add(passive_container, std::move(made));
 }

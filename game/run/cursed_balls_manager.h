@@ -17,6 +17,7 @@ class AdaptiveListContainer;
 class EventManager;
 class PassiveDisplay;
 class PlayerInfo;
+class TableDriver;
 
 class CursedBallsManager : public engine::Node2D {
 public:
@@ -30,7 +31,7 @@ public:
     static constexpr int CUBES_PER_LINE = 4;
     static constexpr int SNACKS_PER_LINE = 4;
 
-    CursedBallsManager(PlayerInfo& player_info, EventManager& events);
+    CursedBallsManager(PlayerInfo& player_info, EventManager& events, const TableDriver& driver);
 
     void enter_tree() override;
 
@@ -53,6 +54,7 @@ private:
 
     PlayerInfo& _player_info;
     EventManager& _events;
+    const TableDriver& driver_;
     std::vector<engine::Handle<PassiveDisplay>> _all_passive_balls;
 };
 

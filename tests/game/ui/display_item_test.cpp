@@ -4,7 +4,7 @@
 #include "game/services/achievement_manager.h"
 #include "game/services/ball_database.h"
 #include "game/services/global.h"
-#include "game/shop/display_item_ball.h"
+#include "game/ui/display_item_ball.h"
 #include "tests/game/support/game_fixture.h"
 
 #include <gtest/gtest.h>
