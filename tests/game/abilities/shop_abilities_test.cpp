@@ -128,6 +128,16 @@ TEST(ShopAbilities, OnlyOneShrimpAnswersAPurchase) {
     EXPECT_EQ(offer->get_score(), offer->ball_item->get_default_score() + 1);
 }
 
+TEST(ShopAbilities, AWispOfNoScoreToABallOfTheBuildAddsNothing) {
+    ShopAbilityFixture f;
+    f.visit({{"GAIA", 1}, {"1-BALL", 1}});
+    ShopBall& ball = f.at(1);
+    const int64_t before = ball.get_score();
+    f.game->buffs.upgrade_listener(&ball, 0, f.at(0).listener_position());
+    f.land();
+    EXPECT_EQ(ball.get_score(), before) << "not even the gaia's bonus of a real upgrade";
+}
+
 TEST(ShopAbilities, AScrapMergedIntoAScrapGainsItsFormerLevelAndTurnsIntoTheSameTechBall) {
     std::string first_roll;
     for (int run = 0; run < 2; ++run) {
