@@ -258,5 +258,16 @@ TEST(ShopAbilities, MossAndTheSharkPlushSendTheirWispsToBallsOfTheBuild) {
     EXPECT_EQ(front.get_score(), front_before + 1 + 8) << "the potion's 1, the plush's 4 x 2";
 }
 
+TEST(ShopAbilities, AnIncubatorRerolledInTheShopGainsForGood) {
+    ShopAbilityFixture f;
+    f.visit({{"INCUBATOR", 2}, {"POTION", 1}});
+    ShopBall& front = f.at(0);
+    const int64_t before = front.get_score();
+    f.sell(1);
+    f.land();
+    EXPECT_FALSE(front.ball_item->has_id("INCUBATOR"));
+    EXPECT_EQ(front.get_score(), before + 1 + 6) << "the potion's 1, the incubator's 3 x 2";
+}
+
 }  // namespace
 }  // namespace game
