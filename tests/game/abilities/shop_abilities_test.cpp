@@ -114,6 +114,8 @@ TEST(ShopAbilities, ABatteryGainsItsLevelOnEveryMergeAndPetFoodFeedsTheFrontBall
     ShopBall& pet_food = f.at(4);
     pet_food.set_score(4);
     f.sell(4);
+    EXPECT_EQ(front.get_score(), front_before) << "the gain flies to the front ball";
+    f.land();
     EXPECT_EQ(front.get_score(), front_before + 4 + 2) << "its score, and its level for a friend";
 }
 
@@ -125,6 +127,9 @@ TEST(ShopAbilities, OnlyOneShrimpAnswersAPurchase) {
     f.game->player_info.money = 100;
     ASSERT_TRUE(f.shop().buy_offer(*offer));
     f.frames(2);
+    EXPECT_EQ(offer->get_score(), offer->ball_item->get_default_score())
+        << "the point flies to the bought ball";
+    f.land();
     EXPECT_EQ(offer->get_score(), offer->ball_item->get_default_score() + 1);
 }
 
