@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,9 @@ namespace {
 
 using engine::Vec2;
 using Another = Ability<Pocketing>;
+
+/// Seconds between the pocketing a PARROT copies and its copy.
+constexpr double PARROT_DELAY = 0.2;
 
 Ball* self_ball(Another& a) {
     return dynamic_cast<Ball*>(&a.self);
@@ -172,11 +176,18 @@ engine::Task<> gummybear(GameManager& game) {
     game.events.run_event(event::SPAWN, {.source = "", .side = -1});
 }
 
-/// Each copied pocket ability runs on the PARROT as if the PARROT itself went down.
+/// Each copied pocket ability runs once on the PARROT, at its level and from where it stood, as
+/// if the PARROT itself went down without a pocket; a burning PARROT does not copy twice. The
+/// copy's delay runs on while the game is paused.
 engine::Task<> parrot_copy(GameManager& game, engine::Handle<Ball> parrot, std::string id,
-                           int side) {
-    co_await engine::wait(0.2);
-    if (Ball* p = parrot.get()) game.events.run_event_on_ball_side(event::POCKET, *p, id, side);
+                           int level, int side, Vec2 from) {
+    co_await engine::wait_unpaused(PARROT_DELAY);
+    Ball* p = parrot.get();
+    if (!p) co_return;
+    Pocketing copy{.ball = parrot, .position = from};
+    copy.stand_in = std::make_shared<VirtualPocket>();
+    copy.pocket = copy.stand_in.get();
+    game.events.run_copy(event::POCKET, *p, id, side, level, copy);
 }
 
 // --- shared shapes -------------------------------------------------------------------------------
@@ -586,7 +597,7 @@ void add_counted(AbilityTable<Pocketing>& t) {
             return;
         const AbilityIds& pocket = pocket_effect_abilities();
         for (const std::string& id : p.item->get_id_list())
-            if (pocket.has(id)) (void)parrot_copy(a.game, parrot, id, a.side);
+            if (pocket.has(id)) (void)parrot_copy(a.game, parrot, id, a.level, a.side, a.position);
         parrot->set_variable("PARROT-USES", 1.0);
         parrot->flash();
     });

@@ -272,7 +272,7 @@ const AbilityTable<NoPayload>& transform_abilities() {
     static const AbilityTable<NoPayload> TABLE = {
         {"INCUBATOR",
          [](Ability<NoPayload>& a) {
-             a.game.buffs.upgrade_specific(own_ball(a), 3 * a.level, a.position);
+             a.game.buffs.upgrade_listener(&a.self, 3 * a.level, a.position);
          }},
     };
     return TABLE;

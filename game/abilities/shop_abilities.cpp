@@ -29,7 +29,7 @@ void cauldron(Ability<P>& a) {
     if (ShopBall* self = own_shop_ball(a)) self->update_upgrade_status();
 }
 
-/// One point more on the ball a purchase went into: the merge target, else the bought ball.
+/// A wisp of one point to the ball a purchase went into: the merge target, else the bought ball.
 void shrimp(Ability<Purchase>& a, bool from_first_set) {
     EventListener* bought = a.payload.bought.get();
     if (!bought || !bought->get_item() || !bought->get_item()->data) return;
@@ -37,8 +37,7 @@ void shrimp(Ability<Purchase>& a, bool from_first_set) {
     bool first = !sets.empty() && bought->get_item()->data->from_set == sets.front();
     if (first != from_first_set) return;
     EventListener* target = a.payload.merged_into.get();
-    if (!target) target = bought;
-    target->upgrade(1);
+    a.game.buffs.upgrade_listener(target ? target : bought, 1, a.position);
 }
 
 }  // namespace
@@ -98,7 +97,7 @@ const AbilityTable<NoPayload>& shop_sell_self_abilities() {
              if (!front) return;
              int64_t amount = a.item.get_score();
              if (front->ball_item->has_tag("TAG_FRIEND")) amount += a.level;
-             front->upgrade(amount);
+             a.game.buffs.upgrade_listener(front, amount, a.position);
          }},
         {"PIGGYBANK",
          [](Ability<NoPayload>& a) {

@@ -176,6 +176,7 @@ void Wisp::terminate() {
 
 void Wisp::_deliver() {
     if (EventListener* shop_ball = target.shop_ball.get()) {
+        if (cargo.buff_size == 0) return;
         AudioManager::get().play("buff_land");
         shop_ball->upgrade(cargo.buff_size, {.is_moss = cargo.is_moss});
         return;

@@ -63,6 +63,13 @@ public:
     void run_event_on_ball_side(const Event<P>& event, EventListener& listener,
                                 const std::string& id, int side,
                                 std::type_identity_t<P> payload = {});
+    /// One side's ability once, at `level`: no gate, and no second run for a burning listener.
+    /// What a copy of another item's ability runs (PARROT).
+    template <class P>
+    void run_copy(const Event<P>& event, EventListener& listener, const std::string& id, int side,
+                  int level, const P& payload) {
+        _run(event, listener, id, side, level, payload);
+    }
 
     // --- listeners -------------------------------------------------------------------------------
     void register_ball(EventListener& listener);

@@ -678,6 +678,21 @@ TEST(PocketAnotherAbilities, CountedReactionsActOnTheirCount) {
     }
 }
 
+TEST(PocketAnotherAbilities, AParrotCopiesOnceAtItsLevelEvenBurningAndThroughAPause) {
+    PocketRun burning("PARROT", 3);
+    burning.listener->set_flame(true);
+    burning.drop("APPLE", 1);
+    burning.f.land();
+    EXPECT_EQ(burning.gains_but(nullptr), 2 + 6) << "the apple's own two, one copy of six";
+
+    PocketRun paused("PARROT", 1);
+    paused.drop("RED-APPLE");
+    EXPECT_EQ(paused.traced("POCKET RED-APPLE"), 1);
+    paused.f.tree.set_paused(true);
+    paused.f.seconds(0.3);
+    EXPECT_EQ(paused.traced("POCKET RED-APPLE"), 2) << "the copy's delay runs on while paused";
+}
+
 TEST(PocketAnotherAbilities, TheBallThatWentDownDoesNotReact) {
     PocketRun run("COOLGUY", 2);
     Ball& other = run.f.place("COOLGUY", 2);

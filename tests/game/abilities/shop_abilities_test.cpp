@@ -114,6 +114,8 @@ TEST(ShopAbilities, ABatteryGainsItsLevelOnEveryMergeAndPetFoodFeedsTheFrontBall
     ShopBall& pet_food = f.at(4);
     pet_food.set_score(4);
     f.sell(4);
+    EXPECT_EQ(front.get_score(), front_before) << "the gain flies to the front ball";
+    f.land();
     EXPECT_EQ(front.get_score(), front_before + 4 + 2) << "its score, and its level for a friend";
 }
 
@@ -125,7 +127,20 @@ TEST(ShopAbilities, OnlyOneShrimpAnswersAPurchase) {
     f.game->player_info.money = 100;
     ASSERT_TRUE(f.shop().buy_offer(*offer));
     f.frames(2);
+    EXPECT_EQ(offer->get_score(), offer->ball_item->get_default_score())
+        << "the point flies to the bought ball";
+    f.land();
     EXPECT_EQ(offer->get_score(), offer->ball_item->get_default_score() + 1);
+}
+
+TEST(ShopAbilities, AWispOfNoScoreToABallOfTheBuildAddsNothing) {
+    ShopAbilityFixture f;
+    f.visit({{"GAIA", 1}, {"1-BALL", 1}});
+    ShopBall& ball = f.at(1);
+    const int64_t before = ball.get_score();
+    f.game->buffs.upgrade_listener(&ball, 0, f.at(0).listener_position());
+    f.land();
+    EXPECT_EQ(ball.get_score(), before) << "not even the gaia's bonus of a real upgrade";
 }
 
 TEST(ShopAbilities, AScrapMergedIntoAScrapGainsItsFormerLevelAndTurnsIntoTheSameTechBall) {
@@ -246,6 +261,17 @@ TEST(ShopAbilities, MossAndTheSharkPlushSendTheirWispsToBallsOfTheBuild) {
     shark.land();
     EXPECT_FALSE(front.ball_item->has_id("GOAT"));
     EXPECT_EQ(front.get_score(), front_before + 1 + 8) << "the potion's 1, the plush's 4 x 2";
+}
+
+TEST(ShopAbilities, AnIncubatorRerolledInTheShopGainsForGood) {
+    ShopAbilityFixture f;
+    f.visit({{"INCUBATOR", 2}, {"POTION", 1}});
+    ShopBall& front = f.at(0);
+    const int64_t before = front.get_score();
+    f.sell(1);
+    f.land();
+    EXPECT_FALSE(front.ball_item->has_id("INCUBATOR"));
+    EXPECT_EQ(front.get_score(), before + 1 + 6) << "the potion's 1, the incubator's 3 x 2";
 }
 
 }  // namespace
