@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -22,8 +23,9 @@ std::string entry(std::string_view key, std::string_view text) {
 
 class TranslationFolder : public ::testing::Test {
 protected:
+    // One folder per process as well as per test: several checkouts may run the suite at once.
     fs::path dir = fs::temp_directory_path() /
-                   ("cuebound_i18n_" +
+                   ("cuebound_i18n_" + std::to_string(getpid()) + "_" +
                     std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     TranslationServer server;
 
