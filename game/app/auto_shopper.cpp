@@ -21,7 +21,7 @@ constexpr int RACKED_SLOTS = PlayerInfo::RESERVE_START;
 AutoShopper::AutoShopper(GameManager& game) : engine::Node("AutoShopper"), _game(game) {}
 
 AutoShopper::Choice AutoShopper::_best_choice() const {
-    ShopManager& shop = _game.shop;
+    ShopManager& shop = ShopManager::of(_game);
     const std::vector<ShopSlot*>& slots = shop.get_inventory_slots();
     ShopSlot* empty = nullptr;
     ShopBall* lowest = nullptr;
@@ -61,7 +61,7 @@ bool AutoShopper::buy_one() {
 }
 
 void AutoShopper::shop_visit() {
-    ShopManager& shop = _game.shop;
+    ShopManager& shop = ShopManager::of(_game);
     for (int rerolls = 0;; ++rerolls) {
         while (buy_one()) {
         }
@@ -72,7 +72,7 @@ void AutoShopper::shop_visit() {
 }
 
 void AutoShopper::process(double) {
-    ShopManager& shop = _game.shop;
+    ShopManager& shop = ShopManager::of(_game);
     if (!_game.round.in_shop || _game.round.game_ended || !shop.is_open || shop.introt > 0.0 ||
         UIManager::get().is_popup_open())
         return;

@@ -23,6 +23,7 @@
 #include "game/run/between_rounds.h"
 #include "game/run/game_manager.h"
 #include "game/services/services.h"
+#include "game/shop/shop_manager.h"
 
 namespace game {
 
@@ -196,7 +197,7 @@ std::unique_ptr<engine::Node> GameApp::_make_menu() {
 
 std::unique_ptr<engine::Node> GameApp::_make_game() {
     auto scene = std::make_unique<engine::Node>("GameScene");
-    GameManager& game = scene->add_child<GameManager>();
+    GameManager& game = scene->add_child(ShopManager::make_game());
     RunReport& report = scene->add_child<RunReport>(game);
     _report = &report;
     report.leaving.connect_static([this](const std::string& line) { _left_report = line; });

@@ -131,7 +131,7 @@ void NewDebugCommands::_chaos() {
 }
 
 void NewDebugCommands::_get_tickets() {
-    if (GameManager* game = _game()) game->shop.debug_get_tickets();
+    if (GameManager* game = _game()) ShopManager::of(*game).debug_get_tickets();
 }
 
 void NewDebugCommands::_tpball() {

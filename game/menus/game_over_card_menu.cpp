@@ -10,6 +10,7 @@
 #include "game/services/save_manager.h"
 #include "game/services/text_formatter.h"
 #include "game/services/ui_manager.h"
+#include "game/shop/shop_manager.h"
 #include "game/ui/confirm_popup.h"
 #include "game/ui/custom_button.h"
 
@@ -35,7 +36,8 @@ bool GameOverCardMenu::open_menu(double extra_delay) {
     const char* title = win ? "UI_GAME_WON" : "UI_GAME_LOST";
     set_title(title);
     title_label->set_text(MenuTexts::result_title(title, win));
-    if (RunStatePtr state = SaveManager::get().get_run_state()) info->set_info(*state);
+    if (GameManager* game = Global::get().gameManager.get())
+        info->set_info(ShopManager::of(*game).get_run_state());
     return true;
 }
 

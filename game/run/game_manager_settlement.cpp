@@ -16,7 +16,6 @@
 #include "game/services/save_manager.h"
 #include "game/services/tutorial_manager.h"
 #include "game/services/ui_manager.h"
-#include "game/shop/shop_manager.h"
 #include "game/table/ball.h"
 #include "game/table/camera.h"
 #include "game/table/player_ball.h"

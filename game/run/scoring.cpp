@@ -6,12 +6,12 @@
 #include "game/run/player_info.h"
 #include "game/run/round_state.h"
 #include "game/run/run_counters.h"
+#include "game/run/run_shop.h"
 #include "game/services/achievement_manager.h"
 #include "game/services/audio_manager.h"
 #include "game/services/effect_manager.h"
 #include "game/services/global.h"
 #include "game/services/tutorial_manager.h"
-#include "game/shop/shop_manager.h"
 #include "game/table/ball.h"
 #include "game/table/pocket.h"
 #include "game/table/shots_info.h"
@@ -30,7 +30,7 @@ const engine::Color MONEY_LOOK = *engine::Color::from_hex("#ffefd5");
 }  // namespace
 
 Scoring::Scoring(engine::Node& scene, Table& table, ShotsInfo& shots_info, PlayerInfo& player_info,
-                 EventManager& events, ShopManager& shop, RoundState& round, RunCounters& counters)
+                 EventManager& events, RunShop& shop, RoundState& round, RunCounters& counters)
     : _scene(scene),
       _table(table),
       _shots_info(shots_info),

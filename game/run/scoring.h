@@ -24,7 +24,7 @@ class PlayerInfo;
 struct RoundState;
 class RunCounters;
 class ScoreDisplay;
-class ShopManager;
+class RunShop;
 class ShotsInfo;
 class Table;
 
@@ -63,7 +63,7 @@ public:
 
     /// Floating numbers become children of `scene`.
     Scoring(engine::Node& scene, Table& table, ShotsInfo& shots_info, PlayerInfo& player_info,
-            EventManager& events, ShopManager& shop, RoundState& round, RunCounters& counters);
+            EventManager& events, RunShop& shop, RoundState& round, RunCounters& counters);
 
     // --- score ---------------------------------------------------------------------------------
     void add_score(const ScoreDef& def);
@@ -117,7 +117,7 @@ private:
     ShotsInfo& _shots_info;
     PlayerInfo& _player_info;
     EventManager& _events;
-    ShopManager& _shop;
+    RunShop& _shop;
     RoundState& _round;
     RunCounters& _counters;
 };

@@ -12,6 +12,7 @@
 #include "game/run/player_info.h"
 #include "game/run/round_state.h"
 #include "game/run/run_counters.h"
+#include "game/run/run_shop.h"
 #include "game/run/table_balls.h"
 #include "game/services/achievement_manager.h"
 #include "game/services/ball_database.h"
@@ -19,7 +20,6 @@
 #include "game/services/global.h"
 #include "game/services/tutorial_manager.h"
 #include "game/services/ui_manager.h"
-#include "game/shop/shop_manager.h"
 #include "game/table/ball.h"
 #include "game/table/cursed_balls_manager.h"
 #include "game/table/energy_ball.h"
@@ -49,7 +49,7 @@ BallItemPtr new_item(BallResourcePtr first, BallResourcePtr second, int level, i
 }  // namespace
 
 Spawner::Spawner(engine::PhysicsWorld& world, engine::Node& balls_node, Table& table,
-                 PlayerInfo& player_info, EventManager& events, ShopManager& shop,
+                 PlayerInfo& player_info, EventManager& events, RunShop& shop,
                  TableBalls& table_balls, RoundState& round, RunCounters& counters,
                  BuffWisps& wisps, CursedBallsManager& cubes_holder)
     : base_pockets(table.get_pockets()),

@@ -30,7 +30,7 @@ class PlayerInfo;
 class Pocket;
 struct RoundState;
 class RunCounters;
-class ShopManager;
+class RunShop;
 class Table;
 class TableBalls;
 
@@ -69,8 +69,8 @@ public:
 
     /// Bodies are made in `world` under `balls_node`.
     Spawner(engine::PhysicsWorld& world, engine::Node& balls_node, Table& table,
-            PlayerInfo& player_info, EventManager& events, ShopManager& shop,
-            TableBalls& table_balls, RoundState& round, RunCounters& counters, BuffWisps& wisps,
+            PlayerInfo& player_info, EventManager& events, RunShop& shop, TableBalls& table_balls,
+            RoundState& round, RunCounters& counters, BuffWisps& wisps,
             CursedBallsManager& cubes_holder);
 
     // --- the table set-up ----------------------------------------------------------------------
@@ -157,7 +157,7 @@ private:
     Table& _table;
     PlayerInfo& _player_info;
     EventManager& _events;
-    ShopManager& _shop;
+    RunShop& _shop;
     TableBalls& _table_balls;
     RoundState& _round;
     RunCounters& _counters;

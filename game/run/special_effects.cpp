@@ -197,7 +197,7 @@ void SpecialEffects::gift_effect(int64_t score, Vec2 effect_position) {
     }
     BallDatabase::BallDraw draw;
     draw.rarities = {RARITY::COMMON};
-    draw.required_sets = _game.shop.sets_offered;
+    draw.required_sets = _game.shop.get_sets_offered();
     BallResourcePtr data = BallDatabase::get().get_random_ball(draw);
     if (!data) return;
     _game.spawner.spawn_ball_from_data_wisp(

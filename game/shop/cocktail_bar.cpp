@@ -1,6 +1,7 @@
 #include "game/shop/cocktail_bar.h"
 
 #include "engine/i18n/translation_server.h"
+#include "game/data/run_state.h"
 #include "game/rules/mix_rules.h"
 #include "game/rules/plural_rules.h"
 #include "game/rules/round_rules.h"
@@ -206,7 +207,19 @@ void CocktailBar::_on_mix_finished() {
     shaking = false;
     update_state();
     set_state(BarState::DONE);
-    SaveManager::get().save_run_state();
+    SaveManager::get().save_run_state(_shop.get_run_state());
+}
+
+void CocktailBar::write_into(RunState& state) const {
+    state.cocktail_charges_spent = charges_spent;
+    for (const BallItemPtr& item : get_slot_state())
+        state.cocktail_bar_items.push_back(item ? std::make_shared<BallItem>(*item) : nullptr);
+}
+
+void CocktailBar::restore_from(const RunState& state) {
+    set_charges_spent(state.cocktail_charges_spent);
+    in_loading_state = true;
+    load_bar(state.cocktail_bar_items);
 }
 
 std::vector<BallItemPtr> CocktailBar::get_slot_state() const {

@@ -19,6 +19,7 @@ namespace game {
 
 class PlayerInfo;
 class ShopManager;
+struct RunState;
 
 enum class BarState { NO_MIX, CAN_MIX, READY_TO_MIX, MIXING, DONE };
 
@@ -64,6 +65,10 @@ public:
     void empty_ingredients();
 
     // --- saving and restoring ----------------------------------------------------------------
+    /// The bar's part of the run file (the charges spent, copies of the slots' balls), and back:
+    /// a continued run's bar is loaded, and stays in its loading state until the opening is over.
+    void write_into(RunState& state) const;
+    void restore_from(const RunState& state);
     /// Left, result, right; null for an empty slot.
     std::vector<BallItemPtr> get_slot_state() const;
     void load_bar(const std::vector<BallItemPtr>& slot_state);

@@ -73,7 +73,7 @@ CocktailBarPopup::CocktailBarPopup() : BarPopup("CocktailBarPopup") {
 
 CocktailBar* CocktailBarPopup::bar() const {
     GameManager* playing = game();
-    return playing ? &playing->shop.cocktail_bar : nullptr;
+    return playing ? &ShopManager::of(*playing).cocktail_bar : nullptr;
 }
 
 engine::Signal<>* CocktailBarPopup::leave_signal() const {
@@ -95,7 +95,7 @@ void CocktailBarPopup::_connect(CocktailBar& bar) {
 }
 
 bool CocktailBarPopup::open_menu(double extra_delay) {
-    if (GameManager* playing = game()) playing->shop.update_player_build();
+    if (GameManager* playing = game()) ShopManager::of(*playing).update_player_build();
     if (CocktailBar* b = bar()) {
         _connect(*b);
         b->enter();

@@ -52,13 +52,27 @@ void place_button(CustomButton& button, const engine::Rect2& rect) {
 ShopManager::ShopManager(GameManager& game)
     : engine::Node2D("Shop"),
       cocktail_bar(add_child<CocktailBar>(*this, game.player_info)),
-      tapas_bar(add_child<TapasBar>(game)),
+      tapas_bar(add_child<TapasBar>(*this, game)),
       _game(game) {
     set_z_index(SHOP_LAYER);
     _build_scene();
 }
 
 ShopManager::~ShopManager() = default;
+
+std::unique_ptr<GameManager> ShopManager::make_game() {
+    return std::make_unique<GameManager>(
+        [](GameManager& game) -> RunShop& { return game.add_child<ShopManager>(game); });
+}
+
+ShopManager& ShopManager::of(GameManager& game) {
+    // Every game scene is made by make_game, so its shop is one of these.
+    return static_cast<ShopManager&>(game.shop);
+}
+
+const ShopManager& ShopManager::of(const GameManager& game) {
+    return static_cast<const ShopManager&>(game.shop);
+}
 
 void ShopManager::_build_scene() {
     view = &add_child<ShopView>();
@@ -172,7 +186,7 @@ void ShopManager::open_shop(int level, bool from_win) {
         times_rerolled = 0;
         shop_balls_to_load.clear();
     }
-    SaveManager::get().save_run_state();
+    SaveManager::get().save_run_state(get_run_state());
     cocktail_door->set_visible(global.is_cocktail_available());
     tapas_door->set_visible(global.is_tapas_available());
     AudioManager::get().swap_music_to_shop();
@@ -265,11 +279,8 @@ void ShopManager::_greet() {
 
 void ShopManager::_open_bars(int level, const RunState* saved) {
     if (saved) {
-        cocktail_bar.set_charges_spent(saved->cocktail_charges_spent);
-        cocktail_bar.in_loading_state = true;
-        cocktail_bar.load_bar(saved->cocktail_bar_items);
-        tapas_bar.snack_tickets_used = saved->snack_tickets_used;
-        tapas_bar.passives_to_load = saved->shop_passives;
+        cocktail_bar.restore_from(*saved);
+        tapas_bar.restore_from(*saved);
     }
     cocktail_bar.update_cocktails(level);
     cocktail_bar.in_loading_state = false;
@@ -461,6 +472,17 @@ std::vector<ShopBall*> ShopManager::get_all() const {
     return board->get_balls();
 }
 
+std::vector<EventListener*> ShopManager::get_board_listeners() const {
+    std::vector<ShopBall*> balls = get_all();
+    return {balls.begin(), balls.end()};
+}
+
+bool ShopManager::twirl(EventListener& listener) {
+    auto* ball = dynamic_cast<ShopBall*>(&listener);
+    if (ball) ball->do_twirl();
+    return ball != nullptr;
+}
+
 ShopBall* ShopManager::get_front() const {
     return board->slots.front()->get_ball();
 }
@@ -481,22 +503,16 @@ void ShopManager::write_into(RunState& run) const {
     run.seasonal_sets = seasonal_sets_offered;
     run.times_rerolled = times_rerolled;
     run.times_rerolled_total = times_rerolled_total;
-    run.total_gacha_rolls = total_gacha_rolls;
-    run.total_astrolabe_rolls = total_astrolabe_rolls;
-    run.total_scrap_rolls = total_scrap_rolls;
     run.shop_balls.clear();
     for (const BallItemPtr& item : get_shop_ball_items())
         run.shop_balls.push_back(item ? std::make_shared<BallItem>(*item) : nullptr);
 }
 
-void ShopManager::take_from(const RunState& run) {
+void ShopManager::restore_from(const RunState& run) {
     if (!run.chosen_sets.empty()) sets_offered = run.chosen_sets;
     seasonal_sets_offered = run.seasonal_sets;
     times_rerolled = std::max(0, run.times_rerolled);
     times_rerolled_total = std::max(0, run.times_rerolled_total);
-    total_gacha_rolls = std::max(0, run.total_gacha_rolls);
-    total_astrolabe_rolls = std::max(0, run.total_astrolabe_rolls);
-    total_scrap_rolls = std::max(0, run.total_scrap_rolls);
     shop_balls_to_load = run.shop_balls;
     shop_balls_to_load.resize(std::min<size_t>(shop_balls_to_load.size(), COUNTER_SLOTS));
 }
@@ -512,9 +528,19 @@ void ShopManager::update_player_build() {
     }
 }
 
+RunState ShopManager::get_run_state() const {
+    RunState run;
+    _game.write_into(run);
+    _game.player_info.write_into(run);
+    write_into(run);
+    cocktail_bar.write_into(run);
+    tapas_bar.write_into(run);
+    return run;
+}
+
 void ShopManager::save_run_state() {
     update_player_build();
-    SaveManager::get().save_run_state();
+    SaveManager::get().save_run_state(get_run_state());
 }
 
 void ShopManager::debug_get_tickets() {

@@ -15,8 +15,10 @@
 #include "engine/render/node_2d.h"
 #include "game/data/ball_item.h"
 #include "game/data/run_state.h"
+#include "game/run/run_shop.h"
 #include "game/shop/shop_layout.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,7 +41,7 @@ class ShopView;
 class TapasBar;
 class TicketPopup;
 
-class ShopManager : public engine::Node2D {
+class ShopManager : public engine::Node2D, public RunShop {
 public:
     enum class ShopState { Balls, Cocktail, Tapas };
 
@@ -49,8 +51,6 @@ public:
     /// The least distance of the shop from the table; a wide window sets it farther.
     static constexpr engine::Vec2 SHOP_POSITION{1100.0f, 0.0f};
     static constexpr int COUNTER_SLOTS = 3;
-    /// The shop draws over the table's side displays while the camera glides between them.
-    static constexpr int SHOP_LAYER = 50;
     /// The share of the remaining way the stations slide each frame.
     static constexpr float VIEW_SLIDE_SHARE = 0.2f;
     /// A ticket's fly-in starts this far above the board's round line.
@@ -59,22 +59,27 @@ public:
     explicit ShopManager(GameManager& game);
     ~ShopManager() override;
 
+    /// The game scene: a round driver with a shop of this kind, added among its parts.
+    static std::unique_ptr<GameManager> make_game();
+    /// The shop of a game made by `make_game`, for what asks more of it than the run does.
+    static ShopManager& of(GameManager& game);
+    static const ShopManager& of(const GameManager& game);
+
     void enter_tree() override;
     void ready() override;
 
     // --- the visit -------------------------------------------------------------------------------
-    /// Opens the visit before playing `level`; after a won round the round's tickets come.
-    void open_shop(int level, bool from_win);
-    void close_shop();
-    engine::Vec2 get_camera_target() const;
-    /// Shows the money on the board's wallet, the reroll button's state and the price tags.
-    void update_money();
-    void update_hp(int amount);
+    void open_shop(int level, bool from_win) override;
+    void close_shop() override;
+    engine::Vec2 get_camera_target() const override;
+    void update_money() override;
+    void update_hp(int amount) override;
     int count_gaia() const { return shop_gaia_count; }
-    /// Into the first free slot of the build (triangle first, reserve last), or the snack slots;
-    /// nothing kept when none is free. Whether a slot took the item.
-    bool obtain_ball_to_inventory(BallItemPtr item);
-    bool obtain_passive_to_inventory(BallItemPtr item);
+    bool obtain_ball_to_inventory(BallItemPtr item) override;
+    bool obtain_passive_to_inventory(BallItemPtr item) override;
+    const std::vector<std::string>& get_sets_offered() const override { return sets_offered; }
+    std::vector<EventListener*> get_board_listeners() const override;
+    bool twirl(EventListener& listener) override;
     /// Into snack slot `slot`: onto the board during a visit, else into the player's slots.
     void set_passive(int slot, BallItemPtr item);
     /// The build board's balls in slot order, empty slots skipped; the one in slot 0.
@@ -83,11 +88,12 @@ public:
     const std::vector<ShopSlot*>& get_inventory_slots() const;
     /// The counter's items in slot order, null for an empty slot.
     std::vector<BallItemPtr> get_shop_ball_items() const;
-    /// The shop's part of the run file, and back.
+    /// The shop's part of the run file (the sets, the rerolls, the counter), and back.
     void write_into(RunState& state) const;
-    void take_from(const RunState& state);
-    /// Writes the board back into the player's build, saves the run and tells the
-    /// achievements the build changed.
+    void restore_from(const RunState& state) override;
+    /// The run as its parts write it: the round driver, the player, the shop and its bars.
+    RunState get_run_state() const;
+    /// Writes the board back into the player's build and saves the run.
     void save_run_state();
     void on_item_bought() { save_run_state(); }
     void on_item_sold() { save_run_state(); }
@@ -172,10 +178,6 @@ public:
     int times_rerolled = 0;
     int times_rerolled_total = 0;
     int64_t roll_cost = 1;
-    /// Seed offsets of the run's seeded rolls: each roll reseeds from the run seed plus its count.
-    int total_gacha_rolls = 0;
-    int total_astrolabe_rolls = 0;
-    int total_scrap_rolls = 0;
     double introt = 0.0;
     std::vector<std::string> sets_offered;
     std::vector<std::string> seasonal_sets_offered;

@@ -1,6 +1,7 @@
 #include "game/shop/tapas_bar.h"
 
 #include "engine/core/random.h"
+#include "game/data/run_state.h"
 #include "game/rules/seed_rules.h"
 #include "game/run/game_manager.h"
 #include "game/run/player_info.h"
@@ -14,7 +15,8 @@
 
 namespace game {
 
-TapasBar::TapasBar(GameManager& game) : engine::Node("TapasBar"), _game(game) {}
+TapasBar::TapasBar(ShopManager& shop, GameManager& game)
+    : engine::Node("TapasBar"), _shop(shop), _game(game) {}
 
 void TapasBar::update_passives() {
     offers = {};
@@ -45,14 +47,25 @@ void TapasBar::_draw_offers(bool override_seed) {
     BallDatabase::SnackDraw draw;
     for (const BallItemPtr& held : _game.player_info.passives)
         if (held && held->data) draw.excluded_ids.push_back(held->data->id);
-    draw.offered_sets = _game.shop.sets_offered;
+    draw.offered_sets = _shop.sets_offered;
     draw.level = _game.counters.level_number;
-    draw.extra_sets_revealed = _game.shop.has_extra_sets() && _game.shop.sets_offered.size() >= 3;
+    draw.extra_sets_revealed = _shop.has_extra_sets() && _shop.sets_offered.size() >= 3;
     offers = BallDatabase::get().get_three_passives(std::move(draw));
 }
 
 std::vector<BallItemPtr> TapasBar::get_shop_passive_items() const {
     return {offers.begin(), offers.end()};
+}
+
+void TapasBar::write_into(RunState& state) const {
+    state.snack_tickets_used = snack_tickets_used;
+    for (const BallItemPtr& item : get_shop_passive_items())
+        state.shop_passives.push_back(item ? std::make_shared<BallItem>(*item) : nullptr);
+}
+
+void TapasBar::restore_from(const RunState& state) {
+    snack_tickets_used = state.snack_tickets_used;
+    passives_to_load = state.shop_passives;
 }
 
 void TapasBar::setup_creative() {
@@ -81,13 +94,13 @@ bool TapasBar::buy_passive(int offer, int passive_slot) {
     if (disabled || offer < 0 || offer >= OFFER_COUNT || !offers[offer]) return false;
     if (passive_slot < 0 || passive_slot >= PlayerInfo::MAX_PASSIVES) return false;
     if (player.passives[passive_slot] || player.snack_tickets <= 0) return false;
-    _game.shop.set_passive(passive_slot, std::move(offers[offer]));
+    _shop.set_passive(passive_slot, std::move(offers[offer]));
     offers = {};
     --player.snack_tickets;
     ++snack_tickets_used;
     passive_bought.emit(passive_slot);
     if (player.snack_tickets > 0) restock_passives();
-    SaveManager::get().save_run_state();
+    SaveManager::get().save_run_state(_shop.get_run_state());
     return true;
 }
 

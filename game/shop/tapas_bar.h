@@ -16,12 +16,14 @@
 namespace game {
 
 class GameManager;
+class ShopManager;
+struct RunState;
 
 class TapasBar : public engine::Node {
 public:
     static constexpr int OFFER_COUNT = 3;
 
-    explicit TapasBar(GameManager& game);
+    TapasBar(ShopManager& shop, GameManager& game);
 
     /// At every shop opening: the offers of before go, new ones come while a ticket is held.
     void update_passives();
@@ -29,6 +31,10 @@ public:
     void restock_passives(bool override_seed = false);
     /// Per offer slot, the offered snack or null (saved with the run).
     std::vector<BallItemPtr> get_shop_passive_items() const;
+    /// The bar's part of the run file (the tickets spent, copies of the offers), and back: a
+    /// continued run's offers wait for the next restock.
+    void write_into(RunState& state) const;
+    void restore_from(const RunState& state);
     /// A creative run takes its snacks from the picker: no offers.
     void setup_creative();
     void disable_tapas_bar();
@@ -56,6 +62,7 @@ public:
 private:
     void _draw_offers(bool override_seed);
 
+    ShopManager& _shop;
     GameManager& _game;
 };
 

@@ -41,7 +41,7 @@ TapasBarPopup::TapasBarPopup() : BarPopup("TapasBarPopup") {
 
 TapasBar* TapasBarPopup::bar() const {
     GameManager* playing = game();
-    return playing ? &playing->shop.tapas_bar : nullptr;
+    return playing ? &ShopManager::of(*playing).tapas_bar : nullptr;
 }
 
 engine::Signal<>* TapasBarPopup::leave_signal() const {

@@ -101,7 +101,7 @@ int main(int argc, char** argv) {
     };
     global.scenes.scene_factories[game::Scene::GAME] = [] {
         auto scene = std::make_unique<engine::Node>("GameScene");
-        scene->add_child<game::GameManager>();
+        scene->add_child(game::ShopManager::make_game());
         scene->add_child<game::BetweenRounds>(0.0, false);
         return scene;
     };
@@ -150,7 +150,7 @@ int main(int argc, char** argv) {
     shot("05_round_lost");
     ui.press(game::PopupKind::ROUND_OVER, "continue");
     stage.frames(60);
-    game_of().shop.press_play();
+    game::ShopManager::of(game_of()).press_play();
     stage.frames(120);
     game_of().debug_round_end(true);
     stage.frames(300);
@@ -159,7 +159,7 @@ int main(int argc, char** argv) {
     // The saved run, as the title screen offers it: saved when the shop opened.
     ui.press(game::PopupKind::ROUND_OVER, "continue");
     stage.frames(30);
-    game::RunStatePtr saved = services.save_manager->get_run_state();
+    auto saved = std::make_shared<game::RunState>(game::ShopManager::of(game_of()).get_run_state());
     game_of().lose_game();
     stage.frames(90);
     shot("07_run_lost");

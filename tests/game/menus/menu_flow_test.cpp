@@ -65,7 +65,7 @@ struct MenuFlow {
         scenes.scene_factories[Scene::MENU] = [] { return std::make_unique<MainMenu>(); };
         scenes.scene_factories[Scene::GAME] = [] {
             auto scene = std::make_unique<engine::Node>("GameScene");
-            scene->add_child<GameManager>();
+            scene->add_child(ShopManager::make_game());
             scene->add_child<BetweenRounds>(0.0, /*answer_round_over=*/false);
             return scene;
         };
@@ -150,8 +150,10 @@ struct MenuFlow {
     }
     /// Once the shop has opened, its play button goes on to the next round.
     void leave_shop() {
-        ASSERT_TRUE(until([&] { return game()->shop.is_open && game()->shop.introt <= 0.0; }));
-        click(*game()->shop.play_button);
+        ASSERT_TRUE(until([&] {
+            return ShopManager::of(*game()).is_open && ShopManager::of(*game()).introt <= 0.0;
+        }));
+        click(*ShopManager::of(*game()).play_button);
     }
     /// Every shot soft into the near cushion: nothing is pocketed.
     void lose_round() {
@@ -345,7 +347,7 @@ TEST(MenuFlow, ASavedRunIsContinuedOrAbandonedFromTheTitle) {
     // The run is saved as the shop opens; the player leaves it there.
     ASSERT_TRUE(f.until([&] { return f.game()->round.balls_spawned; }));
     int rounds_played = f.game()->counters.rounds_played;
-    f.services.save_manager->save_run_state();
+    f.services.save_manager->save_run_state(ShopManager::of(*f.game()).get_run_state());
     f.game()->go_main_menu();
     ASSERT_TRUE(f.until([&] { return f.at_title(); }));
     EXPECT_EQ(f.menu()->play_button->get_text(), "UI_CONTINUE");
@@ -372,7 +374,7 @@ TEST(MenuFlow, ASavedRunIsContinuedOrAbandonedFromTheTitle) {
 TEST(MenuFlow, AbandoningTheSavedRunDeletesItAndOpensTheSetUp) {
     MenuFlow f;
     f.start_run();
-    f.services.save_manager->save_run_state();
+    f.services.save_manager->save_run_state(ShopManager::of(*f.game()).get_run_state());
     f.game()->go_main_menu();
     ASSERT_TRUE(f.until([&] { return f.at_title(); }));
     f.click(*f.menu()->play_button);

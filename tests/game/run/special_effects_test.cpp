@@ -60,7 +60,7 @@ TEST(SpecialEffects, TheGiftHandsOutFromItsScoreToTwiceIt) {
     for (int64_t seed = 1; seed <= 12; ++seed) {
         SCOPED_TRACE(seed);
         Specials f;
-        f.game->shop.sets_offered.clear();
+        f.shop().sets_offered.clear();
         f.land();
         const int64_t before = f.table_total();
         const size_t count = f.game->table_balls.get_active_balls().size();

@@ -24,7 +24,7 @@ struct Bar {
         f.use_deck(std::move(build));
         f.start_and_rack();
         f.game->player_info.cocktail_tickets = tickets;
-        bar = &f.game->shop.cocktail_bar;
+        bar = &f.shop().cocktail_bar;
         bar->update_cocktails(3);
         bar->_on_items_changed();
     }

@@ -46,11 +46,13 @@ struct ShopFixture : GameFixture {
         game->camera.set_window_size({1280, 720});
         game->debug_round_end(true);
         answer(PopupKind::ROUND_OVER, "continue");
-        EXPECT_TRUE(until([this] { return game->shop.is_open && game->shop.introt <= 0.0; }));
+        EXPECT_TRUE(until([this] {
+            return ShopManager::of(*game).is_open && ShopManager::of(*game).introt <= 0.0;
+        }));
         frames(30);  // the offers settle into their slots
-        return game->shop;
+        return ShopManager::of(*game);
     }
-    ShopManager& shop() { return game->shop; }
+    ShopManager& shop() { return ShopManager::of(*game); }
     ShopSlot& offer_slot(int i) { return *shop().shop_slots[static_cast<size_t>(i)]; }
     ShopSlot& board_slot(int i) { return *shop().get_inventory_slots()[static_cast<size_t>(i)]; }
     std::vector<std::string> offer_ids() {

@@ -20,7 +20,7 @@ struct Tapas {
         f.use_deck({"LADYBUG"});
         f.start_and_rack();
         f.game->player_info.snack_tickets = tickets;
-        bar = &f.game->shop.tapas_bar;
+        bar = &f.shop().tapas_bar;
         bar->update_passives();
     }
     std::vector<std::string> offered() const {

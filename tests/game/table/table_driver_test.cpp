@@ -7,6 +7,7 @@
 
 #include "game/run/game_manager.h"
 #include "game/services/services.h"
+#include "game/shop/shop_manager.h"
 
 namespace game {
 namespace {
@@ -14,8 +15,8 @@ namespace {
 TEST(TableDriver, TheOldSceneGoingAfterTheNewOneLeavesNoDriverBehind) {
     Services services;
     services.start();
-    auto old_scene = std::make_unique<GameManager>();
-    auto new_scene = std::make_unique<GameManager>();
+    auto old_scene = ShopManager::make_game();
+    auto new_scene = ShopManager::make_game();
     EXPECT_EQ(TableDriver::current(), new_scene.get());
     old_scene.reset();
     EXPECT_EQ(TableDriver::current(), new_scene.get());
