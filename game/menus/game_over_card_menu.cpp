@@ -3,14 +3,11 @@
 #include "engine/i18n/translation_server.h"
 #include "game/menus/continue_run_info.h"
 #include "game/menus/menu_texts.h"
-#include "game/run/game_manager.h"
 #include "game/services/achievement_manager.h"
 #include "game/services/audio_manager.h"
-#include "game/services/global.h"
 #include "game/services/save_manager.h"
 #include "game/services/text_formatter.h"
 #include "game/services/ui_manager.h"
-#include "game/shop/shop_manager.h"
 #include "game/ui/confirm_popup.h"
 #include "game/ui/custom_button.h"
 
@@ -36,8 +33,7 @@ bool GameOverCardMenu::open_menu(double extra_delay) {
     const char* title = win ? "UI_GAME_WON" : "UI_GAME_LOST";
     set_title(title);
     title_label->set_text(MenuTexts::result_title(title, win));
-    if (GameManager* game = Global::get().gameManager.get())
-        info->set_info(ShopManager::of(*game).get_run_state());
+    info->set_info(run);
     return true;
 }
 
@@ -68,17 +64,17 @@ void GameOverCardMenu::_on_main_menu() {
 
 void GameOverCardMenu::_go_main_menu() {
     SaveManager::get().delete_saved_run();
-    if (GameManager* game = Global::get().gameManager.get()) game->go_main_menu();
+    UIManager::get().button_pressed.emit(PopupKind::GAME_OVER, "main_menu");
 }
 
 void GameOverCardMenu::_on_play_again() {
     SaveManager::get().delete_saved_run();
-    if (GameManager* game = Global::get().gameManager.get()) game->go_play_again();
+    UIManager::get().button_pressed.emit(PopupKind::GAME_OVER, "play_again");
 }
 
 void GameOverCardMenu::_on_endless() {
     close_menu();
-    if (GameManager* game = Global::get().gameManager.get()) game->go_endless();
+    UIManager::get().button_pressed.emit(PopupKind::GAME_OVER, "endless");
 }
 
 }  // namespace game

@@ -222,6 +222,17 @@ void GameManager::_on_popup_button(int kind, const std::string& button) {
             else
                 go_main_menu();
             break;
+        case PopupKind::ROUND_OVER:
+            if (button == "continue") go_shop();
+            break;
+        case PopupKind::GAME_OVER:
+            if (button == "main_menu")
+                go_main_menu();
+            else if (button == "play_again")
+                go_play_again();
+            else if (button == "endless")
+                go_endless();
+            break;
         default:
             break;
     }

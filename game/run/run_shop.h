@@ -39,6 +39,8 @@ public:
     virtual bool twirl(EventListener& listener) = 0;
     /// The shop's part of a continued run.
     virtual void restore_from(const RunState& state) = 0;
+    /// The whole run as the shop's save points write it, for the run's summary.
+    virtual RunState get_run_state() const = 0;
 
 protected:
     ~RunShop() = default;

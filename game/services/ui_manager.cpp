@@ -371,13 +371,15 @@ void UIManager::open_daily_result() {
     _open(PopupKind::DAILY_RESULT);
 }
 
-void UIManager::open_round_over(bool win, double delay) {
-    static_cast<RoundOverMenu&>(popup(PopupKind::ROUND_OVER)).round_won = win;
+void UIManager::open_round_over(const RoundOverInfo& info, double delay) {
+    static_cast<RoundOverMenu&>(popup(PopupKind::ROUND_OVER)).info = info;
     _open(PopupKind::ROUND_OVER, delay);
 }
 
-void UIManager::open_game_over(bool win) {
-    static_cast<GameOverCardMenu&>(popup(PopupKind::GAME_OVER)).win = win;
+void UIManager::open_game_over(bool win, RunState run) {
+    auto& card = static_cast<GameOverCardMenu&>(popup(PopupKind::GAME_OVER));
+    card.win = win;
+    card.run = std::move(run);
     _open(PopupKind::GAME_OVER);
 }
 

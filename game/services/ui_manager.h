@@ -20,6 +20,8 @@
 #include "engine/core/signal.h"
 #include "engine/core/task.h"
 #include "game/data/ball_resource.h"
+#include "game/data/run_state.h"
+#include "game/services/round_over_info.h"
 #include "game/services/service.h"
 
 namespace game {
@@ -82,9 +84,10 @@ public:
     void open_daily();
     void open_daily_result();
     /// The round-over popup, after `delay` extra seconds; its button is "continue".
-    void open_round_over(bool win, double delay = 0.0);
-    /// The end of the run; buttons "main_menu", "play_again" and, after a win, "endless".
-    void open_game_over(bool win);
+    void open_round_over(const RoundOverInfo& info, double delay = 0.0);
+    /// The end of the run, with its summary; buttons "main_menu", "play_again" and, after a
+    /// win, "endless".
+    void open_game_over(bool win, RunState run);
     void open_analytics();
     void open_leaderboards();
     void open_run_info();

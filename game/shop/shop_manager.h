@@ -92,7 +92,7 @@ public:
     void write_into(RunState& state) const;
     void restore_from(const RunState& state) override;
     /// The run as its parts write it: the round driver, the player, the shop and its bars.
-    RunState get_run_state() const;
+    RunState get_run_state() const override;
     /// Writes the board back into the player's build and saves the run.
     void save_run_state();
     void on_item_bought() { save_run_state(); }

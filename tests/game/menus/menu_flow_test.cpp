@@ -185,7 +185,7 @@ TEST(MenuFlow, FromTheTitleThroughARunToItsEndAndBackToTheTitle) {
     f.lose_round();
     auto& round_over = f.popup<RoundOverMenu>(PopupKind::ROUND_OVER);
     ASSERT_TRUE(round_over.is_open);
-    EXPECT_FALSE(round_over.round_won);
+    EXPECT_FALSE(round_over.info.won);
     EXPECT_NE(round_over.title_label->get_text().find(tr("UI_ROUND_LOST")), std::string::npos);
     EXPECT_EQ(f.game()->player_info.hp, hearts - 1);
     EXPECT_TRUE(round_over.lost_panel->is_visible());
@@ -197,7 +197,7 @@ TEST(MenuFlow, FromTheTitleThroughARunToItsEndAndBackToTheTitle) {
     // A round played to pocket balls is won, and the next one is played at the next level.
     f.play_round_as_the_bot();
     ASSERT_TRUE(round_over.is_open);
-    EXPECT_TRUE(round_over.round_won);
+    EXPECT_TRUE(round_over.info.won);
     EXPECT_NE(round_over.title_label->get_text().find(tr("UI_ROUND_WON")), std::string::npos);
     EXPECT_FALSE(round_over.lost_panel->is_visible());
     f.click(*round_over.continue_button);
