@@ -3,7 +3,6 @@
 #include "game/run/game_manager.h"
 #include "game/run/player_info.h"
 #include "game/services/ball_database.h"
-#include "game/services/global.h"
 #include "game/shop/shop_manager.h"
 #include "game/table/player_ball.h"
 #include "game/table/shots_info.h"
@@ -46,8 +45,12 @@ NewDebugCommands::NewDebugCommands() {
     _add_completions();
 }
 
-GameManager* NewDebugCommands::_game() {
-    return Global::get().gameManager.get();
+void NewDebugCommands::set_game(GameManager& game) {
+    game_ = &game;
+}
+
+GameManager* NewDebugCommands::_game() const {
+    return game_.get();
 }
 
 engine::Vec2 NewDebugCommands::_place(GameManager& game) {

@@ -65,10 +65,6 @@ private:
     std::vector<std::unique_ptr<engine::InputEvent>> _pending;
 };
 
-game::GameManager& game_of() {
-    return *game::Global::get().gameManager.get();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -99,9 +95,12 @@ int main(int argc, char** argv) {
     global.scenes.scene_factories[game::Scene::MENU] = [] {
         return std::make_unique<game::MainMenu>();
     };
-    global.scenes.scene_factories[game::Scene::GAME] = [] {
+    // The game scene the sheet last made; each shot of the run reads it.
+    engine::Handle<game::GameManager> playing;
+    auto game_of = [&playing]() -> game::GameManager& { return *playing.get(); };
+    global.scenes.scene_factories[game::Scene::GAME] = [&playing] {
         auto scene = std::make_unique<engine::Node>("GameScene");
-        scene->add_child(game::ShopManager::make_game());
+        playing = &scene->add_child(game::ShopManager::make_game());
         scene->add_child<game::BetweenRounds>(0.0, false);
         return scene;
     };

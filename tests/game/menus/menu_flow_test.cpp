@@ -63,9 +63,9 @@ struct MenuFlow {
         services.input_manager->set_route(&input.route);
         SceneChanger& scenes = services.global->scenes;
         scenes.scene_factories[Scene::MENU] = [] { return std::make_unique<MainMenu>(); };
-        scenes.scene_factories[Scene::GAME] = [] {
+        scenes.scene_factories[Scene::GAME] = [this] {
             auto scene = std::make_unique<engine::Node>("GameScene");
-            scene->add_child(ShopManager::make_game());
+            game_ = &scene->add_child(ShopManager::make_game());
             scene->add_child<BetweenRounds>(0.0, /*answer_round_over=*/false);
             return scene;
         };
@@ -79,7 +79,8 @@ struct MenuFlow {
     }
 
     MainMenu* menu() { return services.global->main_menu.get(); }
-    GameManager* game() { return services.global->gameManager.get(); }
+    /// The game scene the flow last made, or null once it is gone.
+    GameManager* game() { return game_.get(); }
     template <class Popup>
     Popup& popup(PopupKind kind) {
         return static_cast<Popup&>(ui.popup(kind));
@@ -171,6 +172,8 @@ private:
         std::filesystem::create_directories(path);
         return path;
     }
+
+    engine::Handle<GameManager> game_;
 };
 
 TEST(MenuFlow, FromTheTitleThroughARunToItsEndAndBackToTheTitle) {

@@ -68,6 +68,7 @@ struct GameFixture {
                             (d.listener ? std::string(d.id) : "*"));
         });
         game = &tree.root().add_child(std::move(made));
+        services.debug_commands->set_game(*game);
         return *game;
     }
     ShopManager& shop() { return ShopManager::of(*game); }
