@@ -36,7 +36,7 @@ bool AutoBartender::_take_snack() {
     TapasBar& bar = ShopManager::of(_game).tapas_bar;
     const int slot = bar.first_free_passive_slot();
     for (int offer = 0; offer < TapasBar::OFFER_COUNT && slot >= 0; ++offer)
-        if (bar.offers[static_cast<size_t>(offer)]) return bar.buy_passive(offer, slot);
+        if (bar.get_offers()[static_cast<size_t>(offer)]) return bar.buy_passive(offer, slot);
     return false;
 }
 

@@ -45,14 +45,9 @@ public:
     /// The first empty snack slot, -1 when all are full.
     int first_free_passive_slot() const;
     bool has_offers() const;
-
-    std::array<BallItemPtr, OFFER_COUNT> offers{};
-    /// The offers of a continued run, used by the next restock instead of a draw.
-    std::vector<BallItemPtr> passives_to_load;
-    /// Snack tickets spent in the run so far: part of the restock's seed.
-    int snack_tickets_used = 0;
-    bool creative = false;
-    bool disabled = false;
+    /// Per offer slot, the offered snack or null.
+    const std::array<BallItemPtr, OFFER_COUNT>& get_offers() const { return offers_; }
+    int get_snack_tickets_used() const { return snack_tickets_used_; }
 
     /// A snack was taken, into that slot; the ticket is already spent.
     engine::Signal<int> passive_bought;
@@ -62,8 +57,15 @@ public:
 private:
     void _draw_offers(bool override_seed);
 
-    ShopManager& _shop;
-    GameManager& _game;
+    ShopManager& shop_;
+    GameManager& game_;
+    std::array<BallItemPtr, OFFER_COUNT> offers_{};
+    /// The offers of a continued run, used by the next restock instead of a draw.
+    std::vector<BallItemPtr> passives_to_load_;
+    /// Snack tickets spent in the run so far: part of the restock's seed.
+    int snack_tickets_used_ = 0;
+    bool creative_ = false;
+    bool disabled_ = false;
 };
 
 }  // namespace game

@@ -136,8 +136,14 @@ TEST(BarsScene, ASnackTakenAtTheTapasBarActsInTheNextRound) {
     TapasBar& bar = s.f.shop().tapas_bar;
     s.f.game->player_info.snack_tickets = 1;
     bar.update_passives();
-    bar.offers[1] = s.f.item("ESPRESSO");
-    bar.offers[1]->level = 1;
+    // An espresso in the middle offer, as a continued run would bring it back.
+    BallItemPtr espresso = s.f.item("ESPRESSO");
+    espresso->level = 1;
+    RunState saved;
+    saved.snack_tickets_used = bar.get_snack_tickets_used();
+    saved.shop_passives = {bar.get_offers()[0], espresso, bar.get_offers()[2]};
+    bar.restore_from(saved);
+    bar.restock_passives();
     s.ui.open_tapas_bar();
     s.f.frames(30);
     auto& screen = static_cast<TapasBarPopup&>(s.ui.popup(PopupKind::TAPAS_BAR));
@@ -169,7 +175,7 @@ TEST(BarsScene, WhatTheBarsScreensShowOpensItsCardAboveThem) {
     s.f.input.frame_of(ScriptedInput::move_to(tapas.offer_cells[0]->get_global_rect().center()));
     s.f.frames(30);
     EXPECT_TRUE(card.is_info_visible()) << "a snack is read before it is taken";
-    EXPECT_EQ(card.ball_item, s.f.shop().tapas_bar.offers[0]);
+    EXPECT_EQ(card.ball_item, s.f.shop().tapas_bar.get_offers()[0]);
     EXPECT_GT(card.get_layer(), tapas.canvas->get_layer());
     s.f.input.tap(SDLK_ESCAPE);
     s.f.frames(30);
@@ -208,7 +214,7 @@ TEST(BarsScene, AScreensFirstFocusOpensItsCardForAPadPlayerOnly) {
     s.ui.open_tapas_bar();
     s.f.frames(30);
     EXPECT_TRUE(card.is_info_visible());
-    EXPECT_EQ(card.ball_item, s.f.shop().tapas_bar.offers[0]);
+    EXPECT_EQ(card.ball_item, s.f.shop().tapas_bar.get_offers()[0]);
 }
 
 TEST(BarsScene, ASnacksCardNamesTheThemeOfTheSetItNeeds) {
@@ -357,7 +363,7 @@ TEST(BarsScene, TheBotMixesItsTwoWeakestBallsAndTakesASnackForItsTickets) {
     s.f.game->player_info.snack_tickets = 1;
     s.f.shop().cocktail_bar.update_cocktails(1);
     s.f.shop().tapas_bar.update_passives();
-    const BallItemPtr first_offer = s.f.shop().tapas_bar.offers[0];
+    const BallItemPtr first_offer = s.f.shop().tapas_bar.get_offers()[0];
     auto& report = s.f.tree.root().add_child<RunReport>(*s.f.game);
     s.f.frames(1);
     AutoBartender bot(*s.f.game);
