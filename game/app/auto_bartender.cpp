@@ -42,7 +42,7 @@ bool AutoBartender::_take_snack() {
 
 bool AutoBartender::_mix() {
     CocktailBar& bar = ShopManager::of(_game).cocktail_bar;
-    if (bar.disabled || bar.state != BarState::CAN_MIX || !bar.is_empty()) return false;
+    if (bar.is_disabled() || bar.get_state() != BarState::CAN_MIX || !bar.is_empty()) return false;
     const auto& build = _game.player_info.build;
     std::optional<std::pair<int, int>> pick;
     int64_t lowest = 0;

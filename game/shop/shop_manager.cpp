@@ -283,7 +283,7 @@ void ShopManager::_open_bars(int level, const RunState* saved) {
         tapas_bar.restore_from(*saved);
     }
     cocktail_bar.update_cocktails(level);
-    cocktail_bar.in_loading_state = false;
+    cocktail_bar.set_loading_state(false);
     cocktail_bar._on_items_changed();
     tapas_bar.update_passives();
 }

@@ -110,7 +110,7 @@ TEST(BarsScene, TwoBallsMixedAtTheCocktailBarRunBothAbilitiesInTheNextRound) {
     s.click(*screen.mix_button);
     s.f.seconds(1.5);
     CocktailBar& bar = s.f.shop().cocktail_bar;
-    EXPECT_EQ(bar.state, BarState::DONE);
+    EXPECT_EQ(bar.get_state(), BarState::DONE);
     EXPECT_EQ(s.f.game->player_info.cocktail_tickets, 0);
     s.click(*screen.slot_icons[CocktailBar::CENTER]);
     EXPECT_TRUE(bar.is_empty());
