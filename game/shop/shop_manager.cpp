@@ -53,7 +53,7 @@ ShopManager::ShopManager(GameManager& game)
     : engine::Node2D("Shop"),
       cocktail_bar(add_child<CocktailBar>(*this, game.player_info)),
       tapas_bar(add_child<TapasBar>(*this, game)),
-      _game(game) {
+      game_(game) {
     set_z_index(SHOP_LAYER);
     _build_scene();
 }
@@ -80,14 +80,14 @@ void ShopManager::_build_scene() {
         shop_slots.push_back(&view->add_child<ShopSlot>(*this, /*is_inventory=*/false,
                                                         /*has_price=*/true,
                                                         "CounterSlot" + std::to_string(i)));
-    _counter_items = &view->add_child<engine::Node2D>("Offers");
+    counter_items_ = &view->add_child<engine::Node2D>("Offers");
     sell_zone = &view->add_child<SellZone>(*this);
     reroll_button = &view->add_child<CustomButton>("UI_ROLL", Colors::PRESETS::YELLOW);
     reroll_button->pressed.connect(this, [this] {
         if (!_ticket_flying()) reroll();
     });
-    cocktail_door = &view->add_child<CustomButton>("UI_TO_COCKTAIL", Colors::PRESETS::PURPLE);
-    cocktail_door->pressed.connect(this, [this] {
+    cocktail_door_ = &view->add_child<CustomButton>("UI_TO_COCKTAIL", Colors::PRESETS::PURPLE);
+    cocktail_door_->pressed.connect(this, [this] {
         if (!moving() && !_ticket_flying()) set_state(ShopState::Cocktail);
     });
     tapas_door = &view->add_child<CustomButton>("UI_TO_TAPAS", Colors::PRESETS::ORANGE);
@@ -116,9 +116,9 @@ void ShopManager::_build_scene() {
 void ShopManager::enter_tree() {
     engine::Node2D::enter_tree();
     Global& global = Global::get();
-    seasonal_sets_offered.clear();
+    seasonal_sets_offered_.clear();
     if (std::string seasonal = global.get_seasonal_set(); !seasonal.empty())
-        seasonal_sets_offered.push_back(seasonal);
+        seasonal_sets_offered_.push_back(seasonal);
     if (!global.is_cocktail_available()) cocktail_bar.disable_cocktail_bar();
     if (!global.is_tapas_available()) tapas_bar.disable_tapas_bar();
     if (global.creative_run) tapas_bar.setup_creative();
@@ -134,7 +134,7 @@ bool ShopManager::_creative() const {
 }
 
 int64_t ShopManager::player_money() const {
-    return _game.player_info.money;
+    return game_.player_info.money;
 }
 
 // --- layout --------------------------------------------------------------------------------------
@@ -150,8 +150,8 @@ void ShopManager::_apply_layout() {
     const Camera* camera = Global::get().camera.get();
     if (!camera) return;
     Vec2 half = camera->half_extent();
-    if (half == _laid_out_for) return;
-    _laid_out_for = half;
+    if (half == laid_out_for_) return;
+    laid_out_for_ = half;
     layout = ShopLayout(half, camera->is_portrait());
     set_position(get_camera_target());
     view->apply_layout(layout);
@@ -159,12 +159,12 @@ void ShopManager::_apply_layout() {
     sell_zone->set_position(layout.sell_zone.center());
     sell_zone->set_size(layout.sell_zone.size);
     place_button(*reroll_button, layout.reroll_button);
-    place_button(*cocktail_door, layout.cocktail_door);
+    place_button(*cocktail_door_, layout.cocktail_door);
     place_button(*tapas_door, layout.tapas_door);
     place_button(*play_button, layout.play_button);
     board->apply_layout(layout);
     ticketpopup->set_block_rect({-layout.half, layout.half * 2.0f});
-    if (is_open) _game.camera.move(get_camera_target());
+    if (is_open) game_.camera.move(get_camera_target());
 }
 
 // --- the visit -----------------------------------------------------------------------------------
@@ -184,16 +184,16 @@ void ShopManager::open_shop(int level, bool from_win) {
     global.chosen_run_state.reset();
     if (!restored) {
         times_rerolled = 0;
-        shop_balls_to_load.clear();
+        shop_balls_to_load_.clear();
     }
     SaveManager::get().save_run_state(get_run_state());
-    cocktail_door->set_visible(global.is_cocktail_available());
+    cocktail_door_->set_visible(global.is_cocktail_available());
     tapas_door->set_visible(global.is_tapas_available());
     AudioManager::get().swap_music_to_shop();
     AudioManager::get().play("enter_shop");
     is_open = true;
     show();
-    _laid_out_for = {};
+    laid_out_for_ = {};
     _apply_layout();
     roll_cost = reroll_cost_function(times_rerolled + 1);
     update_reroll_button();
@@ -208,10 +208,10 @@ void ShopManager::open_shop(int level, bool from_win) {
     }
     stock_shop();
     state = ShopState::Balls;
-    target_camera_x = 0.0f;
+    target_camera_x_ = 0.0f;
     view->slide = 0.0f;
     view->set_position({});
-    if (!restored) _game.events.run_event(event::ENTER_SHOP);
+    if (!restored) game_.events.run_event(event::ENTER_SHOP);
     set_state(ShopState::Balls);
     save_run_state();
     update_money();
@@ -225,14 +225,14 @@ bool ShopManager::_ticket_flying() const {
 }
 
 void ShopManager::_grant_ticket(const std::string& kind) {
-    PlayerInfo& player = _game.player_info;
+    PlayerInfo& player = game_.player_info;
     ++(kind == "snack" ? player.snack_tickets : player.cocktail_tickets);
     ticket_queue.push_back(kind);
 }
 
 void ShopManager::_process_ticket_queue() {
-    if (_ticket_starts_next_frame) {
-        _ticket_starts_next_frame = false;
+    if (ticket_starts_next_frame_) {
+        ticket_starts_next_frame_ = false;
         std::string kind = ticket_queue.front();
         ticket_queue.erase(ticket_queue.begin());
         // From above the board's round line, where the round was won, to the count of its kind.
@@ -243,7 +243,7 @@ void ShopManager::_process_ticket_queue() {
     }
     if (is_animating_ticket || ticket_queue.empty()) return;
     is_animating_ticket = true;
-    _ticket_starts_next_frame = true;
+    ticket_starts_next_frame_ = true;
 }
 
 void ShopManager::_on_ticket_done(const std::string& kind) {
@@ -252,27 +252,27 @@ void ShopManager::_on_ticket_done(const std::string& kind) {
 }
 
 void ShopManager::_show_ticket_counts(const std::string& kind) {
-    const PlayerInfo& player = _game.player_info;
+    const PlayerInfo& player = game_.player_info;
     if (kind != "cocktail") view->snack_vouchers->set_value(player.snack_tickets);
     if (kind != "snack") view->cocktail_vouchers->set_value(player.cocktail_tickets);
 }
 
 void ShopManager::_greet() {
     ShopGirl& girl = *view->girl;
-    if (!new_set_offered.empty()) {
+    if (!new_set_offered_.empty()) {
         ReactContext context;
-        context.set = new_set_offered;
+        context.set = new_set_offered_;
         girl.react("new_set", context);
-    } else if (_game.counters.is_last_round())
+    } else if (game_.counters.is_last_round())
         girl.react("last_round");
-    else if (loading_save)
+    else if (loading_save_)
         girl.react("welcome_back");
-    else if (_game.counters.level_number == 1)
+    else if (game_.counters.level_number == 1)
         girl.react("first_intro");
     else {
         ReactContext context;
-        context.won = _game.round.round_completed;
-        context.winstreak = _game.counters.winstreak;
+        context.won = game_.round.round_completed;
+        context.winstreak = game_.counters.winstreak;
         girl.react("round_start", context);
     }
 }
@@ -293,33 +293,33 @@ void ShopManager::close_shop() {
     introt = 0.0;
     selected_ball.reset();
     grabbed_ball.reset();
-    hovered_slot.reset();
+    hovered_slot_.reset();
     selected_passive.reset();
     grabbed_passive.reset();
-    hovered_passive_slot.reset();
+    hovered_passive_slot_.reset();
     hide();
     AudioManager::get().swap_music_to_game();
 }
 
 void ShopManager::_fill_build_board() {
-    PlayerInfo& player = _game.player_info;
-    board->update_info(_game.counters.level_number, player.money, player.hp);
-    _filling_board = true;
+    PlayerInfo& player = game_.player_info;
+    board->update_info(game_.counters.level_number, player.money, player.hp);
+    filling_board_ = true;
     for (ShopSlot* slot : board->slots) slot->empty();
     for (size_t i = 0; i < board->slots.size(); ++i)
         if (player.build[i]) _make_ball(player.build[i], *board->slots[i]);
     for (PassiveSlot* slot : board->passive_slots) slot->empty();
     for (size_t i = 0; i < board->passive_slots.size(); ++i)
         if (player.passives[i]) _make_passive(player.passives[i], *board->passive_slots[i]);
-    _filling_board = false;
+    filling_board_ = false;
 }
 
 void ShopManager::board_changed() {
-    if (!_filling_board) update_player_build();
+    if (!filling_board_) update_player_build();
 }
 
 void ShopManager::_follow_build() {
-    const PlayerInfo& player = _game.player_info;
+    const PlayerInfo& player = game_.player_info;
     for (size_t i = 0; i < board->slots.size(); ++i) {
         const ShopBall* ball = board->slots[i]->get_ball();
         if ((ball ? ball->ball_item : nullptr) != player.build[i]) {
@@ -347,41 +347,41 @@ void ShopManager::process(double delta) {
     _apply_layout();
     int gaia = 0;
     for (ShopBall* ball : get_all()) gaia += ball->get_id_level("GAIA");
-    shop_gaia_count = gaia;
+    shop_gaia_count_ = gaia;
     const bool was_moving = moving();
-    moving_time = std::max(0.0, moving_time - delta);
+    moving_time_ = std::max(0.0, moving_time_ - delta);
     if (was_moving && !moving()) _arrive();
     _process_ticket_queue();
     _follow_build();
     _read_pointer();
     if (introt > 0.0) {
-        _game.spawner.clear_table();
+        game_.spawner.clear_table();
         introt -= delta;
         if (introt <= 0.0) _greet();
     }
     float step = static_cast<float>(VIEW_SLIDE_SHARE);
-    view->slide += (target_camera_x - view->slide) * step;
+    view->slide += (target_camera_x_ - view->slide) * step;
     view->set_position({view->slide, 0.0f});
 }
 
 void ShopManager::_read_pointer() {
     InputManager& input = InputManager::get();
     const engine::Input* in = input.input();
-    _pressed = in && in->is_action_just_pressed("click");
-    _released = in && in->is_action_just_released("click");
+    pressed_ = in && in->is_action_just_pressed("click");
+    released_ = in && in->is_action_just_released("click");
     if (!input.is_controller()) {
-        _pointer = input.pointer_world_position();
+        pointer_ = input.pointer_world_position();
         return;
     }
     // A pad points where its focus stands; on a button, at nothing of the shop's.
-    _pointer = get_global_position() + Vec2{0.0f, -1e5f};
+    pointer_ = get_global_position() + Vec2{0.0f, -1e5f};
     for (ShopSlot* slot : shop_slots)
-        if (slot->focus->has_focus()) _pointer = slot->focus->world_center();
+        if (slot->focus->has_focus()) pointer_ = slot->focus->world_center();
     for (ShopSlot* slot : board->slots)
-        if (slot->focus->has_focus()) _pointer = slot->focus->world_center();
+        if (slot->focus->has_focus()) pointer_ = slot->focus->world_center();
     for (PassiveSlot* slot : board->passive_slots)
-        if (slot->focus->has_focus()) _pointer = slot->focus->world_center();
-    if (sell_zone->focus->has_focus()) _pointer = sell_zone->focus->world_center();
+        if (slot->focus->has_focus()) pointer_ = slot->focus->world_center();
+    if (sell_zone->focus->has_focus()) pointer_ = sell_zone->focus->world_center();
     // The pad's B puts a held ball or snack back.
     if (in && in->is_action_just_pressed("cancel") && (grabbed_ball || grabbed_passive)) drop();
 }
@@ -399,17 +399,17 @@ std::optional<engine::Rect2> ShopManager::speech_rect() const {
 void ShopManager::set_state(ShopState new_state) {
     AudioManager::get().play("slide");
     UIManager::get().supress(SUPPRESS_TIME);
-    moving_time = SLIDE_TIME;
+    moving_time_ = SLIDE_TIME;
     state = new_state;
     switch (new_state) {
         case ShopState::Balls:
-            target_camera_x = 0.0f;
+            target_camera_x_ = 0.0f;
             break;
         case ShopState::Cocktail:
-            target_camera_x = layout.counter_x - layout.cocktail_x();
+            target_camera_x_ = layout.counter_x - layout.cocktail_x();
             break;
         case ShopState::Tapas:
-            target_camera_x = layout.counter_x - layout.tapas_x();
+            target_camera_x_ = layout.counter_x - layout.tapas_x();
             break;
     }
 }
@@ -431,13 +431,13 @@ void ShopManager::update_money() {
 }
 
 void ShopManager::update_hp(int amount) {
-    shown_hp = amount;
+    shown_hp_ = amount;
     board->update_hp(amount);
 }
 
 bool ShopManager::obtain_ball_to_inventory(BallItemPtr item) {
     if (!item) return false;
-    if (!is_open) return _game.player_info.add_to_build(std::move(item)) >= 0;
+    if (!is_open) return game_.player_info.add_to_build(std::move(item)) >= 0;
     for (ShopSlot* slot : board->slots) {
         if (!slot->is_empty()) continue;
         _make_ball(std::move(item), *slot);
@@ -449,7 +449,7 @@ bool ShopManager::obtain_ball_to_inventory(BallItemPtr item) {
 
 bool ShopManager::obtain_passive_to_inventory(BallItemPtr item) {
     if (!item) return false;
-    const auto& passives = _game.player_info.passives;
+    const auto& passives = game_.player_info.passives;
     for (size_t i = 0; i < passives.size(); ++i) {
         if (passives[i]) continue;
         set_passive(static_cast<int>(i), std::move(item));
@@ -460,7 +460,7 @@ bool ShopManager::obtain_passive_to_inventory(BallItemPtr item) {
 
 void ShopManager::set_passive(int slot, BallItemPtr item) {
     if (!is_open) {
-        _game.player_info.passives[static_cast<size_t>(slot)] = std::move(item);
+        game_.player_info.passives[static_cast<size_t>(slot)] = std::move(item);
         return;
     }
     PassiveSlot& place = *board->passive_slots[static_cast<size_t>(slot)];
@@ -500,9 +500,9 @@ std::vector<BallItemPtr> ShopManager::get_shop_ball_items() const {
 
 void ShopManager::write_into(RunState& run) const {
     run.chosen_sets = sets_offered;
-    run.seasonal_sets = seasonal_sets_offered;
+    run.seasonal_sets = seasonal_sets_offered_;
     run.times_rerolled = times_rerolled;
-    run.times_rerolled_total = times_rerolled_total;
+    run.times_rerolled_total = times_rerolled_total_;
     run.shop_balls.clear();
     for (const BallItemPtr& item : get_shop_ball_items())
         run.shop_balls.push_back(item ? std::make_shared<BallItem>(*item) : nullptr);
@@ -510,28 +510,28 @@ void ShopManager::write_into(RunState& run) const {
 
 void ShopManager::restore_from(const RunState& run) {
     if (!run.chosen_sets.empty()) sets_offered = run.chosen_sets;
-    seasonal_sets_offered = run.seasonal_sets;
+    seasonal_sets_offered_ = run.seasonal_sets;
     times_rerolled = std::max(0, run.times_rerolled);
-    times_rerolled_total = std::max(0, run.times_rerolled_total);
-    shop_balls_to_load = run.shop_balls;
-    shop_balls_to_load.resize(std::min<size_t>(shop_balls_to_load.size(), COUNTER_SLOTS));
+    times_rerolled_total_ = std::max(0, run.times_rerolled_total);
+    shop_balls_to_load_ = run.shop_balls;
+    shop_balls_to_load_.resize(std::min<size_t>(shop_balls_to_load_.size(), COUNTER_SLOTS));
 }
 
 void ShopManager::update_player_build() {
     for (size_t i = 0; i < board->slots.size(); ++i) {
         ShopBall* ball = board->slots[i]->get_ball();
-        _game.player_info.set_build(static_cast<int>(i), ball ? ball->ball_item : nullptr);
+        game_.player_info.set_build(static_cast<int>(i), ball ? ball->ball_item : nullptr);
     }
     for (size_t i = 0; i < board->passive_slots.size(); ++i) {
         ShopPassive* passive = board->passive_slots[i]->get_passive();
-        _game.player_info.passives[i] = passive ? passive->passive_item : nullptr;
+        game_.player_info.passives[i] = passive ? passive->passive_item : nullptr;
     }
 }
 
 RunState ShopManager::get_run_state() const {
     RunState run;
-    _game.write_into(run);
-    _game.player_info.write_into(run);
+    game_.write_into(run);
+    game_.player_info.write_into(run);
     write_into(run);
     cocktail_bar.write_into(run);
     tapas_bar.write_into(run);
@@ -552,7 +552,7 @@ void ShopManager::press_play() {
     if (!is_open) return;
     Global::get().wisps.terminate_wisps();
     update_player_build();
-    (void)_game.play_new_round();
+    (void)game_.play_new_round();
 }
 
 void ShopManager::refresh_card(ShopBall& ball) {

@@ -74,7 +74,7 @@ public:
     engine::Vec2 get_camera_target() const override;
     void update_money() override;
     void update_hp(int amount) override;
-    int count_gaia() const { return shop_gaia_count; }
+    int count_gaia() const { return shop_gaia_count_; }
     bool obtain_ball_to_inventory(BallItemPtr item) override;
     bool obtain_passive_to_inventory(BallItemPtr item) override;
     const std::vector<std::string>& get_sets_offered() const override { return sets_offered; }
@@ -109,9 +109,9 @@ public:
     void press_play();
     /// Slides the view to a station; at a bar, its screen opens once the slide is over.
     void set_state(ShopState new_state);
-    bool moving() const { return moving_time > 0.0; }
+    bool moving() const { return moving_time_ > 0.0; }
     int64_t player_money() const;
-    GameManager& game() { return _game; }
+    GameManager& game() { return game_; }
     /// The hover card shows `ball` afresh when it is the ball it describes.
     void refresh_card(ShopBall& ball);
 
@@ -156,9 +156,9 @@ public:
     /// The container a ball in that slot belongs under.
     engine::Node2D& get_items_container_for_slot(const ShopSlot& slot);
     /// The pointer in world units: the mouse or finger, or the focused place while a pad is used.
-    engine::Vec2 pointer_position() const { return _pointer; }
-    bool pointer_pressed() const { return _pressed; }
-    bool pointer_released() const { return _released; }
+    engine::Vec2 pointer_position() const { return pointer_; }
+    bool pointer_pressed() const { return pressed_; }
+    bool pointer_released() const { return released_; }
     /// Not over a popup, not sliding: the pointer may select.
     bool can_select() const;
     /// Where the shopkeeper's speech stands while she speaks, in world units.
@@ -168,26 +168,15 @@ public:
     ShopState state = ShopState::Balls;
     bool is_open = false;
     std::vector<ShopSlot*> shop_slots;
-    bool loading_save = false;
     engine::Handle<ShopBall> selected_ball;
     engine::Handle<ShopBall> grabbed_ball;
-    engine::Handle<ShopSlot> hovered_slot;
     engine::Handle<ShopPassive> selected_passive;
     engine::Handle<ShopPassive> grabbed_passive;
-    engine::Handle<PassiveSlot> hovered_passive_slot;
     int times_rerolled = 0;
-    int times_rerolled_total = 0;
     int64_t roll_cost = 1;
     double introt = 0.0;
     std::vector<std::string> sets_offered;
-    std::vector<std::string> seasonal_sets_offered;
-    std::vector<BallItemPtr> shop_balls_to_load;
-    std::string new_set_offered;
-    float target_camera_x = 0.0f;
-    int shop_gaia_count = 0;
-    double moving_time = 0.0;
     int visits = 0;
-    int shown_hp = 0;
     /// Tickets granted and waiting for their fly-in, "snack" or "cocktail", in order.
     std::vector<std::string> ticket_queue;
     bool is_animating_ticket = false;
@@ -201,7 +190,6 @@ public:
     SellZone* sell_zone = nullptr;
     CustomButton* reroll_button = nullptr;
     CustomButton* play_button = nullptr;
-    CustomButton* cocktail_door = nullptr;
     CustomButton* tapas_door = nullptr;
     TicketPopup* ticketpopup = nullptr;
 
@@ -239,17 +227,29 @@ private:
     void _show_ticket_counts(const std::string& kind = "");
     bool _creative() const;
 
-    GameManager& _game;
+    GameManager& game_;
+    bool loading_save_ = false;
+    engine::Handle<ShopSlot> hovered_slot_;
+    engine::Handle<PassiveSlot> hovered_passive_slot_;
+    int times_rerolled_total_ = 0;
+    std::vector<std::string> seasonal_sets_offered_;
+    std::vector<BallItemPtr> shop_balls_to_load_;
+    std::string new_set_offered_;
+    float target_camera_x_ = 0.0f;
+    int shop_gaia_count_ = 0;
+    double moving_time_ = 0.0;
+    int shown_hp_ = 0;
+    CustomButton* cocktail_door_ = nullptr;
     /// The counter's offers and the bars: the part that slides between stations.
-    engine::Node2D* _stations = nullptr;
-    engine::Node2D* _counter_items = nullptr;
-    engine::Vec2 _pointer;
-    bool _pressed = false;
-    bool _released = false;
-    engine::Vec2 _laid_out_for;
-    bool _filling_board = false;
+    engine::Node2D* stations_ = nullptr;
+    engine::Node2D* counter_items_ = nullptr;
+    engine::Vec2 pointer_;
+    bool pressed_ = false;
+    bool released_ = false;
+    engine::Vec2 laid_out_for_;
+    bool filling_board_ = false;
     /// The next fly-in starts a frame after it was taken up.
-    bool _ticket_starts_next_frame = false;
+    bool ticket_starts_next_frame_ = false;
 };
 
 }  // namespace game
