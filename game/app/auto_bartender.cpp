@@ -18,9 +18,9 @@ AutoBartender::AutoBartender(GameManager& game) : engine::Node("AutoBartender"),
 void AutoBartender::process(double) {
     const ShopManager& shop = ShopManager::of(_game);
     if (!_game.round.in_shop || _game.round.game_ended || !shop.is_open ||
-        _visit_done == shop.visits || UIManager::get().is_popup_open())
+        _visit_done == shop.get_visits() || UIManager::get().is_popup_open())
         return;
-    _visit_done = shop.visits;
+    _visit_done = shop.get_visits();
     use_bars();
 }
 

@@ -65,7 +65,7 @@ void AutoShopper::shop_visit() {
     for (int rerolls = 0;; ++rerolls) {
         while (buy_one()) {
         }
-        bool spare = _game.player_info.money - shop.roll_cost >= SPARE_AFTER_REROLL;
+        bool spare = _game.player_info.money - shop.get_roll_cost() >= SPARE_AFTER_REROLL;
         if (rerolls >= MAX_REROLLS_PER_VISIT || !spare || !shop.reroll()) break;
     }
     shop.press_play();
@@ -73,8 +73,8 @@ void AutoShopper::shop_visit() {
 
 void AutoShopper::process(double) {
     ShopManager& shop = ShopManager::of(_game);
-    if (!_game.round.in_shop || _game.round.game_ended || !shop.is_open || shop.introt > 0.0 ||
-        UIManager::get().is_popup_open())
+    if (!_game.round.in_shop || _game.round.game_ended || !shop.is_open ||
+        shop.get_introt() > 0.0 || UIManager::get().is_popup_open())
         return;
     shop_visit();
 }

@@ -171,7 +171,7 @@ void ShopManager::_apply_layout() {
 
 void ShopManager::open_shop(int level, bool from_win) {
     Global& global = Global::get();
-    ++visits;
+    ++visits_;
     _show_ticket_counts();
     if (from_win && !global.is_playing_daily()) {
         if (global.is_tapas_available() && rules::does_level_give_snack_ticket(level))
@@ -183,7 +183,7 @@ void ShopManager::open_shop(int level, bool from_win) {
     bool restored = global.chosen_run_state != nullptr;
     global.chosen_run_state.reset();
     if (!restored) {
-        times_rerolled = 0;
+        times_rerolled_ = 0;
         shop_balls_to_load_.clear();
     }
     SaveManager::get().save_run_state(get_run_state());
@@ -195,11 +195,11 @@ void ShopManager::open_shop(int level, bool from_win) {
     show();
     laid_out_for_ = {};
     _apply_layout();
-    roll_cost = reroll_cost_function(times_rerolled + 1);
+    roll_cost_ = reroll_cost_function(times_rerolled_ + 1);
     update_reroll_button();
     _fill_build_board();
     view->girl->react_none();
-    introt = OPENING_TIME;
+    introt_ = OPENING_TIME;
     for (size_t i = 1; i < shop_slots.size(); ++i) {
         if (_creative())
             shop_slots[i]->disable_slot();
@@ -227,28 +227,28 @@ bool ShopManager::_ticket_flying() const {
 void ShopManager::_grant_ticket(const std::string& kind) {
     PlayerInfo& player = game_.player_info;
     ++(kind == "snack" ? player.snack_tickets : player.cocktail_tickets);
-    ticket_queue.push_back(kind);
+    ticket_queue_.push_back(kind);
 }
 
 void ShopManager::_process_ticket_queue() {
     if (ticket_starts_next_frame_) {
         ticket_starts_next_frame_ = false;
-        std::string kind = ticket_queue.front();
-        ticket_queue.erase(ticket_queue.begin());
+        std::string kind = ticket_queue_.front();
+        ticket_queue_.erase(ticket_queue_.begin());
         // From above the board's round line, where the round was won, to the count of its kind.
         Vec2 from = layout.round_info - Vec2{0.0f, TICKET_RISE};
         Vec2 to = view->get_position() + view->voucher_position(kind == "cocktail");
         ticketpopup->show_popup(from, to, kind);
         return;
     }
-    if (is_animating_ticket || ticket_queue.empty()) return;
-    is_animating_ticket = true;
+    if (is_animating_ticket_ || ticket_queue_.empty()) return;
+    is_animating_ticket_ = true;
     ticket_starts_next_frame_ = true;
 }
 
 void ShopManager::_on_ticket_done(const std::string& kind) {
     _show_ticket_counts(kind);
-    is_animating_ticket = false;
+    is_animating_ticket_ = false;
 }
 
 void ShopManager::_show_ticket_counts(const std::string& kind) {
@@ -290,7 +290,7 @@ void ShopManager::_open_bars(int level, const RunState* saved) {
 
 void ShopManager::close_shop() {
     is_open = false;
-    introt = 0.0;
+    introt_ = 0.0;
     selected_ball.reset();
     grabbed_ball.reset();
     hovered_slot_.reset();
@@ -354,10 +354,10 @@ void ShopManager::process(double delta) {
     _process_ticket_queue();
     _follow_build();
     _read_pointer();
-    if (introt > 0.0) {
+    if (introt_ > 0.0) {
         game_.spawner.clear_table();
-        introt -= delta;
-        if (introt <= 0.0) _greet();
+        introt_ -= delta;
+        if (introt_ <= 0.0) _greet();
     }
     float step = static_cast<float>(VIEW_SLIDE_SHARE);
     view->slide += (target_camera_x_ - view->slide) * step;
@@ -501,7 +501,7 @@ std::vector<BallItemPtr> ShopManager::get_shop_ball_items() const {
 void ShopManager::write_into(RunState& run) const {
     run.chosen_sets = sets_offered;
     run.seasonal_sets = seasonal_sets_offered_;
-    run.times_rerolled = times_rerolled;
+    run.times_rerolled = times_rerolled_;
     run.times_rerolled_total = times_rerolled_total_;
     run.shop_balls.clear();
     for (const BallItemPtr& item : get_shop_ball_items())
@@ -511,7 +511,7 @@ void ShopManager::write_into(RunState& run) const {
 void ShopManager::restore_from(const RunState& run) {
     if (!run.chosen_sets.empty()) sets_offered = run.chosen_sets;
     seasonal_sets_offered_ = run.seasonal_sets;
-    times_rerolled = std::max(0, run.times_rerolled);
+    times_rerolled_ = std::max(0, run.times_rerolled);
     times_rerolled_total_ = std::max(0, run.times_rerolled_total);
     shop_balls_to_load_ = run.shop_balls;
     shop_balls_to_load_.resize(std::min<size_t>(shop_balls_to_load_.size(), COUNTER_SLOTS));

@@ -164,6 +164,14 @@ public:
     /// Where the shopkeeper's speech stands while she speaks, in world units.
     std::optional<engine::Rect2> speech_rect() const;
 
+    int get_visits() const { return visits_; }
+    int64_t get_roll_cost() const { return roll_cost_; }
+    int get_times_rerolled() const { return times_rerolled_; }
+    /// What is left of the opening pause, in seconds.
+    double get_introt() const { return introt_; }
+    bool is_animating_ticket() const { return is_animating_ticket_; }
+    const std::vector<std::string>& get_ticket_queue() const { return ticket_queue_; }
+
     // --- state -----------------------------------------------------------------------------------
     ShopState state = ShopState::Balls;
     bool is_open = false;
@@ -172,14 +180,7 @@ public:
     engine::Handle<ShopBall> grabbed_ball;
     engine::Handle<ShopPassive> selected_passive;
     engine::Handle<ShopPassive> grabbed_passive;
-    int times_rerolled = 0;
-    int64_t roll_cost = 1;
-    double introt = 0.0;
     std::vector<std::string> sets_offered;
-    int visits = 0;
-    /// Tickets granted and waiting for their fly-in, "snack" or "cocktail", in order.
-    std::vector<std::string> ticket_queue;
-    bool is_animating_ticket = false;
 
     CocktailBar& cocktail_bar;
     TapasBar& tapas_bar;
@@ -228,6 +229,13 @@ private:
     bool _creative() const;
 
     GameManager& game_;
+    int times_rerolled_ = 0;
+    int64_t roll_cost_ = 1;
+    double introt_ = 0.0;
+    int visits_ = 0;
+    /// Tickets granted and waiting for their fly-in, "snack" or "cocktail", in order.
+    std::vector<std::string> ticket_queue_;
+    bool is_animating_ticket_ = false;
     bool loading_save_ = false;
     engine::Handle<ShopSlot> hovered_slot_;
     engine::Handle<PassiveSlot> hovered_passive_slot_;

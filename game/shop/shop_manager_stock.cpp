@@ -143,7 +143,7 @@ void ShopManager::stock_shop() {
         engine::Random::shared().seed(global.seed + game_.counters.rounds_played +
                                       times_rerolled_total_);
     std::vector<std::string> noted;
-    if (times_rerolled > 0)
+    if (times_rerolled_ > 0)
         for (const BallItemPtr& item : get_shop_ball_items())
             if (item) noted.push_back(item->get_id_side(0));
     for (ShopSlot* slot : shop_slots) slot->empty();
@@ -196,18 +196,18 @@ int64_t ShopManager::reroll_cost_function(int n) const {
 }
 
 bool ShopManager::reroll() {
-    if (!is_open || !game_.player_info.try_buy(roll_cost)) return false;
+    if (!is_open || !game_.player_info.try_buy(roll_cost_)) return false;
     update_money();
-    ++times_rerolled;
+    ++times_rerolled_;
     ++times_rerolled_total_;
     game_.events.run_event(event::REROLL_SHOP);
     ReactContext context;
-    context.times = times_rerolled;
+    context.times = times_rerolled_;
     view->girl->react("reroll", context);
     stock_shop();
     context.items = get_shop_ball_items();
     view->girl->react("shop_stocked", context);
-    roll_cost = reroll_cost_function(times_rerolled + 1);
+    roll_cost_ = reroll_cost_function(times_rerolled_ + 1);
     update_reroll_button();
     rerolled.emit();
     // The build is written back first, so a move made just before the reroll is kept.
@@ -217,9 +217,9 @@ bool ShopManager::reroll() {
 
 void ShopManager::update_reroll_button() {
     std::string caption = engine::TranslationServer::get().translate("UI_ROLL") + " " +
-                          rules::format_number(roll_cost, 3, 0) + "€";
+                          rules::format_number(roll_cost_, 3, 0) + "€";
     reroll_button->set_text(caption);
-    reroll_button->set_disabled(roll_cost > player_money());
+    reroll_button->set_disabled(roll_cost_ > player_money());
 }
 
 }  // namespace game

@@ -123,7 +123,7 @@ void ShopManager::buy_ball(ShopBall& ball, ShopSlot* from, ShopSlot*, ShopBall* 
     item_bought.emit(ball.ball_item);
     if (_creative()) {
         // The counter always offers a fresh creative ball: the reroll is free.
-        ++times_rerolled;
+        ++times_rerolled_;
         ++times_rerolled_total_;
         stock_shop();
     }

@@ -29,7 +29,7 @@ struct ShopAbilityFixture : GameFixture {
         game->camera.set_window_size({1280, 720});
         game->debug_round_end(true);
         answer(PopupKind::ROUND_OVER, "continue");
-        ASSERT_TRUE(until([this] { return shop().is_open && shop().introt <= 0.0; }));
+        ASSERT_TRUE(until([this] { return shop().is_open && shop().get_introt() <= 0.0; }));
     }
     void visit(const std::vector<std::pair<std::string, int>>& build) {
         enter({"1-BALL"});

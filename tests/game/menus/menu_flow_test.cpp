@@ -152,7 +152,7 @@ struct MenuFlow {
     /// Once the shop has opened, its play button goes on to the next round.
     void leave_shop() {
         ASSERT_TRUE(until([&] {
-            return ShopManager::of(*game()).is_open && ShopManager::of(*game()).introt <= 0.0;
+            return ShopManager::of(*game()).is_open && ShopManager::of(*game()).get_introt() <= 0.0;
         }));
         click(*ShopManager::of(*game()).play_button);
     }

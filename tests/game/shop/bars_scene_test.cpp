@@ -64,7 +64,7 @@ struct InTheShop {
     void drag(const engine::Node2D& from, const engine::Node2D& to) {
         const ShopManager& shop = f.shop();
         ASSERT_TRUE(f.until([&] {
-            return shop.introt <= 0.0 && !ui.is_popup_open() && !shop.is_animating_ticket;
+            return shop.get_introt() <= 0.0 && !ui.is_popup_open() && !shop.is_animating_ticket();
         }));
         f.frames(30);
         const Camera& camera = f.game->camera;
@@ -220,7 +220,7 @@ TEST(BarsScene, AScreensFirstFocusOpensItsCardForAPadPlayerOnly) {
 TEST(BarsScene, ASnacksCardNamesTheThemeOfTheSetItNeeds) {
     InTheShop s({"LADYBUG"}, {"FRUIT-SALAD"});
     const ShopManager& shop = s.f.shop();
-    ASSERT_TRUE(s.f.until([&] { return shop.introt <= 0.0 && !shop.is_animating_ticket; }));
+    ASSERT_TRUE(s.f.until([&] { return shop.get_introt() <= 0.0 && !shop.is_animating_ticket(); }));
     s.f.frames(30);
     ShopPassive* snack = s.snack_slot(0).get_passive();
     ASSERT_NE(snack, nullptr);
@@ -237,7 +237,7 @@ TEST(BarsScene, ASnacksCardNamesTheThemeOfTheSetItNeeds) {
 TEST(BarsScene, ABarsDoorSlidesTheViewToTheBarBeforeItsScreenRises) {
     InTheShop s({"LADYBUG"});
     ShopManager& shop = s.f.shop();
-    ASSERT_TRUE(s.f.until([&] { return shop.introt <= 0.0 && !shop.is_animating_ticket; }));
+    ASSERT_TRUE(s.f.until([&] { return shop.get_introt() <= 0.0 && !shop.is_animating_ticket(); }));
     s.click(*shop.tapas_door);
     s.f.frames(3);
     EXPECT_FALSE(s.ui.is_open(PopupKind::TAPAS_BAR)) << "not before the view has slid";
@@ -291,8 +291,8 @@ TEST(BarsScene, ASnackDroppedOnTheSellZoneIsSoldAndActsOnItsSale) {
 
 TEST(BarsScene, APadCarriesASnackToAnEmptySnackSlot) {
     InTheShop s({"LADYBUG"}, {"ESPRESSO"});
-    ASSERT_TRUE(
-        s.f.until([&] { return s.f.shop().introt <= 0.0 && !s.f.shop().is_animating_ticket; }));
+    ASSERT_TRUE(s.f.until(
+        [&] { return s.f.shop().get_introt() <= 0.0 && !s.f.shop().is_animating_ticket(); }));
     s.f.input.frame_of(ScriptedInput::pad(SDL_CONTROLLER_BUTTON_DPAD_DOWN, true));
     s.f.input.frame_of(ScriptedInput::pad(SDL_CONTROLLER_BUTTON_DPAD_DOWN, false));
     ASSERT_TRUE(s.f.services.input_manager->is_controller());

@@ -39,7 +39,7 @@ TEST(InfoDisplay, AShopBallShowsItsNameLevelRarityScoreAndAbilityText) {
     f.game->camera.set_window_size({1280, 720});
     f.game->debug_round_end(true);
     f.answer(PopupKind::ROUND_OVER, "continue");
-    ASSERT_TRUE(f.until([&] { return f.shop().is_open && f.shop().introt <= 0.0; }));
+    ASSERT_TRUE(f.until([&] { return f.shop().is_open && f.shop().get_introt() <= 0.0; }));
     f.frames(30);
     ShopBall& apple = *f.shop().get_inventory_slots()[0]->get_ball();
     apple.ball_item->level = 2;
