@@ -305,12 +305,12 @@ void ShopManager::_fill_build_board() {
     PlayerInfo& player = game_.player_info;
     board->update_info(game_.counters.level_number, player.money, player.hp);
     filling_board_ = true;
-    for (ShopSlot* slot : board->slots) slot->empty();
-    for (size_t i = 0; i < board->slots.size(); ++i)
-        if (player.build[i]) _make_ball(player.build[i], *board->slots[i]);
-    for (PassiveSlot* slot : board->passive_slots) slot->empty();
-    for (size_t i = 0; i < board->passive_slots.size(); ++i)
-        if (player.passives[i]) _make_passive(player.passives[i], *board->passive_slots[i]);
+    for (ShopSlot* slot : board->get_slots()) slot->empty();
+    for (size_t i = 0; i < board->get_slots().size(); ++i)
+        if (player.build[i]) _make_ball(player.build[i], *board->get_slots()[i]);
+    for (PassiveSlot* slot : board->get_passive_slots()) slot->empty();
+    for (size_t i = 0; i < board->get_passive_slots().size(); ++i)
+        if (player.passives[i]) _make_passive(player.passives[i], *board->get_passive_slots()[i]);
     filling_board_ = false;
 }
 
@@ -320,8 +320,8 @@ void ShopManager::board_changed() {
 
 void ShopManager::_follow_build() {
     const PlayerInfo& player = game_.player_info;
-    for (size_t i = 0; i < board->slots.size(); ++i) {
-        const ShopBall* ball = board->slots[i]->get_ball();
+    for (size_t i = 0; i < board->get_slots().size(); ++i) {
+        const ShopBall* ball = board->get_slots()[i]->get_ball();
         if ((ball ? ball->ball_item : nullptr) != player.build[i]) {
             _fill_build_board();
             return;
@@ -337,7 +337,7 @@ ShopBall& ShopManager::_make_ball(BallItemPtr item, ShopSlot& slot) {
 }
 
 void ShopManager::_make_passive(BallItemPtr item, PassiveSlot& slot) {
-    ShopPassive& passive = board->items->add_child<ShopPassive>(*this, std::move(item));
+    ShopPassive& passive = board->get_items().add_child<ShopPassive>(*this, std::move(item));
     passive.set_global_position(slot.get_global_position());
     passive.set_slot(&slot);
 }
@@ -377,9 +377,9 @@ void ShopManager::_read_pointer() {
     pointer_ = get_global_position() + Vec2{0.0f, -1e5f};
     for (ShopSlot* slot : shop_slots)
         if (slot->focus->has_focus()) pointer_ = slot->focus->world_center();
-    for (ShopSlot* slot : board->slots)
+    for (ShopSlot* slot : board->get_slots())
         if (slot->focus->has_focus()) pointer_ = slot->focus->world_center();
-    for (PassiveSlot* slot : board->passive_slots)
+    for (PassiveSlot* slot : board->get_passive_slots())
         if (slot->focus->has_focus()) pointer_ = slot->focus->world_center();
     if (sell_zone->focus->has_focus()) pointer_ = sell_zone->focus->world_center();
     // The pad's B puts a held ball or snack back.
@@ -438,7 +438,7 @@ void ShopManager::update_hp(int amount) {
 bool ShopManager::obtain_ball_to_inventory(BallItemPtr item) {
     if (!item) return false;
     if (!is_open) return game_.player_info.add_to_build(std::move(item)) >= 0;
-    for (ShopSlot* slot : board->slots) {
+    for (ShopSlot* slot : board->get_slots()) {
         if (!slot->is_empty()) continue;
         _make_ball(std::move(item), *slot);
         return true;
@@ -463,7 +463,7 @@ void ShopManager::set_passive(int slot, BallItemPtr item) {
         game_.player_info.passives[static_cast<size_t>(slot)] = std::move(item);
         return;
     }
-    PassiveSlot& place = *board->passive_slots[static_cast<size_t>(slot)];
+    PassiveSlot& place = *board->get_passive_slots()[static_cast<size_t>(slot)];
     place.empty();
     if (item) _make_passive(std::move(item), place);
 }
@@ -484,11 +484,11 @@ bool ShopManager::twirl(EventListener& listener) {
 }
 
 ShopBall* ShopManager::get_front() const {
-    return board->slots.front()->get_ball();
+    return board->get_slots().front()->get_ball();
 }
 
 const std::vector<ShopSlot*>& ShopManager::get_inventory_slots() const {
-    return board->slots;
+    return board->get_slots();
 }
 
 std::vector<BallItemPtr> ShopManager::get_shop_ball_items() const {
@@ -518,12 +518,12 @@ void ShopManager::restore_from(const RunState& run) {
 }
 
 void ShopManager::update_player_build() {
-    for (size_t i = 0; i < board->slots.size(); ++i) {
-        ShopBall* ball = board->slots[i]->get_ball();
+    for (size_t i = 0; i < board->get_slots().size(); ++i) {
+        ShopBall* ball = board->get_slots()[i]->get_ball();
         game_.player_info.set_build(static_cast<int>(i), ball ? ball->ball_item : nullptr);
     }
-    for (size_t i = 0; i < board->passive_slots.size(); ++i) {
-        ShopPassive* passive = board->passive_slots[i]->get_passive();
+    for (size_t i = 0; i < board->get_passive_slots().size(); ++i) {
+        ShopPassive* passive = board->get_passive_slots()[i]->get_passive();
         game_.player_info.passives[i] = passive ? passive->passive_item : nullptr;
     }
 }

@@ -134,11 +134,11 @@ void ShopManager::report_upgrade(ShopBall& merged_into) {
 }
 
 engine::Node2D& ShopManager::get_items_container_for_slot(const ShopSlot& slot) {
-    return slot.is_inventory ? *board->items : *counter_items_;
+    return slot.is_inventory ? board->get_items() : *counter_items_;
 }
 
 bool ShopManager::buy_offer(ShopBall& offer) {
-    for (ShopSlot* slot : board->slots) {
+    for (ShopSlot* slot : board->get_slots()) {
         if (!slot->is_empty()) continue;
         offer.drop_onto(slot, false);
         return offer.get_slot() == slot;

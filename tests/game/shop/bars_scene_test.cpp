@@ -73,7 +73,7 @@ struct InTheShop {
         f.frames(20);
     }
     PassiveSlot& snack_slot(int i) {
-        return *f.shop().board->passive_slots[static_cast<size_t>(i)];
+        return *f.shop().board->get_passive_slots()[static_cast<size_t>(i)];
     }
     /// Leaves the shop into the next round, racked, with the trace of that round only.
     void play_next_round() {

@@ -110,7 +110,7 @@ TEST(ShopVisit, DraggingAnOfferOntoAnEmptySlotBuysItWithExactlyItsPrice) {
     EXPECT_EQ(reserve.get_ball(), offer);
     EXPECT_TRUE(counter.is_empty());
     EXPECT_EQ(f.game->player_info.money, 0);
-    EXPECT_EQ(shop.board->wallet->money_text, "0€") << "the wallet shows what is left";
+    EXPECT_EQ(shop.board->get_wallet().money_text, "0€") << "the wallet shows what is left";
     EXPECT_EQ(f.trace_of({"BUY-ANOTHER", "BUY"}).front(), "BUY-ANOTHER *");
     shop.update_player_build();
     EXPECT_EQ(f.game->player_info.build[12], offer->ball_item);
