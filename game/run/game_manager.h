@@ -7,7 +7,8 @@
 // (`spawner`).
 //
 // One exists per game scene; it registers itself in Global and is the table's driver for as
-// long as it lives.
+// long as it lives. The shop it visits is made by the game scene, which builds both, and the run
+// asks it only what RunShop offers.
 
 #include "engine/core/math.h"
 #include "engine/core/node.h"
