@@ -15,6 +15,7 @@
 #include "engine/core/scene_tree.h"
 #include "game/app/services.h"
 #include "game/run/game_manager.h"
+#include "game/shop/shop_manager.h"
 #include "game/table/ball.h"
 #include "game/table/pocket.h"
 
@@ -74,7 +75,7 @@ void BM_AbilityTable30Balls10EnergyDropletsHoles(benchmark::State& state) {
     bench::start_classic_run(services, "bench");
     engine::SceneTree tree;
     tree.set_physics_rate(RATE);
-    GameManager& game = tree.root().add_child<GameManager>();
+    GameManager& game = tree.root().add_child(ShopManager::make_game());
     bench::step_until_racked(tree, game);
     for (Pocket* pocket : game.spawner.base_pockets) pocket->close_pocket();
     for (int i = 0; i < HOLES; ++i) game.pickups.spawn_hole(1);

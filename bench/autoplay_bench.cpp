@@ -14,6 +14,7 @@
 #include "game/app/services.h"
 #include "game/run/between_rounds.h"
 #include "game/run/game_manager.h"
+#include "game/shop/shop_manager.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ void BM_AutoplayedRound(benchmark::State& state) {
     double simulated = 0.0, wall = 0.0;
     for (auto _ : state) {
         engine::SceneTree tree;
-        game::GameManager& game = tree.root().add_child<game::GameManager>();
+        game::GameManager& game = tree.root().add_child(game::ShopManager::make_game());
         game::RunReport& report = tree.root().add_child<game::RunReport>(game);
         tree.root().add_child<game::BetweenRounds>(0.0, true);
         tree.root().add_child<game::AutoPlayer>(game);

@@ -96,7 +96,7 @@ public:
             deck->balls.push_back(ids_[static_cast<size_t>(i) % ids_.size()]);
         services_.global->chosen_deck = deck;
         tree_.set_physics_rate(RATE);
-        game_ = &tree_.root().add_child<GameManager>();
+        game_ = &tree_.root().add_child(ShopManager::make_game());
         game_->events.ability_ran.connect(game_, [this](const std::string&) { ++abilities_run_; });
     }
     ~ContactRun() { tree_.root().remove_child(*game_); }
@@ -137,7 +137,7 @@ public:
                 break;
             tree_.step(FRAME);
         }
-        game_->shop.press_play();
+        ShopManager::of(*game_).press_play();
     }
     int64_t checksum() const { return game_->scoring.score; }
     int64_t abilities_run() const { return abilities_run_; }

@@ -24,7 +24,7 @@ void BM_RoundsOfRackingAndEnding(benchmark::State& state) {
     Services services;
     bench::start_classic_run(services, "bench");
     engine::SceneTree tree;
-    GameManager& game = tree.root().add_child<GameManager>();
+    GameManager& game = tree.root().add_child(ShopManager::make_game());
     UIManager& ui = *services.ui_manager;
     int64_t frames = 0;
 
@@ -37,7 +37,7 @@ void BM_RoundsOfRackingAndEnding(benchmark::State& state) {
             return ui.press(PopupKind::ROUND_OVER, "continue") ||
                    ui.press(PopupKind::GAME_OVER, "endless");
         });
-        game.shop.press_play();
+        ShopManager::of(game).press_play();
         frames += static_cast<int64_t>(tree.frame_count() - first);
     }
     state.SetItemsProcessed(state.iterations());

@@ -22,6 +22,7 @@
 #include "engine/render/window.h"
 #include "game/app/services.h"
 #include "game/run/game_manager.h"
+#include "game/shop/shop_manager.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ void BM_DrawnRoundFrame(benchmark::State& state) {
 
     game::Services services;
     bench::start_classic_run(services, "7");
-    game::GameManager& game = tree.root().add_child<game::GameManager>();
+    game::GameManager& game = tree.root().add_child(game::ShopManager::make_game());
     bench::step_until_racked(tree, game);
     const std::vector<game::BallResourcePtr>& kinds = services.ball_database->balls;
     for (size_t i = 0; game.table_balls.get_active_balls().size() < BALLS && i < 200; ++i)

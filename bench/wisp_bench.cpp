@@ -7,6 +7,7 @@
 #include "engine/core/scene_tree.h"
 #include "game/app/services.h"
 #include "game/run/game_manager.h"
+#include "game/shop/shop_manager.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ void BM_FullRegistryOfWispsHoming(benchmark::State& state) {
     bench::start_classic_run(services, "bench");
     Global& global = *services.global;
     engine::SceneTree tree;
-    GameManager& game = tree.root().add_child<GameManager>();
+    GameManager& game = tree.root().add_child(ShopManager::make_game());
     bench::step_until_racked(tree, game);
 
     auto fill = [&] {

@@ -60,7 +60,7 @@ void gift_effect(GameManager& game, int64_t score, Vec2 effect_position) {
     }
     BallDatabase::BallDraw draw;
     draw.rarities = {RARITY::COMMON};
-    draw.required_sets = game.shop.sets_offered;
+    draw.required_sets = game.shop.get_sets_offered();
     BallResourcePtr data = BallDatabase::get().get_random_ball(draw);
     if (!data) return;
     game.spawner.spawn_ball_from_data_wisp(

@@ -316,7 +316,7 @@ const AbilityTable<NoPayload>& enter_shop_abilities() {
         {"ZORVEL",
          [](Ability<NoPayload>& a) {
              int64_t handled = 0;
-             for (ShopBall* ball : a.game.shop.get_all()) {
+             for (ShopBall* ball : ShopManager::of(a.game).get_all()) {
                  ListenerHandle still(*ball);
                  a.game.transforms.reroll_ball(
                      *ball, {.excluded_ids = {"POTION"}, .do_left = true, .do_right = true});

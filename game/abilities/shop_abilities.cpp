@@ -33,7 +33,7 @@ void cauldron(Ability<P>& a) {
 void shrimp(Ability<Purchase>& a, bool from_first_set) {
     EventListener* bought = a.payload.bought.get();
     if (!bought || !bought->get_item() || !bought->get_item()->data) return;
-    const std::vector<std::string>& sets = a.game.shop.sets_offered;
+    const std::vector<std::string>& sets = a.game.shop.get_sets_offered();
     bool first = !sets.empty() && bought->get_item()->data->from_set == sets.front();
     if (first != from_first_set) return;
     EventListener* target = a.payload.merged_into.get();
@@ -89,11 +89,11 @@ const AbilityTable<NoPayload>& shop_sell_self_abilities() {
              for (int i = 0; i < a.level; ++i) a.game.transforms.obtain_planet();
          }},
         {"HALLOWEEN-MUNCH", [](Ability<NoPayload>& a) { a.game.spawner.reroll_cubes(); }},
-        {"HALO-HALO", [](Ability<NoPayload>& a) { a.game.shop.reroll_sets_offered(); }},
+        {"HALO-HALO", [](Ability<NoPayload>& a) { ShopManager::of(a.game).reroll_sets_offered(); }},
         {"LOVE-CAKE", [](Ability<NoPayload>& a) { a.game.scoring.heal(); }},
         {"PET_FOOD",
          [](Ability<NoPayload>& a) {
-             ShopBall* front = a.game.shop.get_front();
+             ShopBall* front = ShopManager::of(a.game).get_front();
              if (!front) return;
              int64_t amount = a.item.get_score();
              if (front->ball_item->has_tag("TAG_FRIEND")) amount += a.level;
@@ -107,7 +107,7 @@ const AbilityTable<NoPayload>& shop_sell_self_abilities() {
          }},
         {"POTION",
          [](Ability<NoPayload>& a) {
-             ShopBall* front = a.game.shop.get_front();
+             ShopBall* front = ShopManager::of(a.game).get_front();
              if (!front) return;
              ListenerHandle still(*front);
              a.game.transforms.reroll_ball(

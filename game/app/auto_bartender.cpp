@@ -16,16 +16,16 @@ namespace game {
 AutoBartender::AutoBartender(GameManager& game) : engine::Node("AutoBartender"), _game(game) {}
 
 void AutoBartender::process(double) {
-    const ShopManager& shop = _game.shop;
+    const ShopManager& shop = ShopManager::of(_game);
     if (!_game.round.in_shop || _game.round.game_ended || !shop.is_open ||
-        _visit_done == shop.visits || UIManager::get().is_popup_open())
+        _visit_done == shop.get_visits() || UIManager::get().is_popup_open())
         return;
-    _visit_done = shop.visits;
+    _visit_done = shop.get_visits();
     use_bars();
 }
 
 void AutoBartender::use_bars() {
-    _game.shop.update_player_build();
+    ShopManager::of(_game).update_player_build();
     while (_take_snack()) {
     }
     while (_mix()) {
@@ -33,16 +33,16 @@ void AutoBartender::use_bars() {
 }
 
 bool AutoBartender::_take_snack() {
-    TapasBar& bar = _game.shop.tapas_bar;
+    TapasBar& bar = ShopManager::of(_game).tapas_bar;
     const int slot = bar.first_free_passive_slot();
     for (int offer = 0; offer < TapasBar::OFFER_COUNT && slot >= 0; ++offer)
-        if (bar.offers[static_cast<size_t>(offer)]) return bar.buy_passive(offer, slot);
+        if (bar.get_offers()[static_cast<size_t>(offer)]) return bar.buy_passive(offer, slot);
     return false;
 }
 
 bool AutoBartender::_mix() {
-    CocktailBar& bar = _game.shop.cocktail_bar;
-    if (bar.disabled || bar.state != BarState::CAN_MIX || !bar.is_empty()) return false;
+    CocktailBar& bar = ShopManager::of(_game).cocktail_bar;
+    if (bar.is_disabled() || bar.get_state() != BarState::CAN_MIX || !bar.is_empty()) return false;
     const auto& build = _game.player_info.build;
     std::optional<std::pair<int, int>> pick;
     int64_t lowest = 0;

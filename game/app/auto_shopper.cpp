@@ -21,7 +21,7 @@ constexpr int RACKED_SLOTS = PlayerInfo::RESERVE_START;
 AutoShopper::AutoShopper(GameManager& game) : engine::Node("AutoShopper"), _game(game) {}
 
 AutoShopper::Choice AutoShopper::_best_choice() const {
-    ShopManager& shop = _game.shop;
+    ShopManager& shop = ShopManager::of(_game);
     const std::vector<ShopSlot*>& slots = shop.get_inventory_slots();
     ShopSlot* empty = nullptr;
     ShopBall* lowest = nullptr;
@@ -61,20 +61,20 @@ bool AutoShopper::buy_one() {
 }
 
 void AutoShopper::shop_visit() {
-    ShopManager& shop = _game.shop;
+    ShopManager& shop = ShopManager::of(_game);
     for (int rerolls = 0;; ++rerolls) {
         while (buy_one()) {
         }
-        bool spare = _game.player_info.money - shop.roll_cost >= SPARE_AFTER_REROLL;
+        bool spare = _game.player_info.money - shop.get_roll_cost() >= SPARE_AFTER_REROLL;
         if (rerolls >= MAX_REROLLS_PER_VISIT || !spare || !shop.reroll()) break;
     }
     shop.press_play();
 }
 
 void AutoShopper::process(double) {
-    ShopManager& shop = _game.shop;
-    if (!_game.round.in_shop || _game.round.game_ended || !shop.is_open || shop.introt > 0.0 ||
-        UIManager::get().is_popup_open())
+    ShopManager& shop = ShopManager::of(_game);
+    if (!_game.round.in_shop || _game.round.game_ended || !shop.is_open ||
+        shop.get_introt() > 0.0 || UIManager::get().is_popup_open())
         return;
     shop_visit();
 }

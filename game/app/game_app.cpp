@@ -20,9 +20,11 @@
 #include "game/app/run_report.h"
 #include "game/app/services.h"
 #include "game/data/game_info.h"
+#include "game/dev/new_debug_commands.h"
 #include "game/menus/main_menu.h"
 #include "game/run/between_rounds.h"
 #include "game/run/game_manager.h"
+#include "game/shop/shop_manager.h"
 
 namespace game {
 
@@ -206,7 +208,8 @@ std::unique_ptr<engine::Node> GameApp::_make_menu() {
 
 std::unique_ptr<engine::Node> GameApp::_make_game() {
     auto scene = std::make_unique<engine::Node>("GameScene");
-    GameManager& game = scene->add_child<GameManager>();
+    GameManager& game = scene->add_child(ShopManager::make_game());
+    NewDebugCommands::get().set_game(game);
     RunReport& report = scene->add_child<RunReport>(game);
     _report = &report;
     report.leaving.connect_static([this](const std::string& line) { _left_report = line; });

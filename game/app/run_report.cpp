@@ -27,17 +27,17 @@ void RunReport::ready() {
     game.round_recorded.connect(this, [this] { _on_round_recorded(); });
     game.events.ability_ran.connect(this, [this](const std::string& id) { ++abilities[id]; });
     // A mixed item is named by both its ids ("A/B").
-    game.shop.item_bought.connect(
+    ShopManager::of(game).item_bought.connect(
         this, [this](BallItemPtr item) { bought.push_back(item->get_mixed_id()); });
-    game.shop.item_sold.connect(this,
-                                [this](BallItemPtr item) { sold.push_back(item->get_mixed_id()); });
-    game.shop.rerolled.connect(this, [this] { ++rerolls; });
+    ShopManager::of(game).item_sold.connect(
+        this, [this](BallItemPtr item) { sold.push_back(item->get_mixed_id()); });
+    ShopManager::of(game).rerolled.connect(this, [this] { ++rerolls; });
     EffectManager::get().effect_played.connect(
         this, [this](const std::string&, engine::Vec2) { ++effects; });
-    game.shop.cocktail_bar.mixed.connect(this, [this](const BallItemPtr& item) {
+    ShopManager::of(game).cocktail_bar.mixed.connect(this, [this](const BallItemPtr& item) {
         if (item) bought.push_back(item->get_mixed_id());
     });
-    game.shop.tapas_bar.passive_bought.connect(this, [this](int slot) {
+    ShopManager::of(game).tapas_bar.passive_bought.connect(this, [this](int slot) {
         bought.push_back(_game->player_info.passives[static_cast<size_t>(slot)]->data->id);
     });
 }

@@ -4,7 +4,6 @@
 #include "game/run/game_manager.h"
 #include "game/run/player_info.h"
 #include "game/services/ball_database.h"
-#include "game/services/global.h"
 #include "game/shop/shop_manager.h"
 #include "game/table/player_ball.h"
 #include "game/table/shots_info.h"
@@ -52,8 +51,12 @@ NewDebugCommands::NewDebugCommands() {
     _add_completions();
 }
 
-GameManager* NewDebugCommands::_game() {
-    return Global::get().gameManager.get();
+void NewDebugCommands::set_game(GameManager& game) {
+    game_ = &game;
+}
+
+GameManager* NewDebugCommands::_game() const {
+    return game_.get();
 }
 
 engine::Vec2 NewDebugCommands::_place(GameManager& game) {
@@ -146,7 +149,7 @@ void NewDebugCommands::_chaos() {
 }
 
 void NewDebugCommands::_get_tickets() {
-    if (GameManager* game = _game()) game->shop.debug_get_tickets();
+    if (GameManager* game = _game()) ShopManager::of(*game).debug_get_tickets();
 }
 
 void NewDebugCommands::_tpball() {

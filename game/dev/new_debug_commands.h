@@ -1,9 +1,10 @@
 #pragma once
 // The developer console's game commands: they drive the run (score, money, tickets, winning or
 // losing), put any ball, mix, cube or snack on the table or into the build, and move the cue
-// ball. Every command acts on the running game scene and does nothing outside one.
+// ball. Every command acts on the game scene it was handed, and does nothing once that is gone.
 
 #include "engine/core/math.h"
+#include "engine/core/object.h"
 #include "engine/services/developer_console.h"
 #include "game/services/service.h"
 
@@ -18,14 +19,17 @@ public:
     /// Registers the commands; the ball database gives the completions when they are asked for.
     NewDebugCommands();
 
+    /// Whoever builds a game scene hands its game here: the commands act on it while it lasts.
+    void set_game(GameManager& game);
+
     engine::DeveloperConsole console;
 
 private:
     void _register_run_commands();
     void _register_item_commands();
     void _add_completions();
-    /// The running game scene, or null.
-    static GameManager* _game();
+    /// The game scene handed last, or null once it is gone.
+    GameManager* _game() const;
     /// Where a command puts what it makes: the pointer kept on the cloth, or a free spot when
     /// there is no pointer.
     static engine::Vec2 _place(GameManager& game);
@@ -44,6 +48,8 @@ private:
     void _win(const std::string& what);
     void _lose(const std::string& what);
     void _add_shot();
+
+    engine::Handle<GameManager> game_;
 };
 
 }  // namespace game

@@ -3,10 +3,8 @@
 #include "engine/i18n/translation_server.h"
 #include "game/menus/continue_run_info.h"
 #include "game/menus/menu_texts.h"
-#include "game/run/game_manager.h"
 #include "game/services/achievement_manager.h"
 #include "game/services/audio_manager.h"
-#include "game/services/global.h"
 #include "game/services/save_manager.h"
 #include "game/services/text_formatter.h"
 #include "game/ui/confirm_popup.h"
@@ -29,6 +27,7 @@ GameOverCardMenu::GameOverCardMenu() : CustomPopupMenu("GameOverCardMenu") {
 
 bool GameOverCardMenu::open_menu(double extra_delay) {
     win = UIManager::get().game_won_to_show;
+    run = UIManager::get().game_over_run_to_show;
     endless_button->set_visible(win && AchievementManager::get().is_endless_unlocked());
     play_again_button->set_visible(!win);
     if (!CustomPopupMenu::open_menu(extra_delay)) return false;
@@ -36,7 +35,7 @@ bool GameOverCardMenu::open_menu(double extra_delay) {
     const char* title = win ? "UI_GAME_WON" : "UI_GAME_LOST";
     set_title(title);
     title_label->set_text(MenuTexts::result_title(title, win));
-    if (RunStatePtr state = SaveManager::get().get_run_state()) info->set_info(*state);
+    info->set_info(run);
     return true;
 }
 
@@ -67,17 +66,17 @@ void GameOverCardMenu::_on_main_menu() {
 
 void GameOverCardMenu::_go_main_menu() {
     SaveManager::get().delete_saved_run();
-    if (GameManager* game = Global::get().gameManager.get()) game->go_main_menu();
+    UIManager::get().button_pressed.emit(PopupKind::GAME_OVER, "main_menu");
 }
 
 void GameOverCardMenu::_on_play_again() {
     SaveManager::get().delete_saved_run();
-    if (GameManager* game = Global::get().gameManager.get()) game->go_play_again();
+    UIManager::get().button_pressed.emit(PopupKind::GAME_OVER, "play_again");
 }
 
 void GameOverCardMenu::_on_endless() {
     close_menu();
-    if (GameManager* game = Global::get().gameManager.get()) game->go_endless();
+    UIManager::get().button_pressed.emit(PopupKind::GAME_OVER, "endless");
 }
 
 }  // namespace game

@@ -1,8 +1,10 @@
 #pragma once
 // The end of a run outside the daily: won or lost, the run's summary, and the ways on: the main
-// menu, playing again (after a loss) and endless play (after a win, once it is unlocked). It
-// cannot be dismissed: one of its buttons is always the way on.
+// menu, playing again (after a loss) and endless play (after a win, once it is unlocked), told
+// through the interface's `button_pressed`. It cannot be dismissed: one of its buttons is always
+// the way on.
 
+#include "game/data/run_state.h"
 #include "game/ui/custom_popup_menu.h"
 
 namespace game {
@@ -17,6 +19,8 @@ public:
     bool press(const std::string& button) override;
 
     bool win = true;
+    /// The run it sums up, handed in by whoever opens it.
+    RunState run;
     ContinueRunInfo* info = nullptr;
     CustomButton* main_menu_button = nullptr;
     CustomButton* play_again_button = nullptr;

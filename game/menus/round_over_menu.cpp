@@ -4,8 +4,6 @@
 #include "game/menus/menu_texts.h"
 #include "game/menus/rounds_map.h"
 #include "game/rules/number_format.h"
-#include "game/run/game_manager.h"
-#include "game/run/player_info.h"
 #include "game/services/audio_manager.h"
 #include "game/services/global.h"
 #include "game/ui/custom_button.h"
@@ -29,33 +27,31 @@ RoundOverMenu::RoundOverMenu() : CustomPopupMenu("RoundOverMenu") {
 }
 
 bool RoundOverMenu::open_menu(double extra_delay) {
-    round_won = UIManager::get().round_won_to_show;
-    GameManager* game = Global::get().gameManager.get();
-    if (!game || !CustomPopupMenu::open_menu(extra_delay)) return false;
+    info = UIManager::get().round_over_to_show;
+    if (!CustomPopupMenu::open_menu(extra_delay)) return false;
     const Global& global = Global::get();
     bool creative = global.creative_run;
-    const RoundState& round = game->round;
-    std::string score = rules::format_number(round.score_this_round, 4, 3);
-    if (!creative) score += " / " + rules::format_number(game->scoring.get_required_score(), 4, 3);
+    bool round_won = info.won;
+    std::string score = rules::format_number(info.score, 4, 3);
+    if (!creative) score += " / " + rules::format_number(info.required_score, 4, 3);
     score_label->set_text("[b]" + score + "[/b]");
     if (creative)
         rounds_map->set_creative();
     else if (global.chosen_difficulty)
-        rounds_map->set_round(game->counters.level_number, *global.chosen_difficulty, true);
-    money_label->set_text(
-        MenuTexts::gold(rules::format_number(round.extra_money_earned, 4, 3) + "€"));
+        rounds_map->set_round(info.level, *global.chosen_difficulty, true);
+    money_label->set_text(MenuTexts::gold(rules::format_number(info.extra_money, 4, 3) + "€"));
     const char* title = creative ? "UI_ROUND_OVER" : round_won ? "UI_ROUND_WON" : "UI_ROUND_LOST";
     set_title(title);
     title_label->set_text(MenuTexts::result_title(title, round_won || creative));
     AudioManager::get().play(round_won ? "win" : "lose");
     lost_panel->set_visible(!round_won && !creative);
     if (!round_won && !creative) {
-        int hp = game->player_info.hp;
+        int hp = info.hp;
         const char* left = hp == 2 ? "UI_TWO_LIVES_LEFT" : hp == 1 ? "UI_ONE_LIFE_LEFT" : "";
         lost_label->set_text(*left ? engine::TranslationServer::get().translate(left) : "");
         hearts->set_position({lost_panel->get_size().x * 0.5f, 56.0f});
         // Out of the run's own hearts: the easier difficulties give more than three.
-        hearts->show(hp, game->counters.get_max_hp(), /*instant=*/true);
+        hearts->show(hp, std::max(info.max_hp, hp), /*instant=*/true);
     }
     return true;
 }
@@ -72,7 +68,7 @@ bool RoundOverMenu::press(const std::string& button) {
 
 void RoundOverMenu::_on_continue() {
     if (!close_menu()) return;
-    if (GameManager* game = Global::get().gameManager.get()) game->go_shop();
+    UIManager::get().button_pressed.emit(PopupKind::ROUND_OVER, "continue");
 }
 
 }  // namespace game

@@ -2,8 +2,10 @@
 // Closes a settled round that does not end the run: won or lost, the score against the
 // requirement, the money the round brought, the rounds map on the round just played and, after
 // a loss, the hearts left. Its one way on is the shop; leaving it any other way goes there too,
-// so a finished round never strands the player.
+// so a finished round never strands the player. The way on is its button "continue", told
+// through the interface's `button_pressed`.
 
+#include "game/services/round_over_info.h"
 #include "game/ui/custom_popup_menu.h"
 
 namespace game {
@@ -19,7 +21,8 @@ public:
     void _on_close_button_pressed() override;
     bool press(const std::string& button) override;
 
-    bool round_won = false;
+    /// The round it closes, handed in by whoever opens it.
+    RoundOverInfo info;
     RoundsMap* rounds_map = nullptr;
     engine::RichTextLabel* score_label = nullptr;
     engine::RichTextLabel* money_label = nullptr;

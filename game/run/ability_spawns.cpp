@@ -6,7 +6,6 @@
 #include "engine/core/random.h"
 #include "game/run/game_manager.h"
 #include "game/services/ball_database.h"
-#include "game/shop/shop_manager.h"
 #include "game/table/ball.h"
 #include "game/table/table.h"
 
@@ -150,7 +149,7 @@ void AbilitySpawns::spawn_common_food(int level, Vec2 effect_position) {
     draw.excluded_ids = {"ONIGIRI"};
     draw.required_tags = {"TAG_FOOD"};
     draw.rarities = {RARITY::COMMON};
-    draw.required_sets = _game.shop.sets_offered;
+    draw.required_sets = _game.shop.get_sets_offered();
     spawn_kind(BallDatabase::get().get_random_ball(draw), level, -1, effect_position);
 }
 
@@ -180,7 +179,7 @@ void AbilitySpawns::spawn_friend() {
     BallDatabase::BallDraw draw;
     draw.excluded_ids = {"PET_FOOD", "FRIENDSPHERE", "TENNIS"};
     draw.required_tags = {"TAG_FRIEND"};
-    draw.required_sets = _game.shop.sets_offered;
+    draw.required_sets = _game.shop.get_sets_offered();
     if (BallResourcePtr data = BallDatabase::get().get_random_ball(draw))
         _game.spawner.spawn({.data = data, .level = 1});
 }

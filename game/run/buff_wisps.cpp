@@ -3,8 +3,6 @@
 #include "engine/core/random.h"
 #include "game/run/game_manager.h"
 #include "game/services/achievement_manager.h"
-#include "game/shop/shop_ball.h"
-#include "game/shop/shop_manager.h"
 #include "game/table/ball.h"
 #include "game/table/pocket.h"
 
@@ -74,7 +72,7 @@ void BuffWisps::upgrade_listener(EventListener* target, int64_t amount, Vec2 pos
     }
     if (Wisp* wisp =
             send_wisp({.shop_ball = *target}, position, {.buff_size = amount, .is_moss = is_moss}))
-        wisp->set_z_index(ShopManager::SHOP_LAYER + 1);
+        wisp->set_z_index(RunShop::SHOP_LAYER + 1);
 }
 
 void BuffWisps::levelup_specific(Ball* ball, int64_t buff, Vec2 pos) {
@@ -190,7 +188,7 @@ void BuffWisps::upgrade_others(int64_t amount, int quantity, Vec2 position, bool
                                const EventListener* exclude, bool is_moss) {
     std::vector<EventListener*> candidates;
     if (_game.round.in_shop) {
-        for (ShopBall* ball : _game.shop.get_all())
+        for (EventListener* ball : _game.shop.get_board_listeners())
             if (ball != exclude) candidates.push_back(ball);
     } else {
         for (Ball* ball : alive_without(_game.table_balls.get_active_balls(),

@@ -17,9 +17,6 @@
 #include "game/services/global.h"
 #include "game/services/input_manager.h"
 #include "game/services/save_manager.h"
-#include "game/shop/cocktail_bar.h"
-#include "game/shop/shop_manager.h"
-#include "game/shop/tapas_bar.h"
 #include "game/table/ball.h"
 #include "game/table/camera.h"
 #include "game/table/global_physics.h"
@@ -38,7 +35,7 @@ namespace game {
 
 using engine::Vec2;
 
-GameManager::GameManager()
+GameManager::GameManager(const ShopMaker& make_shop)
     : engine::Node2D("Game"),
       world(std::make_unique<engine::PhysicsWorld>()),
       player_info(add_child<PlayerInfo>()),
@@ -47,7 +44,7 @@ GameManager::GameManager()
           [this] { return scoring.game_broken() || (round.events_blocked && !round.in_shop); })),
       balls_node(add_child<engine::Node>("Balls")),
       cursed_balls(add_child<CursedBallsManager>(player_info, events, *this)),
-      shop(add_child<ShopManager>(*this)),
+      shop(make_shop(*this)),
       camera(add_child<Camera>()),
       floating_ui(add_child<FloatingUI>()),
       _unplaced_table(std::make_unique<Table>(*world, this)),
@@ -69,6 +66,9 @@ GameManager::GameManager()
 
     player_info.money_gained.connect(this,
                                      [this](int64_t amount) { counters.money_earned += amount; });
+    player_info.sold.connect(this, [this](int64_t price, Vec2 at) {
+        scoring.display_money(price, at, PlayerInfo::SALE_NUMBER_SCALE);
+    });
     floating_ui.settings_button_pressed.connect(this, [this] { _on_settings_button_pressed(); });
 
     events.pocket_another_raised.connect(this, [this] {
@@ -92,6 +92,7 @@ void GameManager::enter_tree() {
     world->attach(*tree());
     Global& global = Global::get();
     global.gameManager = this;
+    global.wisps.set_gate(*this, *this);
     UIManager::get().button_pressed.connect(this,
                                             [this](PopupKind kind, const std::string& button) {
                                                 _on_popup_button(static_cast<int>(kind), button);
@@ -105,6 +106,7 @@ void GameManager::exit_tree() {
     physics.clear_balls();
     Global& global = Global::get();
     if (global.gameManager.get() == this) global.gameManager.reset();
+    global.wisps.unset_gate(*this);
 }
 
 void GameManager::ready() {
@@ -175,8 +177,15 @@ bool GameManager::make_sure_run_loaded() {
     int max_hp = std::max(counters.get_max_hp(), PlayerInfo::MAX_HEALED_HP);
     state.sanitize(max_hp);
 
+    restore_from(state);
+    shop.restore_from(state);
+    player_info.restore_from(state);
+    return true;
+}
+
+void GameManager::restore_from(const RunState& state) {
+    Global& global = Global::get();
     counters.take_from(state);
-    shop.take_from(state);
     global.set_seed(state.seed);
     global.current_daily_date = state.daily_date;
     global.chosen_cue = BallDatabase::get().get_cue_by_id(state.cue_id);
@@ -185,43 +194,16 @@ bool GameManager::make_sure_run_loaded() {
             engine::Log::warn("Saved run: unknown cue [%s]; using basic_cue", state.cue_id);
         global.chosen_cue = BallDatabase::get().get_cue_by_id("basic_cue");
     }
-    player_info.set_player_state(state);
-    return true;
 }
 
-RunStatePtr GameManager::get_run_state() const {
-    auto state = std::make_shared<RunState>();
+void GameManager::write_into(RunState& state) const {
     const Global& global = Global::get();
-    counters.write_into(*state);
-    state->seed = global.seed;
-    state->daily_date = global.current_daily_date;
-    state->cue_id = global.chosen_cue ? global.chosen_cue->id : "";
-    state->chosen_deck_id = global.chosen_deck ? global.chosen_deck->id : "";
-    state->chosen_difficulty_id = global.chosen_difficulty ? global.chosen_difficulty->id : "";
-    shop.write_into(*state);
-    auto copy = [](const BallItemPtr& item) {
-        return item ? std::make_shared<BallItem>(*item) : nullptr;
-    };
-    for (const BallItemPtr& item : player_info.build) state->current_build.push_back(copy(item));
-    for (const BallItemPtr& item : player_info.unracked_build)
-        state->current_build.push_back(copy(item));
-    for (const BallItemPtr& item : player_info.passives)
-        state->current_passives.push_back(copy(item));
-    for (const BallItemPtr& item : player_info.cubes) state->current_cubes.push_back(copy(item));
-    state->money = player_info.money;
-    state->hp = player_info.hp;
-    state->cocktail_tickets = player_info.cocktail_tickets;
-    state->snack_tickets = player_info.snack_tickets;
-    state->is_run_seeded = global.seeded_run;
-    state->is_run_creative = global.creative_run;
-    state->seed_text = global.seed_text;
-    state->cocktail_charges_spent = shop.cocktail_bar.charges_spent;
-    for (const BallItemPtr& item : shop.cocktail_bar.get_slot_state())
-        state->cocktail_bar_items.push_back(copy(item));
-    state->snack_tickets_used = shop.tapas_bar.snack_tickets_used;
-    for (const BallItemPtr& item : shop.tapas_bar.get_shop_passive_items())
-        state->shop_passives.push_back(copy(item));
-    return state;
+    counters.write_into(state);
+    state.seed = global.seed;
+    state.daily_date = global.current_daily_date;
+    state.cue_id = global.chosen_cue ? global.chosen_cue->id : "";
+    state.chosen_deck_id = global.chosen_deck ? global.chosen_deck->id : "";
+    state.chosen_difficulty_id = global.chosen_difficulty ? global.chosen_difficulty->id : "";
 }
 
 // --- the scene's small services ------------------------------------------------------------------
@@ -249,6 +231,17 @@ void GameManager::_on_popup_button(int kind, const std::string& button) {
                 go_play_again();
             else
                 go_main_menu();
+            break;
+        case PopupKind::ROUND_OVER:
+            if (button == "continue") go_shop();
+            break;
+        case PopupKind::GAME_OVER:
+            if (button == "main_menu")
+                go_main_menu();
+            else if (button == "play_again")
+                go_play_again();
+            else if (button == "endless")
+                go_endless();
             break;
         default:
             break;

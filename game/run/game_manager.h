@@ -7,7 +7,8 @@
 // (`spawner`).
 //
 // One exists per game scene; it registers itself in Global and is the table's driver for as
-// long as it lives.
+// long as it lives. The shop it visits is made by the game scene, which builds both, and the run
+// asks it only what RunShop offers.
 
 #include "engine/core/math.h"
 #include "engine/core/node.h"
@@ -24,6 +25,7 @@
 #include "game/run/pocket_buffs.h"
 #include "game/run/round_state.h"
 #include "game/run/run_counters.h"
+#include "game/run/run_shop.h"
 #include "game/run/scoring.h"
 #include "game/run/spawner.h"
 #include "game/run/special_effects.h"
@@ -31,8 +33,10 @@
 #include "game/run/table_moves.h"
 #include "game/run/table_pickups.h"
 #include "game/run/transforms.h"
+#include "game/services/wisp_registry.h"
 #include "game/table/table_driver.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,19 +48,22 @@ class CursedBallsManager;
 class EventManager;
 class FloatingUI;
 class PlayerInfo;
-class ShopManager;
 class ScoreDisplay;
 class ShotsInfo;
 class Table;
 
-class GameManager : public engine::Node2D, public TableDriver {
+class GameManager : public engine::Node2D, public TableDriver, public WispRegistry::Gate {
 public:
     static constexpr int MAX_ACTIVE_BALLS = TableBalls::MAX_ACTIVE_BALLS;
     static constexpr double LATER_ROUND_START_WAIT = 0.45;
     static constexpr double END_ROUND_BUTTON_MOTION_TIME = 10.0;
     static constexpr double CHAOS_STEP = 0.05;
 
-    GameManager();
+    /// Makes the shop the run visits, as a child of the game at its place among the parts.
+    using ShopMaker = std::function<RunShop&(GameManager& game)>;
+
+    /// The game scene, which builds both, hands the shop in through `make_shop`.
+    explicit GameManager(const ShopMaker& make_shop);
     ~GameManager() override;
 
     void enter_tree() override;
@@ -66,8 +73,10 @@ public:
     // --- run start -----------------------------------------------------------------------------
     /// Takes the run state of Global up when there is one; true when it did.
     bool make_sure_run_loaded();
-    /// The run as the save file keeps it.
-    RunStatePtr get_run_state() const;
+    /// The round driver's part of the run file (its counters, the seed and the run's choice),
+    /// and back.
+    void write_into(RunState& state) const;
+    void restore_from(const RunState& state);
 
     // --- the scene's small services ------------------------------------------------------------
     void clear_wisps();
@@ -85,6 +94,8 @@ public:
     void force_round_end() override;
     void debug_round_end(bool win);
     void set_chaos() { round.is_chaos = true; }
+    /// Once the round's settlement is done, no wisp joins.
+    bool is_closed_to_wisps() const override { return round.round_end_done; }
 
     // --- settling, the shop and the end of the run ---------------------------------------------
     engine::Task<> round_end_stuff();
@@ -144,7 +155,7 @@ public:
     engine::Node& balls_node;
     /// The run's cubes and snacks beside the table, listening to the round's events.
     CursedBallsManager& cursed_balls;
-    ShopManager& shop;
+    RunShop& shop;
     Camera& camera;
     FloatingUI& floating_ui;
 

@@ -15,7 +15,6 @@
 #include "game/services/ball_database.h"
 #include "game/services/global.h"
 #include "game/services/tutorial_manager.h"
-#include "game/shop/shop_manager.h"
 #include "game/table/ball.h"
 #include "game/table/camera.h"
 #include "game/table/player_ball.h"
@@ -204,7 +203,7 @@ void GameManager::_do_chaos(double delta) {
     }
     BallDatabase& database = BallDatabase::get();
     BallDatabase::BallDraw draw;
-    draw.required_sets = shop.sets_offered;
+    draw.required_sets = shop.get_sets_offered();
     if (Ball* ball = spawner.spawn({.data = database.get_random_ball(draw)})) {
         if (BallResourcePtr second = database.get_random_ball(draw))
             ball->set_data(second, false, 1);

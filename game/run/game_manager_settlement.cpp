@@ -15,7 +15,6 @@
 #include "game/services/global.h"
 #include "game/services/save_manager.h"
 #include "game/services/tutorial_manager.h"
-#include "game/shop/shop_manager.h"
 #include "game/table/ball.h"
 #include "game/table/camera.h"
 #include "game/table/player_ball.h"
@@ -166,7 +165,14 @@ void GameManager::_on_round_end() {
 }
 
 void GameManager::go_round_end() {
-    UIManager::get().open_round_over(round.round_won, 0.075);
+    UIManager::get().open_round_over({.won = round.round_won,
+                                      .score = round.score_this_round,
+                                      .required_score = scoring.get_required_score(),
+                                      .extra_money = round.extra_money_earned,
+                                      .level = counters.level_number,
+                                      .hp = player_info.hp,
+                                      .max_hp = counters.get_max_hp()},
+                                     0.075);
 }
 
 void GameManager::daily_round_end() {
@@ -209,7 +215,7 @@ void GameManager::win_game() {
     achievements.check_win_achievements();
     if (global.is_special_seed()) achievements.unlock_achievement("zorvel");
     saves.delete_saved_run();
-    UIManager::get().open_game_over(true);
+    UIManager::get().open_game_over(true, shop.get_run_state());
     saves.save_data();
     _send_run_ended(true);
     round.game_ended = true;
@@ -219,7 +225,7 @@ void GameManager::lose_game() {
     _send_run_ended(false);
     SaveManager& saves = SaveManager::get();
     saves.delete_saved_run();
-    UIManager::get().open_game_over(false);
+    UIManager::get().open_game_over(false, shop.get_run_state());
     saves.save_data();
     round.game_ended = true;
 }

@@ -1,7 +1,6 @@
 #include "game/run/player_info.h"
 
 #include "engine/core/log.h"
-#include "game/run/game_manager.h"
 #include "game/services/audio_manager.h"
 #include "game/services/ball_database.h"
 #include "game/services/global.h"
@@ -67,7 +66,7 @@ void PlayerInfo::initial_setup() {
     passives.fill(nullptr);
 }
 
-void PlayerInfo::set_player_state(const RunState& state) {
+void PlayerInfo::restore_from(const RunState& state) {
     auto past_slots = state.current_build.begin() + static_cast<std::ptrdiff_t>(std::min<size_t>(
                                                         state.current_build.size(), BUILD_SIZE));
     fill_slots(build, {state.current_build.begin(), past_slots}, "build");
@@ -84,6 +83,24 @@ void PlayerInfo::set_player_state(const RunState& state) {
     global.set_seeded(state.is_run_seeded);
     global.set_creative(state.is_run_creative);
     global.set_seed_text(state.seed_text);
+}
+
+void PlayerInfo::write_into(RunState& state) const {
+    auto copy = [](const BallItemPtr& item) {
+        return item ? std::make_shared<BallItem>(*item) : nullptr;
+    };
+    for (const BallItemPtr& item : build) state.current_build.push_back(copy(item));
+    for (const BallItemPtr& item : unracked_build) state.current_build.push_back(copy(item));
+    for (const BallItemPtr& item : passives) state.current_passives.push_back(copy(item));
+    for (const BallItemPtr& item : cubes) state.current_cubes.push_back(copy(item));
+    state.money = money;
+    state.hp = hp;
+    state.cocktail_tickets = cocktail_tickets;
+    state.snack_tickets = snack_tickets;
+    const Global& global = Global::get();
+    state.is_run_seeded = global.seeded_run;
+    state.is_run_creative = global.creative_run;
+    state.seed_text = global.seed_text;
 }
 
 void PlayerInfo::set_build(int index, BallItemPtr item) {
@@ -136,8 +153,7 @@ void PlayerInfo::set_money(int64_t amount) {
 
 bool PlayerInfo::try_sell(int64_t price, engine::Vec2 at) {
     gain_money(price, false, "sell");
-    if (GameManager* game = Global::get().gameManager.get())
-        game->scoring.display_money(price, at, SALE_NUMBER_SCALE);
+    sold.emit(price, at);
     return true;
 }
 

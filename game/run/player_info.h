@@ -39,7 +39,9 @@ public:
     void initial_setup();
     /// A continued run from its saved state; also sets the seeded and creative flags and the
     /// seed text (which derives the seed again).
-    void set_player_state(const RunState& state);
+    void restore_from(const RunState& state);
+    /// The player's part of the run file: copies of the items, so later play cannot change it.
+    void write_into(RunState& state) const;
 
     void set_build(int index, BallItemPtr item);
     /// The first empty slot (reserve last) takes the item; -1 and nothing kept when all are full.
@@ -89,6 +91,8 @@ public:
     engine::Signal<int64_t> money_gained;
     /// The new amount after every gain, purchase or setting: the money displays follow it.
     engine::Signal<int64_t> money_changed;
+    /// A sale's money at the place the sold item stood.
+    engine::Signal<int64_t, engine::Vec2> sold;
     /// The new heart count after a loss or a gain.
     engine::Signal<int> hp_changed;
     /// After a snack or cocktail ticket is granted or spent: the voucher counts follow it.

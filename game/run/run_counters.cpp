@@ -18,6 +18,9 @@ void RunCounters::take_from(const RunState& state) {
     cursed_balls_rerolls = state.cursed_balls_rerolls;
     run_id = state.run_id.empty() ? MathUtils::generate_uuid() : state.run_id;
     daily_play_type = state.daily_play_type;
+    total_gacha_rolls = std::max(0, state.total_gacha_rolls);
+    total_astrolabe_rolls = std::max(0, state.total_astrolabe_rolls);
+    total_scrap_rolls = std::max(0, state.total_scrap_rolls);
 }
 
 void RunCounters::write_into(RunState& state) const {
@@ -30,6 +33,9 @@ void RunCounters::write_into(RunState& state) const {
     state.cursed_balls_rerolls = cursed_balls_rerolls;
     state.run_id = run_id;
     state.daily_play_type = daily_play_type;
+    state.total_gacha_rolls = total_gacha_rolls;
+    state.total_astrolabe_rolls = total_astrolabe_rolls;
+    state.total_scrap_rolls = total_scrap_rolls;
 }
 
 void RunCounters::start_new() {

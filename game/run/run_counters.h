@@ -1,8 +1,8 @@
 #pragma once
 // The run's counters: those the saved run keeps (the level, rounds played, win streak, clock,
-// id and the cube rerolls that seed the cube draw), those that live only as long as the game
-// scene (money earned, the items seen and picked), and the numbers the chosen deck, difficulty
-// and cue give the run.
+// id, the cube rerolls that seed the cube draw and the counts of the seeded rolls), those that live
+// only as long as the game scene (money earned, the items seen and picked), and the numbers the
+// chosen deck, difficulty and cue give the run.
 
 #include "game/data/ball_item.h"
 #include "game/data/run_state.h"
@@ -51,6 +51,10 @@ public:
     int cursed_balls_rerolls = 0;
     int ach_data_planted_flowers_count = 0;
     int ach_data_scrap_upgraded_count = 0;
+    /// Seed offsets of the run's seeded rolls: each roll reseeds from the run seed plus its count.
+    int total_gacha_rolls = 0;
+    int total_astrolabe_rolls = 0;
+    int total_scrap_rolls = 0;
 
     // --- for as long as the scene --------------------------------------------------------------
     int64_t money_earned = 0;

@@ -13,13 +13,13 @@
 #include "game/run/player_info.h"
 #include "game/run/round_state.h"
 #include "game/run/run_counters.h"
+#include "game/run/run_shop.h"
 #include "game/run/table_balls.h"
 #include "game/services/achievement_manager.h"
 #include "game/services/ball_database.h"
 #include "game/services/effect_manager.h"
 #include "game/services/global.h"
 #include "game/services/tutorial_manager.h"
-#include "game/shop/shop_manager.h"
 #include "game/table/ball.h"
 #include "game/table/energy_ball.h"
 #include "game/table/global_physics.h"
@@ -49,7 +49,7 @@ BallItemPtr new_item(BallResourcePtr first, BallResourcePtr second, int level, i
 }  // namespace
 
 Spawner::Spawner(engine::PhysicsWorld& world, engine::Node& balls_node, TableDriver& driver,
-                 Table& table, PlayerInfo& player_info, EventManager& events, ShopManager& shop,
+                 Table& table, PlayerInfo& player_info, EventManager& events, RunShop& shop,
                  TableBalls& table_balls, RoundState& round, RunCounters& counters,
                  BuffWisps& wisps, CursedBallsManager& cubes_holder)
     : base_pockets(table.get_pockets()),

@@ -30,7 +30,7 @@ class PlayerInfo;
 class Pocket;
 struct RoundState;
 class RunCounters;
-class ShopManager;
+class RunShop;
 class Table;
 class TableBalls;
 class TableDriver;
@@ -70,7 +70,7 @@ public:
 
     /// Bodies are made in `world` under `balls_node`, played by `driver`.
     Spawner(engine::PhysicsWorld& world, engine::Node& balls_node, TableDriver& driver,
-            Table& table, PlayerInfo& player_info, EventManager& events, ShopManager& shop,
+            Table& table, PlayerInfo& player_info, EventManager& events, RunShop& shop,
             TableBalls& table_balls, RoundState& round, RunCounters& counters, BuffWisps& wisps,
             CursedBallsManager& cubes_holder);
 
@@ -159,7 +159,7 @@ private:
     Table& _table;
     PlayerInfo& _player_info;
     EventManager& _events;
-    ShopManager& _shop;
+    RunShop& _shop;
     TableBalls& _table_balls;
     RoundState& _round;
     RunCounters& _counters;

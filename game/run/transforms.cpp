@@ -10,8 +10,6 @@
 #include "game/services/achievement_manager.h"
 #include "game/services/ball_database.h"
 #include "game/services/global.h"
-#include "game/shop/shop_ball.h"
-#include "game/shop/shop_manager.h"
 #include "game/table/ball.h"
 
 namespace game {
@@ -139,7 +137,7 @@ void Transforms::reroll_ball(EventListener& target, RerollDef def) {
         BallDatabase::RarityDraw filters;
         filters.excluded_ids = def.excluded_ids;
         filters.required_tags = def.required_tags;
-        filters.sets = _game.shop.sets_offered;
+        filters.sets = _game.shop.get_sets_offered();
         filters.level = _game.counters.level_number;
         return BallDatabase::get().get_random_ball_with_rarity(filters);
     };
@@ -169,7 +167,7 @@ void Transforms::_reseed(int& rolls) {
 void Transforms::reroll_scrap(EventListener& ball, const std::vector<std::string>& id_list,
                               int side) {
     _game.play_sound("scrap_ball");
-    _reseed(_game.shop.total_scrap_rolls);
+    _reseed(_game.counters.total_scrap_rolls);
     reroll_ball(ball, {.excluded_ids = id_list,
                        .required_tags = {"TAG_TECH"},
                        .permanent = false,
@@ -181,17 +179,14 @@ void Transforms::reroll_scrap(EventListener& ball, const std::vector<std::string
 
 void Transforms::gacha(EventListener& ball, int side) {
     ListenerHandle self(ball);
-    _reseed(_game.shop.total_gacha_rolls);
+    _reseed(_game.counters.total_gacha_rolls);
     BallDatabase::RarityDraw draw;
     draw.excluded_ids = {"GACHA"};
-    draw.sets = _game.shop.sets_offered;
+    draw.sets = _game.shop.get_sets_offered();
     draw.level = GACHA_LEVEL;
     if (BallResourcePtr drawn = BallDatabase::get().get_random_ball_with_rarity(draw)) {
         ball.set_data(drawn, true, side);
-        if (auto* shop_ball = dynamic_cast<ShopBall*>(&ball))
-            shop_ball->do_twirl();
-        else
-            ball.flash();
+        if (!_game.shop.twirl(ball)) ball.flash();
     }
     _game.spawn_effect("hit_sparks", ball.listener_position());
     _game.events.run_event_on_ball(event::TRANSFORM, ball);
@@ -215,7 +210,7 @@ bool Transforms::obtain_ball(const std::string& id, int level) {
 }
 
 void Transforms::obtain_planet() {
-    _reseed(_game.shop.total_astrolabe_rolls);
+    _reseed(_game.counters.total_astrolabe_rolls);
     BallDatabase::BallDraw draw;
     draw.required_tags = {"TAG_PLANET", "TAG_PLANET?"};
     draw.include_undroppable = true;

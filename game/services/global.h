@@ -91,7 +91,7 @@ public:
     // Parts.
     HoverState hover;
     SceneChanger scenes{hover};
-    WispRegistry wisps{gameManager};
+    WispRegistry wisps;
 
     // Start-up data.
     /// "1-BALL" to "8-BALL", then "OVERFLOW-BALL".

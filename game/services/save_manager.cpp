@@ -2,7 +2,6 @@
 
 #include "game/data/game_info.h"
 #include "game/data/save_codec.h"
-#include "game/run/game_manager.h"
 #include "game/services/ball_database.h"
 #include "game/services/global.h"
 
@@ -267,15 +266,9 @@ bool SaveManager::flush_daily_state() {
 
 // --- the run in progress -------------------------------------------------------------------------
 
-RunStatePtr SaveManager::get_run_state() const {
-    const GameManager* game = Global::get().gameManager.get();
-    return game ? game->get_run_state() : nullptr;
-}
-
-void SaveManager::save_run_state() {
-    RunStatePtr live = get_run_state();
-    if (!live) return;
-    RunStatePtr copy = live->deep_copy();
+void SaveManager::save_run_state(RunState run) {
+    // The parts wrote copies of their items: later play cannot change what is saved.
+    auto copy = std::make_shared<RunState>(std::move(run));
     run_state.reset();
     if (Global::get().is_playing_daily()) {
         daily_state.in_progress_daily = std::move(copy);
@@ -361,18 +354,13 @@ bool SaveManager::is_valid_debug_run_name(const std::string& name) {
     return name.front() != '.';
 }
 
-bool SaveManager::save_debug_run(const std::string& name) {
+bool SaveManager::save_debug_run(const std::string& name, const RunState& run) {
     if (!is_valid_debug_run_name(name)) {
         engine::Log::error("Failed to save debug run '%s': a name is a plain file name", name);
         return false;
     }
-    RunStatePtr live = get_run_state();
-    if (!live) {
-        engine::Log::error("Failed to save debug run '%s': no run is being played", name);
-        return false;
-    }
     fs::path path = _folder / DEBUG_RUNS_PATH / (name + EXTENSION);
-    if (_folder.empty() || !_write(path, live->deep_copy()->encode())) {
+    if (_folder.empty() || !_write(path, run.encode())) {
         engine::Log::error("Failed to save debug run '%s': %s", name, path.string());
         return false;
     }

@@ -72,10 +72,8 @@ public:
     bool flush_daily_state();
 
     // The run in progress.
-    /// The running game's run, or null outside a game.
-    RunStatePtr get_run_state() const;
-    /// A copy of the running game's run goes to its file at once (a daily's to the daily book).
-    void save_run_state();
+    /// The run, as its parts wrote it, goes to its file at once (a daily's to the daily book).
+    void save_run_state(RunState run);
     /// Writes the run when marked; the mark stays when the write fails.
     bool flush_run_state();
     /// `run_state` = the run file read afresh, or null.
@@ -91,7 +89,7 @@ public:
     bool flush_all();
 
     // The developer's saved runs; a name is a plain file name, never a path.
-    bool save_debug_run(const std::string& name);
+    bool save_debug_run(const std::string& name, const RunState& run);
     RunStatePtr load_debug_run(const std::string& name) const;
     std::vector<std::string> get_debug_run_names() const;
     static bool is_valid_debug_run_name(const std::string& name);
@@ -100,13 +98,13 @@ public:
     /// The live profile as a cloud blob, checked by decoding it again; empty on any failure.
     engine::Bytes serialize_save_to_bytes() const;
     static std::optional<SaveData> deserialize_save_from_bytes(const engine::Bytes& blob);
-    /// The running game's run as a share code; "" outside a game.
-    std::string export_run_state_to_string() const;
+    /// The run as a share code.
+    std::string export_run_state_to_string(const RunState& run) const;
     /// The run of a share code, or null when anything in it is wrong or unknown to the content.
     RunStatePtr import_run_state_from_string(std::string_view code) const;
     static bool is_valid_share_code(std::string_view code);
     RunStatePtr load_run_state_from_clipboard() const;
-    bool copy_run_state_to_clipboard() const;
+    bool copy_run_state_to_clipboard(const RunState& run) const;
     /// Decodes the clipboard into `clipboard_run`; whether it held a run.
     bool clipboard_has_run_state();
 

@@ -31,13 +31,8 @@ std::optional<SaveData> SaveManager::deserialize_save_from_bytes(const engine::B
         SaveReader::Mode::REFUSE, "Cloud profile");
 }
 
-std::string SaveManager::export_run_state_to_string() const {
-    RunStatePtr live = get_run_state();
-    if (!live) {
-        engine::Log::warn("No active run to export.");
-        return "";
-    }
-    return ShareCode::encode(*live->deep_copy());
+std::string SaveManager::export_run_state_to_string(const RunState& run) const {
+    return ShareCode::encode(run);
 }
 
 RunStatePtr SaveManager::import_run_state_from_string(std::string_view code) const {
@@ -62,8 +57,8 @@ RunStatePtr SaveManager::load_run_state_from_clipboard() const {
     return is_valid_share_code(text) ? import_run_state_from_string(text) : nullptr;
 }
 
-bool SaveManager::copy_run_state_to_clipboard() const {
-    std::string code = export_run_state_to_string();
+bool SaveManager::copy_run_state_to_clipboard(const RunState& run) const {
+    std::string code = export_run_state_to_string(run);
     if (code.empty() || !engine::Clipboard::set_text(code)) return false;
     engine::Log::info("Run state copied");
     return true;

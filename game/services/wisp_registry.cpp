@@ -1,13 +1,24 @@
 #include "game/services/wisp_registry.h"
 
-#include "game/run/game_manager.h"
-
 namespace game {
 
-WispRegistry::WispRegistry(const engine::Handle<GameManager>& game) : _game(game) {}
+void WispRegistry::set_gate(const engine::Object& owner, const Gate& gate) {
+    gate_owner_ = &owner;
+    gate_ = &gate;
+}
+
+void WispRegistry::unset_gate(const Gate& gate) {
+    if (gate_ != &gate) return;
+    gate_owner_.reset();
+    gate_ = nullptr;
+}
+
+bool WispRegistry::is_closed() const {
+    return gate_ && gate_owner_.get() && gate_->is_closed_to_wisps();
+}
 
 void WispRegistry::add_wisp(RegisteredWisp& wisp) {
-    if (const GameManager* game = _game.get(); game && game->round.round_end_done) {
+    if (is_closed()) {
         wisp.kill_wisp();
         return;
     }

@@ -9,8 +9,6 @@
 
 namespace game {
 
-class GameManager;
-
 class WispRegistry {
 public:
     static constexpr size_t MAX_WISPS = 500;
@@ -27,8 +25,20 @@ public:
         virtual void refuse() = 0;
     };
 
-    /// `game` is the running game, whose settlement decides whether a wisp may join.
-    explicit WispRegistry(const engine::Handle<GameManager>& game);
+    /// What decides whether a wisp may join: the running game's settlement.
+    class Gate {
+    public:
+        virtual bool is_closed_to_wisps() const = 0;
+
+    protected:
+        ~Gate() = default;
+    };
+
+    /// The running game sets itself (`owner`, as the object it is) as the gate while it is in
+    /// the tree; with none set, or its owner freed, every wisp may join.
+    void set_gate(const engine::Object& owner, const Gate& gate);
+    /// Clears the gate when it is still `gate`.
+    void unset_gate(const Gate& gate);
 
     std::vector<engine::Handle<RegisteredWisp>> active_wisps;
 
@@ -41,7 +51,10 @@ public:
     bool has_active_wisp() const { return !active_wisps.empty(); }
 
 private:
-    const engine::Handle<GameManager>& _game;
+    bool is_closed() const;
+
+    engine::Handle<const engine::Object> gate_owner_;
+    const Gate* gate_ = nullptr;
 };
 
 }  // namespace game

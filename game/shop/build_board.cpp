@@ -32,42 +32,42 @@ const Color INK = Color::from_rgba8(0xf3, 0xe6, 0xcf);
 
 }  // namespace
 
-BuildBoard::BuildBoard(ShopManager& shop) : engine::Node2D("BuildBoard"), _shop(shop) {
-    wallet = &add_child<Wallet>();
-    hearts = &add_child<HpInfo>();
+BuildBoard::BuildBoard(ShopManager& shop) : engine::Node2D("BuildBoard"), shop_(shop) {
+    wallet_ = &add_child<Wallet>();
+    hearts_ = &add_child<HpInfo>();
 }
 
 void BuildBoard::setup() {
-    if (!slots.empty()) return;
+    if (!slots_.empty()) return;
     for (int i = 0; i < ShopLayout::BUILD_SLOTS; ++i)
-        slots.push_back(&add_child<ShopSlot>(_shop, /*is_inventory=*/true, /*has_price=*/false,
-                                             "BuildSlot" + std::to_string(i)));
+        slots_.push_back(&add_child<ShopSlot>(shop_, /*is_inventory=*/true, /*has_price=*/false,
+                                              "BuildSlot" + std::to_string(i)));
     for (int i = 0; i < ShopLayout::PASSIVE_SLOTS; ++i)
-        passive_slots.push_back(&add_child<PassiveSlot>(_shop, "SnackSlot" + std::to_string(i)));
-    items = &add_child<engine::Node2D>("Items");
+        passive_slots_.push_back(&add_child<PassiveSlot>(shop_, "SnackSlot" + std::to_string(i)));
+    items_ = &add_child<engine::Node2D>("Items");
 }
 
 void BuildBoard::apply_layout(const ShopLayout& layout) {
-    _layout = layout;
-    for (size_t i = 0; i < slots.size(); ++i) slots[i]->set_position(layout.build_slots[i]);
-    for (size_t i = 0; i < passive_slots.size(); ++i)
-        passive_slots[i]->set_position(layout.passive_slots[i]);
-    hearts->set_position(layout.hearts);
+    layout_ = layout;
+    for (size_t i = 0; i < slots_.size(); ++i) slots_[i]->set_position(layout.build_slots[i]);
+    for (size_t i = 0; i < passive_slots_.size(); ++i)
+        passive_slots_[i]->set_position(layout.passive_slots[i]);
+    hearts_->set_position(layout.hearts);
 }
 
 void BuildBoard::update_info(int round, int64_t money, int hp) {
     Global& global = Global::get();
-    round_info_visible = !global.is_playing_daily() && !global.creative_run;
-    if (round_info_visible && global.chosen_difficulty) {
+    round_info_visible_ = !global.is_playing_daily() && !global.creative_run;
+    if (round_info_visible_ && global.chosen_difficulty) {
         int64_t required = global.get_required_score_from_diff_id(
             round, global.chosen_difficulty->id, global.chosen_cue.get());
-        round_info = tr("UI_TARGET") + " " + rules::format_number(required, 4, 3);
+        round_info_ = tr("UI_TARGET") + " " + rules::format_number(required, 4, 3);
     }
     update_money(money);
     update_hp(hp, /*instant=*/true);
-    passives_visible = global.is_tapas_available();
-    for (PassiveSlot* slot : passive_slots) {
-        if (passives_visible)
+    passives_visible_ = global.is_tapas_available();
+    for (PassiveSlot* slot : passive_slots_) {
+        if (passives_visible_)
             slot->enable_slot();
         else
             slot->disable_slot();
@@ -75,27 +75,27 @@ void BuildBoard::update_info(int round, int64_t money, int hp) {
 }
 
 void BuildBoard::update_money(int64_t money) {
-    wallet->update(money);
+    wallet_->update(money);
 }
 
 void BuildBoard::update_hp(int hp, bool instant) {
-    hearts->show(hp, _shop.game().counters.get_max_hp(), instant);
+    hearts_->show(hp, shop_.game().counters.get_max_hp(), instant);
 }
 
 std::vector<ShopBall*> BuildBoard::get_balls() const {
     std::vector<ShopBall*> out;
-    for (const ShopSlot* slot : slots)
+    for (const ShopSlot* slot : slots_)
         if (ShopBall* ball = slot->get_ball()) out.push_back(ball);
     return out;
 }
 
 void BuildBoard::process(double) {
-    wallet->update_select(_shop.selected_ball && _shop.selected_ball->get_slot() &&
-                          !_shop.selected_ball->get_slot()->is_inventory);
+    wallet_->update_select(shop_.selected_ball && shop_.selected_ball->get_slot() &&
+                           !shop_.selected_ball->get_slot()->is_inventory);
 }
 
 void BuildBoard::draw(engine::Renderer& r) {
-    const ShopLayout& l = _layout;
+    const ShopLayout& l = layout_;
     Rect2 board = l.board;
     r.draw_rounded_rect({board.position + Vec2{0, 10}, board.size}, 28.0f, Color(0, 0, 0, 0.35f));
     r.draw_rounded_rect(board, 28.0f, BOARD);
@@ -114,31 +114,31 @@ void BuildBoard::draw(engine::Renderer& r) {
     TableText::draw_centered(r, tr("UI_RESERVE"),
                              l.reserve_band.position + Vec2{l.reserve_band.size.x * 0.5f, -12.0f},
                              16, INK.with_alpha(0.8f));
-    if (passives_visible)
+    if (passives_visible_)
         r.draw_rounded_rect(l.passive_band, 20.0f, Color::from_rgba8(0x4a, 0x32, 0x22));
 
     // The wallet: a coin purse that fills as the money grows, and the amount.
     Vec2 w = l.wallet;
-    float glow = static_cast<float>(wallet->brightness);
+    float glow = static_cast<float>(wallet_->brightness);
     auto bright = [glow](Color c) { return Color(c.r * glow, c.g * glow, c.b * glow, c.a); };
     Rect2 purse{w - Vec2{100, 30}, {200, 60}};
     r.draw_rounded_rect(purse, 30.0f, Color(0.12f, 0.09f, 0.08f));
     r.draw_rounded_rect_outline(purse, 30.0f, bright(Color(0.95f, 0.75f, 0.3f)), 3.0f);
-    for (int i = 0; i < wallet->picture + 1; ++i)
+    for (int i = 0; i < wallet_->picture + 1; ++i)
         r.draw_circle(w + Vec2{-70.0f + i * 6.0f, -i * 3.0f}, 17.0f,
                       bright(Color(1.0f, 0.8f - i * 0.05f, 0.25f)));
     engine::Transform2D saved = r.transform();
     r.set_transform(saved * engine::Transform2D::make(w + Vec2{20, 0},
-                                                      static_cast<float>(wallet->label_rotation),
+                                                      static_cast<float>(wallet_->label_rotation),
                                                       {1, 1}));
-    TableText::draw_centered(r, wallet->money_text, {}, 34, bright(Color(1.0f, 0.9f, 0.55f)));
+    TableText::draw_centered(r, wallet_->money_text, {}, 34, bright(Color(1.0f, 0.9f, 0.55f)));
     r.set_transform(saved);
-    if (wallet->streak_progress >= 0.0) {
-        float x = purse.position.x + purse.size.x * static_cast<float>(wallet->streak_progress);
+    if (wallet_->streak_progress >= 0.0) {
+        float x = purse.position.x + purse.size.x * static_cast<float>(wallet_->streak_progress);
         r.draw_line({x, purse.position.y + 6}, {x - 18, purse.end().y - 6}, Color(1, 1, 1, 0.5f),
                     6.0f);
     }
-    if (round_info_visible) TableText::draw_centered(r, round_info, l.round_info, 22, INK);
+    if (round_info_visible_) TableText::draw_centered(r, round_info_, l.round_info, 22, INK);
 }
 
 }  // namespace game

@@ -35,26 +35,30 @@ public:
     void update_money(int64_t money);
     void update_hp(int hp, bool instant = false);
 
-    const std::vector<ShopSlot*>& get_slots() const { return slots; }
+    const std::vector<ShopSlot*>& get_slots() const { return slots_; }
     std::vector<ShopBall*> get_balls() const;
 
-    std::vector<ShopSlot*> slots;
     /// The four snack slots; shown only with the tapas bar.
-    std::vector<PassiveSlot*> passive_slots;
+    const std::vector<PassiveSlot*>& get_passive_slots() const { return passive_slots_; }
     /// The balls and snacks of the slots live here.
-    engine::Node2D* items = nullptr;
-    Wallet* wallet = nullptr;
-    HpInfo* hearts = nullptr;
-    /// The next round's requirement; hidden in a daily or creative run.
-    std::string round_info;
-    bool round_info_visible = true;
-    bool passives_visible = true;
+    engine::Node2D& get_items() const { return *items_; }
+    const Wallet& get_wallet() const { return *wallet_; }
+    const HpInfo& get_hearts() const { return *hearts_; }
 
 private:
     void process(double delta) override;
 
-    ShopManager& _shop;
-    ShopLayout _layout;
+    ShopManager& shop_;
+    ShopLayout layout_;
+    std::vector<ShopSlot*> slots_;
+    std::vector<PassiveSlot*> passive_slots_;
+    engine::Node2D* items_ = nullptr;
+    Wallet* wallet_ = nullptr;
+    HpInfo* hearts_ = nullptr;
+    /// The next round's requirement; hidden in a daily or creative run.
+    std::string round_info_;
+    bool round_info_visible_ = true;
+    bool passives_visible_ = true;
 };
 
 }  // namespace game

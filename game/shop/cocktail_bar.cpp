@@ -1,6 +1,7 @@
 #include "game/shop/cocktail_bar.h"
 
 #include "engine/i18n/translation_server.h"
+#include "game/data/run_state.h"
 #include "game/rules/mix_rules.h"
 #include "game/rules/plural_rules.h"
 #include "game/rules/round_rules.h"
@@ -27,90 +28,90 @@ std::string counted_line(const char* key, int n) {
 }  // namespace
 
 CocktailBar::CocktailBar(ShopManager& shop, PlayerInfo& player_info)
-    : engine::Node("CocktailBar"), _shop(shop), _player_info(player_info) {}
+    : engine::Node("CocktailBar"), shop_(shop), player_info_(player_info) {}
 
 void CocktailBar::update_cocktails(int what_round) {
-    round = what_round;
+    round_ = what_round;
     update_state();
 }
 
 void CocktailBar::update_state() {
-    set_state(_player_info.cocktail_tickets > 0 ? BarState::CAN_MIX : BarState::NO_MIX);
+    set_state(player_info_.cocktail_tickets > 0 ? BarState::CAN_MIX : BarState::NO_MIX);
 }
 
 void CocktailBar::_set_ingredients_enabled(bool enabled) {
-    slots[LEFT].enabled = enabled;
-    slots[RIGHT].enabled = enabled;
+    slots_[LEFT].enabled = enabled;
+    slots_[RIGHT].enabled = enabled;
 }
 
 void CocktailBar::set_state(BarState new_state, bool force) {
-    if (in_loading_state && !force) return;
+    if (in_loading_state_ && !force) return;
     switch (new_state) {
         case BarState::NO_MIX:
-            mix_button_shown = false;
+            mix_button_shown_ = false;
             _set_ingredients_enabled(false);
-            slots[CENTER].enabled = false;
-            cups_shown = false;
+            slots_[CENTER].enabled = false;
+            cups_shown_ = false;
             break;
         case BarState::CAN_MIX:
-            mix_button_shown = false;
-            if (!has_mixed) {
+            mix_button_shown_ = false;
+            if (!has_mixed_) {
                 _set_ingredients_enabled(true);
-                cross_shown = is_mix_illegal();
+                cross_shown_ = is_mix_illegal();
             }
-            slots[CENTER].enabled = false;
-            cups_shown = true;
+            slots_[CENTER].enabled = false;
+            cups_shown_ = true;
             break;
         case BarState::READY_TO_MIX:
-            mix_button_shown = true;
-            cross_shown = false;
+            mix_button_shown_ = true;
+            cross_shown_ = false;
             break;
         case BarState::MIXING:
-            mix_button_shown = false;
+            mix_button_shown_ = false;
             _set_ingredients_enabled(false);
-            cross_shown = false;
+            cross_shown_ = false;
             break;
         case BarState::DONE:
             _set_ingredients_enabled(false);
-            slots[CENTER].enabled = true;
-            cross_shown = false;
+            slots_[CENTER].enabled = true;
+            cross_shown_ = false;
             break;
     }
-    state = new_state;
+    state_ = new_state;
 }
 
 void CocktailBar::enter() {
-    if (state == BarState::NO_MIX) {
-        line =
+    if (state_ == BarState::NO_MIX) {
+        line_ =
             Global::get().is_playing_daily()
                 ? ""
-                : counted_line("DIAL_COCKTAIL-LATER", rules::get_rounds_left_for_cocktail(round));
-    } else if (state == BarState::CAN_MIX) {
+                : counted_line("DIAL_COCKTAIL-LATER", rules::get_rounds_left_for_cocktail(round_));
+    } else if (state_ == BarState::CAN_MIX) {
         TutorialManager::get().check_specific("mix-1");
-        line = counted_line("DIAL_COCKTAIL-MAKE", _player_info.cocktail_tickets);
+        line_ = counted_line("DIAL_COCKTAIL-MAKE", player_info_.cocktail_tickets);
     }
-    if (has_mixed) line.clear();
-    if (enter_load) {
-        line = engine::TranslationServer::get().translate("DIAL_WELCOME_BACK1");
-        enter_load = false;
+    if (has_mixed_) line_.clear();
+    if (enter_load_) {
+        line_ = engine::TranslationServer::get().translate("DIAL_WELCOME_BACK1");
+        enter_load_ = false;
     }
 }
 
 bool CocktailBar::can_mix() const {
-    return rules::can_mix(slots[LEFT].item.get(), slots[RIGHT].item.get());
+    return rules::can_mix(slots_[LEFT].item.get(), slots_[RIGHT].item.get());
 }
 
 bool CocktailBar::is_mix_illegal() const {
-    return rules::is_mix_illegal(slots[LEFT].item.get(), slots[RIGHT].item.get());
+    return rules::is_mix_illegal(slots_[LEFT].item.get(), slots_[RIGHT].item.get());
 }
 
 bool CocktailBar::is_empty() const {
-    return std::none_of(slots.begin(), slots.end(), [](const Slot& s) { return s.item; });
+    return std::none_of(slots_.begin(), slots_.end(), [](const Slot& s) { return s.item; });
 }
 
 bool CocktailBar::put_ingredient(SlotIndex slot, BallItemPtr item) {
-    if (disabled || slot == CENTER || !item) return false;
-    Slot& into = slots[slot];
+    if (disabled_ || slot == CENTER || !item) return false;
+    Slot& into = slots_[slot];
     if (!into.enabled || into.item) return false;
     into.item = std::move(item);
     _on_items_changed();
@@ -118,8 +119,8 @@ bool CocktailBar::put_ingredient(SlotIndex slot, BallItemPtr item) {
 }
 
 BallItemPtr CocktailBar::take_out(SlotIndex slot) {
-    Slot& from = slots[slot];
-    if (disabled || !from.enabled || !from.item) return nullptr;
+    Slot& from = slots_[slot];
+    if (disabled_ || !from.enabled || !from.item) return nullptr;
     BallItemPtr item = std::move(from.item);
     from.item = nullptr;
     _on_items_changed();
@@ -128,7 +129,7 @@ BallItemPtr CocktailBar::take_out(SlotIndex slot) {
 
 bool CocktailBar::take_from_build(int index) {
     // During a visit the board's balls are the build; it is written back at play.
-    const std::vector<ShopSlot*>& board = _shop.get_inventory_slots();
+    const std::vector<ShopSlot*>& board = shop_.get_inventory_slots();
     if (index < 0 || index >= static_cast<int>(board.size())) return false;
     ShopSlot& from = *board[static_cast<size_t>(index)];
     ShopBall* ball = from.get_ball();
@@ -136,104 +137,116 @@ bool CocktailBar::take_from_build(int index) {
     for (SlotIndex slot : {LEFT, RIGHT}) {
         if (!put_ingredient(slot, ball->ball_item)) continue;
         from.empty();
-        _shop.update_player_build();
+        shop_.update_player_build();
         return true;
     }
     return false;
 }
 
 bool CocktailBar::return_to_build(SlotIndex slot) {
-    const std::vector<ShopSlot*>& board = _shop.get_inventory_slots();
+    const std::vector<ShopSlot*>& board = shop_.get_inventory_slots();
     if (std::none_of(board.begin(), board.end(), [](const ShopSlot* s) { return s->is_empty(); }))
         return false;
     BallItemPtr item = take_out(slot);
-    if (!item || !_shop.obtain_ball_to_inventory(std::move(item))) return false;
-    _shop.update_player_build();
+    if (!item || !shop_.obtain_ball_to_inventory(std::move(item))) return false;
+    shop_.update_player_build();
     return true;
 }
 
 void CocktailBar::mix_now() {
-    if (state != BarState::READY_TO_MIX) return;
+    if (state_ != BarState::READY_TO_MIX) return;
     _on_mix_pressed();
     empty_ingredients();
     _on_mix_finished();
 }
 
 void CocktailBar::_on_items_changed() {
-    if (in_loading_state) return;
-    if (state == BarState::CAN_MIX || state == BarState::READY_TO_MIX)
+    if (in_loading_state_) return;
+    if (state_ == BarState::CAN_MIX || state_ == BarState::READY_TO_MIX)
         set_state(can_mix() ? BarState::READY_TO_MIX : BarState::CAN_MIX);
     if (!is_empty()) {
         update_can_leave.emit(false);
         return;
     }
-    has_mixed = false;
+    has_mixed_ = false;
     update_can_leave.emit(true);
-    if (state == BarState::DONE) update_state();
+    if (state_ == BarState::DONE) update_state();
 }
 
 void CocktailBar::_on_mix_pressed() {
-    if (disabled || state != BarState::READY_TO_MIX) return;
+    if (disabled_ || state_ != BarState::READY_TO_MIX) return;
     set_state(BarState::MIXING);
     _try_mix();
-    mixed.emit(slots[CENTER].item);
+    mixed.emit(slots_[CENTER].item);
     mixing_started.emit();
 }
 
 void CocktailBar::_try_mix() {
     _set_ingredients_enabled(false);
-    shaking = true;
-    has_mixed = true;
-    result_hidden = true;
-    const BallItem& left = *slots[LEFT].item;
-    const BallItem& right = *slots[RIGHT].item;
-    slots[CENTER].item = rules::make_mixed_item(rules::get_mix_recipe(left, right));
+    shaking_ = true;
+    has_mixed_ = true;
+    result_hidden_ = true;
+    const BallItem& left = *slots_[LEFT].item;
+    const BallItem& right = *slots_[RIGHT].item;
+    slots_[CENTER].item = rules::make_mixed_item(rules::get_mix_recipe(left, right));
     AudioManager::get().play("mix_balls");
     if (!Global::get().creative_run)
-        _player_info.set_cocktail_tickets(std::max(0, _player_info.cocktail_tickets - 1));
+        player_info_.set_cocktail_tickets(std::max(0, player_info_.cocktail_tickets - 1));
     update_state();
     enter();
 }
 
 void CocktailBar::empty_ingredients() {
-    slots[LEFT].item = nullptr;
-    slots[RIGHT].item = nullptr;
-    result_hidden = false;
+    slots_[LEFT].item = nullptr;
+    slots_[RIGHT].item = nullptr;
+    result_hidden_ = false;
     _on_items_changed();
 }
 
 void CocktailBar::_on_mix_finished() {
-    shaking = false;
+    shaking_ = false;
     update_state();
     set_state(BarState::DONE);
-    SaveManager::get().save_run_state();
+    SaveManager::get().save_run_state(shop_.get_run_state());
+}
+
+void CocktailBar::write_into(RunState& run) const {
+    run.cocktail_charges_spent = charges_spent_;
+    for (const BallItemPtr& item : get_slot_state())
+        run.cocktail_bar_items.push_back(item ? std::make_shared<BallItem>(*item) : nullptr);
+}
+
+void CocktailBar::restore_from(const RunState& run) {
+    set_charges_spent(run.cocktail_charges_spent);
+    in_loading_state_ = true;
+    load_bar(run.cocktail_bar_items);
 }
 
 std::vector<BallItemPtr> CocktailBar::get_slot_state() const {
-    return {slots[LEFT].item, slots[CENTER].item, slots[RIGHT].item};
+    return {slots_[LEFT].item, slots_[CENTER].item, slots_[RIGHT].item};
 }
 
 void CocktailBar::load_bar(const std::vector<BallItemPtr>& slot_state) {
-    enter_load = true;
-    for (size_t i = 0; i < slot_state.size() && i < slots.size(); ++i)
-        if (slot_state[i]) slots[i].item = slot_state[i];
+    enter_load_ = true;
+    for (size_t i = 0; i < slot_state.size() && i < slots_.size(); ++i)
+        if (slot_state[i]) slots_[i].item = slot_state[i];
     set_state(derive_state(), true);
     _on_items_changed();
 }
 
 BarState CocktailBar::derive_state() const {
-    if (slots[CENTER].item) return BarState::DONE;
-    if (_player_info.cocktail_tickets <= 0) return BarState::NO_MIX;
+    if (slots_[CENTER].item) return BarState::DONE;
+    if (player_info_.cocktail_tickets <= 0) return BarState::NO_MIX;
     return can_mix() ? BarState::READY_TO_MIX : BarState::CAN_MIX;
 }
 
 void CocktailBar::set_charges_spent(int value) {
-    charges_spent = value;
-    update_cocktails(round);
+    charges_spent_ = value;
+    update_cocktails(round_);
 }
 
 void CocktailBar::disable_cocktail_bar() {
-    disabled = true;
+    disabled_ = true;
 }
 
 }  // namespace game

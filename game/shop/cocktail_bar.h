@@ -19,6 +19,7 @@ namespace game {
 
 class PlayerInfo;
 class ShopManager;
+struct RunState;
 
 enum class BarState { NO_MIX, CAN_MIX, READY_TO_MIX, MIXING, DONE };
 
@@ -64,6 +65,10 @@ public:
     void empty_ingredients();
 
     // --- saving and restoring ----------------------------------------------------------------
+    /// The bar's part of the run file (the charges spent, copies of the slots' balls), and back:
+    /// a continued run's bar is loaded, and stays in its loading state until the opening is over.
+    void write_into(RunState& state) const;
+    void restore_from(const RunState& state);
     /// Left, result, right; null for an empty slot.
     std::vector<BallItemPtr> get_slot_state() const;
     void load_bar(const std::vector<BallItemPtr>& slot_state);
@@ -71,31 +76,25 @@ public:
     void set_charges_spent(int value);
     void _on_items_changed();
 
-    Slot& get_mixed_slot() { return slots[CENTER]; }
-    void set_count(int value) { shown_count = value; }
+    Slot& get_mixed_slot() { return slots_[CENTER]; }
+    void set_count(int value) { shown_count_ = value; }
     void disable_cocktail_bar();
     /// No ball lies in the bar.
     bool is_empty() const;
+    /// While loading, the state stays as the loaded slots give it.
+    void set_loading_state(bool loading) { in_loading_state_ = loading; }
 
-    std::array<Slot, 3> slots;
-    BarState state = BarState::NO_MIX;
-    int round = 0;
-    bool has_mixed = false;
-    bool in_loading_state = false;
-    bool enter_load = false;
-    int charges_spent = 0;
-    bool disabled = false;
-    int shown_count = 0;
-
-    // The looks the state gives; the screen follows them.
-    bool mix_button_shown = false;
-    bool cross_shown = false;
-    bool cups_shown = false;
+    // --- what the screen shows -----------------------------------------------------------------
+    const std::array<Slot, 3>& get_slots() const { return slots_; }
+    BarState get_state() const { return state_; }
+    bool is_disabled() const { return disabled_; }
+    bool is_mix_button_shown() const { return mix_button_shown_; }
+    bool is_cross_shown() const { return cross_shown_; }
+    bool are_cups_shown() const { return cups_shown_; }
     /// The bartender's speech, translated; empty while his box is hidden.
-    std::string line;
-    bool shaking = false;
+    const std::string& get_line() const { return line_; }
     /// The finished mix waits unseen until the animation has gathered its ingredients.
-    bool result_hidden = false;
+    bool is_result_hidden() const { return result_hidden_; }
 
     engine::Signal<bool> update_can_leave;
     engine::Signal<> leave;
@@ -108,8 +107,24 @@ private:
     void _set_ingredients_enabled(bool enabled);
     void _try_mix();
 
-    ShopManager& _shop;
-    PlayerInfo& _player_info;
+    ShopManager& shop_;
+    PlayerInfo& player_info_;
+    std::array<Slot, 3> slots_;
+    BarState state_ = BarState::NO_MIX;
+    int round_ = 0;
+    bool has_mixed_ = false;
+    bool in_loading_state_ = false;
+    bool enter_load_ = false;
+    int charges_spent_ = 0;
+    bool disabled_ = false;
+    int shown_count_ = 0;
+    // The looks the state gives; the screen follows them.
+    bool mix_button_shown_ = false;
+    bool cross_shown_ = false;
+    bool cups_shown_ = false;
+    std::string line_;
+    bool shaking_ = false;
+    bool result_hidden_ = false;
 };
 
 }  // namespace game

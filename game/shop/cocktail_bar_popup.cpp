@@ -73,7 +73,7 @@ CocktailBarPopup::CocktailBarPopup() : BarPopup("CocktailBarPopup") {
 
 CocktailBar* CocktailBarPopup::bar() const {
     GameManager* playing = game();
-    return playing ? &playing->shop.cocktail_bar : nullptr;
+    return playing ? &ShopManager::of(*playing).cocktail_bar : nullptr;
 }
 
 engine::Signal<>* CocktailBarPopup::leave_signal() const {
@@ -95,7 +95,7 @@ void CocktailBarPopup::_connect(CocktailBar& bar) {
 }
 
 bool CocktailBarPopup::open_menu(double extra_delay) {
-    if (GameManager* playing = game()) playing->shop.update_player_build();
+    if (GameManager* playing = game()) ShopManager::of(*playing).update_player_build();
     if (CocktailBar* b = bar()) {
         _connect(*b);
         b->enter();
@@ -126,8 +126,9 @@ void CocktailBarPopup::_start_animation() {
     if (!b || !is_open) return;
     animation->set_position({});
     animation->set_size(main_panel->get_size());
-    animation->start(b->slots[CocktailBar::LEFT].item, b->slots[CocktailBar::RIGHT].item,
-                     b->slots[CocktailBar::CENTER].item,
+    animation->start(b->get_slots()[CocktailBar::LEFT].item,
+                     b->get_slots()[CocktailBar::RIGHT].item,
+                     b->get_slots()[CocktailBar::CENTER].item,
                      centre_in(*slot_icons[CocktailBar::LEFT], *main_panel),
                      centre_in(*slot_icons[CocktailBar::RIGHT], *main_panel),
                      centre_in(*slot_icons[CocktailBar::CENTER], *main_panel));
@@ -136,10 +137,10 @@ void CocktailBarPopup::_start_animation() {
 void CocktailBarPopup::refresh() {
     const CocktailBar* b = bar();
     const GameManager* playing = game();
-    const bool offers = b && playing && !(b->state == BarState::NO_MIX && b->is_empty());
+    const bool offers = b && playing && !(b->get_state() == BarState::NO_MIX && b->is_empty());
     const engine::TranslationServer& tr = engine::TranslationServer::get();
-    const bool speaks = b && !b->line.empty();
-    if (speaks) speech->set_text(engine::escape_rich_text(b->line));
+    const bool speaks = b && !b->get_line().empty();
+    if (speaks) speech->set_text(engine::escape_rich_text(b->get_line()));
     speech->set_visible(speaks);
     const int held = playing ? playing->player_info.cocktail_tickets : 0;
     tickets->set_text(
@@ -151,20 +152,21 @@ void CocktailBarPopup::refresh() {
     mix_row->set_custom_minimum_size({0.0f, mix_button->get_combined_minimum_size().y});
     build_title->set_visible(offers);
     build_grid->set_visible(offers);
-    mix_button->set_visible(offers && b->mix_button_shown && !animation->is_running());
+    mix_button->set_visible(offers && b->is_mix_button_shown() && !animation->is_running());
     set_closable(!b || (b->is_empty() && !animation->is_running()));
     if (!offers) return;
     const bool mixing = animation->is_running();
     for (int slot = 0; slot < 3; ++slot) {
-        const CocktailBar::Slot& s = b->slots[static_cast<size_t>(slot)];
-        const bool hidden = slot == CocktailBar::CENTER ? b->result_hidden || mixing : mixing;
+        const CocktailBar::Slot& s = b->get_slots()[static_cast<size_t>(slot)];
+        const bool hidden = slot == CocktailBar::CENTER ? b->is_result_hidden() || mixing : mixing;
         slot_icons[static_cast<size_t>(slot)]->set_item(hidden ? nullptr : s.item);
         slot_icons[static_cast<size_t>(slot)]->set_dimmed(!s.enabled);
         slot_icons[static_cast<size_t>(slot)]->crossed =
-            slot != CocktailBar::CENTER && b->cross_shown;
+            slot != CocktailBar::CENTER && b->is_cross_shown();
     }
-    const bool room = (b->slots[CocktailBar::LEFT].enabled && !b->slots[CocktailBar::LEFT].item) ||
-                      (b->slots[CocktailBar::RIGHT].enabled && !b->slots[CocktailBar::RIGHT].item);
+    const bool room =
+        (b->get_slots()[CocktailBar::LEFT].enabled && !b->get_slots()[CocktailBar::LEFT].item) ||
+        (b->get_slots()[CocktailBar::RIGHT].enabled && !b->get_slots()[CocktailBar::RIGHT].item);
     for (size_t i = 0; i < build_icons.size(); ++i) {
         const BallItemPtr& item = playing->player_info.build[i];
         // Every place of the build stays, empty or not, so no ball moves when one is taken.

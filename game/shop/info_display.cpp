@@ -276,7 +276,7 @@ void InfoDisplay::_place() {
     Vec2 far_edge{screen.x - pad - camera->safe_insets.right * camera->zoom.x,
                   screen.y - pad - camera->safe_insets.bottom * camera->zoom.y};
     if (game && game->round.in_shop) {
-        _take_shop_corner(near, far_edge, item_at, game->shop.speech_rect(), *camera);
+        _take_shop_corner(near, far_edge, item_at, ShopManager::of(*game).speech_rect(), *camera);
     } else {
         at_left = true;
         at_top = !item_at || item_at->y > screen.y * 0.5f;

@@ -52,13 +52,27 @@ void place_button(CustomButton& button, const engine::Rect2& rect) {
 ShopManager::ShopManager(GameManager& game)
     : engine::Node2D("Shop"),
       cocktail_bar(add_child<CocktailBar>(*this, game.player_info)),
-      tapas_bar(add_child<TapasBar>(game)),
-      _game(game) {
+      tapas_bar(add_child<TapasBar>(*this, game)),
+      game_(game) {
     set_z_index(SHOP_LAYER);
     _build_scene();
 }
 
 ShopManager::~ShopManager() = default;
+
+std::unique_ptr<GameManager> ShopManager::make_game() {
+    return std::make_unique<GameManager>(
+        [](GameManager& game) -> RunShop& { return game.add_child<ShopManager>(game); });
+}
+
+ShopManager& ShopManager::of(GameManager& game) {
+    // Every game scene is made by make_game, so its shop is one of these.
+    return static_cast<ShopManager&>(game.shop);
+}
+
+const ShopManager& ShopManager::of(const GameManager& game) {
+    return static_cast<const ShopManager&>(game.shop);
+}
 
 void ShopManager::_build_scene() {
     view = &add_child<ShopView>();
@@ -66,14 +80,14 @@ void ShopManager::_build_scene() {
         shop_slots.push_back(&view->add_child<ShopSlot>(*this, /*is_inventory=*/false,
                                                         /*has_price=*/true,
                                                         "CounterSlot" + std::to_string(i)));
-    _counter_items = &view->add_child<engine::Node2D>("Offers");
+    counter_items_ = &view->add_child<engine::Node2D>("Offers");
     sell_zone = &view->add_child<SellZone>(*this);
     reroll_button = &view->add_child<CustomButton>("UI_ROLL", Colors::PRESETS::YELLOW);
     reroll_button->pressed.connect(this, [this] {
         if (!_ticket_flying()) reroll();
     });
-    cocktail_door = &view->add_child<CustomButton>("UI_TO_COCKTAIL", Colors::PRESETS::PURPLE);
-    cocktail_door->pressed.connect(this, [this] {
+    cocktail_door_ = &view->add_child<CustomButton>("UI_TO_COCKTAIL", Colors::PRESETS::PURPLE);
+    cocktail_door_->pressed.connect(this, [this] {
         if (!moving() && !_ticket_flying()) set_state(ShopState::Cocktail);
     });
     tapas_door = &view->add_child<CustomButton>("UI_TO_TAPAS", Colors::PRESETS::ORANGE);
@@ -98,10 +112,10 @@ void ShopManager::_build_scene() {
         this, [this](bool can_leave) { play_button->set_disabled(!can_leave); });
     // The board, the reroll button, the price tags and the voucher counts follow the player's
     // state; the hearts on the board only during a visit, the table's otherwise.
-    PlayerInfo& player = _game.player_info;
+    PlayerInfo& player = game_.player_info;
     player.money_changed.connect(this, [this](int64_t) { _show_money(); });
     player.hp_changed.connect(this, [this](int hp) {
-        if (_game.round.in_shop) board->update_hp(hp);
+        if (game_.round.in_shop) board->update_hp(hp);
     });
     player.tickets_changed.connect(this, [this] { _show_ticket_counts(); });
     hide();
@@ -110,9 +124,9 @@ void ShopManager::_build_scene() {
 void ShopManager::enter_tree() {
     engine::Node2D::enter_tree();
     Global& global = Global::get();
-    seasonal_sets_offered.clear();
+    seasonal_sets_offered_.clear();
     if (std::string seasonal = global.get_seasonal_set(); !seasonal.empty())
-        seasonal_sets_offered.push_back(seasonal);
+        seasonal_sets_offered_.push_back(seasonal);
     if (!global.is_cocktail_available()) cocktail_bar.disable_cocktail_bar();
     if (!global.is_tapas_available()) tapas_bar.disable_tapas_bar();
     if (global.creative_run) tapas_bar.setup_creative();
@@ -128,7 +142,7 @@ bool ShopManager::_creative() const {
 }
 
 int64_t ShopManager::player_money() const {
-    return _game.player_info.money;
+    return game_.player_info.money;
 }
 
 // --- layout --------------------------------------------------------------------------------------
@@ -144,8 +158,8 @@ void ShopManager::_apply_layout() {
     const Camera* camera = Global::get().camera.get();
     if (!camera) return;
     Vec2 half = camera->half_extent();
-    if (half == _laid_out_for) return;
-    _laid_out_for = half;
+    if (half == laid_out_for_) return;
+    laid_out_for_ = half;
     layout = ShopLayout(half, camera->is_portrait());
     set_position(get_camera_target());
     view->apply_layout(layout);
@@ -153,19 +167,19 @@ void ShopManager::_apply_layout() {
     sell_zone->set_position(layout.sell_zone.center());
     sell_zone->set_size(layout.sell_zone.size);
     place_button(*reroll_button, layout.reroll_button);
-    place_button(*cocktail_door, layout.cocktail_door);
+    place_button(*cocktail_door_, layout.cocktail_door);
     place_button(*tapas_door, layout.tapas_door);
     place_button(*play_button, layout.play_button);
     board->apply_layout(layout);
     ticketpopup->set_block_rect({-layout.half, layout.half * 2.0f});
-    if (is_open) _game.camera.move(get_camera_target());
+    if (is_open) game_.camera.move(get_camera_target());
 }
 
 // --- the visit -----------------------------------------------------------------------------------
 
 void ShopManager::open_shop(int level, bool from_win) {
     Global& global = Global::get();
-    ++visits;
+    ++visits_;
     _show_ticket_counts();
     if (from_win && !global.is_playing_daily()) {
         if (global.is_tapas_available() && rules::does_level_give_snack_ticket(level))
@@ -177,23 +191,23 @@ void ShopManager::open_shop(int level, bool from_win) {
     bool restored = global.chosen_run_state != nullptr;
     global.chosen_run_state.reset();
     if (!restored) {
-        times_rerolled = 0;
-        shop_balls_to_load.clear();
+        times_rerolled_ = 0;
+        shop_balls_to_load_.clear();
     }
-    SaveManager::get().save_run_state();
-    cocktail_door->set_visible(global.is_cocktail_available());
+    SaveManager::get().save_run_state(get_run_state());
+    cocktail_door_->set_visible(global.is_cocktail_available());
     tapas_door->set_visible(global.is_tapas_available());
     AudioManager::get().swap_music_to_shop();
     AudioManager::get().play("enter_shop");
     is_open = true;
     show();
-    _laid_out_for = {};
+    laid_out_for_ = {};
     _apply_layout();
-    roll_cost = reroll_cost_function(times_rerolled + 1);
+    roll_cost_ = reroll_cost_function(times_rerolled_ + 1);
     update_reroll_button();
     _fill_build_board();
     view->girl->react_none();
-    introt = OPENING_TIME;
+    introt_ = OPENING_TIME;
     for (size_t i = 1; i < shop_slots.size(); ++i) {
         if (_creative())
             shop_slots[i]->disable_slot();
@@ -202,10 +216,10 @@ void ShopManager::open_shop(int level, bool from_win) {
     }
     stock_shop();
     state = ShopState::Balls;
-    target_camera_x = 0.0f;
+    target_camera_x_ = 0.0f;
     view->slide = 0.0f;
     view->set_position({});
-    if (!restored) _game.events.run_event(event::ENTER_SHOP);
+    if (!restored) game_.events.run_event(event::ENTER_SHOP);
     set_state(ShopState::Balls);
     save_run_state();
     if (InputManager::get().is_controller()) shop_slots.front()->focus->grab_focus();
@@ -218,8 +232,8 @@ bool ShopManager::_ticket_flying() const {
 }
 
 void ShopManager::_grant_ticket(const std::string& kind) {
-    PlayerInfo& player = _game.player_info;
-    ticket_queue.push_back(kind);
+    PlayerInfo& player = game_.player_info;
+    ticket_queue_.push_back(kind);
     if (kind == "snack")
         player.set_snack_tickets(player.snack_tickets + 1);
     else
@@ -227,30 +241,30 @@ void ShopManager::_grant_ticket(const std::string& kind) {
 }
 
 void ShopManager::_process_ticket_queue() {
-    if (_ticket_starts_next_frame) {
-        _ticket_starts_next_frame = false;
-        std::string kind = ticket_queue.front();
+    if (ticket_starts_next_frame_) {
+        ticket_starts_next_frame_ = false;
+        std::string kind = ticket_queue_.front();
         // From above the board's round line, where the round was won, to the count of its kind.
         Vec2 from = layout.round_info - Vec2{0.0f, TICKET_RISE};
         Vec2 to = view->get_position() + view->voucher_position(kind == "cocktail");
         ticketpopup->show_popup(from, to, kind);
         return;
     }
-    if (is_animating_ticket || ticket_queue.empty()) return;
-    is_animating_ticket = true;
-    _ticket_starts_next_frame = true;
+    if (is_animating_ticket_ || ticket_queue_.empty()) return;
+    is_animating_ticket_ = true;
+    ticket_starts_next_frame_ = true;
 }
 
 void ShopManager::_on_ticket_done() {
-    ticket_queue.erase(ticket_queue.begin());
+    ticket_queue_.erase(ticket_queue_.begin());
     _show_ticket_counts();
-    is_animating_ticket = false;
+    is_animating_ticket_ = false;
 }
 
 void ShopManager::_show_ticket_counts() {
-    const PlayerInfo& player = _game.player_info;
+    const PlayerInfo& player = game_.player_info;
     auto waiting = [this](const char* kind) {
-        return static_cast<int>(std::count(ticket_queue.begin(), ticket_queue.end(), kind));
+        return static_cast<int>(std::count(ticket_queue_.begin(), ticket_queue_.end(), kind));
     };
     view->snack_vouchers->set_value(player.snack_tickets - waiting("snack"));
     view->cocktail_vouchers->set_value(player.cocktail_tickets - waiting("cocktail"));
@@ -258,72 +272,69 @@ void ShopManager::_show_ticket_counts() {
 
 void ShopManager::_greet() {
     ShopGirl& girl = *view->girl;
-    if (!new_set_offered.empty()) {
+    if (!new_set_offered_.empty()) {
         ReactContext context;
-        context.set = new_set_offered;
+        context.set = new_set_offered_;
         girl.react("new_set", context);
-    } else if (_game.counters.is_last_round())
+    } else if (game_.counters.is_last_round())
         girl.react("last_round");
-    else if (loading_save)
+    else if (loading_save_)
         girl.react("welcome_back");
-    else if (_game.counters.level_number == 1)
+    else if (game_.counters.level_number == 1)
         girl.react("first_intro");
     else {
         ReactContext context;
-        context.won = _game.round.round_completed;
-        context.winstreak = _game.counters.winstreak;
+        context.won = game_.round.round_completed;
+        context.winstreak = game_.counters.winstreak;
         girl.react("round_start", context);
     }
 }
 
 void ShopManager::_open_bars(int level, const RunState* saved) {
     if (saved) {
-        cocktail_bar.set_charges_spent(saved->cocktail_charges_spent);
-        cocktail_bar.in_loading_state = true;
-        cocktail_bar.load_bar(saved->cocktail_bar_items);
-        tapas_bar.snack_tickets_used = saved->snack_tickets_used;
-        tapas_bar.passives_to_load = saved->shop_passives;
+        cocktail_bar.restore_from(*saved);
+        tapas_bar.restore_from(*saved);
     }
     cocktail_bar.update_cocktails(level);
-    cocktail_bar.in_loading_state = false;
+    cocktail_bar.set_loading_state(false);
     cocktail_bar._on_items_changed();
     tapas_bar.update_passives();
 }
 
 void ShopManager::close_shop() {
     is_open = false;
-    introt = 0.0;
+    introt_ = 0.0;
     selected_ball.reset();
     grabbed_ball.reset();
-    hovered_slot.reset();
+    hovered_slot_.reset();
     selected_passive.reset();
     grabbed_passive.reset();
-    hovered_passive_slot.reset();
+    hovered_passive_slot_.reset();
     hide();
     AudioManager::get().swap_music_to_game();
 }
 
 void ShopManager::_fill_build_board() {
-    PlayerInfo& player = _game.player_info;
-    board->update_info(_game.counters.level_number, player.money, player.hp);
-    _filling_board = true;
-    for (ShopSlot* slot : board->slots) slot->empty();
-    for (size_t i = 0; i < board->slots.size(); ++i)
-        if (player.build[i]) _make_ball(player.build[i], *board->slots[i]);
-    for (PassiveSlot* slot : board->passive_slots) slot->empty();
-    for (size_t i = 0; i < board->passive_slots.size(); ++i)
-        if (player.passives[i]) _make_passive(player.passives[i], *board->passive_slots[i]);
-    _filling_board = false;
+    PlayerInfo& player = game_.player_info;
+    board->update_info(game_.counters.level_number, player.money, player.hp);
+    filling_board_ = true;
+    for (ShopSlot* slot : board->get_slots()) slot->empty();
+    for (size_t i = 0; i < board->get_slots().size(); ++i)
+        if (player.build[i]) _make_ball(player.build[i], *board->get_slots()[i]);
+    for (PassiveSlot* slot : board->get_passive_slots()) slot->empty();
+    for (size_t i = 0; i < board->get_passive_slots().size(); ++i)
+        if (player.passives[i]) _make_passive(player.passives[i], *board->get_passive_slots()[i]);
+    filling_board_ = false;
 }
 
 void ShopManager::board_changed() {
-    if (!_filling_board) update_player_build();
+    if (!filling_board_) update_player_build();
 }
 
 void ShopManager::_follow_build() {
-    const PlayerInfo& player = _game.player_info;
-    for (size_t i = 0; i < board->slots.size(); ++i) {
-        const ShopBall* ball = board->slots[i]->get_ball();
+    const PlayerInfo& player = game_.player_info;
+    for (size_t i = 0; i < board->get_slots().size(); ++i) {
+        const ShopBall* ball = board->get_slots()[i]->get_ball();
         if ((ball ? ball->ball_item : nullptr) != player.build[i]) {
             _fill_build_board();
             return;
@@ -339,7 +350,7 @@ ShopBall& ShopManager::_make_ball(BallItemPtr item, ShopSlot& slot) {
 }
 
 void ShopManager::_make_passive(BallItemPtr item, PassiveSlot& slot) {
-    ShopPassive& passive = board->items->add_child<ShopPassive>(*this, std::move(item));
+    ShopPassive& passive = board->get_items().add_child<ShopPassive>(*this, std::move(item));
     passive.set_global_position(slot.get_global_position());
     passive.set_slot(&slot);
 }
@@ -349,41 +360,41 @@ void ShopManager::process(double delta) {
     _apply_layout();
     int gaia = 0;
     for (ShopBall* ball : get_all()) gaia += ball->get_id_level("GAIA");
-    shop_gaia_count = gaia;
+    shop_gaia_count_ = gaia;
     const bool was_moving = moving();
-    moving_time = std::max(0.0, moving_time - delta);
+    moving_time_ = std::max(0.0, moving_time_ - delta);
     if (was_moving && !moving()) _arrive();
     _process_ticket_queue();
     _follow_build();
     _read_pointer();
-    if (introt > 0.0) {
-        _game.spawner.clear_table();
-        introt -= delta;
-        if (introt <= 0.0) _greet();
+    if (introt_ > 0.0) {
+        game_.spawner.clear_table();
+        introt_ -= delta;
+        if (introt_ <= 0.0) _greet();
     }
     float step = static_cast<float>(VIEW_SLIDE_SHARE);
-    view->slide += (target_camera_x - view->slide) * step;
+    view->slide += (target_camera_x_ - view->slide) * step;
     view->set_position({view->slide, 0.0f});
 }
 
 void ShopManager::_read_pointer() {
     InputManager& input = InputManager::get();
     const engine::Input* in = input.input();
-    _pressed = in && in->is_action_just_pressed("click");
-    _released = in && in->is_action_just_released("click");
+    pressed_ = in && in->is_action_just_pressed("click");
+    released_ = in && in->is_action_just_released("click");
     if (!input.is_controller()) {
-        _pointer = input.pointer_world_position();
+        pointer_ = input.pointer_world_position();
         return;
     }
     // A pad points where its focus stands; on a button, at nothing of the shop's.
-    _pointer = get_global_position() + Vec2{0.0f, -1e5f};
+    pointer_ = get_global_position() + Vec2{0.0f, -1e5f};
     for (ShopSlot* slot : shop_slots)
-        if (slot->focus->has_focus()) _pointer = slot->focus->world_center();
-    for (ShopSlot* slot : board->slots)
-        if (slot->focus->has_focus()) _pointer = slot->focus->world_center();
-    for (PassiveSlot* slot : board->passive_slots)
-        if (slot->focus->has_focus()) _pointer = slot->focus->world_center();
-    if (sell_zone->focus->has_focus()) _pointer = sell_zone->focus->world_center();
+        if (slot->focus->has_focus()) pointer_ = slot->focus->world_center();
+    for (ShopSlot* slot : board->get_slots())
+        if (slot->focus->has_focus()) pointer_ = slot->focus->world_center();
+    for (PassiveSlot* slot : board->get_passive_slots())
+        if (slot->focus->has_focus()) pointer_ = slot->focus->world_center();
+    if (sell_zone->focus->has_focus()) pointer_ = sell_zone->focus->world_center();
     // The pad's B puts a held ball or snack back.
     if (in && in->is_action_just_pressed("cancel") && (grabbed_ball || grabbed_passive)) drop();
 }
@@ -401,17 +412,17 @@ std::optional<engine::Rect2> ShopManager::speech_rect() const {
 void ShopManager::set_state(ShopState new_state) {
     AudioManager::get().play("slide");
     UIManager::get().suppress(SUPPRESS_TIME);
-    moving_time = SLIDE_TIME;
+    moving_time_ = SLIDE_TIME;
     state = new_state;
     switch (new_state) {
         case ShopState::Balls:
-            target_camera_x = 0.0f;
+            target_camera_x_ = 0.0f;
             break;
         case ShopState::Cocktail:
-            target_camera_x = layout.counter_x - layout.cocktail_x();
+            target_camera_x_ = layout.counter_x - layout.cocktail_x();
             break;
         case ShopState::Tapas:
-            target_camera_x = layout.counter_x - layout.tapas_x();
+            target_camera_x_ = layout.counter_x - layout.tapas_x();
             break;
     }
 }
@@ -434,8 +445,8 @@ void ShopManager::_show_money() {
 
 bool ShopManager::obtain_ball_to_inventory(BallItemPtr item) {
     if (!item) return false;
-    if (!is_open) return _game.player_info.add_to_build(std::move(item)) >= 0;
-    for (ShopSlot* slot : board->slots) {
+    if (!is_open) return game_.player_info.add_to_build(std::move(item)) >= 0;
+    for (ShopSlot* slot : board->get_slots()) {
         if (!slot->is_empty()) continue;
         _make_ball(std::move(item), *slot);
         return true;
@@ -446,7 +457,7 @@ bool ShopManager::obtain_ball_to_inventory(BallItemPtr item) {
 
 bool ShopManager::obtain_passive_to_inventory(BallItemPtr item) {
     if (!item) return false;
-    const auto& passives = _game.player_info.passives;
+    const auto& passives = game_.player_info.passives;
     for (size_t i = 0; i < passives.size(); ++i) {
         if (passives[i]) continue;
         set_passive(static_cast<int>(i), std::move(item));
@@ -457,10 +468,10 @@ bool ShopManager::obtain_passive_to_inventory(BallItemPtr item) {
 
 void ShopManager::set_passive(int slot, BallItemPtr item) {
     if (!is_open) {
-        _game.player_info.passives[static_cast<size_t>(slot)] = std::move(item);
+        game_.player_info.passives[static_cast<size_t>(slot)] = std::move(item);
         return;
     }
-    PassiveSlot& place = *board->passive_slots[static_cast<size_t>(slot)];
+    PassiveSlot& place = *board->get_passive_slots()[static_cast<size_t>(slot)];
     place.empty();
     if (item) _make_passive(std::move(item), place);
 }
@@ -469,12 +480,23 @@ std::vector<ShopBall*> ShopManager::get_all() const {
     return board->get_balls();
 }
 
+std::vector<EventListener*> ShopManager::get_board_listeners() const {
+    std::vector<ShopBall*> balls = get_all();
+    return {balls.begin(), balls.end()};
+}
+
+bool ShopManager::twirl(EventListener& listener) {
+    auto* ball = dynamic_cast<ShopBall*>(&listener);
+    if (ball) ball->do_twirl();
+    return ball != nullptr;
+}
+
 ShopBall* ShopManager::get_front() const {
-    return board->slots.front()->get_ball();
+    return board->get_slots().front()->get_ball();
 }
 
 const std::vector<ShopSlot*>& ShopManager::get_inventory_slots() const {
-    return board->slots;
+    return board->get_slots();
 }
 
 std::vector<BallItemPtr> ShopManager::get_shop_ball_items() const {
@@ -486,43 +508,47 @@ std::vector<BallItemPtr> ShopManager::get_shop_ball_items() const {
 
 void ShopManager::write_into(RunState& run) const {
     run.chosen_sets = sets_offered;
-    run.seasonal_sets = seasonal_sets_offered;
-    run.times_rerolled = times_rerolled;
-    run.times_rerolled_total = times_rerolled_total;
-    run.total_gacha_rolls = total_gacha_rolls;
-    run.total_astrolabe_rolls = total_astrolabe_rolls;
-    run.total_scrap_rolls = total_scrap_rolls;
+    run.seasonal_sets = seasonal_sets_offered_;
+    run.times_rerolled = times_rerolled_;
+    run.times_rerolled_total = times_rerolled_total_;
     run.shop_balls.clear();
     for (const BallItemPtr& item : get_shop_ball_items())
         run.shop_balls.push_back(item ? std::make_shared<BallItem>(*item) : nullptr);
 }
 
-void ShopManager::take_from(const RunState& run) {
+void ShopManager::restore_from(const RunState& run) {
     if (!run.chosen_sets.empty()) sets_offered = run.chosen_sets;
-    seasonal_sets_offered = run.seasonal_sets;
-    times_rerolled = std::max(0, run.times_rerolled);
-    times_rerolled_total = std::max(0, run.times_rerolled_total);
-    total_gacha_rolls = std::max(0, run.total_gacha_rolls);
-    total_astrolabe_rolls = std::max(0, run.total_astrolabe_rolls);
-    total_scrap_rolls = std::max(0, run.total_scrap_rolls);
-    shop_balls_to_load = run.shop_balls;
-    shop_balls_to_load.resize(std::min<size_t>(shop_balls_to_load.size(), COUNTER_SLOTS));
+    seasonal_sets_offered_ = run.seasonal_sets;
+    times_rerolled_ = std::max(0, run.times_rerolled);
+    times_rerolled_total_ = std::max(0, run.times_rerolled_total);
+    shop_balls_to_load_ = run.shop_balls;
+    shop_balls_to_load_.resize(std::min<size_t>(shop_balls_to_load_.size(), COUNTER_SLOTS));
 }
 
 void ShopManager::update_player_build() {
-    for (size_t i = 0; i < board->slots.size(); ++i) {
-        ShopBall* ball = board->slots[i]->get_ball();
-        _game.player_info.set_build(static_cast<int>(i), ball ? ball->ball_item : nullptr);
+    for (size_t i = 0; i < board->get_slots().size(); ++i) {
+        ShopBall* ball = board->get_slots()[i]->get_ball();
+        game_.player_info.set_build(static_cast<int>(i), ball ? ball->ball_item : nullptr);
     }
-    for (size_t i = 0; i < board->passive_slots.size(); ++i) {
-        ShopPassive* passive = board->passive_slots[i]->get_passive();
-        _game.player_info.passives[i] = passive ? passive->passive_item : nullptr;
+    for (size_t i = 0; i < board->get_passive_slots().size(); ++i) {
+        ShopPassive* passive = board->get_passive_slots()[i]->get_passive();
+        game_.player_info.passives[i] = passive ? passive->passive_item : nullptr;
     }
+}
+
+RunState ShopManager::get_run_state() const {
+    RunState run;
+    game_.write_into(run);
+    game_.player_info.write_into(run);
+    write_into(run);
+    cocktail_bar.write_into(run);
+    tapas_bar.write_into(run);
+    return run;
 }
 
 void ShopManager::save_run_state() {
     update_player_build();
-    SaveManager::get().save_run_state();
+    SaveManager::get().save_run_state(get_run_state());
 }
 
 void ShopManager::debug_get_tickets() {
@@ -534,7 +560,7 @@ void ShopManager::press_play() {
     if (!is_open) return;
     Global::get().wisps.terminate_wisps();
     update_player_build();
-    (void)_game.play_new_round();
+    (void)game_.play_new_round();
 }
 
 void ShopManager::refresh_card(ShopBall& ball) {

@@ -15,8 +15,10 @@
 #include "engine/render/node_2d.h"
 #include "game/data/ball_item.h"
 #include "game/data/run_state.h"
+#include "game/run/run_shop.h"
 #include "game/shop/shop_layout.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,7 +41,7 @@ class ShopView;
 class TapasBar;
 class TicketPopup;
 
-class ShopManager : public engine::Node2D {
+class ShopManager : public engine::Node2D, public RunShop {
 public:
     enum class ShopState { Balls, Cocktail, Tapas };
 
@@ -49,8 +51,6 @@ public:
     /// The least distance of the shop from the table; a wide window sets it farther.
     static constexpr engine::Vec2 SHOP_POSITION{1100.0f, 0.0f};
     static constexpr int COUNTER_SLOTS = 3;
-    /// The shop draws over the table's side displays while the camera glides between them.
-    static constexpr int SHOP_LAYER = 50;
     /// The share of the remaining way the stations slide each frame.
     static constexpr float VIEW_SLIDE_SHARE = 0.2f;
     /// A ticket's fly-in starts this far above the board's round line.
@@ -59,19 +59,28 @@ public:
     explicit ShopManager(GameManager& game);
     ~ShopManager() override;
 
+    /// The game scene: a round driver with a shop of this kind, added among its parts.
+    static std::unique_ptr<GameManager> make_game();
+    /// The shop of a game made by `make_game`, for what asks more of it than the run does.
+    static ShopManager& of(GameManager& game);
+    static const ShopManager& of(const GameManager& game);
+
     void enter_tree() override;
     void ready() override;
 
     // --- the visit -------------------------------------------------------------------------------
     /// Opens the visit before playing `level`; after a won round the round's tickets come.
-    void open_shop(int level, bool from_win);
-    void close_shop();
-    engine::Vec2 get_camera_target() const;
-    int count_gaia() const { return shop_gaia_count; }
+    void open_shop(int level, bool from_win) override;
+    void close_shop() override;
+    engine::Vec2 get_camera_target() const override;
+    int count_gaia() const { return shop_gaia_count_; }
     /// Into the first free slot of the build (triangle first, reserve last), or the snack slots;
     /// nothing kept when none is free. Whether a slot took the item.
-    bool obtain_ball_to_inventory(BallItemPtr item);
-    bool obtain_passive_to_inventory(BallItemPtr item);
+    bool obtain_ball_to_inventory(BallItemPtr item) override;
+    bool obtain_passive_to_inventory(BallItemPtr item) override;
+    const std::vector<std::string>& get_sets_offered() const override { return sets_offered; }
+    std::vector<EventListener*> get_board_listeners() const override;
+    bool twirl(EventListener& listener) override;
     /// Into snack slot `slot`: onto the board during a visit, else into the player's slots.
     void set_passive(int slot, BallItemPtr item);
     /// The build board's balls in slot order, empty slots skipped; the one in slot 0.
@@ -80,11 +89,12 @@ public:
     const std::vector<ShopSlot*>& get_inventory_slots() const;
     /// The counter's items in slot order, null for an empty slot.
     std::vector<BallItemPtr> get_shop_ball_items() const;
-    /// The shop's part of the run file, and back.
+    /// The shop's part of the run file (the sets, the rerolls, the counter), and back.
     void write_into(RunState& state) const;
-    void take_from(const RunState& state);
-    /// Writes the board back into the player's build, saves the run and tells the
-    /// achievements the build changed.
+    void restore_from(const RunState& state) override;
+    /// The run as its parts write it: the round driver, the player, the shop and its bars.
+    RunState get_run_state() const override;
+    /// Writes the board back into the player's build and saves the run.
     void save_run_state();
     void on_item_bought() { save_run_state(); }
     void on_item_sold() { save_run_state(); }
@@ -100,9 +110,9 @@ public:
     void press_play();
     /// Slides the view to a station; at a bar, its screen opens once the slide is over.
     void set_state(ShopState new_state);
-    bool moving() const { return moving_time > 0.0; }
+    bool moving() const { return moving_time_ > 0.0; }
     int64_t player_money() const;
-    GameManager& game() { return _game; }
+    GameManager& game() { return game_; }
     /// The hover card shows `ball` afresh when it is the ball it describes.
     void refresh_card(ShopBall& ball);
 
@@ -147,45 +157,31 @@ public:
     /// The container a ball in that slot belongs under.
     engine::Node2D& get_items_container_for_slot(const ShopSlot& slot);
     /// The pointer in world units: the mouse or finger, or the focused place while a pad is used.
-    engine::Vec2 pointer_position() const { return _pointer; }
-    bool pointer_pressed() const { return _pressed; }
-    bool pointer_released() const { return _released; }
+    engine::Vec2 pointer_position() const { return pointer_; }
+    bool pointer_pressed() const { return pressed_; }
+    bool pointer_released() const { return released_; }
     /// Not over a popup, not sliding: the pointer may select.
     bool can_select() const;
     /// Where the shopkeeper's speech stands while she speaks, in world units.
     std::optional<engine::Rect2> speech_rect() const;
 
+    int get_visits() const { return visits_; }
+    int64_t get_roll_cost() const { return roll_cost_; }
+    int get_times_rerolled() const { return times_rerolled_; }
+    /// What is left of the opening pause, in seconds.
+    double get_introt() const { return introt_; }
+    bool is_animating_ticket() const { return is_animating_ticket_; }
+    const std::vector<std::string>& get_ticket_queue() const { return ticket_queue_; }
+
     // --- state -----------------------------------------------------------------------------------
     ShopState state = ShopState::Balls;
     bool is_open = false;
     std::vector<ShopSlot*> shop_slots;
-    bool loading_save = false;
     engine::Handle<ShopBall> selected_ball;
     engine::Handle<ShopBall> grabbed_ball;
-    engine::Handle<ShopSlot> hovered_slot;
     engine::Handle<ShopPassive> selected_passive;
     engine::Handle<ShopPassive> grabbed_passive;
-    engine::Handle<PassiveSlot> hovered_passive_slot;
-    int times_rerolled = 0;
-    int times_rerolled_total = 0;
-    int64_t roll_cost = 1;
-    /// Seed offsets of the run's seeded rolls: each roll reseeds from the run seed plus its count.
-    int total_gacha_rolls = 0;
-    int total_astrolabe_rolls = 0;
-    int total_scrap_rolls = 0;
-    double introt = 0.0;
     std::vector<std::string> sets_offered;
-    std::vector<std::string> seasonal_sets_offered;
-    std::vector<BallItemPtr> shop_balls_to_load;
-    std::string new_set_offered;
-    float target_camera_x = 0.0f;
-    int shop_gaia_count = 0;
-    double moving_time = 0.0;
-    int visits = 0;
-    /// Tickets granted and waiting for their fly-in, "snack" or "cocktail", in order; the first
-    /// stays until its fly-in is over.
-    std::vector<std::string> ticket_queue;
-    bool is_animating_ticket = false;
 
     CocktailBar& cocktail_bar;
     TapasBar& tapas_bar;
@@ -196,7 +192,6 @@ public:
     SellZone* sell_zone = nullptr;
     CustomButton* reroll_button = nullptr;
     CustomButton* play_button = nullptr;
-    CustomButton* cocktail_door = nullptr;
     CustomButton* tapas_door = nullptr;
     TicketPopup* ticketpopup = nullptr;
 
@@ -236,17 +231,35 @@ private:
     void _show_money();
     bool _creative() const;
 
-    GameManager& _game;
+    GameManager& game_;
+    int times_rerolled_ = 0;
+    int64_t roll_cost_ = 1;
+    double introt_ = 0.0;
+    int visits_ = 0;
+    /// Tickets granted and waiting for their fly-in, "snack" or "cocktail", in order.
+    std::vector<std::string> ticket_queue_;
+    bool is_animating_ticket_ = false;
+    bool loading_save_ = false;
+    engine::Handle<ShopSlot> hovered_slot_;
+    engine::Handle<PassiveSlot> hovered_passive_slot_;
+    int times_rerolled_total_ = 0;
+    std::vector<std::string> seasonal_sets_offered_;
+    std::vector<BallItemPtr> shop_balls_to_load_;
+    std::string new_set_offered_;
+    float target_camera_x_ = 0.0f;
+    int shop_gaia_count_ = 0;
+    double moving_time_ = 0.0;
+    CustomButton* cocktail_door_ = nullptr;
     /// The counter's offers and the bars: the part that slides between stations.
-    engine::Node2D* _stations = nullptr;
-    engine::Node2D* _counter_items = nullptr;
-    engine::Vec2 _pointer;
-    bool _pressed = false;
-    bool _released = false;
-    engine::Vec2 _laid_out_for;
-    bool _filling_board = false;
+    engine::Node2D* stations_ = nullptr;
+    engine::Node2D* counter_items_ = nullptr;
+    engine::Vec2 pointer_;
+    bool pressed_ = false;
+    bool released_ = false;
+    engine::Vec2 laid_out_for_;
+    bool filling_board_ = false;
     /// The next fly-in starts a frame after it was taken up.
-    bool _ticket_starts_next_frame = false;
+    bool ticket_starts_next_frame_ = false;
 };
 
 }  // namespace game

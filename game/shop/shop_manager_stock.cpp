@@ -74,13 +74,13 @@ void ShopManager::update_sets_offered(int round) {
     if (sets_offered.empty()) sets_offered.push_back(global.chosen_deck->ball_set);
     engine::Random::shared().seed(global.seed);
     if (global.chosen_difficulty && global.chosen_difficulty->onlySetBalls) return;
-    new_set_offered.clear();
+    new_set_offered_.clear();
     int wanted = std::min(round, MAX_OFFERED_SETS);
     while (static_cast<int>(sets_offered.size()) < wanted) {
         std::string set = db.get_random_set_id(sets_offered);
         if (set.empty()) break;
         sets_offered.push_back(set);
-        new_set_offered = set;
+        new_set_offered_ = set;
     }
 }
 
@@ -89,32 +89,32 @@ void ShopManager::reroll_sets_offered() {
     BallDatabase& db = BallDatabase::get();
     if (!global.chosen_deck) return;
     if (global.chosen_deck->id == DAILY_DECK || global.chosen_deck->ball_set == ALL_SETS) {
-        update_sets_offered(_game.counters.level_number);
-        view->show_sets(sets_offered, seasonal_sets_offered, !has_extra_sets());
+        update_sets_offered(game_.counters.level_number);
+        view->show_sets(sets_offered, seasonal_sets_offered_, !has_extra_sets());
         return;
     }
     if (db.get_all_sets().size() <= MIN_SETS_TO_REPLACE) return;
     std::vector<std::string> excluded = sets_offered;
     sets_offered = {global.chosen_deck->ball_set};
     if (!global.chosen_difficulty || !global.chosen_difficulty->onlySetBalls) {
-        new_set_offered.clear();
+        new_set_offered_.clear();
         excluded.push_back(global.chosen_deck->ball_set);
-        int wanted = std::min(_game.counters.level_number, MAX_OFFERED_SETS);
+        int wanted = std::min(game_.counters.level_number, MAX_OFFERED_SETS);
         while (static_cast<int>(sets_offered.size()) < wanted) {
             std::string set = db.get_random_set_id(excluded);
             if (set.empty()) break;
             sets_offered.push_back(set);
             excluded.push_back(set);
-            new_set_offered = set;
+            new_set_offered_ = set;
         }
     }
-    view->show_sets(sets_offered, seasonal_sets_offered, !has_extra_sets());
+    view->show_sets(sets_offered, seasonal_sets_offered_, !has_extra_sets());
 }
 
 int ShopManager::maybe_upgraded(const BallItem& item) {
     if (item.has_tag(BallItem::NUMBER_TAG)) return 1;
     rules::LevelThresholds t =
-        rules::offer_level_thresholds(_game.counters.level_number, item.data->rarity);
+        rules::offer_level_thresholds(game_.counters.level_number, item.data->rarity);
     if (passes(t.level3)) return 3;
     if (passes(t.level2)) return 2;
     return 1;
@@ -123,35 +123,35 @@ int ShopManager::maybe_upgraded(const BallItem& item) {
 void ShopManager::maybe_mixed(BallItem& item) {
     if (!Global::get().is_cocktail_available() || item.has_tag(BallItem::NUMBER_TAG)) return;
     if (item.has_id("SCRAP") || item.has_id(ShopBall::UPGRADE_BALL)) return;
-    if (!passes(rules::mixed_offer_threshold(_game.counters.level_number, item.data->rarity)))
+    if (!passes(rules::mixed_offer_threshold(game_.counters.level_number, item.data->rarity)))
         return;
     BallDatabase::RarityDraw draw;
     draw.excluded_ids = {item.get_id_side(0), "SCRAP", ShopBall::UPGRADE_BALL};
     draw.excluded_tags = {BallItem::NUMBER_TAG};
     draw.sets = sets_offered;
     draw.exclude_rare = true;
-    draw.level = _game.counters.level_number;
+    draw.level = game_.counters.level_number;
     if (BallResourcePtr second = BallDatabase::get().get_random_ball_with_rarity(draw))
         item.set_data(second, 1);
 }
 
 void ShopManager::stock_shop() {
     Global& global = Global::get();
-    update_sets_offered(_game.counters.level_number);
-    view->show_sets(sets_offered, seasonal_sets_offered, !has_extra_sets());
+    update_sets_offered(game_.counters.level_number);
+    view->show_sets(sets_offered, seasonal_sets_offered_, !has_extra_sets());
     if (global.seed != 0)
-        engine::Random::shared().seed(global.seed + _game.counters.rounds_played +
-                                      times_rerolled_total);
+        engine::Random::shared().seed(global.seed + game_.counters.rounds_played +
+                                      times_rerolled_total_);
     std::vector<std::string> noted;
-    if (times_rerolled > 0)
+    if (times_rerolled_ > 0)
         for (const BallItemPtr& item : get_shop_ball_items())
             if (item) noted.push_back(item->get_id_side(0));
     for (ShopSlot* slot : shop_slots) slot->empty();
 
     std::vector<BallItemPtr> offers;
-    loading_save = !shop_balls_to_load.empty();
-    if (loading_save) {
-        offers = shop_balls_to_load;
+    loading_save_ = !shop_balls_to_load_.empty();
+    if (loading_save_) {
+        offers = shop_balls_to_load_;
     } else if (_creative()) {
         if (BallResourcePtr def =
                 BallDatabase::get().get_ball_by_id(ShopBall::CREATIVE_UPGRADE_BALL))
@@ -161,8 +161,8 @@ void ShopManager::stock_shop() {
         draw.amount = COUNTER_SLOTS;
         draw.excluded_ids = noted;
         draw.sets = sets_offered;
-        draw.seasonal_sets = seasonal_sets_offered;
-        draw.level = _game.counters.level_number;
+        draw.seasonal_sets = seasonal_sets_offered_;
+        draw.level = game_.counters.level_number;
         for (const BallResourcePtr& def :
              BallDatabase::get().get_different_balls_with_rarity_prefer_first_set(draw))
             offers.push_back(def ? new_item(def) : nullptr);
@@ -175,20 +175,20 @@ void ShopManager::stock_shop() {
     }
     if (_creative())
         for (const BallItemPtr& item : offers)
-            if (item && !loading_save) item->base_score = 0;
+            if (item && !loading_save_) item->base_score = 0;
 
     for (size_t i = 0; i < offers.size() && i < shop_slots.size(); ++i) {
         if (!offers[i]) continue;
         ShopBall& ball = _make_ball(offers[i], *shop_slots[i]);
         AchievementManager::get().mark_ball_as_seen(*offers[i]);
-        _game.counters.track_ball_seen(*offers[i]);
-        if (!loading_save && (offers[i]->level > 1 || offers[i]->is_mixed())) {
+        game_.counters.track_ball_seen(*offers[i]);
+        if (!loading_save_ && (offers[i]->level > 1 || offers[i]->is_mixed())) {
             EffectManager::get().spawn("upgrade", ball.get_global_position());
             ball.do_twirl();
         }
     }
     update_reroll_button();
-    shop_balls_to_load.clear();
+    shop_balls_to_load_.clear();
 }
 
 int64_t ShopManager::reroll_cost_function(int n) const {
@@ -196,17 +196,17 @@ int64_t ShopManager::reroll_cost_function(int n) const {
 }
 
 bool ShopManager::reroll() {
-    if (!is_open || !_game.player_info.try_buy(roll_cost)) return false;
-    ++times_rerolled;
-    ++times_rerolled_total;
-    _game.events.run_event(event::REROLL_SHOP);
+    if (!is_open || !game_.player_info.try_buy(roll_cost_)) return false;
+    ++times_rerolled_;
+    ++times_rerolled_total_;
+    game_.events.run_event(event::REROLL_SHOP);
     ReactContext context;
-    context.times = times_rerolled;
+    context.times = times_rerolled_;
     view->girl->react("reroll", context);
     stock_shop();
     context.items = get_shop_ball_items();
     view->girl->react("shop_stocked", context);
-    roll_cost = reroll_cost_function(times_rerolled + 1);
+    roll_cost_ = reroll_cost_function(times_rerolled_ + 1);
     update_reroll_button();
     rerolled.emit();
     // The build is written back first, so a move made just before the reroll is kept.
@@ -216,9 +216,9 @@ bool ShopManager::reroll() {
 
 void ShopManager::update_reroll_button() {
     std::string caption = engine::TranslationServer::get().translate("UI_ROLL") + " " +
-                          rules::format_number(roll_cost, 3, 0) + "€";
+                          rules::format_number(roll_cost_, 3, 0) + "€";
     reroll_button->set_text(caption);
-    reroll_button->set_disabled(roll_cost > player_money());
+    reroll_button->set_disabled(roll_cost_ > player_money());
 }
 
 }  // namespace game

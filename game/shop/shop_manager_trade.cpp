@@ -32,15 +32,15 @@ void ShopManager::unselect_ball(ShopBall& ball) {
 }
 
 void ShopManager::hover_slot(ShopSlot& slot) {
-    hovered_slot = &slot;
+    hovered_slot_ = &slot;
 }
 
 void ShopManager::unhover_slot(ShopSlot& slot) {
-    if (hovered_slot.get() == &slot) hovered_slot.reset();
+    if (hovered_slot_.get() == &slot) hovered_slot_.reset();
 }
 
 ShopSlot* ShopManager::get_hovered_slot() const {
-    return hovered_slot.get();
+    return hovered_slot_.get();
 }
 
 void ShopManager::select_passive(ShopPassive& passive) {
@@ -56,15 +56,15 @@ void ShopManager::unselect_passive(ShopPassive& passive) {
 }
 
 void ShopManager::hover_passive_slot(PassiveSlot& slot) {
-    hovered_passive_slot = &slot;
+    hovered_passive_slot_ = &slot;
 }
 
 void ShopManager::unhover_passive_slot(PassiveSlot& slot) {
-    if (hovered_passive_slot.get() == &slot) hovered_passive_slot.reset();
+    if (hovered_passive_slot_.get() == &slot) hovered_passive_slot_.reset();
 }
 
 PassiveSlot* ShopManager::get_hovered_passive_slot() const {
-    return hovered_passive_slot.get();
+    return hovered_passive_slot_.get();
 }
 
 bool ShopManager::try_grab(ShopItem& item) {
@@ -93,14 +93,14 @@ bool ShopManager::is_hovering_sell_area() const {
 }
 
 bool ShopManager::try_sell(ShopItem& item) {
-    _game.player_info.try_sell(item.get_price(), item.get_global_position());
+    game_.player_info.try_sell(item.get_price(), item.get_global_position());
     view->girl->react("sell");
     return true;
 }
 
 void ShopManager::finish_sale(EventListener& sold, const BallItemPtr& item) {
-    _game.events.run_event(event::SELL_ANOTHER, Affected{sold});
-    _game.events.run_event_on_ball(event::SELL_SELF, sold);
+    game_.events.run_event(event::SELL_ANOTHER, Affected{sold});
+    game_.events.run_event_on_ball(event::SELL_SELF, sold);
     Global::get().hover.clear_hovered_item();
     item_sold.emit(item);
     on_item_sold();
@@ -108,13 +108,13 @@ void ShopManager::finish_sale(EventListener& sold, const BallItemPtr& item) {
 
 void ShopManager::buy_ball(ShopBall& ball, ShopSlot* from, ShopSlot*, ShopBall* merged_into) {
     if (from && from->has_price && !from->is_inventory) {
-        _game.events.run_event(
+        game_.events.run_event(
             event::BUY_ANOTHER,
             Purchase{ball, merged_into ? ListenerHandle(*merged_into) : ListenerHandle()});
-        _game.events.run_event_on_ball(
+        game_.events.run_event_on_ball(
             event::BUY, ball,
             Purchase{ball, merged_into ? ListenerHandle(*merged_into) : ListenerHandle()});
-        _game.counters.track_ball_picked(*ball.ball_item);
+        game_.counters.track_ball_picked(*ball.ball_item);
         ReactContext context;
         context.item = ball.ball_item;
         view->girl->react("buy", context);
@@ -122,22 +122,22 @@ void ShopManager::buy_ball(ShopBall& ball, ShopSlot* from, ShopSlot*, ShopBall* 
     item_bought.emit(ball.ball_item);
     if (_creative()) {
         // The counter always offers a fresh creative ball: the reroll is free.
-        ++times_rerolled;
-        ++times_rerolled_total;
+        ++times_rerolled_;
+        ++times_rerolled_total_;
         stock_shop();
     }
 }
 
 void ShopManager::report_upgrade(ShopBall& merged_into) {
-    _game.events.run_event(event::UPGRADE_BALL, Affected{merged_into});
+    game_.events.run_event(event::UPGRADE_BALL, Affected{merged_into});
 }
 
 engine::Node2D& ShopManager::get_items_container_for_slot(const ShopSlot& slot) {
-    return slot.is_inventory ? *board->items : *_counter_items;
+    return slot.is_inventory ? board->get_items() : *counter_items_;
 }
 
 bool ShopManager::buy_offer(ShopBall& offer) {
-    for (ShopSlot* slot : board->slots) {
+    for (ShopSlot* slot : board->get_slots()) {
         if (!slot->is_empty()) continue;
         offer.drop_onto(slot, false);
         return offer.get_slot() == slot;

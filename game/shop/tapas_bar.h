@@ -16,12 +16,14 @@
 namespace game {
 
 class GameManager;
+class ShopManager;
+struct RunState;
 
 class TapasBar : public engine::Node {
 public:
     static constexpr int OFFER_COUNT = 3;
 
-    explicit TapasBar(GameManager& game);
+    TapasBar(ShopManager& shop, GameManager& game);
 
     /// At every shop opening: the offers of before go, new ones come while a ticket is held.
     void update_passives();
@@ -29,6 +31,10 @@ public:
     void restock_passives(bool override_seed = false);
     /// Per offer slot, the offered snack or null (saved with the run).
     std::vector<BallItemPtr> get_shop_passive_items() const;
+    /// The bar's part of the run file (the tickets spent, copies of the offers), and back: a
+    /// continued run's offers wait for the next restock.
+    void write_into(RunState& state) const;
+    void restore_from(const RunState& state);
     /// A creative run takes its snacks from the picker: no offers.
     void setup_creative();
     void disable_tapas_bar();
@@ -39,14 +45,9 @@ public:
     /// The first empty snack slot, -1 when all are full.
     int first_free_passive_slot() const;
     bool has_offers() const;
-
-    std::array<BallItemPtr, OFFER_COUNT> offers{};
-    /// The offers of a continued run, used by the next restock instead of a draw.
-    std::vector<BallItemPtr> passives_to_load;
-    /// Snack tickets spent in the run so far: part of the restock's seed.
-    int snack_tickets_used = 0;
-    bool creative = false;
-    bool disabled = false;
+    /// Per offer slot, the offered snack or null.
+    const std::array<BallItemPtr, OFFER_COUNT>& get_offers() const { return offers_; }
+    int get_snack_tickets_used() const { return snack_tickets_used_; }
 
     /// A snack was taken, into that slot; the ticket is already spent.
     engine::Signal<int> passive_bought;
@@ -56,7 +57,15 @@ public:
 private:
     void _draw_offers(bool override_seed);
 
-    GameManager& _game;
+    ShopManager& shop_;
+    GameManager& game_;
+    std::array<BallItemPtr, OFFER_COUNT> offers_{};
+    /// The offers of a continued run, used by the next restock instead of a draw.
+    std::vector<BallItemPtr> passives_to_load_;
+    /// Snack tickets spent in the run so far: part of the restock's seed.
+    int snack_tickets_used_ = 0;
+    bool creative_ = false;
+    bool disabled_ = false;
 };
 
 }  // namespace game

@@ -41,7 +41,7 @@ TapasBarPopup::TapasBarPopup() : BarPopup("TapasBarPopup") {
 
 TapasBar* TapasBarPopup::bar() const {
     GameManager* playing = game();
-    return playing ? &playing->shop.tapas_bar : nullptr;
+    return playing ? &ShopManager::of(*playing).tapas_bar : nullptr;
 }
 
 engine::Signal<>* TapasBarPopup::leave_signal() const {
@@ -64,7 +64,7 @@ bool TapasBarPopup::press_offer(int index) {
     for (size_t i = 0; i < places.size(); ++i)
         places[i] = offer_cells[i]->visuals().get_global_position();
     std::array<bool, 3> offered{};
-    for (size_t i = 0; i < offered.size(); ++i) offered[i] = b->offers[i] != nullptr;
+    for (size_t i = 0; i < offered.size(); ++i) offered[i] = b->get_offers()[i] != nullptr;
     if (!b->buy_passive(index, slot)) return false;
     AudioManager::get().play("drop_ball");
     // The other offers are cleared away.
@@ -87,7 +87,7 @@ void TapasBarPopup::refresh() {
     offer_row->set_visible(offers);
     full->set_visible(offers && !room);
     for (size_t i = 0; i < offer_cells.size(); ++i) {
-        offer_cells[i]->set_item(b ? b->offers[i] : nullptr);
+        offer_cells[i]->set_item(b ? b->get_offers()[i] : nullptr);
         offer_cells[i]->set_disabled(!room || !offer_cells[i]->item());
     }
     for (size_t i = 0; i < owned_cells.size(); ++i)

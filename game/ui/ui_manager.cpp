@@ -270,13 +270,14 @@ void UIManager::open_daily_result() {
     open(PopupKind::DAILY_RESULT);
 }
 
-void UIManager::open_round_over(bool win, double delay) {
-    round_won_to_show = win;
+void UIManager::open_round_over(const RoundOverInfo& info, double delay) {
+    round_over_to_show = info;
     open(PopupKind::ROUND_OVER, delay);
 }
 
-void UIManager::open_game_over(bool win) {
+void UIManager::open_game_over(bool win, RunState run) {
     game_won_to_show = win;
+    game_over_run_to_show = std::move(run);
     open(PopupKind::GAME_OVER);
 }
 

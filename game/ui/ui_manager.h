@@ -21,6 +21,8 @@
 #include "engine/core/signal.h"
 #include "engine/core/task.h"
 #include "game/data/ball_resource.h"
+#include "game/data/run_state.h"
+#include "game/services/round_over_info.h"
 #include "game/services/service.h"
 #include "game/ui/popup_kinds.h"
 
@@ -56,9 +58,10 @@ public:
     void open_daily();
     void open_daily_result();
     /// The round-over popup, after `delay` extra seconds; its button is "continue".
-    void open_round_over(bool win, double delay = 0.0);
-    /// The end of the run; buttons "main_menu", "play_again" and, after a win, "endless".
-    void open_game_over(bool win);
+    void open_round_over(const RoundOverInfo& info, double delay = 0.0);
+    /// The end of the run, with its summary; buttons "main_menu", "play_again" and, after a
+    /// win, "endless".
+    void open_game_over(bool win, RunState run);
     void open_analytics();
     void open_leaderboards();
     void open_run_info();
@@ -151,9 +154,11 @@ public:
     bool are_cubes_open = false;
     /// The settings tab the settings popup opens on.
     int settings_tab_to_open = 0;
-    /// Whether the round-over and game-over popups show a win.
-    bool round_won_to_show = false;
+    /// What the round-over popup shows: the round driver's result of the round.
+    RoundOverInfo round_over_to_show;
+    /// Whether the game-over popup shows a win, and the run it sums up.
     bool game_won_to_show = true;
+    RunState game_over_run_to_show;
     /// The cube the cube-added popup shows.
     BallResourcePtr cube_to_show;
 

@@ -65,10 +65,6 @@ private:
     std::vector<std::unique_ptr<engine::InputEvent>> _pending;
 };
 
-game::GameManager& game_of() {
-    return *game::Global::get().gameManager.get();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -99,9 +95,12 @@ int main(int argc, char** argv) {
     global.scenes.scene_factories[game::Scene::MENU] = [] {
         return std::make_unique<game::MainMenu>();
     };
-    global.scenes.scene_factories[game::Scene::GAME] = [] {
+    // The game scene the sheet last made; each shot of the run reads it.
+    engine::Handle<game::GameManager> playing;
+    auto game_of = [&playing]() -> game::GameManager& { return *playing.get(); };
+    global.scenes.scene_factories[game::Scene::GAME] = [&playing] {
         auto scene = std::make_unique<engine::Node>("GameScene");
-        scene->add_child<game::GameManager>();
+        playing = &scene->add_child(game::ShopManager::make_game());
         scene->add_child<game::BetweenRounds>(0.0, false);
         return scene;
     };
@@ -150,7 +149,7 @@ int main(int argc, char** argv) {
     shot("05_round_lost");
     ui.press(game::PopupKind::ROUND_OVER, "continue");
     stage.frames(60);
-    game_of().shop.press_play();
+    game::ShopManager::of(game_of()).press_play();
     stage.frames(120);
     game_of().debug_round_end(true);
     stage.frames(300);
@@ -159,7 +158,7 @@ int main(int argc, char** argv) {
     // The saved run, as the title screen offers it: saved when the shop opened.
     ui.press(game::PopupKind::ROUND_OVER, "continue");
     stage.frames(30);
-    game::RunStatePtr saved = services.save_manager->get_run_state();
+    auto saved = std::make_shared<game::RunState>(game::ShopManager::of(game_of()).get_run_state());
     game_of().lose_game();
     stage.frames(90);
     shot("07_run_lost");

@@ -32,7 +32,7 @@ struct StartRun {
         game.debug_round_end(true);
         f.answer(PopupKind::ROUND_OVER, "continue");
         money_before_start = game.player_info.money;
-        game.shop.press_play();
+        ShopManager::of(game).press_play();
         EXPECT_TRUE(f.until([&] { return game.round.balls_spawned; }));
         f.land();
     }

@@ -424,7 +424,7 @@ TEST(ScoreAbilities, AnswerTheShopEntry) {
         f.land();
         EXPECT_EQ(ball.item->get_score(), want_score);
         // What the shop's board holds goes back into the build as it is saved.
-        f.game->shop.update_player_build();
+        f.shop().update_player_build();
         int scrap = 0;
         for (const BallItemPtr& owned : f.game->player_info.build)
             scrap += owned && owned->has_id("SCRAP");

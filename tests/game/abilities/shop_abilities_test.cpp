@@ -20,7 +20,7 @@ using test::GameFixture;
 
 /// A visit with the test's balls on the build board from slot 0 on.
 struct ShopAbilityFixture : GameFixture {
-    ShopManager& shop() { return game->shop; }
+    ShopManager& shop() { return ShopManager::of(*game); }
 
     /// Wins a round with `deck` as the build and waits for the shop to open.
     void enter(const std::vector<std::string>& deck) {
@@ -29,7 +29,7 @@ struct ShopAbilityFixture : GameFixture {
         game->camera.set_window_size({1280, 720});
         game->debug_round_end(true);
         answer(PopupKind::ROUND_OVER, "continue");
-        ASSERT_TRUE(until([this] { return shop().is_open && shop().introt <= 0.0; }));
+        ASSERT_TRUE(until([this] { return shop().is_open && shop().get_introt() <= 0.0; }));
     }
     void visit(const std::vector<std::pair<std::string, int>>& build) {
         enter({"1-BALL"});
@@ -158,7 +158,7 @@ TEST(ShopAbilities, AScrapMergedIntoAScrapGainsItsFormerLevelAndTurnsIntoTheSame
         EXPECT_EQ(scrap.get_score(), merged_score + 2) << "the level it had before the merge";
         EXPECT_FALSE(item.has_id("SCRAP"));
         EXPECT_TRUE(item.has_tag("TAG_TECH"));
-        EXPECT_EQ(f.shop().total_scrap_rolls, 1);
+        EXPECT_EQ(f.game->counters.total_scrap_rolls, 1);
         if (run == 0) first_roll = item.get_id_side(0);
         EXPECT_EQ(item.get_id_side(0), first_roll) << "the same seed and roll count";
     }
@@ -168,7 +168,7 @@ TEST(ShopAbilities, AScrapLevelledUpOnTheTableTurnsIntoATechBallForTheRound) {
     test::AbilityFixture f;
     f.use_deck({"1-BALL"});
     f.start_and_rack();
-    f.game->shop.sets_offered = {"1_CLASSIC", "3_TECH"};
+    f.shop().sets_offered = {"1_CLASSIC", "3_TECH"};
     Ball& scrap = f.place("SCRAP", 2);
     const int64_t before = scrap.get_score();
     f.game->buffs.upgrade_ball(scrap);
@@ -216,7 +216,7 @@ TEST(ShopAbilities, ABoughtGachaRollsARandomBallOnTheBallItWentInto) {
         const BallItem& item = *target.ball_item;
         EXPECT_FALSE(item.has_id("GACHA"));
         EXPECT_EQ(item.level, row.onto_owned_gacha ? 2 : 1);
-        EXPECT_EQ(f.shop().total_gacha_rolls, 1);
+        EXPECT_EQ(f.game->counters.total_gacha_rolls, 1);
     }
 }
 

@@ -63,9 +63,9 @@ struct MenuFlow {
         services.input_manager->set_route(&input.route);
         SceneChanger& scenes = services.global->scenes;
         scenes.scene_factories[Scene::MENU] = [] { return std::make_unique<MainMenu>(); };
-        scenes.scene_factories[Scene::GAME] = [] {
+        scenes.scene_factories[Scene::GAME] = [this] {
             auto scene = std::make_unique<engine::Node>("GameScene");
-            scene->add_child<GameManager>();
+            game_ = &scene->add_child(ShopManager::make_game());
             scene->add_child<BetweenRounds>(0.0, /*answer_round_over=*/false);
             return scene;
         };
@@ -79,7 +79,8 @@ struct MenuFlow {
     }
 
     MainMenu* menu() { return services.global->main_menu.get(); }
-    GameManager* game() { return services.global->gameManager.get(); }
+    /// The game scene the flow last made, or null once it is gone.
+    GameManager* game() { return game_.get(); }
     template <class Popup>
     Popup& popup(PopupKind kind) {
         return static_cast<Popup&>(ui.popup(kind));
@@ -150,8 +151,10 @@ struct MenuFlow {
     }
     /// Once the shop has opened, its play button goes on to the next round.
     void leave_shop() {
-        ASSERT_TRUE(until([&] { return game()->shop.is_open && game()->shop.introt <= 0.0; }));
-        click(*game()->shop.play_button);
+        ASSERT_TRUE(until([&] {
+            return ShopManager::of(*game()).is_open && ShopManager::of(*game()).get_introt() <= 0.0;
+        }));
+        click(*ShopManager::of(*game()).play_button);
     }
     /// Every shot soft into the near cushion: nothing is pocketed.
     void lose_round() {
@@ -169,6 +172,8 @@ private:
         std::filesystem::create_directories(path);
         return path;
     }
+
+    engine::Handle<GameManager> game_;
 };
 
 TEST(MenuFlow, FromTheTitleThroughARunToItsEndAndBackToTheTitle) {
@@ -183,7 +188,7 @@ TEST(MenuFlow, FromTheTitleThroughARunToItsEndAndBackToTheTitle) {
     f.lose_round();
     auto& round_over = f.popup<RoundOverMenu>(PopupKind::ROUND_OVER);
     ASSERT_TRUE(round_over.is_open);
-    EXPECT_FALSE(round_over.round_won);
+    EXPECT_FALSE(round_over.info.won);
     EXPECT_NE(round_over.title_label->get_text().find(tr("UI_ROUND_LOST")), std::string::npos);
     EXPECT_EQ(f.game()->player_info.hp, hearts - 1);
     EXPECT_TRUE(round_over.lost_panel->is_visible());
@@ -195,7 +200,7 @@ TEST(MenuFlow, FromTheTitleThroughARunToItsEndAndBackToTheTitle) {
     // A round played to pocket balls is won, and the next one is played at the next level.
     f.play_round_as_the_bot();
     ASSERT_TRUE(round_over.is_open);
-    EXPECT_TRUE(round_over.round_won);
+    EXPECT_TRUE(round_over.info.won);
     EXPECT_NE(round_over.title_label->get_text().find(tr("UI_ROUND_WON")), std::string::npos);
     EXPECT_FALSE(round_over.lost_panel->is_visible());
     f.click(*round_over.continue_button);
@@ -345,7 +350,7 @@ TEST(MenuFlow, ASavedRunIsContinuedOrAbandonedFromTheTitle) {
     // The run is saved as the shop opens; the player leaves it there.
     ASSERT_TRUE(f.until([&] { return f.game()->round.balls_spawned; }));
     int rounds_played = f.game()->counters.rounds_played;
-    f.services.save_manager->save_run_state();
+    f.services.save_manager->save_run_state(ShopManager::of(*f.game()).get_run_state());
     f.game()->go_main_menu();
     ASSERT_TRUE(f.until([&] { return f.at_title(); }));
     EXPECT_EQ(f.menu()->play_button->get_text(), "UI_CONTINUE");
@@ -372,7 +377,7 @@ TEST(MenuFlow, ASavedRunIsContinuedOrAbandonedFromTheTitle) {
 TEST(MenuFlow, AbandoningTheSavedRunDeletesItAndOpensTheSetUp) {
     MenuFlow f;
     f.start_run();
-    f.services.save_manager->save_run_state();
+    f.services.save_manager->save_run_state(ShopManager::of(*f.game()).get_run_state());
     f.game()->go_main_menu();
     ASSERT_TRUE(f.until([&] { return f.at_title(); }));
     f.click(*f.menu()->play_button);

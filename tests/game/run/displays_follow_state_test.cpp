@@ -34,10 +34,10 @@ struct RunScene : GameFixture {
         game->counters.level_number = 2;
         game->debug_round_end(true);
         answer(PopupKind::ROUND_OVER, "continue");
-        ShopManager& shop = game->shop;
+        ShopManager& shop = ShopManager::of(*game);
         EXPECT_TRUE(until([&] {
-            return shop.is_open && shop.introt <= 0.0 && shop.ticket_queue.empty() &&
-                   !shop.is_animating_ticket;
+            return shop.is_open && shop.get_introt() <= 0.0 && shop.get_ticket_queue().empty() &&
+                   !shop.is_animating_ticket();
         }));
         return shop;
     }
@@ -73,14 +73,14 @@ TEST(DisplaysFollowState, TheShopShowsTheVisitsMoneyHeartsAndVoucherCounts) {
     RunScene r;
     ShopManager& shop = r.visit();
     PlayerInfo& player = r.player();
-    const Wallet& wallet = *shop.board->wallet;
+    const Wallet& wallet = shop.board->get_wallet();
     const int64_t money = player.money;
     player.gain_money(7, false, "none");
     EXPECT_EQ(wallet.money_text, rules::format_number(money + 7, 4, 3) + "€");
     ASSERT_TRUE(player.try_buy(3));
     EXPECT_EQ(wallet.money_text, rules::format_number(money + 4, 4, 3) + "€");
 
-    const HpInfo& board_hearts = *shop.board->hearts;
+    const HpInfo& board_hearts = shop.board->get_hearts();
     const HpInfo& table_hearts = *r.game->table.get_hp_info();
     player.lose_hp();
     EXPECT_EQ(board_hearts.index, 1);
@@ -104,7 +104,7 @@ TEST(DisplaysFollowState, TheShopShowsTheVisitsMoneyHeartsAndVoucherCounts) {
     TapasBar& tapas = shop.tapas_bar;
     ASSERT_TRUE(tapas.has_offers());
     int offer = 0;
-    while (!tapas.offers[static_cast<size_t>(offer)]) ++offer;
+    while (!tapas.get_offers()[static_cast<size_t>(offer)]) ++offer;
     ASSERT_TRUE(tapas.buy_passive(offer, tapas.first_free_passive_slot()));
     ASSERT_EQ(player.snack_tickets, 0);
     EXPECT_EQ(snacks.shown_value, 0) << "a snack spends the snack voucher";
@@ -113,7 +113,8 @@ TEST(DisplaysFollowState, TheShopShowsTheVisitsMoneyHeartsAndVoucherCounts) {
     shop.debug_get_tickets();
     EXPECT_EQ(player.snack_tickets, 1);
     EXPECT_EQ(snacks.shown_value, 0);
-    ASSERT_TRUE(r.until([&] { return shop.ticket_queue.empty() && !shop.is_animating_ticket; }));
+    ASSERT_TRUE(
+        r.until([&] { return shop.get_ticket_queue().empty() && !shop.is_animating_ticket(); }));
     EXPECT_EQ(snacks.shown_value, 1);
     EXPECT_EQ(cocktails.shown_value, 1);
 }

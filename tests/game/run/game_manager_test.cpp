@@ -526,7 +526,7 @@ TEST(GameSettlement, ALostRoundCostsAHeartAndTheLastOneEndsTheRun) {
     f.answer(PopupKind::ROUND_OVER, "continue");
     EXPECT_EQ(f.game->counters.level_number, 0);  // a lost round is played again
     EXPECT_EQ(f.game->counters.rounds_played, 1);
-    f.game->shop.press_play();
+    f.shop().press_play();
     ASSERT_TRUE(f.until([&] { return f.game->round.balls_spawned; }));
     f.game->debug_round_end(false);
     ASSERT_TRUE(f.until([&] { return f.services.ui_manager->is_open(PopupKind::GAME_OVER); }));
@@ -559,8 +559,8 @@ TEST(GameSpawn, SnacksDecideWhichRackSpotsAreFilled) {
         // The snack comes with the shop; the next round racks by it.
         f.game->debug_round_end(true);
         f.answer(PopupKind::ROUND_OVER, "continue");
-        if (*snack) f.game->shop.obtain_passive_to_inventory(f.item(snack));
-        f.game->shop.press_play();
+        if (*snack) f.shop().obtain_passive_to_inventory(f.item(snack));
+        f.shop().press_play();
         ASSERT_TRUE(f.until([&] { return f.game->round.balls_spawned; })) << snack;
         std::vector<int> filled;
         for (Ball* ball : f.game->table_balls.get_active_balls())

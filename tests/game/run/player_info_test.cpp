@@ -178,7 +178,7 @@ TEST_F(PlayerFixture, AContinuedRunTakesTheSavedLists) {
     state.snack_tickets = 1;
     state.is_run_creative = true;
     state.seed_text = "abc";
-    player.set_player_state(state);
+    player.restore_from(state);
     EXPECT_EQ(player.build[4], state.current_build[4]);
     EXPECT_EQ(player.passives[1], state.current_passives[1]);
     EXPECT_EQ(player.cubes.size(), 1u);

@@ -21,7 +21,7 @@ struct TransformsTest : ::testing::Test, test::AbilityFixture {
         listen(event::TRANSFORM, {"GACHA", "APPLE", "EGG", "1-BALL"});
         use_deck({});
         start_and_rack();
-        game->shop.sets_offered = {"1_CLASSIC", "3_TECH"};
+        ShopManager::of(*game).sets_offered = {"1_CLASSIC", "3_TECH"};
     }
     Transforms& transforms() { return game->transforms; }
     BallItemPtr mix(const std::string& a, const std::string& b) {
@@ -107,7 +107,7 @@ TEST_F(TransformsTest, AGachaRollDependsOnlyOnTheSeedAndItsCount) {
     Global::get().seed = 777;
     auto roll = [this](int count, int noise) {
         for (int i = 0; i < noise; ++i) engine::Random::shared().randi();
-        game->shop.total_gacha_rolls = count;
+        game->counters.total_gacha_rolls = count;
         Ball& ball = place("GACHA");
         transforms().gacha(ball, 0);
         std::string id = ball.ball_item()->data->id;
@@ -117,7 +117,7 @@ TEST_F(TransformsTest, AGachaRollDependsOnlyOnTheSeedAndItsCount) {
         return id;
     };
     const std::string first = roll(0, 0);
-    EXPECT_EQ(game->shop.total_gacha_rolls, 1);
+    EXPECT_EQ(game->counters.total_gacha_rolls, 1);
     EXPECT_EQ(roll(0, 17), first);
     // Pinned: seeded runs replay these.
     EXPECT_EQ(first, "FRIDGE");
@@ -129,7 +129,7 @@ TEST_F(TransformsTest, ScrapAndPlanetRollsDependOnlyOnTheSeedAndTheirOwnCounts) 
     Global::get().seed = 777;
     auto scrap = [this](int count, int noise) {
         for (int i = 0; i < noise; ++i) engine::Random::shared().randi();
-        game->shop.total_scrap_rolls = count;
+        game->counters.total_scrap_rolls = count;
         Ball& ball = place("SCRAP");
         transforms().reroll_scrap(ball, {}, 0);
         std::string id = ball.ball_item()->data->id;
@@ -139,7 +139,7 @@ TEST_F(TransformsTest, ScrapAndPlanetRollsDependOnlyOnTheSeedAndTheirOwnCounts) 
     };
     auto planet = [this](int count, int noise) {
         for (int i = 0; i < noise; ++i) engine::Random::shared().randi();
-        game->shop.total_astrolabe_rolls = count;
+        game->counters.total_astrolabe_rolls = count;
         transforms().obtain_planet();
         BallItemPtr& last =
             *std::find_if(game->player_info.build.rbegin(), game->player_info.build.rend(),
@@ -166,14 +166,14 @@ TEST(SeededRolls, TheirCountsTravelWithTheSavedRun) {
     saved->total_scrap_rolls = 7;
     f.services.global->chosen_run_state = saved;
     f.start();
-    EXPECT_EQ(f.game->shop.total_gacha_rolls, 4);
-    EXPECT_EQ(f.game->shop.total_astrolabe_rolls, 2);
-    EXPECT_EQ(f.game->shop.total_scrap_rolls, 7);
-    f.game->shop.total_gacha_rolls = 5;
-    RunStatePtr written = f.game->get_run_state();
-    EXPECT_EQ(written->total_gacha_rolls, 5);
-    EXPECT_EQ(written->total_astrolabe_rolls, 2);
-    EXPECT_EQ(written->total_scrap_rolls, 7);
+    EXPECT_EQ(f.game->counters.total_gacha_rolls, 4);
+    EXPECT_EQ(f.game->counters.total_astrolabe_rolls, 2);
+    EXPECT_EQ(f.game->counters.total_scrap_rolls, 7);
+    f.game->counters.total_gacha_rolls = 5;
+    RunState written = f.shop().get_run_state();
+    EXPECT_EQ(written.total_gacha_rolls, 5);
+    EXPECT_EQ(written.total_astrolabe_rolls, 2);
+    EXPECT_EQ(written.total_scrap_rolls, 7);
 }
 
 TEST_F(TransformsTest, AGachaOnTheTableRaisesItsSpawnAndNoneInTheShop) {
@@ -196,7 +196,7 @@ TEST_F(TransformsTest, AScrapRollDrawsATechBallForTheRoundFromItsOwnSeed) {
     EXPECT_NE(ball.ball_item()->data->id, "SCRAP");
     EXPECT_TRUE(ball.has_tag("TAG_TECH")) << ball.ball_item()->data->id;
     EXPECT_EQ(ball.ball_item_og()->data->id, "SCRAP");
-    EXPECT_EQ(game->shop.total_scrap_rolls, 1);
+    EXPECT_EQ(game->counters.total_scrap_rolls, 1);
     EXPECT_EQ(game->counters.ach_data_scrap_upgraded_count, 1);
 }
 
@@ -225,10 +225,10 @@ TEST_F(TransformsTest, ObtainingAddsToTheBuild) {
     transforms().obtain_ball("APPLE", 2);
     transforms().obtain_scrap();
     EXPECT_EQ(owned(), 2);
-    game->shop.total_astrolabe_rolls = 0;
+    game->counters.total_astrolabe_rolls = 0;
     transforms().obtain_planet();
     EXPECT_EQ(owned(), 3);
-    EXPECT_EQ(game->shop.total_astrolabe_rolls, 1);
+    EXPECT_EQ(game->counters.total_astrolabe_rolls, 1);
 }
 
 TEST_F(TransformsTest, ObtainingInTheShopWithEverySlotFullAddsNothing) {

@@ -158,7 +158,7 @@ TEST(SaveManagerFiles, AFailedWriteKeepsTheOldFileAndTheNextFlushTriesAgain) {
         {
             FullDisk full;
             saves.save.total_runs_played = 99;
-            saves.save_run_state();
+            saves.save_run_state(f.shop().get_run_state());
             EXPECT_FALSE(saves.flush_all());
             EXPECT_EQ(d.read(SaveManager::PROFILE_FILE), profile);
             EXPECT_EQ(d.read(SaveManager::RUN_FILE), run);

@@ -30,8 +30,7 @@ private:
 // A registry with no game running.
 struct Wisps : testing::Test {
     engine::SceneTree tree;
-    engine::Handle<GameManager> no_game;
-    WispRegistry registry{no_game};
+    WispRegistry registry;
     std::vector<std::string> log;
 
     FakeWisp& add(int id) {

@@ -62,9 +62,9 @@ struct InTheShop {
     /// A mouse drag between two places of the shop, once its opening and the round's tickets'
     /// fly-ins are over.
     void drag(const engine::Node2D& from, const engine::Node2D& to) {
-        const ShopManager& shop = f.game->shop;
+        const ShopManager& shop = f.shop();
         ASSERT_TRUE(f.until([&] {
-            return shop.introt <= 0.0 && !ui.is_popup_open() && !shop.is_animating_ticket;
+            return shop.get_introt() <= 0.0 && !ui.is_popup_open() && !shop.is_animating_ticket();
         }));
         f.frames(30);
         const Camera& camera = f.game->camera;
@@ -73,12 +73,12 @@ struct InTheShop {
         f.frames(20);
     }
     PassiveSlot& snack_slot(int i) {
-        return *f.game->shop.board->passive_slots[static_cast<size_t>(i)];
+        return *f.shop().board->get_passive_slots()[static_cast<size_t>(i)];
     }
     /// Leaves the shop into the next round, racked, with the trace of that round only.
     void play_next_round() {
         f.trace.clear();
-        f.game->shop.press_play();
+        f.shop().press_play();
         ASSERT_TRUE(f.until([this] { return f.game->round.balls_spawned; }));
         f.seconds(0.5);
     }
@@ -87,7 +87,7 @@ struct InTheShop {
 TEST(BarsScene, TwoBallsMixedAtTheCocktailBarRunBothAbilitiesInTheNextRound) {
     InTheShop s({"WITCH", "FIREBALL", "LADYBUG"});
     s.f.game->player_info.cocktail_tickets = 1;
-    s.f.game->shop.cocktail_bar.update_cocktails(1);
+    s.f.shop().cocktail_bar.update_cocktails(1);
     s.ui.open_cocktail_bar();
     s.f.frames(30);
     auto& screen = static_cast<CocktailBarPopup&>(s.ui.popup(PopupKind::COCKTAIL_BAR));
@@ -109,8 +109,8 @@ TEST(BarsScene, TwoBallsMixedAtTheCocktailBarRunBothAbilitiesInTheNextRound) {
     EXPECT_FALSE(screen.can_close()) << "no leaving with balls in the bar";
     s.click(*screen.mix_button);
     s.f.seconds(1.5);
-    CocktailBar& bar = s.f.game->shop.cocktail_bar;
-    EXPECT_EQ(bar.state, BarState::DONE);
+    CocktailBar& bar = s.f.shop().cocktail_bar;
+    EXPECT_EQ(bar.get_state(), BarState::DONE);
     EXPECT_EQ(s.f.game->player_info.cocktail_tickets, 0);
     s.click(*screen.slot_icons[CocktailBar::CENTER]);
     EXPECT_TRUE(bar.is_empty());
@@ -133,11 +133,17 @@ TEST(BarsScene, TwoBallsMixedAtTheCocktailBarRunBothAbilitiesInTheNextRound) {
 
 TEST(BarsScene, ASnackTakenAtTheTapasBarActsInTheNextRound) {
     InTheShop s({"LADYBUG", "DICE"});
-    TapasBar& bar = s.f.game->shop.tapas_bar;
+    TapasBar& bar = s.f.shop().tapas_bar;
     s.f.game->player_info.snack_tickets = 1;
     bar.update_passives();
-    bar.offers[1] = s.f.item("ESPRESSO");
-    bar.offers[1]->level = 1;
+    // An espresso in the middle offer, as a continued run would bring it back.
+    BallItemPtr espresso = s.f.item("ESPRESSO");
+    espresso->level = 1;
+    RunState saved;
+    saved.snack_tickets_used = bar.get_snack_tickets_used();
+    saved.shop_passives = {bar.get_offers()[0], espresso, bar.get_offers()[2]};
+    bar.restore_from(saved);
+    bar.restock_passives();
     s.ui.open_tapas_bar();
     s.f.frames(30);
     auto& screen = static_cast<TapasBarPopup&>(s.ui.popup(PopupKind::TAPAS_BAR));
@@ -162,20 +168,20 @@ TEST(BarsScene, WhatTheBarsScreensShowOpensItsCardAboveThem) {
     InTheShop s({"WITCH", "FIREBALL"});
     InfoDisplay& card = s.ui.info_display();
     s.f.game->player_info.snack_tickets = 1;
-    s.f.game->shop.tapas_bar.update_passives();
+    s.f.shop().tapas_bar.update_passives();
     s.ui.open_tapas_bar();
     s.f.frames(30);
     auto& tapas = static_cast<TapasBarPopup&>(s.ui.popup(PopupKind::TAPAS_BAR));
     s.f.input.frame_of(ScriptedInput::move_to(tapas.offer_cells[0]->get_global_rect().center()));
     s.f.frames(30);
     EXPECT_TRUE(card.is_info_visible()) << "a snack is read before it is taken";
-    EXPECT_EQ(card.ball_item, s.f.game->shop.tapas_bar.offers[0]);
+    EXPECT_EQ(card.ball_item, s.f.shop().tapas_bar.get_offers()[0]);
     EXPECT_GT(card.get_layer(), tapas.canvas->get_layer());
     s.f.input.tap(SDLK_ESCAPE);
     s.f.frames(30);
 
     s.f.game->player_info.cocktail_tickets = 1;
-    s.f.game->shop.cocktail_bar.update_cocktails(1);
+    s.f.shop().cocktail_bar.update_cocktails(1);
     s.ui.open_cocktail_bar();
     s.f.frames(30);
     auto& cocktails = static_cast<CocktailBarPopup&>(s.ui.popup(PopupKind::COCKTAIL_BAR));
@@ -191,7 +197,7 @@ TEST(BarsScene, AScreensFirstFocusOpensItsCardForAPadPlayerOnly) {
     InTheShop s({"WITCH", "FIREBALL"});
     InfoDisplay& card = s.ui.info_display();
     s.f.game->player_info.snack_tickets = 2;
-    s.f.game->shop.tapas_bar.update_passives();
+    s.f.shop().tapas_bar.update_passives();
     auto& tapas = static_cast<TapasBarPopup&>(s.ui.popup(PopupKind::TAPAS_BAR));
     // Pointing far from the offers: the screen's first focus is not something pointed at.
     s.f.input.frame_of(ScriptedInput::move_to({5, 5}));
@@ -208,13 +214,13 @@ TEST(BarsScene, AScreensFirstFocusOpensItsCardForAPadPlayerOnly) {
     s.ui.open_tapas_bar();
     s.f.frames(30);
     EXPECT_TRUE(card.is_info_visible());
-    EXPECT_EQ(card.ball_item, s.f.game->shop.tapas_bar.offers[0]);
+    EXPECT_EQ(card.ball_item, s.f.shop().tapas_bar.get_offers()[0]);
 }
 
 TEST(BarsScene, ASnacksCardNamesTheThemeOfTheSetItNeeds) {
     InTheShop s({"LADYBUG"}, {"FRUIT-SALAD"});
-    const ShopManager& shop = s.f.game->shop;
-    ASSERT_TRUE(s.f.until([&] { return shop.introt <= 0.0 && !shop.is_animating_ticket; }));
+    const ShopManager& shop = s.f.shop();
+    ASSERT_TRUE(s.f.until([&] { return shop.get_introt() <= 0.0 && !shop.is_animating_ticket(); }));
     s.f.frames(30);
     ShopPassive* snack = s.snack_slot(0).get_passive();
     ASSERT_NE(snack, nullptr);
@@ -230,8 +236,8 @@ TEST(BarsScene, ASnacksCardNamesTheThemeOfTheSetItNeeds) {
 
 TEST(BarsScene, ABarsDoorSlidesTheViewToTheBarBeforeItsScreenRises) {
     InTheShop s({"LADYBUG"});
-    ShopManager& shop = s.f.game->shop;
-    ASSERT_TRUE(s.f.until([&] { return shop.introt <= 0.0 && !shop.is_animating_ticket; }));
+    ShopManager& shop = s.f.shop();
+    ASSERT_TRUE(s.f.until([&] { return shop.get_introt() <= 0.0 && !shop.is_animating_ticket(); }));
     s.click(*shop.tapas_door);
     s.f.frames(3);
     EXPECT_FALSE(s.ui.is_open(PopupKind::TAPAS_BAR)) << "not before the view has slid";
@@ -273,7 +279,7 @@ TEST(BarsScene, ASnackDroppedOnTheSellZoneIsSoldAndActsOnItsSale) {
     const int64_t money = s.f.game->player_info.money;
     const int64_t cauldron = s.f.game->player_info.build[0]->get_score();
     s.f.trace.clear();
-    s.drag(s.snack_slot(0), *s.f.game->shop.sell_zone);
+    s.drag(s.snack_slot(0), *s.f.shop().sell_zone);
     EXPECT_TRUE(s.snack_slot(0).is_empty());
     EXPECT_EQ(s.f.game->player_info.passives[0], nullptr);
     EXPECT_EQ(s.f.game->player_info.money, money + 4) << "an uncommon snack of level 2 sells for 4";
@@ -286,7 +292,7 @@ TEST(BarsScene, ASnackDroppedOnTheSellZoneIsSoldAndActsOnItsSale) {
 TEST(BarsScene, APadCarriesASnackToAnEmptySnackSlot) {
     InTheShop s({"LADYBUG"}, {"ESPRESSO"});
     ASSERT_TRUE(s.f.until(
-        [&] { return s.f.game->shop.introt <= 0.0 && !s.f.game->shop.is_animating_ticket; }));
+        [&] { return s.f.shop().get_introt() <= 0.0 && !s.f.shop().is_animating_ticket(); }));
     s.f.input.frame_of(ScriptedInput::pad(SDL_CONTROLLER_BUTTON_DPAD_DOWN, true));
     s.f.input.frame_of(ScriptedInput::pad(SDL_CONTROLLER_BUTTON_DPAD_DOWN, false));
     ASSERT_TRUE(s.f.services.input_manager->is_controller());
@@ -304,12 +310,12 @@ TEST(BarsScene, APadCarriesASnackToAnEmptySnackSlot) {
 
 TEST(BarsScene, ACubeAddedBetweenRoundsShowsItsPopupAndListensInTheRound) {
     InTheShop s({"LADYBUG", "DICE"});
-    s.f.game->shop.press_play();
+    s.f.shop().press_play();
     ASSERT_TRUE(s.f.until([&] { return s.f.game->round.balls_spawned; }));
     s.f.game->debug_round_end(true);
     s.f.answer(PopupKind::ROUND_OVER, "continue");
     // The third round brings a cube, and its popup holds the round until it is seen.
-    s.f.game->shop.press_play();
+    s.f.shop().press_play();
     ASSERT_TRUE(s.f.until([&] { return s.ui.is_open(PopupKind::CUBE_ADDED); }));
     s.f.frames(30);
     ASSERT_EQ(s.f.game->player_info.cubes.size(), 1u);
@@ -355,9 +361,9 @@ TEST(BarsScene, TheBotMixesItsTwoWeakestBallsAndTakesASnackForItsTickets) {
     s.f.game->player_info.build[2]->add_extra_score(10);
     s.f.game->player_info.cocktail_tickets = 1;
     s.f.game->player_info.snack_tickets = 1;
-    s.f.game->shop.cocktail_bar.update_cocktails(1);
-    s.f.game->shop.tapas_bar.update_passives();
-    const BallItemPtr first_offer = s.f.game->shop.tapas_bar.offers[0];
+    s.f.shop().cocktail_bar.update_cocktails(1);
+    s.f.shop().tapas_bar.update_passives();
+    const BallItemPtr first_offer = s.f.shop().tapas_bar.get_offers()[0];
     auto& report = s.f.tree.root().add_child<RunReport>(*s.f.game);
     s.f.frames(1);
     AutoBartender bot(*s.f.game);
@@ -371,7 +377,7 @@ TEST(BarsScene, TheBotMixesItsTwoWeakestBallsAndTakesASnackForItsTickets) {
     for (const BallItemPtr& ball : s.f.game->player_info.build)
         if (ball) build.push_back(ball->get_mixed_id());
     EXPECT_THAT(build, testing::UnorderedElementsAre("LADYBUG/DICE", "FIREBALL", "DICE"));
-    EXPECT_TRUE(s.f.game->shop.cocktail_bar.is_empty());
+    EXPECT_TRUE(s.f.shop().cocktail_bar.is_empty());
 }
 
 }  // namespace

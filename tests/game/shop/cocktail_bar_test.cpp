@@ -24,7 +24,7 @@ struct Bar {
         f.use_deck(std::move(build));
         f.start_and_rack();
         f.game->player_info.cocktail_tickets = tickets;
-        bar = &f.game->shop.cocktail_bar;
+        bar = &f.shop().cocktail_bar;
         bar->update_cocktails(3);
         bar->_on_items_changed();
     }
@@ -56,18 +56,18 @@ TEST(CocktailBar, TheCrossAndTheMixButtonFollowWhatLiesInTheSlots) {
          }) {
         Bar b(c.build);
         b.lay(c.left, c.right);
-        EXPECT_EQ(b.bar->cross_shown, c.cross) << c.what;
-        EXPECT_EQ(b.bar->mix_button_shown, c.mix_button) << c.what;
-        EXPECT_EQ(b.bar->state, c.mix_button ? BarState::READY_TO_MIX : BarState::CAN_MIX)
+        EXPECT_EQ(b.bar->is_cross_shown(), c.cross) << c.what;
+        EXPECT_EQ(b.bar->is_mix_button_shown(), c.mix_button) << c.what;
+        EXPECT_EQ(b.bar->get_state(), c.mix_button ? BarState::READY_TO_MIX : BarState::CAN_MIX)
             << c.what;
     }
     Bar b({"LADYBUG", "DICE"});
-    b.bar->slots[CocktailBar::LEFT].item = b.f.item("LADYBUG");
-    b.bar->slots[CocktailBar::LEFT].item->mixed_data = b.build(1)->data;
-    b.bar->slots[CocktailBar::RIGHT].item = b.build(1);
-    b.bar->_on_items_changed();
-    EXPECT_TRUE(b.bar->cross_shown) << "a mixed ball";
-    EXPECT_FALSE(b.bar->mix_button_shown) << "a mixed ball";
+    BallItemPtr mixed = b.f.item("LADYBUG");
+    mixed->mixed_data = b.build(1)->data;
+    ASSERT_TRUE(b.bar->put_ingredient(CocktailBar::LEFT, mixed));
+    ASSERT_TRUE(b.bar->put_ingredient(CocktailBar::RIGHT, b.build(1)));
+    EXPECT_TRUE(b.bar->is_cross_shown()) << "a mixed ball";
+    EXPECT_FALSE(b.bar->is_mix_button_shown()) << "a mixed ball";
 }
 
 TEST(CocktailBar, AMixSpendsATicketAndTheResultMustBeTakenBeforeTheNextMixOrLeaving) {
@@ -79,17 +79,17 @@ TEST(CocktailBar, AMixSpendsATicketAndTheResultMustBeTakenBeforeTheNextMixOrLeav
     b.lay(0, 1);
     b.mix();
     EXPECT_EQ(b.f.game->player_info.cocktail_tickets, 1);
-    EXPECT_EQ(b.bar->state, BarState::DONE);
-    const BallItemPtr mixed = b.bar->slots[CocktailBar::CENTER].item;
+    EXPECT_EQ(b.bar->get_state(), BarState::DONE);
+    const BallItemPtr mixed = b.bar->get_slots()[CocktailBar::CENTER].item;
     ASSERT_TRUE(mixed);
     EXPECT_EQ(mixed->get_mixed_id(), "LADYBUG/DICE");
     EXPECT_EQ(mixed->level, 2);
     EXPECT_EQ(mixed->temp_extra_score, 2);
-    EXPECT_FALSE(b.bar->slots[CocktailBar::LEFT].item);
+    EXPECT_FALSE(b.bar->get_slots()[CocktailBar::LEFT].item);
     // The second ticket opens the ingredient slots only once the result is out.
     EXPECT_FALSE(b.bar->put_ingredient(CocktailBar::LEFT, b.build(2)));
     EXPECT_EQ(b.bar->take_out(CocktailBar::CENTER), mixed);
-    EXPECT_EQ(b.bar->state, BarState::CAN_MIX);
+    EXPECT_EQ(b.bar->get_state(), BarState::CAN_MIX);
     EXPECT_TRUE(b.bar->put_ingredient(CocktailBar::LEFT, b.build(2)));
     EXPECT_FALSE(can_leave.empty());
     EXPECT_FALSE(can_leave.back());
@@ -101,18 +101,18 @@ TEST(CocktailBar, WithTheLastTicketSpentTheBarClosesAndTheBartenderNamesTheNextT
     Bar b({"LADYBUG", "DICE"});
     b.lay(0, 1);
     b.mix();
-    EXPECT_EQ(b.bar->state, BarState::DONE);
+    EXPECT_EQ(b.bar->get_state(), BarState::DONE);
     EXPECT_TRUE(b.bar->take_out(CocktailBar::CENTER));
-    EXPECT_EQ(b.bar->state, BarState::NO_MIX);
-    EXPECT_FALSE(b.bar->cups_shown);
-    EXPECT_FALSE(b.bar->slots[CocktailBar::LEFT].enabled);
+    EXPECT_EQ(b.bar->get_state(), BarState::NO_MIX);
+    EXPECT_FALSE(b.bar->are_cups_shown());
+    EXPECT_FALSE(b.bar->get_slots()[CocktailBar::LEFT].enabled);
     b.bar->enter();
     // Round index 3: the next ticket comes at 6, three rounds on.
-    EXPECT_EQ(b.bar->line, "Come back in 3 rounds for your next cocktail!");
+    EXPECT_EQ(b.bar->get_line(), "Come back in 3 rounds for your next cocktail!");
 
     b.f.services.global->run_mode = RunMode::DAILY;
     b.bar->enter();
-    EXPECT_EQ(b.bar->line, "") << "a daily's bartender says nothing";
+    EXPECT_EQ(b.bar->get_line(), "") << "a daily's bartender says nothing";
 }
 
 TEST(CocktailBar, ACreativeRunMixesWithoutSpendingItsTicket) {
@@ -125,19 +125,19 @@ TEST(CocktailBar, ACreativeRunMixesWithoutSpendingItsTicket) {
 
 TEST(CocktailBar, ARestoredBarTakesTheStateItsSlotsAndTicketsGive) {
     Bar done({"LADYBUG", "DICE"});
-    done.bar->in_loading_state = true;
+    done.bar->set_loading_state(true);
     done.bar->load_bar({nullptr, done.f.item("LADYBUG"), nullptr});
-    done.bar->in_loading_state = false;
+    done.bar->set_loading_state(false);
     done.bar->_on_items_changed();
-    EXPECT_EQ(done.bar->state, BarState::DONE);
-    EXPECT_TRUE(done.bar->slots[CocktailBar::CENTER].enabled);
+    EXPECT_EQ(done.bar->get_state(), BarState::DONE);
+    EXPECT_TRUE(done.bar->get_slots()[CocktailBar::CENTER].enabled);
     done.bar->enter();
-    EXPECT_EQ(done.bar->line, "Welcome back!");
+    EXPECT_EQ(done.bar->get_line(), "Welcome back!");
 
     Bar ready({"LADYBUG", "DICE"});
-    ready.bar->in_loading_state = true;
+    ready.bar->set_loading_state(true);
     ready.bar->load_bar({ready.f.item("LADYBUG"), nullptr, ready.f.item("DICE")});
-    EXPECT_EQ(ready.bar->state, BarState::READY_TO_MIX);
+    EXPECT_EQ(ready.bar->get_state(), BarState::READY_TO_MIX);
     EXPECT_EQ(ready.bar->get_slot_state()[2]->data->id, "DICE");
 }
 

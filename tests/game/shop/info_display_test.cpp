@@ -39,9 +39,9 @@ TEST(InfoDisplay, AShopBallShowsItsNameLevelRarityScoreAndAbilityText) {
     f.game->camera.set_window_size({1280, 720});
     f.game->debug_round_end(true);
     f.answer(PopupKind::ROUND_OVER, "continue");
-    ASSERT_TRUE(f.until([&] { return f.game->shop.is_open && f.game->shop.introt <= 0.0; }));
+    ASSERT_TRUE(f.until([&] { return f.shop().is_open && f.shop().get_introt() <= 0.0; }));
     f.frames(30);
-    ShopBall& apple = *f.game->shop.get_inventory_slots()[0]->get_ball();
+    ShopBall& apple = *f.shop().get_inventory_slots()[0]->get_ball();
     apple.ball_item->level = 2;
     apple.ball_item->base_score = 7;
     f.point_at(apple.get_global_position());
@@ -99,7 +99,7 @@ TEST(InfoDisplay, InTheShopTheCardHidesNeitherTheShopkeepersSpeechNorTheItemItEx
         f.game->camera.set_window_size(window);
         f.game->debug_round_end(true);
         f.answer(PopupKind::ROUND_OVER, "continue");
-        ShopManager& shop = f.game->shop;
+        ShopManager& shop = f.shop();
         ASSERT_TRUE(f.until([&] { return shop.is_open && shop.speech_rect(); }));
         f.frames(30);
         Vec2 a = f.game->camera.world_to_screen(shop.speech_rect()->position);

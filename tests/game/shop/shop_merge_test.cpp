@@ -22,8 +22,10 @@ struct MergeFixture : GameFixture {
         game->camera.set_window_size({1280, 720});
         game->debug_round_end(true);
         answer(PopupKind::ROUND_OVER, "continue");
-        EXPECT_TRUE(until([this] { return game->shop.is_open && game->shop.introt <= 0.0; }));
-        game->shop.get_inventory_slots()[0]->empty();
+        EXPECT_TRUE(until([this] {
+            return ShopManager::of(*game).is_open && ShopManager::of(*game).get_introt() <= 0.0;
+        }));
+        ShopManager::of(*game).get_inventory_slots()[0]->empty();
     }
     /// A ball on the board: "A" or "A/B" for a mix, at a level.
     ShopBall& ball(const std::string& ids, int level) {
@@ -33,8 +35,8 @@ struct MergeFixture : GameFixture {
             made->set_data(services.ball_database->get_ball_by_id(ids.substr(slash + 1)), 1);
         made->level = level;
         made->base_score = made->get_default_score();
-        EXPECT_TRUE(game->shop.obtain_ball_to_inventory(made));
-        for (ShopSlot* slot : game->shop.get_inventory_slots())
+        EXPECT_TRUE(ShopManager::of(*game).obtain_ball_to_inventory(made));
+        for (ShopSlot* slot : ShopManager::of(*game).get_inventory_slots())
             if (slot->get_ball() && slot->get_ball()->ball_item == made) return *slot->get_ball();
         std::abort();
     }

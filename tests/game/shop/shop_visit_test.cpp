@@ -46,11 +46,13 @@ struct ShopFixture : GameFixture {
         game->camera.set_window_size({1280, 720});
         game->debug_round_end(true);
         answer(PopupKind::ROUND_OVER, "continue");
-        EXPECT_TRUE(until([this] { return game->shop.is_open && game->shop.introt <= 0.0; }));
+        EXPECT_TRUE(until([this] {
+            return ShopManager::of(*game).is_open && ShopManager::of(*game).get_introt() <= 0.0;
+        }));
         frames(30);  // the offers settle into their slots
-        return game->shop;
+        return ShopManager::of(*game);
     }
-    ShopManager& shop() { return game->shop; }
+    ShopManager& shop() { return ShopManager::of(*game); }
     ShopSlot& offer_slot(int i) { return *shop().shop_slots[static_cast<size_t>(i)]; }
     ShopSlot& board_slot(int i) { return *shop().get_inventory_slots()[static_cast<size_t>(i)]; }
     std::vector<std::string> offer_ids() {
@@ -83,7 +85,7 @@ TEST(ShopVisit, ASeedStocksTheSameOffersAndARerollOffersNoneOfThemAgain) {
     second.game->player_info.money = 10;
     ASSERT_TRUE(second.shop().reroll());
     EXPECT_EQ(second.game->player_info.money, 9);
-    EXPECT_EQ(second.shop().roll_cost, 2);
+    EXPECT_EQ(second.shop().get_roll_cost(), 2);
     for (const std::string& id : second.offer_ids())
         EXPECT_EQ(std::count(offers.begin(), offers.end(), id), 0) << id;
 }
@@ -108,7 +110,7 @@ TEST(ShopVisit, DraggingAnOfferOntoAnEmptySlotBuysItWithExactlyItsPrice) {
     EXPECT_EQ(reserve.get_ball(), offer);
     EXPECT_TRUE(counter.is_empty());
     EXPECT_EQ(f.game->player_info.money, 0);
-    EXPECT_EQ(shop.board->wallet->money_text, "0€") << "the wallet shows what is left";
+    EXPECT_EQ(shop.board->get_wallet().money_text, "0€") << "the wallet shows what is left";
     EXPECT_EQ(f.trace_of({"BUY-ANOTHER", "BUY"}).front(), "BUY-ANOTHER *");
     shop.update_player_build();
     EXPECT_EQ(f.game->player_info.build[12], offer->ball_item);
@@ -260,7 +262,7 @@ TEST(ShopVisit, TicketsFlyInOneAtATimeAndEachCountChangesWhenItsTicketLands) {
     f.input.frame_of(ScriptedInput::pad(SDL_CONTROLLER_BUTTON_A, true));
     f.input.frame_of(ScriptedInput::pad(SDL_CONTROLLER_BUTTON_A, false));
     ASSERT_TRUE(popup.active);
-    EXPECT_EQ(shop.times_rerolled, 0);
+    EXPECT_EQ(shop.get_times_rerolled(), 0);
 
     ASSERT_TRUE(f.until([&] { return !popup.active; }));
     EXPECT_NEAR(popup.fade, 0.7, 1e-9);  // dissolved at the end of its way
@@ -270,11 +272,11 @@ TEST(ShopVisit, TicketsFlyInOneAtATimeAndEachCountChangesWhenItsTicketLands) {
     EXPECT_EQ(popup.label, "cocktail");
     ASSERT_TRUE(f.until([&] { return !popup.active; }));
     EXPECT_EQ(cocktails.shown_value, 1);
-    EXPECT_TRUE(shop.ticket_queue.empty());
+    EXPECT_TRUE(shop.get_ticket_queue().empty());
 
     f.frames(2);
     f.input.click(shop.reroll_button->get_global_rect().center());
-    EXPECT_EQ(shop.times_rerolled, 1);
+    EXPECT_EQ(shop.get_times_rerolled(), 1);
 }
 
 TEST(ShopVisit, BuyingIntoAFullBuildFailsAndKeepsTheMoney) {

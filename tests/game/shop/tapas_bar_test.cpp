@@ -20,12 +20,13 @@ struct Tapas {
         f.use_deck({"LADYBUG"});
         f.start_and_rack();
         f.game->player_info.snack_tickets = tickets;
-        bar = &f.game->shop.tapas_bar;
+        bar = &f.shop().tapas_bar;
         bar->update_passives();
     }
     std::vector<std::string> offered() const {
         std::vector<std::string> ids;
-        for (const BallItemPtr& offer : bar->offers) ids.push_back(offer ? offer->data->id : "-");
+        for (const BallItemPtr& offer : bar->get_offers())
+            ids.push_back(offer ? offer->data->id : "-");
         return ids;
     }
 };
@@ -36,7 +37,7 @@ TEST(TapasBar, NoTicketNoOffersAndATicketThreeDifferentSnacksAtTheirRarityLevel)
 
     Tapas one(1);
     std::set<std::string> ids;
-    for (const BallItemPtr& offer : one.bar->offers) {
+    for (const BallItemPtr& offer : one.bar->get_offers()) {
         ASSERT_TRUE(offer);
         ids.insert(offer->data->id);
         EXPECT_EQ(offer->level, static_cast<int>(offer->data->rarity) + 1) << offer->data->id;
@@ -48,16 +49,16 @@ TEST(TapasBar, TakingASnackSpendsATicketAndTheRestockRepeatsForTheSeed) {
     Tapas a(2), b(2);
     std::vector<int> bought;
     a.bar->passive_bought.connect(a.f.game, [&](int slot) { bought.push_back(slot); });
-    const BallItemPtr taken = a.bar->offers[1];
+    const BallItemPtr taken = a.bar->get_offers()[1];
     ASSERT_TRUE(a.bar->buy_passive(1, 0));
     ASSERT_TRUE(b.bar->buy_passive(1, 0));
     EXPECT_EQ(a.f.game->player_info.passives[0], taken);
     EXPECT_EQ(a.f.game->player_info.snack_tickets, 1);
-    EXPECT_EQ(a.bar->snack_tickets_used, 1);
+    EXPECT_EQ(a.bar->get_snack_tickets_used(), 1);
     EXPECT_EQ(bought, std::vector<int>{0});
     // New offers, none the snack just taken, the same for the same seed, round and use.
     EXPECT_TRUE(a.bar->has_offers());
-    for (const BallItemPtr& offer : a.bar->offers) {
+    for (const BallItemPtr& offer : a.bar->get_offers()) {
         if (!offer) continue;
         EXPECT_NE(offer->data->id, taken->data->id);
     }

@@ -61,15 +61,17 @@ struct GameFixture {
 
     /// Builds the game scene with the test's abilities; a new run starts racking at once.
     GameManager& start() {
-        auto made = std::make_unique<GameManager>();
+        auto made = ShopManager::make_game();
         for (const auto& install : _installs) install(made->events);
         made->events.delivered.connect(made.get(), [this](const EventManager::Delivered& d) {
             trace.push_back(std::string(d.event->name) + " " +
                             (d.listener ? std::string(d.id) : "*"));
         });
         game = &tree.root().add_child(std::move(made));
+        services.debug_commands->set_game(*game);
         return *game;
     }
+    ShopManager& shop() { return ShopManager::of(*game); }
     /// Starts and waits until the build is racked.
     GameManager& start_and_rack() {
         start();
@@ -83,7 +85,7 @@ struct GameFixture {
         game->debug_round_end(win);
         answer(PopupKind::ROUND_OVER, "continue");
         ASSERT_TRUE(game->round.in_shop);
-        game->shop.press_play();
+        ShopManager::of(*game).press_play();
         ASSERT_TRUE(until([this] { return game->round.balls_spawned; }));
     }
 

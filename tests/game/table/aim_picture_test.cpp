@@ -8,6 +8,7 @@
 #include "game/app/game_app.h"
 #include "game/app/services.h"
 #include "game/run/game_manager.h"
+#include "game/shop/shop_manager.h"
 #include "game/table/camera.h"
 #include "game/table/cue_view.h"
 #include "game/table/player_ball.h"
@@ -71,7 +72,7 @@ AimFrame aim(const char* name, bool precise, bool release, Vec2 pull = {0.0f, 1.
         auto loop = engine::MainLoop::create(settings);
         if (!loop) return out;
         services.input_manager->set_route(&loop->input_router());
-        GameManager& game = loop->tree().root().add_child<GameManager>();
+        GameManager& game = loop->tree().root().add_child(ShopManager::make_game());
         loop->tree().root().add_child<TableView>(game.table);
         game.camera.make_current();
 
