@@ -6,6 +6,7 @@
 #include "game/rules/round_rules.h"
 #include "game/run/player_info.h"
 #include "game/services/audio_manager.h"
+#include "game/services/ball_database.h"
 #include "game/services/global.h"
 #include "game/services/save_manager.h"
 #include "game/services/tutorial_manager.h"
@@ -187,7 +188,7 @@ void CocktailBar::_try_mix() {
     result_hidden = true;
     const BallItem& left = *slots[LEFT].item;
     const BallItem& right = *slots[RIGHT].item;
-    slots[CENTER].item = rules::make_mixed_item(rules::get_mix_recipe(left, right));
+    slots[CENTER].item = BallDatabase::get().make_mixed_item(rules::get_mix_recipe(left, right));
     AudioManager::get().play("mix_balls");
     if (!Global::get().creative_run)
         _player_info.set_cocktail_tickets(std::max(0, _player_info.cocktail_tickets - 1));
