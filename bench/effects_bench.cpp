@@ -12,7 +12,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
 #include "game/app/services.h"
-#include "game/services/effect_manager.h"
+#include "game/effects/effect_manager.h"
 
 namespace {
 

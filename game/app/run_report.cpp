@@ -4,11 +4,11 @@
 
 #include "engine/core/scene_tree.h"
 #include "engine/text/utf8.h"
+#include "game/effects/effect_manager.h"
 #include "game/events/event_manager.h"
 #include "game/menus/game_over_card_menu.h"
 #include "game/run/game_manager.h"
 #include "game/run/player_info.h"
-#include "game/services/effect_manager.h"
 #include "game/services/global.h"
 #include "game/shop/cocktail_bar.h"
 #include "game/shop/shop_manager.h"

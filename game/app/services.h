@@ -5,13 +5,13 @@
 // `save_loaded` is listening) and destroys them in reverse.
 
 #include "game/dev/new_debug_commands.h"
+#include "game/effects/effect_manager.h"
 #include "game/services/achievement_manager.h"
 #include "game/services/analytics_manager.h"
 #include "game/services/audio_manager.h"
 #include "game/services/ball_database.h"
 #include "game/services/colors.h"
 #include "game/services/customization_manager.h"
-#include "game/services/effect_manager.h"
 #include "game/services/global.h"
 #include "game/services/input_manager.h"
 #include "game/services/save_manager.h"

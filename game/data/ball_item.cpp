@@ -1,7 +1,7 @@
 #include "game/data/ball_item.h"
 
+#include "game/data/item_run.h"
 #include "game/rules/score_math.h"
-#include "game/services/global.h"
 
 #include <algorithm>
 
@@ -32,7 +32,7 @@ int64_t price_of(const BallResourcePtr& definition) {
 }
 
 BallResourcePtr number_ball_for(int64_t score, const BallResourcePtr& fallback) {
-    BallResourcePtr ball = Global::get().get_upgraded_number_ball(score);
+    BallResourcePtr ball = ItemRun::current().get_upgraded_number_ball(score);
     return ball ? ball : fallback;
 }
 
@@ -200,7 +200,7 @@ void BallItem::number_ball_after_score_change() {
 }
 
 int64_t BallItem::get_buy_price() const {
-    if (Global::get().creative_run) return 0;
+    if (ItemRun::current().is_creative_run()) return 0;
     int64_t price = price_of(data);
     if (mixed_data) price += price_of(mixed_data);
     return scale_by_level(price, level);

@@ -1,7 +1,6 @@
 #include "game/data/cosmetic.h"
 
 #include "game/data/record_reader.h"
-#include "game/services/ball_database.h"
 
 #include "engine/i18n/translation_server.h"
 
@@ -20,16 +19,16 @@ void Cosmetic::read(RecordReader& reader) {
     reader.read("deck_id", deck_id);
 }
 
-std::string Cosmetic::get_localized_name() const {
-    auto deck = BallDatabase::get().get_deck_by_id(deck_id);
+std::string Cosmetic::get_localized_name(const DeckResourcePtr& deck) const {
     return engine::TranslationServer::get().translate(deck ? deck->name : deck_id);
 }
 
-std::string Cosmetic::get_full_localized_name() const {
+std::string Cosmetic::get_full_localized_name(const DeckResourcePtr& deck) const {
     const auto& translations = engine::TranslationServer::get();
     if (type == COSMETIC_TYPE::BAR || deck_id.empty()) return translations.translate(title);
     static constexpr const char* KIND_KEYS[] = {"UI_FLOORS", "UI_WALLS", "UI_TABLES", "UI_COLORS"};
-    return translations.translate(KIND_KEYS[static_cast<int>(type)]) + " / " + get_localized_name();
+    return translations.translate(KIND_KEYS[static_cast<int>(type)]) + " / " +
+           get_localized_name(deck);
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 // start. Stored as content/data/cosmetics/<ID>.json.
 
 #include "game/data/custom_resource.h"
+#include "game/data/deck_resource.h"
 #include "game/data/table_color.h"
 
 #include <array>
@@ -22,11 +23,13 @@ public:
 
     void read(RecordReader& reader) override;
 
+    // `deck` is its deck as the ball database finds it by `deck_id`; the records hold no
+    // database, and a deck it does not find leaves the id to name it.
     /// The translated name of its deck.
-    std::string get_localized_name() const;
+    std::string get_localized_name(const DeckResourcePtr& deck) const;
     /// The title for a bar or a cosmetic of no deck; otherwise the kind ("UI_WALLS", ...),
     /// " / " and the deck's name.
-    std::string get_full_localized_name() const;
+    std::string get_full_localized_name(const DeckResourcePtr& deck) const;
 
     std::string requires_achievement;
     std::string required_difficulty_id;

@@ -1,6 +1,6 @@
 #include "game/effects/effect.h"
 
-#include "game/services/effect_manager.h"
+#include "game/effects/effect_manager.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "game/effects/score_reached_effect.h"
 
 #include "engine/render/renderer.h"
-#include "game/services/effect_manager.h"
+#include "game/effects/effect_manager.h"
 
 #include <array>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "game/events/events.h"
 
-#include "game/services/effect_manager.h"
+#include "game/effects/effect_manager.h"
 #include "game/table/ball.h"
 #include "game/table/event_listener.h"
 #include "game/table/virtual_pocket.h"

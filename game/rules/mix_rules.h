@@ -26,10 +26,7 @@ bool can_mix(const BallItem* left, const BallItem* right);
 bool is_mix_illegal(const BallItem* left, const BallItem* right);
 /// The mean of the two levels, rounded up.
 int get_mix_level(int left_level, int right_level);
-/// The recipe of two balls that `can_mix`.
+/// The recipe of two balls that `can_mix`; the ball database makes its item.
 MixRecipe get_mix_recipe(const BallItem& left, const BallItem& right);
-/// The mixed item of a recipe, its number sides following the summed score; null (with a log
-/// line) when the content lacks one of its ids.
-BallItemPtr make_mixed_item(const MixRecipe& recipe);
 
 }  // namespace game::rules

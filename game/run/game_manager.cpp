@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
+#include "game/effects/effect_manager.h"
 #include "game/events/event_manager.h"
 #include "game/run/cursed_balls_manager.h"
 #include "game/run/player_info.h"
@@ -13,7 +14,6 @@
 #include "game/services/analytics_manager.h"
 #include "game/services/audio_manager.h"
 #include "game/services/ball_database.h"
-#include "game/services/effect_manager.h"
 #include "game/services/global.h"
 #include "game/services/input_manager.h"
 #include "game/services/save_manager.h"

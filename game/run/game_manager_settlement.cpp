@@ -5,13 +5,13 @@
 #include <algorithm>
 
 #include "engine/core/wait.h"
+#include "game/effects/effect_manager.h"
 #include "game/events/event_manager.h"
 #include "game/run/player_info.h"
 #include "game/run/round_settlement.h"
 #include "game/services/achievement_manager.h"
 #include "game/services/analytics_manager.h"
 #include "game/services/audio_manager.h"
-#include "game/services/effect_manager.h"
 #include "game/services/global.h"
 #include "game/services/save_manager.h"
 #include "game/services/tutorial_manager.h"

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "game/effects/effect_manager.h"
 #include "game/events/event_manager.h"
 #include "game/run/player_info.h"
 #include "game/run/round_state.h"
 #include "game/run/run_counters.h"
 #include "game/services/achievement_manager.h"
 #include "game/services/audio_manager.h"
-#include "game/services/effect_manager.h"
 #include "game/services/global.h"
 #include "game/services/tutorial_manager.h"
 #include "game/table/ball.h"

@@ -4,10 +4,10 @@
 
 #include "engine/core/random.h"
 #include "game/effects/conveyor.h"
+#include "game/effects/effect_manager.h"
 #include "game/effects/tiger_push.h"
 #include "game/effects/wisp.h"
 #include "game/run/game_manager.h"
-#include "game/services/effect_manager.h"
 #include "game/table/ball.h"
 #include "game/table/camera.h"
 #include "game/table/player_ball.h"

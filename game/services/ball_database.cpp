@@ -485,4 +485,16 @@ BallDatabase::Mix BallDatabase::get_mix(const std::string& first_id, const std::
     return {item, ""};
 }
 
+BallItemPtr BallDatabase::make_mixed_item(const rules::MixRecipe& recipe) {
+    Mix mix = get_mix(recipe.first_id, recipe.second_id, recipe.level);
+    if (!mix.item) {
+        engine::Log::error("%s", mix.error);
+        return nullptr;
+    }
+    mix.item->set_base_score(recipe.base_score);
+    mix.item->add_temp_extra_score(recipe.temp_extra_score);
+    mix.item->number_ball_after_mix();
+    return mix.item;
+}
+
 }  // namespace game

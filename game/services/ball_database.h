@@ -11,6 +11,7 @@
 #include "game/data/deck_resource.h"
 #include "game/data/difficulty_resource.h"
 #include "game/data/sticker_data.h"
+#include "game/rules/mix_rules.h"
 #include "game/services/service.h"
 
 #include <array>
@@ -144,6 +145,9 @@ public:
     };
     /// A mixed item of two balls at a level with their summed base scores, or an error.
     Mix get_mix(const std::string& first_id, const std::string& second_id, int level = 3);
+    /// The mixed item of a recipe, its number sides following the summed score; null (with a log
+    /// line) when the content lacks one of its ids.
+    BallItemPtr make_mixed_item(const rules::MixRecipe& recipe);
 
     std::filesystem::path data_folder;
     bool inited = false;

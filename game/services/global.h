@@ -9,6 +9,7 @@
 #include "game/data/cue_resource.h"
 #include "game/data/deck_resource.h"
 #include "game/data/difficulty_resource.h"
+#include "game/data/item_run.h"
 #include "game/data/run_state.h"
 #include "game/rules/season_rules.h"
 #include "game/rules/seed_rules.h"
@@ -30,7 +31,6 @@
 namespace game {
 
 class Camera;
-class FloatingUI;
 class GameManager;
 class MainMenu;
 class ServiceTicker;
@@ -38,7 +38,7 @@ class ServiceTicker;
 enum class RunMode { NORMAL, DAILY, DAILY_REPLAY };
 enum class UIAlign { None, TopLeft, BottomLeft, BottomCenter, TopCenter, TopRight };
 
-class Global : public Service<Global>, public engine::Object {
+class Global : public Service<Global>, public engine::Object, public ItemRun {
 public:
     // Build kinds.
     bool IS_INTERNAL_BUILD = false;
@@ -81,8 +81,6 @@ public:
     /// The title screen while it is the scene.
     engine::Handle<MainMenu> main_menu;
     engine::Handle<Camera> camera;
-    /// The in-game display showing the seed.
-    engine::Handle<FloatingUI> floating_ui;
     /// The camera's zoom after each refit.
     engine::Signal<engine::Vec2> zoom_changed;
     /// The zoom `zoom_changed` last told, for what is made after it.
@@ -97,12 +95,13 @@ public:
     /// "1-BALL" to "8-BALL", then "OVERFLOW-BALL".
     std::vector<BallResourcePtr> number_balls;
     /// The number-ball definition that shows a score: 1 to 8 that ball, anything else overflow.
-    BallResourcePtr get_upgraded_number_ball(int64_t value) const;
+    BallResourcePtr get_upgraded_number_ball(int64_t value) const override;
     /// Placeholders shown for a ball, cube and snack not found yet.
     BallItemPtr locked_ball_item;
     BallItemPtr locked_cube_item;
     BallItemPtr locked_passive_item;
 
+    bool is_creative_run() const override { return creative_run; }
     bool is_playing_daily() const { return run_mode != RunMode::NORMAL; }
     bool is_daily_replay() const { return run_mode == RunMode::DAILY_REPLAY; }
     bool is_special_seed() const { return rules::is_special_seed(seed_text); }
@@ -119,8 +118,9 @@ public:
     void set_creative(bool creative) { creative_run = creative; }
     /// The daily's three starting balls for a seed (fewer when too few commons qualify).
     std::vector<BallResourcePtr> build_from_seed(int64_t from_seed);
-    /// Registers the in-game display and shows the seed on it.
-    void set_floating_ui(FloatingUI* display);
+    /// The seed as the in-game display shows it, at each change: its text, the number, whether
+    /// the player chose it (a drawn seed never is) and whether the run is creative.
+    engine::Signal<std::string, int64_t, bool, bool> seed_changed;
 
     // Seasons.
     bool is_halloween_month = false;

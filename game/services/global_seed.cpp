@@ -2,7 +2,6 @@
 
 #include "game/services/ball_database.h"
 #include "game/services/global.h"
-#include "game/ui/floating_ui.h"
 
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
@@ -60,8 +59,7 @@ void Global::generate_random_seed() {
     seed = int64_t{engine::hash_text(stamp)};
     seed_text = std::to_string(seed);
     engine::Random::shared().seed(seed);
-    if (FloatingUI* display = floating_ui.get())
-        display->show_seed(seed_text, seed, false, creative_run);
+    seed_changed.emit(seed_text, seed, false, creative_run);
 }
 
 void Global::set_seed_text(const std::string& text) {
@@ -77,13 +75,7 @@ void Global::set_seed_text(const std::string& text) {
 void Global::set_seed(int64_t new_seed) {
     seed = new_seed;
     engine::Random::shared().seed(seed);
-    if (FloatingUI* display = floating_ui.get())
-        display->show_seed(seed_text, seed, seeded_run, creative_run);
-}
-
-void Global::set_floating_ui(FloatingUI* display) {
-    floating_ui = display;
-    if (display) display->show_seed(seed_text, seed, seeded_run, creative_run);
+    seed_changed.emit(seed_text, seed, seeded_run, creative_run);
 }
 
 std::vector<BallResourcePtr> Global::build_from_seed(int64_t from_seed) {

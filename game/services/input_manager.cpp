@@ -14,7 +14,7 @@
 #include "engine/input/touch_event.h"
 #include "engine/ui/input_router.h"
 #include "game/services/global.h"
-#include "game/table/camera.h"
+#include "game/services/world_view.h"
 
 namespace game {
 
@@ -81,8 +81,8 @@ void InputManager::_set_mode(InputMode new_mode) {
 namespace game {
 
 engine::Vec2 InputManager::to_world(engine::Vec2 screen_point) {
-    Camera* camera = Global::get().camera.get();
-    return camera ? camera->screen_to_world(screen_point) : screen_point;
+    const WorldView* view = WorldView::current();
+    return view ? view->screen_to_world(screen_point) : screen_point;
 }
 
 void InputManager::set_route(engine::InputRouter* route) {

@@ -7,6 +7,7 @@
 #include "game/rules/round_rules.h"
 #include "game/run/player_info.h"
 #include "game/services/audio_manager.h"
+#include "game/services/ball_database.h"
 #include "game/services/global.h"
 #include "game/services/save_manager.h"
 #include "game/services/tutorial_manager.h"
@@ -188,7 +189,7 @@ void CocktailBar::_try_mix() {
     result_hidden_ = true;
     const BallItem& left = *slots_[LEFT].item;
     const BallItem& right = *slots_[RIGHT].item;
-    slots_[CENTER].item = rules::make_mixed_item(rules::get_mix_recipe(left, right));
+    slots_[CENTER].item = BallDatabase::get().make_mixed_item(rules::get_mix_recipe(left, right));
     AudioManager::get().play("mix_balls");
     if (!Global::get().creative_run)
         player_info_.set_cocktail_tickets(std::max(0, player_info_.cocktail_tickets - 1));

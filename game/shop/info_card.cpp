@@ -1,7 +1,7 @@
 #include "game/shop/info_card.h"
 
 #include "engine/render/renderer.h"
-#include "game/services/effect_manager.h"
+#include "game/effects/effect_manager.h"
 #include "game/shop/info_display.h"
 #include "game/table/table_text.h"
 

@@ -1,7 +1,7 @@
 #include "game/shop/mixing_animation.h"
 
 #include "engine/render/renderer.h"
-#include "game/services/effect_manager.h"
+#include "game/effects/effect_manager.h"
 #include "game/ui/ball_icon.h"
 
 #include <algorithm>

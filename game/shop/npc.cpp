@@ -2,7 +2,7 @@
 
 #include "engine/i18n/translation_server.h"
 #include "engine/input/input.h"
-#include "game/services/effect_manager.h"
+#include "game/effects/effect_manager.h"
 #include "game/services/input_manager.h"
 #include "game/services/text_formatter.h"
 #include "game/shop/dialog_box.h"

@@ -1,12 +1,12 @@
 #include "game/shop/shop_ball.h"
 
 #include "engine/render/renderer.h"
+#include "game/effects/effect_manager.h"
 #include "game/events/event_manager.h"
 #include "game/rules/number_format.h"
 #include "game/run/game_manager.h"
 #include "game/run/player_info.h"
 #include "game/services/audio_manager.h"
-#include "game/services/effect_manager.h"
 #include "game/services/global.h"
 #include "game/services/input_manager.h"
 #include "game/shop/shop_manager.h"

@@ -3,6 +3,7 @@
 
 #include "engine/core/random.h"
 #include "engine/i18n/translation_server.h"
+#include "game/effects/effect_manager.h"
 #include "game/events/event_manager.h"
 #include "game/rules/number_format.h"
 #include "game/rules/shop_rules.h"
@@ -10,7 +11,6 @@
 #include "game/run/player_info.h"
 #include "game/services/achievement_manager.h"
 #include "game/services/ball_database.h"
-#include "game/services/effect_manager.h"
 #include "game/services/global.h"
 #include "game/services/save_manager.h"
 #include "game/shop/shop_ball.h"

@@ -2,7 +2,7 @@
 
 #include "engine/render/renderer.h"
 #include "game/effects/effect.h"
-#include "game/services/effect_manager.h"
+#include "game/effects/effect_manager.h"
 #include "game/services/global.h"
 #include "game/shop/shop_ball.h"
 #include "game/shop/shop_focus.h"

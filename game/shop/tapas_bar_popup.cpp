@@ -1,11 +1,11 @@
 #include "game/shop/tapas_bar_popup.h"
 
 #include "engine/i18n/translation_server.h"
+#include "game/effects/effect_manager.h"
 #include "game/rules/plural_rules.h"
 #include "game/run/game_manager.h"
 #include "game/run/player_info.h"
 #include "game/services/audio_manager.h"
-#include "game/services/effect_manager.h"
 #include "game/services/global.h"
 #include "game/shop/shop_manager.h"
 #include "game/shop/snack_cell.h"

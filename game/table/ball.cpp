@@ -10,7 +10,7 @@
 #include "game/rules/number_format.h"
 #include "game/rules/score_math.h"
 #include "game/services/achievement_manager.h"
-#include "game/services/effect_manager.h"
+#include "game/services/effect_player.h"
 #include "game/services/global.h"
 #include "game/services/input_manager.h"
 #include "game/services/settings_manager.h"
@@ -505,7 +505,7 @@ void Ball::pocket(Pocket* which_pocket, double extra_multiplier) {
     if (driver_)
         driver_->ball_pocketed(*this, item, which_pocket, score);
     else
-        EffectManager::get().shockwave(which_pocket->position, 0);
+        EffectPlayer::get().shockwave(which_pocket->position, 0);
     if (!self) return;
     set_flame(false);
     after_unalive();

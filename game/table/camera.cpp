@@ -17,6 +17,7 @@ Camera::Camera() {
 void Camera::enter_tree() {
     engine::Camera2D::enter_tree();
     Global::get().camera = this;
+    _make_current_view();
     viewport_resized();
 }
 
@@ -24,6 +25,7 @@ void Camera::exit_tree() {
     engine::Camera2D::exit_tree();
     Global& global = Global::get();
     if (global.camera.get() == this) global.camera.reset();
+    _leave_current_view();
 }
 
 void Camera::viewport_resized() {

@@ -11,6 +11,7 @@
 #include "engine/core/task.h"
 #include "engine/render/camera_2d.h"
 #include "game/services/global.h"
+#include "game/services/world_view.h"
 
 namespace game {
 
@@ -23,7 +24,7 @@ struct SafeInsets {
     bool operator==(const SafeInsets&) const = default;
 };
 
-class Camera : public engine::Camera2D {
+class Camera : public engine::Camera2D, public WorldView {
 public:
     static constexpr engine::Vec2 TABLE_SIZE{645.0f, 930.0f};
     static constexpr float PORTRAIT_ASPECT_THRESHOLD = 1.0f;
@@ -88,8 +89,8 @@ public:
     engine::Vec2 half_extent() const;
 
     /// The screen pixel of a world point, and back.
-    engine::Vec2 world_to_screen(engine::Vec2 world) const;
-    engine::Vec2 screen_to_world(engine::Vec2 screen) const;
+    engine::Vec2 world_to_screen(engine::Vec2 world) const override;
+    engine::Vec2 screen_to_world(engine::Vec2 screen) const override;
 
 protected:
     void viewport_resized() override;

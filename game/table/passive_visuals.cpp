@@ -1,7 +1,7 @@
 #include "game/table/passive_visuals.h"
 
 #include "engine/render/renderer.h"
-#include "game/services/effect_manager.h"
+#include "game/services/effect_player.h"
 #include "game/table/ball_face.h"
 
 #include <cmath>
@@ -43,7 +43,7 @@ void PassiveVisuals::set_locked(bool locked) {
 
 void PassiveVisuals::flash() {
     flash_amount = 1.0f;
-    EffectManager::get().spawn("upgrade", get_global_position() + Vec2{0.0f, -10.0f});
+    EffectPlayer::get().spawn("upgrade", get_global_position() + Vec2{0.0f, -10.0f});
 }
 
 void PassiveVisuals::process(double delta) {

@@ -66,12 +66,16 @@ void FloatingUI::_refresh() {
 }
 
 void FloatingUI::enter_tree() {
-    Global::get().set_floating_ui(this);
+    Global& global = Global::get();
+    show_seed(global.seed_text, global.seed, global.seeded_run, global.creative_run);
+    global.seed_changed.connect(
+        this, [this](const std::string& text, int64_t seed, bool seeded, bool creative) {
+            show_seed(text, seed, seeded, creative);
+        });
 }
 
 void FloatingUI::exit_tree() {
-    Global& global = Global::get();
-    if (global.floating_ui.get() == this) global.floating_ui.reset();
+    Global::get().seed_changed.disconnect_all(this);
 }
 
 void FloatingUI::show_seed(const std::string& seed_text, int64_t /*seed*/, bool is_seeded,

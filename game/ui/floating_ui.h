@@ -1,7 +1,7 @@
 #pragma once
 // The floating display over the table: the run's seed with badges for a typed seed and for
-// creative mode, the run clock, and the settings button. It registers itself with Global when
-// it enters the game scene, which shows the seed on it at once.
+// creative mode, the run clock, and the settings button. While in the game scene it follows the
+// seed through Global's `seed_changed`, showing the seed of the moment as it enters.
 
 #include "engine/core/node.h"
 #include "engine/core/signal.h"

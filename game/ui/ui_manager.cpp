@@ -10,7 +10,7 @@
 #include "engine/render/canvas_layer.h"
 #include "engine/text/font.h"
 #include "engine/ui/theme.h"
-#include "game/services/effect_manager.h"
+#include "game/services/effect_player.h"
 #include "game/services/global.h"
 #include "game/services/input_manager.h"
 #include "game/services/service_ticker.h"
@@ -26,7 +26,7 @@ UIManager::UIManager() {
     SceneChanger::transition_started.connect(
         this, [this] { suppress(SceneChanger::TRANSITION_HOVER_SUPPRESS_TIME); });
     SceneChanger::switching_scene.connect(this, [this] { instant_close_all(); });
-    EffectManager::get().freeze_ended.connect(this, [] {
+    EffectPlayer::get().freeze_ended.connect(this, [] {
         engine::SceneTree* tree = engine::SceneTree::current();
         if (tree && !UIManager::get().is_popup_open()) tree->set_paused(false);
     });

@@ -23,8 +23,8 @@
 #include "game/effects/conveyor.h"
 #include "game/effects/dice_pop.h"
 #include "game/effects/effect.h"
+#include "game/effects/effect_manager.h"
 #include "game/effects/zap_line.h"
-#include "game/services/effect_manager.h"
 #include "game/table/table_text.h"
 
 namespace {

@@ -11,12 +11,12 @@
 
 #include "engine/core/random.h"
 #include "game/effects/droplet.h"
+#include "game/effects/effect_manager.h"
 #include "game/effects/wisp.h"
 #include "game/effects/zap_line.h"
 #include "game/run/cursed_balls_manager.h"
 #include "game/run/player_info.h"
 #include "game/services/ball_database.h"
-#include "game/services/effect_manager.h"
 #include "game/table/passive_cube.h"
 #include "game/table/passive_item.h"
 #include "game/table/player_ball.h"

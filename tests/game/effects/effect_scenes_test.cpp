@@ -8,11 +8,11 @@
 #include "game/effects/constellation.h"
 #include "game/effects/conveyor.h"
 #include "game/effects/dice_pop.h"
+#include "game/effects/effect_manager.h"
 #include "game/effects/pocket_shockwave.h"
 #include "game/effects/ring_burst.h"
 #include "game/effects/tiger_push.h"
 #include "game/effects/zap_line.h"
-#include "game/services/effect_manager.h"
 #include "tests/game/support/scene_services.h"
 
 namespace game {

@@ -30,7 +30,8 @@ struct MixRules : testing::Test {
         return made;
     }
     BallItemPtr mixed(const std::string& first, const std::string& second) {
-        return rules::make_mixed_item(rules::get_mix_recipe(*item(first), *item(second)));
+        return services.ball_database->make_mixed_item(
+            rules::get_mix_recipe(*item(first), *item(second)));
     }
 };
 
@@ -67,7 +68,7 @@ TEST_F(MixRules, LevelIsTheMeanRoundedUp) {
 
 TEST_F(MixRules, TheMixedItemCarriesBothSidesAndBothScores) {
     // Permanent buffs count in the base score, temporary ones stay temporary.
-    BallItemPtr made = rules::make_mixed_item(
+    BallItemPtr made = services.ball_database->make_mixed_item(
         rules::get_mix_recipe(*item("LADYBUG", 2, 7, 3), *item("DICE", 3, 5, 4)));
     ASSERT_TRUE(made);
     EXPECT_EQ(made->data->id, "LADYBUG");
@@ -97,7 +98,8 @@ TEST_F(MixRules, NumberBallsFollowTheSummedScore) {
 }
 
 TEST_F(MixRules, AnUnknownIdMakesNothing) {
-    EXPECT_EQ(rules::make_mixed_item({"LADYBUG", "NO-SUCH-BALL", 1, 2, 0}), nullptr);
+    EXPECT_EQ(services.ball_database->make_mixed_item({"LADYBUG", "NO-SUCH-BALL", 1, 2, 0}),
+              nullptr);
 }
 
 }  // namespace

@@ -423,6 +423,10 @@ msgstr "Cosy Bar"
     content.write("cosmetics", "bar2", R"({"id": "bar_deck", "type": "BAR", "deck_id": "A_DECK",
                                          "title": "T_BAR"})");
     auto& d = db();
-    EXPECT_EQ(d.id_to_cosmetic.at("walls_a")->get_full_localized_name(), "Walls / Deck A");
-    EXPECT_EQ(d.id_to_cosmetic.at("bar_deck")->get_full_localized_name(), "Cosy Bar");
+    auto name = [&](const char* id) {
+        const auto& cosmetic = *d.id_to_cosmetic.at(id);
+        return cosmetic.get_full_localized_name(d.get_deck_by_id(cosmetic.deck_id));
+    };
+    EXPECT_EQ(name("walls_a"), "Walls / Deck A");
+    EXPECT_EQ(name("bar_deck"), "Cosy Bar");
 }

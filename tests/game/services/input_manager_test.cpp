@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/core/scene_tree.h"
 #include "engine/input/controller_axis_event.h"
 #include "engine/input/controller_button_event.h"
 #include "engine/input/key_event.h"
@@ -12,6 +13,8 @@
 #include "engine/input/mouse_motion_event.h"
 #include "engine/input/touch_drag_event.h"
 #include "engine/input/touch_event.h"
+#include "game/services/global.h"
+#include "game/table/camera.h"
 
 namespace game {
 namespace {
@@ -111,6 +114,22 @@ TEST(InputManager, AskersSeeTheCurrentMode) {
     input.handle_event(*key());
     EXPECT_TRUE(input.is_mouse_keyboard());
     EXPECT_STREQ(InputManager::mode_name(input.mode), "MOUSE_KEYBOARD");
+}
+
+TEST(InputManager, ViewportPointsGoThroughTheCameraOnlyWhileItIsInTheTree) {
+    Global global;
+    engine::SceneTree tree;
+    const engine::Vec2 screen{100.0f, 50.0f};
+    EXPECT_EQ(InputManager::to_world(screen), screen);
+
+    Camera& camera = tree.root().add_child<Camera>();
+    camera.set_logic_position({300.0f, 200.0f});
+    engine::Vec2 world = InputManager::to_world(screen);
+    EXPECT_EQ(world, camera.screen_to_world(screen));
+    EXPECT_NE(world, screen);
+
+    std::unique_ptr<engine::Node> away = tree.root().remove_child(camera);
+    EXPECT_EQ(InputManager::to_world(screen), screen);
 }
 
 }  // namespace

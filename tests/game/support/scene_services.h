@@ -3,11 +3,11 @@
 // for tests of tables, balls and displays that bring their own records. A test that needs the
 // content builds `Services`.
 
+#include "game/effects/effect_manager.h"
 #include "game/services/achievement_manager.h"
 #include "game/services/audio_manager.h"
 #include "game/services/colors.h"
 #include "game/services/customization_manager.h"
-#include "game/services/effect_manager.h"
 #include "game/services/global.h"
 #include "game/services/input_manager.h"
 #include "game/services/save_manager.h"

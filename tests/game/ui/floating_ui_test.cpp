@@ -24,13 +24,12 @@ TEST(FloatingUIClock, ShowsHoursMinutesAndSecondsCutAt99) {
         EXPECT_EQ(FloatingUI::format_clock(time), shown) << time;
 }
 
-TEST(FloatingUISeed, RegistersWithGlobalAndShowsTheSeedAndBadges) {
+TEST(FloatingUISeed, FollowsGlobalsSeedWhileInTheTreeAndShowsTheBadges) {
     Global global;
     engine::SceneTree tree;  // the display leaves before Global goes
     global.seed_text = "apple";
     global.seeded_run = true;
     FloatingUI& ui = tree.root().add_child<FloatingUI>();
-    EXPECT_EQ(global.floating_ui.get(), &ui);
     EXPECT_EQ(ui.seed_label, "apple");
     EXPECT_TRUE(ui.seed_badge_visible);
     EXPECT_TRUE(ui.separator_visible);
@@ -39,6 +38,13 @@ TEST(FloatingUISeed, RegistersWithGlobalAndShowsTheSeedAndBadges) {
     ui.show_seed("123", 123, false, true);  // a drawn seed shows no seeded badge
     EXPECT_FALSE(ui.seed_badge_visible);
     EXPECT_TRUE(ui.creative_badge_visible);
+
+    global.set_seed_text("pear");
+    EXPECT_EQ(ui.seed_label, "pear");
+    EXPECT_TRUE(ui.seed_badge_visible);
+    std::unique_ptr<engine::Node> away = tree.root().remove_child(ui);
+    global.set_seed_text("plum");
+    EXPECT_EQ(ui.seed_label, "pear");
 
     int pressed = 0;
     ui.settings_button_pressed.connect(&ui, [&] { ++pressed; });

@@ -9,6 +9,9 @@
 //
 // The layer joins the current tree when the manager starts (or on the first request) and stays
 // for the program's life; without a tree nothing is spawned.
+//
+// It stands with the scenes it plays; the table and the interface below reach it as their
+// `EffectPlayer`.
 
 #include "engine/core/math.h"
 #include "engine/core/object.h"
@@ -17,6 +20,7 @@
 #include "engine/render/texture.h"
 #include "game/data/rarity.h"
 #include "game/effects/effect_catalogue.h"
+#include "game/services/effect_player.h"
 #include "game/services/service.h"
 
 #include <array>
@@ -35,8 +39,10 @@ namespace game {
 class Effect;
 class ServiceTicker;
 
-class EffectManager : public Service<EffectManager>, public engine::Object {
+class EffectManager : public Service<EffectManager>, public EffectPlayer, public engine::Object {
 public:
+    using Service<EffectManager>::get;
+
     static constexpr float SHOCKWAVE_SCALE_PER_SCORE = 0.08f;
     static constexpr float MAX_SHOCKWAVE_SCALE = 3.25f;
     static constexpr int FREEZE_FRAMES = 5;
@@ -76,7 +82,7 @@ public:
     /// under `parent` when given; null (nothing made) for an unknown name, while the developer
     /// switch `debug_disable_particles` is on, or with no tree.
     Effect* spawn(const std::string& id, engine::Vec2 pos, float rot = 0.0f,
-                  engine::Node* parent = nullptr);
+                  engine::Node* parent = nullptr) override;
     /// The same for an effect with a set-up call: null also when `id` is another behaviour.
     template <class T>
     T* spawn_as(const std::string& id, engine::Vec2 pos, float rot = 0.0f,
@@ -84,7 +90,7 @@ public:
         return dynamic_cast<T*>(spawn(id, pos, rot, parent));
     }
     /// The pocketing effect: the pocket ring, the shockwave grown by `score`, the screen bulge.
-    void shockwave(engine::Vec2 pos, int64_t score);
+    void shockwave(engine::Vec2 pos, int64_t score) override;
     /// The upgrade ring for `level` (from 1; 3 and above share the largest).
     void upgrade_effect(engine::Vec2 pos, int level);
     static std::string upgrade_effect_name(int level);
@@ -122,9 +128,6 @@ public:
 
     /// Every named effect played at a request (not the start-up's), with where it plays.
     engine::Signal<std::string, engine::Vec2> effect_played;
-    /// A freeze frame's pause is over; whoever else holds the game's pause (the open popups)
-    /// answers whether it ends.
-    engine::Signal<> freeze_ended;
 
 private:
     void _step(double delta);

@@ -9,7 +9,7 @@
 #include "engine/core/scene_tree.h"
 #include "engine/render/canvas_layer.h"
 #include "game/effects/effect.h"
-#include "game/services/effect_manager.h"
+#include "game/effects/effect_manager.h"
 #include "game/table/camera.h"
 #include "tests/game/support/ability_fixture.h"
 #include "tests/game/support/scene_services.h"

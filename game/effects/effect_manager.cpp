@@ -1,4 +1,4 @@
-#include "game/services/effect_manager.h"
+#include "game/effects/effect_manager.h"
 
 #include "engine/core/easing.h"
 #include "engine/core/log.h"

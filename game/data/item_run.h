@@ -1,0 +1,39 @@
+#pragma once
+// What a ball item asks of the run it belongs to: the number ball that shows a score, and whether
+// the run is creative (everything free). The run's state lives above the records (`Global`
+// answers), so the item asks through this; the newest answerer is current while two exist (a
+// test building its own beside the game's), and the previous one answers again once it goes.
+
+#include "game/data/ball_resource.h"
+
+#include <cassert>
+#include <cstdint>
+
+namespace game {
+
+class ItemRun {
+public:
+    static const ItemRun& current() {
+        assert(_current && "ball item used before its run was constructed");
+        return *_current;
+    }
+
+    /// The number-ball definition that shows a score; null before the content is there.
+    virtual BallResourcePtr get_upgraded_number_ball(int64_t value) const = 0;
+    virtual bool is_creative_run() const = 0;
+
+    ItemRun(const ItemRun&) = delete;
+    ItemRun& operator=(const ItemRun&) = delete;
+
+protected:
+    ItemRun() : _previous(_current) { _current = this; }
+    virtual ~ItemRun() {
+        if (_current == this) _current = _previous;
+    }
+
+private:
+    static inline const ItemRun* _current = nullptr;
+    const ItemRun* _previous;
+};
+
+}  // namespace game

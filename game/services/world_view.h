@@ -1,0 +1,29 @@
+#pragma once
+// The game camera's mapping between screen pixels and world units, for the services that follow
+// the pointer. The camera lives on the table's floor; it implements this and is the current view
+// while it is in the tree, as it is Global's camera.
+
+#include "engine/core/math.h"
+
+namespace game {
+
+class WorldView {
+public:
+    /// The camera in the tree, or null.
+    static const WorldView* current() { return _current; }
+
+    virtual engine::Vec2 world_to_screen(engine::Vec2 world) const = 0;
+    virtual engine::Vec2 screen_to_world(engine::Vec2 screen) const = 0;
+
+protected:
+    ~WorldView() { _leave_current_view(); }
+    void _make_current_view() { _current = this; }
+    void _leave_current_view() {
+        if (_current == this) _current = nullptr;
+    }
+
+private:
+    static inline const WorldView* _current = nullptr;
+};
+
+}  // namespace game
