@@ -10,8 +10,11 @@
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/io/content_folder.h"
 #include "engine/io/files.h"

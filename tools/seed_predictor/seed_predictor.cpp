@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/io/content_folder.h"
 #include "game/data/game_info.h"
