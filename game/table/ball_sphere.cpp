@@ -10,18 +10,11 @@
 
 namespace game {
 
-namespace {
-
-/// The orientation as the sphere shader wants it: relative to the start orientation (so a
-/// fresh ball faces the viewer upright) and mirrored across the vertical, whose sense the
-/// shader's frame reverses.
-engine::Basis shader_basis(const engine::Basis& orientation) {
+engine::Basis BallSphere::shader_basis(const engine::Basis& orientation) {
     static const engine::Basis START = BallLooks::start_orientation();
     const engine::Basis mirror{{-1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
     return mirror * orientation * START.transposed() * mirror;
 }
-
-}  // namespace
 
 BallSphere::BallSphere(float radius) : engine::Node2D("ball"), radius(radius) {}
 

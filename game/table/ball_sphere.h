@@ -24,6 +24,10 @@ public:
     /// Turns the face: `orientation` in the balls' own frame (the start orientation faces the
     /// viewer upright).
     void turn(const engine::Basis& orientation);
+    /// The orientation as the ball shader wants it: relative to the start orientation (so a
+    /// fresh ball faces the viewer upright) and mirrored across the vertical, whose sense the
+    /// shader's frame reverses.
+    static engine::Basis shader_basis(const engine::Basis& orientation);
 
     void draw(engine::Renderer& renderer) override;
 
