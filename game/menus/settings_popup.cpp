@@ -273,8 +273,10 @@ void SettingsPopup::_on_restore_profile() {
 }
 
 void SettingsPopup::_on_export() {
-    bool copied = Global::get().IS_DEBUG_BUILD &&
-                  export_user_folder(SaveManager::get().folder(), export_folder);
+    SaveManager& saves = SaveManager::get();
+    // The copy holds what the game holds: the writes still on their way land first.
+    bool copied = Global::get().IS_DEBUG_BUILD && saves.flush_all() &&
+                  export_user_folder(saves.folder(), export_folder);
     export_button->set_text(copied ? "Exported" : "Export failed");
 }
 
