@@ -176,7 +176,9 @@ engine::BoxContainer& SettingsPopup::_page(const char* name) {
 }
 
 CustomButton& SettingsPopup::_link(engine::Control& parent, const char* key) {
-    return parent.add_child<CustomButton>(key, P::SETTINGS);
+    auto& button = parent.add_child<CustomButton>(key, P::SETTINGS);
+    button.set_h_size_flags(engine::SizeFlags::EXPAND_FILL);
+    return button;
 }
 
 bool SettingsPopup::open_menu(double extra_delay) {

@@ -1,7 +1,9 @@
 // Every translation shipped against the English texts: each locale has every English key, and
 // each of its texts keeps the placeholders, the plural markers, the markup tags and the keyword
 // tokens of the English one (a lost "{}" drops a number, a lost "[/tgood]" colours the rest of
-// the card, a translated "#BURN" loses its icon).
+// the card, a translated "#BURN" loses its icon). Plural markers follow each language's grammar
+// (Russian agrees more words with a number, Japanese has one form and needs none), so a
+// translation may use more or fewer, but only for the numbers the English text gives.
 
 #include "engine/i18n/po_parser.h"
 #include "engine/io/content_folder.h"
@@ -59,7 +61,7 @@ std::multiset<std::string> matches(const std::string& text, const std::regex& pa
 }
 
 Markup markup_of(const std::string& text) {
-    static const std::regex placeholder(R"(\{\}|\{[0-9]+\}|%[-+ 0#]*[0-9]*(\.[0-9]+)?[sdifx])");
+    static const std::regex placeholder(R"(\{\}|\{[0-9]+\}|%[0-9]*(\.[0-9]+)?[sdif](?![A-Za-z]))");
     static const std::regex plural(R"(\{p2?:)");
     static const std::regex tag(R"(\[/?[a-z_]+[^\]]*\])");
     static const std::regex token(R"(#[A-Z][A-Z_]*)");
@@ -90,13 +92,21 @@ Faults faults_of(const Texts& english, const Texts& locale) {
             continue;
         }
         Markup want = markup_of(text), got = markup_of(it->second);
-        if (want == got) continue;
+        // "{p:" chooses by the first number ("{}"), "{p2:" by the second ("{2}").
+        auto gives = [&](const char* number, const char* marker) {
+            return want.placeholders.count(number) > 0 || want.plurals.count(marker) > 0;
+        };
+        std::multiset<std::string> unbound;
+        for (const std::string& marker : got.plurals)
+            if (!gives(marker == "{p:" ? "{}" : "{2}", marker.c_str())) unbound.insert(marker);
+        want.plurals = got.plurals;
+        if (want == got && unbound.empty()) continue;
         std::string what = key + ":";
+        if (!unbound.empty()) what += " plural markers " + listed(unbound) + " without a number";
         auto differ = [&](const char* kind, const auto& a, const auto& b) {
             if (a != b) what += std::string(" ") + kind + " " + listed(a) + " became " + listed(b);
         };
         differ("placeholders", want.placeholders, got.placeholders);
-        differ("plural markers", want.plurals, got.plurals);
         differ("tags", want.tags, got.tags);
         differ("keywords", want.keywords, got.keywords);
         faults.changed.push_back(what);
@@ -120,13 +130,15 @@ TEST(TranslationCheck, FindsEveryMissingKeyAndEveryLostPieceOfMarkup) {
     const Texts german = {
         {"A", "Erhält [tgood]+{}[/tgood] für {p:Runde/Runden}."},  // moved words, same markup
         {"B", "#BRENNEN: setzt {0} {p:Kugel/Kugeln} in Brand. Dann %d."},
+        {"C", "{p2:Schlicht/Schlichte}."},  // a plural of a number the text does not have
     };
     Faults faults = faults_of(english, german);
-    EXPECT_EQ(faults.missing, (std::vector<std::string>{"C", "D"}));
-    ASSERT_EQ(faults.changed.size(), 1u);
+    EXPECT_EQ(faults.missing, (std::vector<std::string>{"D"}));
+    ASSERT_EQ(faults.changed.size(), 2u);
     EXPECT_EQ(faults.changed[0],
               "B: placeholders (%s {0}) became (%d {0}) tags ([br]) became () keywords (#BURN) "
               "became ()");
+    EXPECT_EQ(faults.changed[1], "C: plural markers ({p2:) without a number");
 
     // Markup moved about is kept; markup changed inside is not.
     EXPECT_TRUE(faults_of({{"K", "[k]At start:[/k] {} and {}"}}, {{"K", "{} und {} [k]Start:[/k]"}})
@@ -134,6 +146,14 @@ TEST(TranslationCheck, FindsEveryMissingKeyAndEveryLostPieceOfMarkup) {
     EXPECT_EQ(faults_of({{"K", "[color=#ff0000]x[/color]"}}, {{"K", "[color=red]x[/color]"}})
                   .changed.size(),
               1u);
+    // "50 % in" is text, not a placeholder.
+    EXPECT_TRUE(faults_of({{"K", "half {}"}}, {{"K", "50 % in {}"}}).changed.empty());
+
+    // The plural markers follow the language: more for a number, or none.
+    EXPECT_TRUE(faults_of({{"K", "{} {p:ball/balls} {p:gains/gain}"}},
+                          {{"K", "{} {p:шар/шара/шаров} {p:получает/получают/получают}"}})
+                    .changed.empty());
+    EXPECT_TRUE(faults_of({{"K", "{} {p:ball/balls}"}}, {{"K", "ボール{}個"}}).changed.empty());
 }
 
 TEST(Translations, EveryLocaleHasEveryEnglishKeyWithItsMarkup) {
