@@ -8,6 +8,7 @@
 #include "engine/io/os.h"
 #include "engine/services/bug_report_overlay.h"
 #include "engine/ui/grid_container.h"
+#include "game/data/cosmetic.h"
 #include "game/menus/main_menu.h"
 #include "game/run/game_manager.h"
 #include "game/services/global.h"
@@ -101,6 +102,9 @@ SettingsPopup::SettingsPopup()
     privacy_button = &_link(more, "UI_PRIVACY_POLICY");
     bug_report_button = &_link(more, "UI_BUG_REPORT");
     restore_profile_button = &_link(more, "UI_RESTORE_SAVE");
+    reset_button = &_link(more, "UI_RESET");
+    reset_button->set_color_preset(P::NEGATIVE);
+    reset_button->is_negative = true;
     copy_run_button = &_link(more, "UI_COPY_RUN");
     debug_button = &_link(more, "UI_DEBUG");
     export_button = &_link(more, "Export user folder");
@@ -156,6 +160,7 @@ SettingsPopup::SettingsPopup()
     privacy_button->pressed.connect(this, [] { engine::Links::open(PRIVACY_POLICY_URL); });
     bug_report_button->pressed.connect(this, [this] { _on_bug_report(); });
     restore_profile_button->pressed.connect(this, [this] { _on_restore_profile(); });
+    reset_button->pressed.connect(this, [] { showcase_reset(); });
     copy_run_button->pressed.connect(this,
                                      [] { SaveManager::get().copy_run_state_to_clipboard(); });
     debug_button->pressed.connect(this, [&ui] { ui.open_debug(); });
@@ -201,6 +206,7 @@ void SettingsPopup::_show_for_this_moment() {
     exit_game_button->set_visible(!in_run && !mobile);
     resolution_selector->set_visible(!mobile && !SettingsManager::get().is_fullscreen);
     language_button->set_visible(!in_run);
+    reset_button->set_visible(global.IS_SHOWCASE_BUILD);
     debug_button->hide();
     copy_run_button->hide();
     battery_toggle->set_visible(mobile);
@@ -272,6 +278,22 @@ void SettingsPopup::_on_restore_profile() {
             close_menu();
             Global::get().scenes.go_to_main_menu();
         });
+}
+
+void SettingsPopup::showcase_reset() {
+    const SettingsManager& settings = SettingsManager::get();
+    SaveData fresh;
+    fresh.settings["is_fullscreen"] = settings.is_fullscreen;
+    fresh.settings["resolution"] = {settings.resolution.first, settings.resolution.second};
+    for (const char* seen : {"analytics", "seen_halloween_popup", "seen_christmas_popup"})
+        fresh.achievement_progress[seen] = true;
+    fresh.tutorial_progress["daily"] = true;
+    fresh.customization[static_cast<int64_t>(Cosmetic::COSMETIC_TYPE::BAR)] = "bar_halloween";
+    fresh.unlocked_achievements["play_halloween"] = true;
+    Global& global = Global::get();
+    global.chosen_run_state.reset();
+    SaveManager::get().reset_save(std::move(fresh));
+    global.scenes._transition_instant(Scene::MENU);
 }
 
 void SettingsPopup::_on_export() {

@@ -40,6 +40,10 @@ public:
     /// Closes, shows a tutorial now due, and saves the profile.
     bool close_menu(bool play_sound = true) override;
 
+    /// The showcase build's fresh start: a new profile that keeps the window and has the
+    /// analytics question, the seasonal greetings and the daily's hint behind it, dressed for
+    /// Halloween; the run and the daily book go, and the title comes back at once.
+    static void showcase_reset();
     /// Copies the user folder, folders and all, into `to`; in debug builds only. False when any
     /// file or folder was not copied (each is on the log).
     static bool export_user_folder(const std::filesystem::path& from,
@@ -73,6 +77,7 @@ public:
     CustomButton* privacy_button = nullptr;
     CustomButton* bug_report_button = nullptr;
     CustomButton* restore_profile_button = nullptr;
+    CustomButton* reset_button = nullptr;
     CustomButton* debug_button = nullptr;
     CustomButton* copy_run_button = nullptr;
     CustomButton* load_run_button = nullptr;

@@ -17,6 +17,7 @@
 #include "engine/io/files.h"
 #include "engine/io/os.h"
 #include "engine/text/font.h"
+#include "game/data/cosmetic.h"
 #include "game/menus/accessibility_popup.h"
 #include "game/menus/language_list_selector.h"
 #include "game/menus/language_popup.h"
@@ -292,6 +293,36 @@ TEST(SettingsScreen, TheExportCopiesTheUserFolderInDebugBuildsOnlyAndSaysWhether
     f.click(*s.export_button);
     EXPECT_EQ(s.export_button->get_text(), "Export failed");
     fs::remove_all(target);
+}
+
+TEST(SettingsScreen, AShowcaseResetStartsAFreshProfileThatKeepsTheWindow) {
+    MenuFlow f;
+    SaveManager& saves = *f.services.save_manager;
+    SettingsManager& settings = *f.services.settings_manager;
+    settings.set_resolution({1600, 900});
+    settings.set_is_screen_shake(false);
+    saves.save.equipped_cue_id = "played_before";
+    SettingsPopup& s = open_from_title(f);
+    open_tab(f, s, 3);
+    EXPECT_FALSE(s.reset_button->is_visible());
+    f.input.tap(SDLK_ESCAPE);
+
+    f.services.global->IS_SHOWCASE_BUILD = true;
+    open_from_title(f);
+    open_tab(f, s, 3);
+    ASSERT_TRUE(s.reset_button->is_visible());
+    f.click(*s.reset_button);
+    EXPECT_FALSE(s.is_open);
+    EXPECT_TRUE(f.at_title());
+    EXPECT_EQ(saves.save.equipped_cue_id, SaveData{}.equipped_cue_id);
+    EXPECT_EQ(settings.resolution, (std::pair{1600, 900}));
+    EXPECT_TRUE(settings.is_screen_shake);
+    EXPECT_EQ(saves.save.achievement_progress["analytics"], SaveData::Progress(true));
+    EXPECT_EQ(saves.save.tutorial_progress["daily"], true);
+    EXPECT_EQ(saves.save.customization[static_cast<int64_t>(Cosmetic::COSMETIC_TYPE::BAR)],
+              "bar_halloween");
+    EXPECT_TRUE(saves.save.unlocked_achievements["play_halloween"]);
+    EXPECT_FALSE(engine::Files::exists(f.folder / SaveManager::RUN_FILE));
 }
 
 TEST(SettingsScreen, TheAccessibilityPopupOpensOverItAndWritesTheShotConfirmation) {
