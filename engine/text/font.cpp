@@ -248,9 +248,20 @@ std::string FontLibrary::default_font_path(bool bold) {
     return first_existing({"/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf"});
 }
 
-std::string FontLibrary::cjk_font_path() {
+std::string FontLibrary::cjk_font_path(bool bold) {
+    if (bold)
+        return first_existing({"/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc",
+                               "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"});
     return first_existing({"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
                            "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.otf"});
+}
+
+std::string FontLibrary::display_font_path(bool bold) {
+    if (bold)
+        return first_existing({"/usr/share/fonts/truetype/noto/NotoSansDisplay-Bold.ttf",
+                               "/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf"});
+    return first_existing({"/usr/share/fonts/truetype/noto/NotoSansDisplay-Regular.ttf",
+                           "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf"});
 }
 
 std::string FontLibrary::emoji_font_path() {
@@ -269,7 +280,10 @@ Font& FontLibrary::font(int pixel_size, bool bold) {
     auto& slot = fonts_[{pixel_size, bold}];
     if (!slot) {
         std::vector<Font::Source> chain;
-        if (!primary_path_.empty()) chain.push_back({primary_path_, primary_index_});
+        if (!primary_path_.empty())
+            chain.push_back(
+                {bold && !primary_bold_path_.empty() ? primary_bold_path_ : primary_path_,
+                 primary_index_});
         chain.push_back({default_font_path(bold), 0});
         chain.push_back({cjk_font_path(), 0});
         chain.push_back({emoji_font_path(), 0});
@@ -278,9 +292,12 @@ Font& FontLibrary::font(int pixel_size, bool bold) {
     return *slot;
 }
 
-void FontLibrary::set_primary_font(const std::string& path, int face_index) {
-    if (path == primary_path_ && face_index == primary_index_) return;
+void FontLibrary::set_primary_font(const std::string& path, int face_index,
+                                   const std::string& bold_path) {
+    if (path == primary_path_ && face_index == primary_index_ && bold_path == primary_bold_path_)
+        return;
     primary_path_ = path;
+    primary_bold_path_ = path.empty() ? std::string() : bold_path;
     primary_index_ = face_index;
     fonts_.clear();  // faces stay cached; chains are rebuilt on demand
     fonts_changed.emit();

@@ -109,9 +109,11 @@ public:
 
     /// The interface font: the primary face of every chain, then the fallbacks.
     Font& font(int pixel_size, bool bold = false);
-    /// Swaps the primary font file (for example on a change of locale). Empty restores the
-    /// default. Emits `fonts_changed`.
-    void set_primary_font(const std::string& path, int face_index = 0);
+    /// Swaps the primary font file (for example on a change of locale), with the file bold text
+    /// takes (`path` itself when empty); both at `face_index` of their collections. An empty
+    /// `path` restores the default. Emits `fonts_changed`.
+    void set_primary_font(const std::string& path, int face_index = 0,
+                          const std::string& bold_path = "");
     const std::string& primary_font() const { return primary_path_; }
     Signal<> fonts_changed;
 
@@ -120,7 +122,9 @@ public:
     GlyphBitmap render_text_image(std::string_view utf8, int pixel_size);
 
     static std::string default_font_path(bool bold = false);
-    static std::string cjk_font_path();
+    static std::string cjk_font_path(bool bold = false);
+    /// The display cut of the default face: its letters are set closer, for long words.
+    static std::string display_font_path(bool bold = false);
     static std::string emoji_font_path();
 
     /// One file's face at one size, opened once and kept.
@@ -130,6 +134,7 @@ public:
 
 private:
     std::string primary_path_;
+    std::string primary_bold_path_;
     int primary_index_ = 0;
     std::map<std::string, std::unique_ptr<FontFace>> faces_;
     std::map<std::pair<int, bool>, std::unique_ptr<Font>> fonts_;

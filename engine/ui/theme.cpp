@@ -66,8 +66,10 @@ void Theme::set_font_color(Color color) {
     changed.emit();
 }
 
-void Theme::set_default_font(const std::string& path, int face_index) {
-    get_font_library().set_primary_font(path, face_index);  // emits fonts_changed -> changed
+void Theme::set_default_font(const std::string& path, int face_index,
+                             const std::string& bold_path) {
+    get_font_library().set_primary_font(path, face_index,
+                                        bold_path);  // emits fonts_changed -> changed
 }
 
 const StyleBox& Theme::get_stylebox(const std::string& name) const {

@@ -43,8 +43,10 @@ public:
     void set_default_font_size(int size);
     Color get_font_color() const { return font_color_; }
     void set_font_color(Color color);
-    /// Swaps the primary face of the default font (empty restores the library's own).
-    void set_default_font(const std::string& path, int face_index = 0);
+    /// Swaps the primary face of the default font, with the file of its bold text (empty
+    /// restores the library's own).
+    void set_default_font(const std::string& path, int face_index = 0,
+                          const std::string& bold_path = "");
 
     /// The named style box; a plain one when the theme has none of that name.
     const StyleBox& get_stylebox(const std::string& name) const;

@@ -33,6 +33,8 @@ public:
     void refresh_run_state();
     /// The set-up or the daily was dismissed.
     void menu_close() {}
+    /// The exit button, and the settings' one: every save reaches the disk, then the app quits.
+    void _on_exit_pressed();
 
     CustomButton* play_button = nullptr;
     CustomButton* daily_button = nullptr;
@@ -53,7 +55,6 @@ private:
 
     void _build_buttons(engine::Control& root);
     void _on_play_pressed();
-    void _on_exit_pressed();
     void _update_play_caption();
     void _fit_layout();
     engine::Task<> _startup_checks();

@@ -2,11 +2,14 @@
 
 #include "game/ui/popup_kinds.h"
 
+#include "game/menus/accessibility_popup.h"
 #include "game/menus/continue_menu.h"
 #include "game/menus/decks_menu.h"
 #include "game/menus/game_over_card_menu.h"
+#include "game/menus/language_popup.h"
 #include "game/menus/modifiers_popup.h"
 #include "game/menus/round_over_menu.h"
+#include "game/menus/settings_popup.h"
 #include "game/shop/cocktail_bar_popup.h"
 #include "game/shop/cube_added_popup.h"
 #include "game/shop/cubes_popup.h"
@@ -37,7 +40,7 @@ PopupKindEntry::Builder stand_in(StandInLook look) {
 }  // namespace
 
 const PopupKinds POPUP_KINDS = {
-    {PopupKind::SETTINGS, stand_in({"UI_SETTINGS", {}, "close"})},
+    {PopupKind::SETTINGS, made<SettingsPopup>},
     {PopupKind::DECKS, made<DecksMenu>},
     {PopupKind::DAILY, stand_in({"UI_DAILY", {}, "close"})},
     {PopupKind::DAILY_RESULT, stand_in({"UI_DAILY_RESULT",
@@ -53,10 +56,10 @@ const PopupKinds POPUP_KINDS = {
     {PopupKind::PATCHNOTES, stand_in({"UI_PATCHNOTES", {}, "close"})},
     {PopupKind::INFO, made<InfoPopup>},
     {PopupKind::CONFIRM, made<ConfirmPopup>},
-    {PopupKind::ACCESSIBILITY, stand_in({"UI_ACCESSIBILITY", {}, "close"})},
+    {PopupKind::ACCESSIBILITY, made<AccessibilityPopup>},
     {PopupKind::DEBUG, stand_in({"UI_DEBUG", {}, "close"})},
     {PopupKind::CUBE_ADDED, made<CubeAddedPopup>},
-    {PopupKind::LANGUAGE, stand_in({"UI_LANGUAGE", {}, "close"})},
+    {PopupKind::LANGUAGE, made<LanguagePopup>},
     {PopupKind::OUTDATED, stand_in({"UI_OUTDATED", {}, "close"})},
     {PopupKind::LANGUAGE_WARNING, stand_in({"UI_LANGUAGE_WARNING", {}, "close"})},
     {PopupKind::CUBES, made<CubesPopup>},

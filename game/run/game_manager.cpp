@@ -235,6 +235,17 @@ void GameManager::_on_popup_button(int kind, const std::string& button) {
         case PopupKind::ROUND_OVER:
             if (button == "continue") go_shop();
             break;
+        case PopupKind::SETTINGS:
+            if (button == "restart") {
+                go_play_again();
+            } else if (button == "main_menu") {
+                if (round.in_shop) shop.save_run_state();
+                SaveManager::get().flush_all();
+                go_main_menu();
+            } else if (button == "copy_run") {
+                SaveManager::get().copy_run_state_to_clipboard(shop.get_run_state());
+            }
+            break;
         case PopupKind::GAME_OVER:
             if (button == "main_menu")
                 go_main_menu();

@@ -38,6 +38,8 @@ public:
     virtual void restore_from(const RunState& state) = 0;
     /// The whole run as the shop's save points write it, for the run's summary.
     virtual RunState get_run_state() const = 0;
+    /// A save point of the visit: the whole run is written as it stands.
+    virtual void save_run_state() = 0;
 
 protected:
     ~RunShop() = default;

@@ -39,6 +39,8 @@ public:
 
     /// Loads the profile (`load_data`), then the daily book.
     void start();
+    /// The user folder the files live in; empty when nothing is read or written.
+    const std::filesystem::path& folder() const { return _folder; }
 
     // The profile.
     /// Stamps the version and time, keeps the profile file as the backup when it reads, and

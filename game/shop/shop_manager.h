@@ -95,7 +95,7 @@ public:
     /// The run as its parts write it: the round driver, the player, the shop and its bars.
     RunState get_run_state() const override;
     /// Writes the board back into the player's build and saves the run.
-    void save_run_state();
+    void save_run_state() override;
     void on_item_bought() { save_run_state(); }
     void on_item_sold() { save_run_state(); }
     void on_item_upgraded() { save_run_state(); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/i18n/translation_server.h"
 #include "game/services/audio_manager.h"
 #include "game/services/global.h"
 #include "game/ui/wiggle_label.h"
@@ -30,6 +31,9 @@ CustomButton::CustomButton(std::string text_key, std::optional<Colors::PRESETS> 
     BaseButton::pressed.connect(this, [this] { on_click(); });
     button_down.connect(this, [this] { on_down(); });
     button_up.connect(this, [this] { on_up(); });
+    // A caption in another language has another width: the button takes its size again.
+    engine::TranslationServer::get().locale_changed.connect(
+        this, [this](const std::string&) { refresh_caption(_caption->last_amp == 0.0f); });
 }
 
 void CustomButton::ready() {

@@ -8,7 +8,6 @@
 #include "engine/i18n/translation_server.h"
 #include "engine/input/input.h"
 #include "engine/render/canvas_layer.h"
-#include "engine/text/font.h"
 #include "engine/ui/theme.h"
 #include "game/services/effect_player.h"
 #include "game/services/global.h"
@@ -16,6 +15,7 @@
 #include "game/services/service_ticker.h"
 #include "game/services/tutorial_manager.h"
 #include "game/ui/confirm_popup.h"
+#include "game/ui/locale_font.h"
 #include "game/ui/overlay.h"
 #include "game/ui/stand_in_popup.h"
 #include "game/ui/toast_notification.h"
@@ -163,12 +163,9 @@ void UIManager::toggle_settings() {
 }
 
 void UIManager::apply_locale_font() {
-    const std::string& locale = engine::TranslationServer::get().get_locale();
-    auto starts = [&](const char* prefix) { return locale.rfind(prefix, 0) == 0; };
-    using_nonjua_font = starts("zh") || starts("ja");
-    // The Latin face covers Cyrillic as well, so only Chinese and Japanese take another.
-    engine::Theme::get_default()->set_default_font(
-        using_nonjua_font ? engine::FontLibrary::cjk_font_path() : std::string());
+    LocaleFont face = LocaleFont::for_locale(engine::TranslationServer::get().get_locale());
+    using_nonjua_font = face.script == LocaleFont::Script::CJK;
+    engine::Theme::get_default()->set_default_font(face.path, face.face_index, face.bold_path);
 }
 
 // --- stack and pause -------------------------------------------------------------------------

@@ -33,6 +33,7 @@
 #include "game/ui/confirm_popup.h"
 #include "game/ui/custom_button.h"
 #include "game/ui/custom_checkbox.h"
+#include "tests/game/support/menu_flow.h"
 #include "tests/game/support/scripted_input.h"
 
 #include <unistd.h>
@@ -43,138 +44,8 @@ namespace {
 using engine::tr;
 
 using engine::Vec2;
+using test::MenuFlow;
 using test::ScriptedInput;
-
-/// The game's services over the real content and a profile folder of the test's own, a scene
-/// tree whose scenes switch as the app's do, and input through the game's own route.
-struct MenuFlow {
-    std::filesystem::path folder;
-    Services services;
-    engine::SceneTree tree;
-    ScriptedInput input{tree};
-    UIManager& ui = *services.ui_manager;
-
-    MenuFlow()
-        : folder(std::filesystem::temp_directory_path() /
-                 ("cuebound_menus_" + std::to_string(::getpid()) + "_" +
-                  testing::UnitTest::GetInstance()->current_test_info()->name())),
-          services(BallDatabase::default_data_folder(), _fresh(folder)) {
-        services.start();
-        services.input_manager->set_route(&input.route);
-        SceneChanger& scenes = services.global->scenes;
-        scenes.scene_factories[Scene::MENU] = [] { return std::make_unique<MainMenu>(); };
-        scenes.scene_factories[Scene::GAME] = [this] {
-            auto scene = std::make_unique<engine::Node>("GameScene");
-            game_ = &scene->add_child(ShopManager::make_game());
-            scene->add_child<BetweenRounds>(0.0, /*answer_round_over=*/false);
-            return scene;
-        };
-        scenes._transition_instant(Scene::MENU);
-        input.idle(2);
-    }
-    ~MenuFlow() {
-        while (tree.root().child_count() > 0) tree.root().remove_child(*tree.root().child(0));
-        engine::Files::settle();  // the saves may still be on their way to the disk
-        std::filesystem::remove_all(folder);
-    }
-
-    MainMenu* menu() { return services.global->main_menu.get(); }
-    /// The game scene the flow last made, or null once it is gone.
-    GameManager* game() { return game_.get(); }
-    template <class Popup>
-    Popup& popup(PopupKind kind) {
-        return static_cast<Popup&>(ui.popup(kind));
-    }
-
-    template <class F>
-    bool until(F done, double limit = 30.0) {
-        for (int i = 0; i < static_cast<int>(limit * 60.0); ++i) {
-            if (done()) return true;
-            input.frame();
-        }
-        return done();
-    }
-    /// A click on a control once whatever it stands in has slid into place.
-    void click(const engine::Control& control) {
-        input.idle(40);
-        input.click(control.get_global_rect().center());
-    }
-    /// A pad button pressed in one frame and let go in the next, once the screen has settled.
-    void pad(SDL_GameControllerButton button) {
-        input.idle(40);
-        input.frame_of(ScriptedInput::pad(button, true));
-        input.frame_of(ScriptedInput::pad(button, false));
-    }
-    /// Another run than `run_id` is racked and ready.
-    bool new_run_racked(const std::string& run_id) {
-        return game() && game()->counters.run_id != run_id && game()->round.balls_spawned;
-    }
-    /// The title screen is up and still.
-    bool at_title() { return menu() && !services.global->scenes.transitioning; }
-    /// From the title screen through the set-up into a racked round; with a seed typed in when
-    /// one is given.
-    void start_run(const std::string& seed = "") {
-        click(*menu()->play_button);
-        ASSERT_TRUE(ui.is_open(PopupKind::DECKS));
-        auto& decks = popup<DecksMenu>(PopupKind::DECKS);
-        if (!seed.empty()) {
-            click(*decks.seed_menu->toggle);
-            auto typed = std::make_unique<engine::TextInputEvent>();
-            typed->text = seed;
-            input.frame_of(std::move(typed));
-        }
-        click(*decks.play_button);
-        ASSERT_TRUE(until([&] { return game() && game()->round.balls_spawned; }));
-    }
-    /// Plays the round's shots with the mouse, each pulled back from the cue ball for the shot
-    /// `aim` picks, until the round-over or the end-of-run screen shows.
-    void play_round(const std::function<Vec2(const PlayerBall&)>& aim) {
-        ASSERT_TRUE(until(
-            [&] {
-                if (ui.is_open(PopupKind::ROUND_OVER) || ui.is_open(PopupKind::GAME_OVER))
-                    return true;
-                PlayerBall* cue = game()->table_balls.player_ball.get();
-                if (!cue || ui.is_popup_open() || game()->round.balls_moving ||
-                    !game()->can_shoot() || !game()->has_shots())
-                    return false;
-                const Camera& camera = game()->camera;
-                Vec2 from = camera.world_to_screen(cue->position());
-                Vec2 to = camera.world_to_screen(cue->position() - aim(*cue));
-                input.frame_of(ScriptedInput::move_to(from), ScriptedInput::press(from));
-                for (int i = 1; i <= 4; ++i)
-                    input.frame_of(ScriptedInput::move_to(from.lerp(to, i / 4.0f)));
-                input.frame_of(ScriptedInput::release(to));
-                input.idle(30);
-                return false;
-            },
-            120.0));
-    }
-    /// Once the shop has opened, its play button goes on to the next round.
-    void leave_shop() {
-        ASSERT_TRUE(until([&] {
-            return ShopManager::of(*game()).is_open && ShopManager::of(*game()).get_introt() <= 0.0;
-        }));
-        click(*ShopManager::of(*game()).play_button);
-    }
-    /// Every shot soft into the near cushion: nothing is pocketed.
-    void lose_round() {
-        play_round([](const PlayerBall&) { return Vec2{0.0f, 60.0f}; });
-    }
-    /// Every shot as the bot would play it.
-    void play_round_as_the_bot() {
-        AutoPlayer bot(*game());
-        play_round([&](const PlayerBall& cue) { return *bot.choose_shot(cue); });
-    }
-
-private:
-    static const std::filesystem::path& _fresh(const std::filesystem::path& path) {
-        std::filesystem::remove_all(path);
-        std::filesystem::create_directories(path);
-        return path;
-    }
-
-    engine::Handle<GameManager> game_;
-};
 
 TEST(MenuFlow, FromTheTitleThroughARunToItsEndAndBackToTheTitle) {
     MenuFlow f;

@@ -4,6 +4,7 @@
 #include "tests/game/support/ui_fixture.h"
 
 #include "engine/i18n/translation_server.h"
+#include "engine/ui/box_container.h"
 #include "game/ui/custom_button.h"
 #include "game/ui/custom_checkbox.h"
 #include "game/ui/custom_toggle.h"
@@ -307,6 +308,27 @@ TEST(WiggleLabels, ACaptionKeepsItsIconAndWaveAndFollowsTheLanguage) {
     EXPECT_EQ(button.caption().get_text(),
               "[img]ui/coin.png[/img] [b][wave amp=12 freq=7 connected=1]Jouer[/wave][/b]");
     tr.set_locale("en");
+}
+
+TEST(WiggleLabels, AButtonInARowTakesTheWidthOfItsCaptionInTheNewLanguage) {
+    UiFixture f;
+    engine::TranslationServer& tr = engine::TranslationServer::get();
+    tr.load_po("en", "msgid \"UI_SETTINGS\"\nmsgstr \"Settings\"\n", "test.po");
+    tr.load_po("de", "msgid \"UI_SETTINGS\"\nmsgstr \"Einstellungen\"\n", "test.po");
+    auto& row = place<engine::BoxContainer>(f, {{100, 100}, {10, 60}}, false);
+    auto& button = row.add_child<CustomButton>("UI_SETTINGS");
+    button.set_disabled(true);
+    f.input.idle(1);
+    const float english = button.get_size().x;
+    tr.set_locale("de");
+    f.input.idle(1);
+    EXPECT_GT(button.get_size().x, english + 20.0f);
+    // A disabled caption stays still in the new language too.
+    EXPECT_EQ(button.caption().get_text(),
+              "[b][wave amp=0 freq=7 connected=1]Einstellungen[/wave][/b]");
+    tr.set_locale("en");
+    f.input.idle(1);
+    EXPECT_FLOAT_EQ(button.get_size().x, english);
 }
 
 }  // namespace

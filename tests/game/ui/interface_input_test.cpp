@@ -84,8 +84,8 @@ TEST(InterfaceInput, TheBackRequestClosesTheTopPopupAndAtTheTableOpensTheSetting
     f.input.frame_of(ScriptedInput::pad(SDL_CONTROLLER_BUTTON_START, false));
     EXPECT_FALSE(ui.is_popup_open());
     EXPECT_FALSE(f.tree.is_paused());
-    EXPECT_EQ(answers, (std::vector<std::pair<PopupKind, std::string>>{
-                           {PopupKind::SETTINGS, "close"}, {PopupKind::ANALYTICS, "close"}}));
+    EXPECT_EQ(answers,
+              (std::vector<std::pair<PopupKind, std::string>>{{PopupKind::ANALYTICS, "close"}}));
 
     // At the table the back request opens the settings, and pauses the game.
     f.input.tap(SDLK_ESCAPE);

@@ -50,7 +50,7 @@ TEST(PopupStack, PopupsLayerAboveEachOtherAndCancelClosesOnlyTheTop) {
     EXPECT_EQ(settings.layer_number(), 3);
     EXPECT_EQ(cubes.underlay_canvas->get_layer() - CustomPopupMenu::LAYER_BASE, 4);
     EXPECT_EQ(cubes.layer_number(), 5);
-    EXPECT_THAT(stack(f.ui), ElementsAre("UI_SETTINGS", "UI_ANALYTICS"));
+    EXPECT_THAT(stack(f.ui), ElementsAre("SettingsPopup", "UI_ANALYTICS"));
     EXPECT_TRUE(f.tree.is_paused());
 
     f.input.tap(SDLK_ESCAPE);
@@ -77,7 +77,7 @@ TEST(PopupStack, ReopeningAnOpenPopupPutsItBackOnTopAboveTheOthers) {
     f.ui.open_analytics();
     f.input.idle(1);
     f.ui.open_settings();
-    EXPECT_THAT(stack(f.ui), ElementsAre("UI_ANALYTICS", "UI_SETTINGS"));
+    EXPECT_THAT(stack(f.ui), ElementsAre("UI_ANALYTICS", "SettingsPopup"));
     EXPECT_EQ(f.ui.popup(PopupKind::SETTINGS).layer_number(), 7);
     f.input.idle(1);
     f.input.tap(SDLK_ESCAPE);
@@ -149,16 +149,16 @@ TEST(PopupStack, ThePopupThatMustBeAnsweredTakesTheControllerAndTheBackRequestOp
     f.input.idle(30);
     // Back over it: the settings come on top, and a second back closes them again.
     f.pad(SDL_CONTROLLER_BUTTON_START);
-    EXPECT_THAT(stack(f.ui), ElementsAre("UI_DAILY_RESULT", "UI_SETTINGS"));
+    EXPECT_THAT(stack(f.ui), ElementsAre("UI_DAILY_RESULT", "SettingsPopup"));
     f.input.tap(SDLK_ESCAPE);
     EXPECT_THAT(stack(f.ui), ElementsAre("UI_DAILY_RESULT"));
-    EXPECT_THAT(answers, ElementsAre("close"));
+    EXPECT_TRUE(answers.empty());
 
     // The focus went to its way on when it opened, and comes back to it from the settings.
     f.ui.popup(PopupKind::DAILY_RESULT).default_focus()->grab_focus();
     f.pad(SDL_CONTROLLER_BUTTON_A);
     EXPECT_FALSE(f.ui.is_popup_open());
-    EXPECT_THAT(answers, ElementsAre("close", "main_menu"));
+    EXPECT_THAT(answers, ElementsAre("main_menu"));
     EXPECT_FALSE(f.tree.is_paused());
     EXPECT_EQ(f.gui().get_focus_owner(), nullptr);  // the pad's stick is the table's again
 }
