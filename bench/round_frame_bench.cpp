@@ -45,27 +45,27 @@ double process_cpu_seconds() {
 class Stream : public engine::Node {
 public:
     explicit Stream(int index)
-        : _phase(index * engine::TAU / STREAMS), _sparks(add_child<engine::CPUParticles2D>()) {
-        _sparks.amount = 40;
-        _sparks.lifetime = 0.6;
-        _sparks.spread = 180.0f;
-        _sparks.initial_velocity_min = 10.0f;
-        _sparks.initial_velocity_max = 40.0f;
-        _sparks.scale_amount_min = 3.0f;
-        _sparks.scale_amount_max = 6.0f;
-        _sparks.color_ramp =
+        : phase_(index * engine::TAU / STREAMS), sparks_(add_child<engine::CPUParticles2D>()) {
+        sparks_.amount = 40;
+        sparks_.lifetime = 0.6;
+        sparks_.spread = 180.0f;
+        sparks_.initial_velocity_min = 10.0f;
+        sparks_.initial_velocity_max = 40.0f;
+        sparks_.scale_amount_min = 3.0f;
+        sparks_.scale_amount_max = 6.0f;
+        sparks_.color_ramp =
             engine::Gradient(engine::Color(1, 0.9f, 0.5f), engine::Color(1, 0.5f, 0.2f, 0));
-        _sparks.set_emitting(true);
+        sparks_.set_emitting(true);
     }
 
 private:
     void process(double delta) override {
-        _phase += static_cast<float>(delta);
-        _sparks.set_position({200.0f * std::cos(_phase), 320.0f * std::sin(1.3f * _phase)});
+        phase_ += static_cast<float>(delta);
+        sparks_.set_position({200.0f * std::cos(phase_), 320.0f * std::sin(1.3f * phase_)});
     }
 
-    float _phase;
-    engine::CPUParticles2D& _sparks;
+    float phase_;
+    engine::CPUParticles2D& sparks_;
 };
 
 void BM_DrawnRoundFrame(benchmark::State& state) {

@@ -34,9 +34,9 @@ std::unique_ptr<MainLoop> MainLoop::create(const Settings& settings) {
         loop->renderer_ = std::make_unique<Renderer>();
         loop->canvas_ = std::make_unique<CanvasRenderer>(*loop->renderer_, *loop->tree_);
     }
-    loop->_fit_viewport();
+    loop->fit_viewport();
     loop->router_ = std::make_unique<InputRouter>(*loop->tree_);
-    loop->_fit_input();
+    loop->fit_input();
     MainLoop* self = loop.get();
     loop->lifecycle_.close_requested.connect_static([self] { self->quit(); });
     return loop;
@@ -57,19 +57,19 @@ void MainLoop::_handle(const SDL_Event& event) {
     lifecycle_.handle_event(event);
     if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                                           event.window.event == SDL_WINDOWEVENT_RESIZED)) {
-        _fit_viewport();
-        _fit_input();
+        fit_viewport();
+        fit_input();
     }
     for (auto& input : translator_.translate(event)) router_->push(std::move(input));
 }
 
-void MainLoop::_fit_viewport() {
+void MainLoop::fit_viewport() {
     // Kept by the tree, so that what lays out by it hears of a change even when nothing draws.
     tree_->set_viewport_size({static_cast<float>(std::max(window_->width(), 1)),
                               static_cast<float>(std::max(window_->height(), 1))});
 }
 
-void MainLoop::_fit_input() {
+void MainLoop::fit_input() {
     int w = 0, h = 0;
     SDL_GetWindowSize(window_->sdl_window(), &w, &h);
     translator_.set_window_size({static_cast<float>(w), static_cast<float>(h)});

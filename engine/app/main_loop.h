@@ -79,9 +79,9 @@ public:
 private:
     MainLoop() = default;
     void _handle(const SDL_Event& event);
-    void _fit_viewport();
+    void fit_viewport();
     /// Positions in input events are in drawn pixels, whatever the screen's density.
-    void _fit_input();
+    void fit_input();
 
     Settings settings_;
     AppLifecycle lifecycle_;

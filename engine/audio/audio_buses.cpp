@@ -5,12 +5,12 @@
 namespace engine {
 
 AudioBuses::AudioBuses() {
-    _buses.push_back({std::string(MASTER), 0.0f});
+    buses_.push_back({std::string(MASTER), 0.0f});
 }
 
 bool AudioBuses::add(std::string_view name, float volume_db) {
     if (name.empty() || has(name)) return false;
-    _buses.push_back({std::string(name), volume_db});
+    buses_.push_back({std::string(name), volume_db});
     return true;
 }
 
@@ -31,20 +31,20 @@ float AudioBuses::volume_db(std::string_view name) const {
 }
 
 float AudioBuses::gain(std::string_view name) const {
-    float master = db_to_gain(_buses.front().volume_db);
+    float master = db_to_gain(buses_.front().volume_db);
     const Bus* bus = _find(name);
-    if (!bus || bus == &_buses.front()) return master;
+    if (!bus || bus == &buses_.front()) return master;
     return db_to_gain(bus->volume_db) * master;
 }
 
 std::vector<std::string> AudioBuses::names() const {
     std::vector<std::string> out;
-    for (const Bus& bus : _buses) out.push_back(bus.name);
+    for (const Bus& bus : buses_) out.push_back(bus.name);
     return out;
 }
 
 const AudioBuses::Bus* AudioBuses::_find(std::string_view name) const {
-    for (const Bus& bus : _buses)
+    for (const Bus& bus : buses_)
         if (bus.name == name) return &bus;
     return nullptr;
 }

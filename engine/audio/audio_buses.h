@@ -40,7 +40,7 @@ private:
     const Bus* _find(std::string_view name) const;
     Bus* _find(std::string_view name) { return const_cast<Bus*>(std::as_const(*this)._find(name)); }
 
-    std::vector<Bus> _buses;
+    std::vector<Bus> buses_;
 };
 
 }  // namespace engine

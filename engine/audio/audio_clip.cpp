@@ -6,7 +6,7 @@
 namespace engine {
 
 AudioClip::AudioClip(int channels, int sample_rate, std::vector<int16_t> samples)
-    : _channels(channels), _sample_rate(sample_rate), _samples(std::move(samples)) {}
+    : channels_(channels), sample_rate_(sample_rate), samples_(std::move(samples)) {}
 
 std::shared_ptr<const AudioClip> AudioClip::load(const std::string& path) {
     std::string error;

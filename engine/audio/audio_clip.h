@@ -20,17 +20,17 @@ public:
     /// truncated or unsupported file gives null and a log line naming the file.
     static std::shared_ptr<const AudioClip> load(const std::string& path);
 
-    int channels() const { return _channels; }
-    int sample_rate() const { return _sample_rate; }
-    std::size_t frames() const { return _channels > 0 ? _samples.size() / _channels : 0; }
+    int channels() const { return channels_; }
+    int sample_rate() const { return sample_rate_; }
+    std::size_t frames() const { return channels_ > 0 ? samples_.size() / channels_ : 0; }
     /// Length in seconds.
-    double length() const { return _sample_rate > 0 ? double(frames()) / _sample_rate : 0.0; }
-    const std::vector<int16_t>& samples() const { return _samples; }
+    double length() const { return sample_rate_ > 0 ? double(frames()) / sample_rate_ : 0.0; }
+    const std::vector<int16_t>& samples() const { return samples_; }
 
 private:
-    int _channels = 1;
-    int _sample_rate = 44100;
-    std::vector<int16_t> _samples;
+    int channels_ = 1;
+    int sample_rate_ = 44100;
+    std::vector<int16_t> samples_;
 };
 
 }  // namespace engine

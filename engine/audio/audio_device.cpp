@@ -12,7 +12,7 @@ namespace engine {
 
 AudioDevice::~AudioDevice() {
     close();
-    for (AudioPlayer* player : _players) player->_device = nullptr;
+    for (AudioPlayer* player : players_) player->device_ = nullptr;
 }
 
 bool AudioDevice::open(bool use_output) {
@@ -21,55 +21,55 @@ bool AudioDevice::open(bool use_output) {
         Log::info("Audio output off: sounds play silently");
         return false;
     }
-    _device = alcOpenDevice(nullptr);
-    if (_device) _context = alcCreateContext(_device, nullptr);
-    if (!_context || !alcMakeContextCurrent(_context)) {
+    device_ = alcOpenDevice(nullptr);
+    if (device_) context_ = alcCreateContext(device_, nullptr);
+    if (!context_ || !alcMakeContextCurrent(context_)) {
         Log::warn("No audio output could be opened: sounds play silently");
         close();
         return false;
     }
-    const ALCchar* name = alcGetString(_device, ALC_DEVICE_SPECIFIER);
+    const ALCchar* name = alcGetString(device_, ALC_DEVICE_SPECIFIER);
     Log::info("Audio output: %s", name ? name : "(unnamed)");
-    for (AudioPlayer* player : _players) player->_acquire_output();
+    for (AudioPlayer* player : players_) player->acquire_output();
     return true;
 }
 
 void AudioDevice::close() {
-    if (_context)
-        for (AudioPlayer* player : _players) player->_release_output();
-    if (_context) {
+    if (context_)
+        for (AudioPlayer* player : players_) player->release_output();
+    if (context_) {
         alcMakeContextCurrent(nullptr);
-        alcDestroyContext(_context);
-        _context = nullptr;
+        alcDestroyContext(context_);
+        context_ = nullptr;
     }
-    if (_device) {
-        alcCloseDevice(_device);
-        _device = nullptr;
+    if (device_) {
+        alcCloseDevice(device_);
+        device_ = nullptr;
     }
 }
 
 bool AudioDevice::add_bus(std::string_view name, float volume_db) {
-    return _buses.add(name, volume_db);
+    return buses_.add(name, volume_db);
 }
 
 bool AudioDevice::set_bus_volume_db(std::string_view name, float volume_db) {
-    if (!_buses.set_volume_db(name, volume_db)) return false;
-    for (AudioPlayer* player : _players) player->_apply_gain();
+    if (!buses_.set_volume_db(name, volume_db)) return false;
+    for (AudioPlayer* player : players_) player->apply_gain();
     return true;
 }
 
 void AudioDevice::update(double delta) {
-    for (AudioPlayer* player : _players) player->_update(delta);
+    for (AudioPlayer* player : players_) player->_update(delta);
 }
 
 void AudioDevice::_attach(AudioPlayer* player) {
-    _players.push_back(player);
-    if (has_output()) player->_acquire_output();
+    players_.push_back(player);
+    if (has_output()) player->acquire_output();
 }
 
 void AudioDevice::_detach(AudioPlayer* player) {
-    if (has_output()) player->_release_output();
-    std::erase(_players, player);
+    if (has_output()) player->release_output();
+    std::erase(players_, player);
 }
 
 }  // namespace engine

@@ -29,15 +29,15 @@ public:
     /// an output at a time.
     bool open(bool use_output = true);
     void close();
-    bool has_output() const { return _context != nullptr; }
+    bool has_output() const { return context_ != nullptr; }
 
     /// Buses, in decibels; a change reaches every player on the bus at once.
     bool add_bus(std::string_view name, float volume_db = 0.0f);
     bool set_bus_volume_db(std::string_view name, float volume_db);
-    float bus_volume_db(std::string_view name) const { return _buses.volume_db(name); }
+    float bus_volume_db(std::string_view name) const { return buses_.volume_db(name); }
     /// Linear gain of a bus including the master bus.
-    float bus_gain(std::string_view name) const { return _buses.gain(name); }
-    const AudioBuses& buses() const { return _buses; }
+    float bus_gain(std::string_view name) const { return buses_.gain(name); }
+    const AudioBuses& buses() const { return buses_; }
 
     /// Call once a frame: keeps streams fed and moves silent playback on by `delta` seconds.
     void update(double delta);
@@ -47,10 +47,10 @@ private:
     void _attach(AudioPlayer* player);
     void _detach(AudioPlayer* player);
 
-    ALCdevice_struct* _device = nullptr;
-    ALCcontext_struct* _context = nullptr;
-    AudioBuses _buses;
-    std::vector<AudioPlayer*> _players;
+    ALCdevice_struct* device_ = nullptr;
+    ALCcontext_struct* context_ = nullptr;
+    AudioBuses buses_;
+    std::vector<AudioPlayer*> players_;
 };
 
 }  // namespace engine

@@ -24,101 +24,101 @@ constexpr float MAX_GAIN = 16.0f;
 
 }  // namespace
 
-AudioPlayer::AudioPlayer(AudioDevice& device) : _device(&device) {
+AudioPlayer::AudioPlayer(AudioDevice& device) : device_(&device) {
     device._attach(this);
 }
 
 AudioPlayer::~AudioPlayer() {
-    if (_device) _device->_detach(this);
+    if (device_) device_->_detach(this);
 }
 
 void AudioPlayer::set_clip(std::shared_ptr<const AudioClip> clip) {
-    _set_decoder(clip ? std::make_unique<ClipDecoder>(std::move(clip)) : nullptr);
+    set_decoder(clip ? std::make_unique<ClipDecoder>(std::move(clip)) : nullptr);
 }
 
 bool AudioPlayer::open_stream(const std::string& path) {
     std::string error;
     std::unique_ptr<AudioDecoder> decoder = AudioDecoder::open(path, error);
     if (!decoder) Log::error("Cannot stream sound [%s]: %s", path, error);
-    _set_decoder(std::move(decoder));
+    set_decoder(std::move(decoder));
     return has_sound();
 }
 
-void AudioPlayer::_set_decoder(std::unique_ptr<AudioDecoder> decoder) {
+void AudioPlayer::set_decoder(std::unique_ptr<AudioDecoder> decoder) {
     stop();
-    _decoder = std::move(decoder);
+    decoder_ = std::move(decoder);
 }
 
 double AudioPlayer::length() const {
-    if (!_decoder || _decoder->sample_rate() <= 0) return 0.0;
-    return double(_decoder->total_frames()) / _decoder->sample_rate();
+    if (!decoder_ || decoder_->sample_rate() <= 0) return 0.0;
+    return double(decoder_->total_frames()) / decoder_->sample_rate();
 }
 
 void AudioPlayer::play(double from_seconds) {
     stop();
     double len = length();
-    if (!_decoder || len <= 0.0) return;
+    if (!decoder_ || len <= 0.0) return;
     double from = std::max(0.0, from_seconds);
-    if (_loop) from = std::fmod(from, len);
+    if (loop_) from = std::fmod(from, len);
     if (from >= len) return;
-    _state = AudioState::PLAYING;
-    _silent_position = from;
-    if (!_source) return;
-    _read_frame = std::min(_decoder->total_frames(), std::size_t(from * _decoder->sample_rate()));
-    _decoder_done = !_decoder->seek(_read_frame);
+    state_ = AudioState::PLAYING;
+    silent_position_ = from;
+    if (!source_) return;
+    read_frame_ = std::min(decoder_->total_frames(), std::size_t(from * decoder_->sample_rate()));
+    decoder_done_ = !decoder_->seek(read_frame_);
     _feed();
-    alSourcePlay(_source);
+    alSourcePlay(source_);
 }
 
 void AudioPlayer::stop() {
-    _state = AudioState::STOPPED;
-    _silent_position = 0.0;
-    if (_source) _clear_queue();
+    state_ = AudioState::STOPPED;
+    silent_position_ = 0.0;
+    if (source_) clear_queue();
 }
 
 void AudioPlayer::set_paused(bool paused) {
-    if (_state == AudioState::STOPPED) return;
-    _state = paused ? AudioState::PAUSED : AudioState::PLAYING;
-    if (!_source) return;
+    if (state_ == AudioState::STOPPED) return;
+    state_ = paused ? AudioState::PAUSED : AudioState::PLAYING;
+    if (!source_) return;
     if (paused)
-        alSourcePause(_source);
+        alSourcePause(source_);
     else
-        alSourcePlay(_source);
+        alSourcePlay(source_);
 }
 
 AudioState AudioPlayer::state() const {
     // A one-shot that has played out reads as stopped before the next update notices.
-    if (_state == AudioState::PLAYING && _source && _output_finished()) return AudioState::STOPPED;
-    return _state;
+    if (state_ == AudioState::PLAYING && source_ && output_finished()) return AudioState::STOPPED;
+    return state_;
 }
 
 double AudioPlayer::position() const {
-    if (state() == AudioState::STOPPED || !_decoder) return 0.0;
-    if (!_source) return _silent_position;
+    if (state() == AudioState::STOPPED || !decoder_) return 0.0;
+    if (!source_) return silent_position_;
     ALint offset = 0;
-    alGetSourcei(_source, AL_SAMPLE_OFFSET, &offset);
-    std::size_t frame = _read_frame;
+    alGetSourcei(source_, AL_SAMPLE_OFFSET, &offset);
+    std::size_t frame = read_frame_;
     std::size_t left = std::size_t(std::max(0, offset));
-    for (const Piece& piece : _queued) {
+    for (const Piece& piece : queued_) {
         if (left < piece.frames) {
             frame = piece.start_frame + left;
             break;
         }
         left -= piece.frames;
     }
-    std::size_t total = _decoder->total_frames();
+    std::size_t total = decoder_->total_frames();
     if (total > 0) frame %= total;
-    return double(frame) / _decoder->sample_rate();
+    return double(frame) / decoder_->sample_rate();
 }
 
 void AudioPlayer::set_pitch(float pitch) {
-    _pitch = std::isfinite(pitch) ? std::max(pitch, MIN_PITCH) : 1.0f;
-    if (_source) alSourcef(_source, AL_PITCH, _pitch);
+    pitch_ = std::isfinite(pitch) ? std::max(pitch, MIN_PITCH) : 1.0f;
+    if (source_) alSourcef(source_, AL_PITCH, pitch_);
 }
 
 void AudioPlayer::set_volume_db(float volume_db) {
-    _volume_db = std::isnan(volume_db) ? SILENT_DB : volume_db;
-    _apply_gain();
+    volume_db_ = std::isnan(volume_db) ? SILENT_DB : volume_db;
+    apply_gain();
 }
 
 void AudioPlayer::set_volume(float gain) {
@@ -126,147 +126,147 @@ void AudioPlayer::set_volume(float gain) {
 }
 
 float AudioPlayer::volume() const {
-    return db_to_gain(_volume_db);
+    return db_to_gain(volume_db_);
 }
 
 void AudioPlayer::set_bus(std::string_view bus) {
-    _bus = std::string(bus);
-    _apply_gain();
+    bus_ = std::string(bus);
+    apply_gain();
 }
 
 float AudioPlayer::effective_gain() const {
-    return volume() * (_device ? _device->bus_gain(_bus) : 1.0f);
+    return volume() * (device_ ? device_->bus_gain(bus_) : 1.0f);
 }
 
-void AudioPlayer::_apply_gain() {
-    if (_source) alSourcef(_source, AL_GAIN, effective_gain());
+void AudioPlayer::apply_gain() {
+    if (source_) alSourcef(source_, AL_GAIN, effective_gain());
 }
 
-void AudioPlayer::_acquire_output() {
-    if (_source) return;
+void AudioPlayer::acquire_output() {
+    if (source_) return;
     alGetError();
-    alGenSources(1, &_source);
+    alGenSources(1, &source_);
     if (alGetError() != AL_NO_ERROR) {
         Log::error("Cannot make an audio source: this player stays silent");
-        _source = 0;
+        source_ = 0;
         return;
     }
-    _buffers.assign(BUFFER_COUNT, 0);
-    alGenBuffers(BUFFER_COUNT, _buffers.data());
+    buffers_.assign(BUFFER_COUNT, 0);
+    alGenBuffers(BUFFER_COUNT, buffers_.data());
     if (alGetError() != AL_NO_ERROR) {
         Log::error("Cannot make audio buffers: this player stays silent");
-        alDeleteSources(1, &_source);
-        _source = 0;
-        _buffers.clear();
+        alDeleteSources(1, &source_);
+        source_ = 0;
+        buffers_.clear();
         return;
     }
-    _idle_buffers = _buffers;
+    idle_buffers_ = buffers_;
     // Sounds are heard as flat stereo, never placed in space.
-    alSourcei(_source, AL_SOURCE_RELATIVE, AL_TRUE);
-    alSourcef(_source, AL_ROLLOFF_FACTOR, 0.0f);
-    alSourcef(_source, AL_MAX_GAIN, MAX_GAIN);
-    alSourcef(_source, AL_PITCH, _pitch);
-    _apply_gain();
+    alSourcei(source_, AL_SOURCE_RELATIVE, AL_TRUE);
+    alSourcef(source_, AL_ROLLOFF_FACTOR, 0.0f);
+    alSourcef(source_, AL_MAX_GAIN, MAX_GAIN);
+    alSourcef(source_, AL_PITCH, pitch_);
+    apply_gain();
     // Pick up where the silent clock was, so opening an output mid-sound keeps the position.
-    if (_state != AudioState::STOPPED) {
-        AudioState was = _state;
-        play(_silent_position);
+    if (state_ != AudioState::STOPPED) {
+        AudioState was = state_;
+        play(silent_position_);
         if (was == AudioState::PAUSED) set_paused(true);
     }
 }
 
-void AudioPlayer::_release_output() {
-    if (!_source) return;
-    _silent_position = position();
-    _clear_queue();
-    alDeleteSources(1, &_source);
-    alDeleteBuffers(ALsizei(_buffers.size()), _buffers.data());
-    _source = 0;
-    _buffers.clear();
-    _idle_buffers.clear();
+void AudioPlayer::release_output() {
+    if (!source_) return;
+    silent_position_ = position();
+    clear_queue();
+    alDeleteSources(1, &source_);
+    alDeleteBuffers(ALsizei(buffers_.size()), buffers_.data());
+    source_ = 0;
+    buffers_.clear();
+    idle_buffers_.clear();
 }
 
-void AudioPlayer::_clear_queue() {
-    alSourceStop(_source);
-    alSourcei(_source, AL_BUFFER, 0);  // unqueues every buffer of a stopped source
-    _queued.clear();
-    _idle_buffers = _buffers;
+void AudioPlayer::clear_queue() {
+    alSourceStop(source_);
+    alSourcei(source_, AL_BUFFER, 0);  // unqueues every buffer of a stopped source
+    queued_.clear();
+    idle_buffers_ = buffers_;
 }
 
 void AudioPlayer::_update(double delta) {
-    if (!_source) {
-        _advance_silently(delta);
+    if (!source_) {
+        advance_silently(delta);
         return;
     }
-    if (_state == AudioState::STOPPED) return;
+    if (state_ == AudioState::STOPPED) return;
     ALint processed = 0;
-    alGetSourcei(_source, AL_BUFFERS_PROCESSED, &processed);
-    for (ALint i = 0; i < processed && !_queued.empty(); ++i) {
+    alGetSourcei(source_, AL_BUFFERS_PROCESSED, &processed);
+    for (ALint i = 0; i < processed && !queued_.empty(); ++i) {
         ALuint buffer = 0;
-        alSourceUnqueueBuffers(_source, 1, &buffer);
-        _idle_buffers.push_back(buffer);
-        _queued.pop_front();
+        alSourceUnqueueBuffers(source_, 1, &buffer);
+        idle_buffers_.push_back(buffer);
+        queued_.pop_front();
     }
     _feed();
-    if (_output_finished()) {
+    if (output_finished()) {
         stop();
         return;
     }
     ALint al_state = 0;
-    alGetSourcei(_source, AL_SOURCE_STATE, &al_state);
+    alGetSourcei(source_, AL_SOURCE_STATE, &al_state);
     // The queue ran dry during a long frame: carry on rather than fall silent.
-    if (_state == AudioState::PLAYING && al_state != AL_PLAYING) alSourcePlay(_source);
+    if (state_ == AudioState::PLAYING && al_state != AL_PLAYING) alSourcePlay(source_);
 }
 
-void AudioPlayer::_advance_silently(double delta) {
-    if (_state != AudioState::PLAYING) return;
+void AudioPlayer::advance_silently(double delta) {
+    if (state_ != AudioState::PLAYING) return;
     double len = length();
-    _silent_position += std::max(0.0, delta) * _pitch;
-    if (_silent_position < len) return;
-    if (_loop && len > 0.0)
-        _silent_position = std::fmod(_silent_position, len);
+    silent_position_ += std::max(0.0, delta) * pitch_;
+    if (silent_position_ < len) return;
+    if (loop_ && len > 0.0)
+        silent_position_ = std::fmod(silent_position_, len);
     else
         stop();
 }
 
 void AudioPlayer::_feed() {
-    while (!_idle_buffers.empty() && !_decoder_done) {
-        if (!_fill(_idle_buffers.back())) break;
-        _idle_buffers.pop_back();
+    while (!idle_buffers_.empty() && !decoder_done_) {
+        if (!_fill(idle_buffers_.back())) break;
+        idle_buffers_.pop_back();
     }
 }
 
 bool AudioPlayer::_fill(unsigned buffer) {
-    const int channels = _decoder->channels();
-    const std::size_t total = _decoder->total_frames();
-    _scratch.resize(BUFFER_FRAMES * channels);
-    Piece piece{_read_frame, 0};
+    const int channels = decoder_->channels();
+    const std::size_t total = decoder_->total_frames();
+    scratch_.resize(BUFFER_FRAMES * channels);
+    Piece piece{read_frame_, 0};
     while (piece.frames < BUFFER_FRAMES) {
         std::size_t got =
-            _decoder->read(_scratch.data() + piece.frames * channels, BUFFER_FRAMES - piece.frames);
+            decoder_->read(scratch_.data() + piece.frames * channels, BUFFER_FRAMES - piece.frames);
         piece.frames += got;
-        _read_frame += got;
+        read_frame_ += got;
         if (got > 0) continue;
         // At the end: a loop wraps to the start, anything else (or an empty sound) is done.
-        if (!_loop || total == 0 || !_decoder->seek(0)) {
-            _decoder_done = true;
+        if (!loop_ || total == 0 || !decoder_->seek(0)) {
+            decoder_done_ = true;
             break;
         }
-        _read_frame = 0;
+        read_frame_ = 0;
     }
     if (piece.frames == 0) return false;
     ALenum format = channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
-    alBufferData(buffer, format, _scratch.data(), ALsizei(piece.frames * channels * 2),
-                 _decoder->sample_rate());
-    alSourceQueueBuffers(_source, 1, &buffer);
-    _queued.push_back(piece);
+    alBufferData(buffer, format, scratch_.data(), ALsizei(piece.frames * channels * 2),
+                 decoder_->sample_rate());
+    alSourceQueueBuffers(source_, 1, &buffer);
+    queued_.push_back(piece);
     return true;
 }
 
-bool AudioPlayer::_output_finished() const {
-    if (!_decoder_done) return false;
+bool AudioPlayer::output_finished() const {
+    if (!decoder_done_) return false;
     ALint al_state = 0;
-    alGetSourcei(_source, AL_SOURCE_STATE, &al_state);
+    alGetSourcei(source_, AL_SOURCE_STATE, &al_state);
     return al_state == AL_STOPPED;
 }
 

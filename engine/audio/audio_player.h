@@ -31,7 +31,7 @@ public:
     /// Streams a WAV or OGG Vorbis file from now on; false with a log line when it cannot be
     /// read, leaving the player empty.
     bool open_stream(const std::string& path);
-    bool has_sound() const { return _decoder != nullptr; }
+    bool has_sound() const { return decoder_ != nullptr; }
     /// Length of the sound in seconds, 0 with none.
     double length() const;
 
@@ -46,20 +46,20 @@ public:
     /// Playback position in seconds within the sound; 0 while stopped.
     double position() const;
 
-    void set_loop(bool loop) { _loop = loop; }
-    bool loops() const { return _loop; }
+    void set_loop(bool loop) { loop_ = loop; }
+    bool loops() const { return loop_; }
     /// Playback rate, which also shifts the pitch; kept above a small positive floor.
     void set_pitch(float pitch);
-    float pitch() const { return _pitch; }
+    float pitch() const { return pitch_; }
     /// Volume in decibels; minus infinity silences.
     void set_volume_db(float volume_db);
-    float volume_db() const { return _volume_db; }
+    float volume_db() const { return volume_db_; }
     /// Volume as a linear gain; 0 silences, above 1 boosts (heard up to 16, +24 dB).
     void set_volume(float gain);
     float volume() const;
     /// The bus this player mixes into; "Master" by default. An unknown bus means master only.
     void set_bus(std::string_view bus);
-    const std::string& bus() const { return _bus; }
+    const std::string& bus() const { return bus_; }
     /// volume x bus gain x master gain.
     float effective_gain() const;
 
@@ -70,34 +70,34 @@ private:
         std::size_t frames;
     };
 
-    void _set_decoder(std::unique_ptr<AudioDecoder> decoder);
-    void _acquire_output();
-    void _release_output();
-    void _apply_gain();
+    void set_decoder(std::unique_ptr<AudioDecoder> decoder);
+    void acquire_output();
+    void release_output();
+    void apply_gain();
     void _update(double delta);
-    void _advance_silently(double delta);
-    void _clear_queue();
+    void advance_silently(double delta);
+    void clear_queue();
     void _feed();
     bool _fill(unsigned buffer);
-    bool _output_finished() const;
+    bool output_finished() const;
 
-    AudioDevice* _device;
-    std::unique_ptr<AudioDecoder> _decoder;
-    std::string _bus = "Master";
-    float _volume_db = 0.0f;
-    float _pitch = 1.0f;
-    bool _loop = false;
-    AudioState _state = AudioState::STOPPED;
-    double _silent_position = 0.0;
+    AudioDevice* device_;
+    std::unique_ptr<AudioDecoder> decoder_;
+    std::string bus_ = "Master";
+    float volume_db_ = 0.0f;
+    float pitch_ = 1.0f;
+    bool loop_ = false;
+    AudioState state_ = AudioState::STOPPED;
+    double silent_position_ = 0.0;
 
     // With an output: one source fed by a small ring of queued buffers.
-    unsigned _source = 0;
-    std::vector<unsigned> _buffers;
-    std::vector<unsigned> _idle_buffers;
-    std::deque<Piece> _queued;
-    std::size_t _read_frame = 0;
-    bool _decoder_done = false;
-    std::vector<int16_t> _scratch;
+    unsigned source_ = 0;
+    std::vector<unsigned> buffers_;
+    std::vector<unsigned> idle_buffers_;
+    std::deque<Piece> queued_;
+    std::size_t read_frame_ = 0;
+    bool decoder_done_ = false;
+    std::vector<int16_t> scratch_;
 };
 
 }  // namespace engine

@@ -7,19 +7,19 @@
 namespace engine {
 
 SoundBank::SoundBank(AudioDevice& device, std::string bus, SoundLimits limits)
-    : _device(device), _bus(std::move(bus)), _limits(limits) {
-    _limits.per_sound = std::max(1, _limits.per_sound);
-    _limits.total = std::max(_limits.per_sound, _limits.total);
+    : device_(device), bus_(std::move(bus)), limits_(limits) {
+    limits_.per_sound = std::max(1, limits_.per_sound);
+    limits_.total = std::max(limits_.per_sound, limits_.total);
 }
 
 bool SoundBank::add(const std::string& name, const std::string& path) {
     if (name.empty()) return false;
-    return _sounds.emplace(name, Sound{path, nullptr, false}).second;
+    return sounds_.emplace(name, Sound{path, nullptr, false}).second;
 }
 
 std::vector<std::string> SoundBank::names() const {
     std::vector<std::string> out;
-    for (const auto& [name, sound] : _sounds) out.push_back(name);
+    for (const auto& [name, sound] : sounds_) out.push_back(name);
     return out;
 }
 
@@ -32,41 +32,41 @@ const AudioClip* SoundBank::_clip(Sound& sound) {
 }
 
 AudioPlayer* SoundBank::play(const std::string& name, float pitch, float volume) {
-    auto it = _sounds.find(name);
-    if (it == _sounds.end() || !_clip(it->second)) return nullptr;
-    Voice& voice = _pick_voice(name);
+    auto it = sounds_.find(name);
+    if (it == sounds_.end() || !_clip(it->second)) return nullptr;
+    Voice& voice = pick_voice(name);
     if (voice.sound != name) {
         voice.player->set_clip(it->second.clip);
         voice.sound = name;
     }
-    voice.started = ++_plays;
+    voice.started = ++plays_;
     voice.player->set_pitch(pitch);
     voice.player->set_volume(volume);
     voice.player->play();
     return voice.player.get();
 }
 
-SoundBank::Voice& SoundBank::_pick_voice(const std::string& name) {
-    if (playing_voices(name) >= _limits.per_sound) return *_oldest_playing(name);
+SoundBank::Voice& SoundBank::pick_voice(const std::string& name) {
+    if (playing_voices(name) >= limits_.per_sound) return *oldest_playing(name);
     Voice* idle = nullptr;
-    for (Voice& voice : _voices) {
+    for (Voice& voice : voices_) {
         if (voice.player->is_playing()) continue;
         if (voice.sound == name) return voice;  // already holds the clip
         if (!idle) idle = &voice;
     }
     if (idle) return *idle;
-    if (int(_voices.size()) < _limits.total) {
-        Voice& made = _voices.emplace_back();
-        made.player = std::make_unique<AudioPlayer>(_device);
-        made.player->set_bus(_bus);
+    if (int(voices_.size()) < limits_.total) {
+        Voice& made = voices_.emplace_back();
+        made.player = std::make_unique<AudioPlayer>(device_);
+        made.player->set_bus(bus_);
         return made;
     }
-    return *_oldest_playing("");
+    return *oldest_playing("");
 }
 
-SoundBank::Voice* SoundBank::_oldest_playing(const std::string& name) {
+SoundBank::Voice* SoundBank::oldest_playing(const std::string& name) {
     Voice* oldest = nullptr;
-    for (Voice& voice : _voices)
+    for (Voice& voice : voices_)
         if ((name.empty() || voice.sound == name) && voice.player->is_playing() &&
             (!oldest || voice.started < oldest->started))
             oldest = &voice;
@@ -75,14 +75,14 @@ SoundBank::Voice* SoundBank::_oldest_playing(const std::string& name) {
 
 AudioPlayer* SoundBank::last_voice(const std::string& name) {
     Voice* last = nullptr;
-    for (Voice& voice : _voices)
+    for (Voice& voice : voices_)
         if (voice.sound == name && (!last || voice.started > last->started)) last = &voice;
     return last ? last->player.get() : nullptr;
 }
 
 std::vector<std::string> SoundBank::playing() const {
     std::vector<std::string> out;
-    for (const Voice& voice : _voices)
+    for (const Voice& voice : voices_)
         if (voice.player->is_playing()) out.push_back(voice.sound);
     std::sort(out.begin(), out.end());
     out.erase(std::unique(out.begin(), out.end()), out.end());
@@ -90,13 +90,13 @@ std::vector<std::string> SoundBank::playing() const {
 }
 
 int SoundBank::playing_voices(const std::string& name) const {
-    return int(std::count_if(_voices.begin(), _voices.end(), [&](const Voice& voice) {
+    return int(std::count_if(voices_.begin(), voices_.end(), [&](const Voice& voice) {
         return (name.empty() || voice.sound == name) && voice.player->is_playing();
     }));
 }
 
 void SoundBank::stop_all() {
-    for (Voice& voice : _voices) voice.player->stop();
+    for (Voice& voice : voices_) voice.player->stop();
 }
 
 }  // namespace engine

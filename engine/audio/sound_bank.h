@@ -31,7 +31,7 @@ public:
     /// Names a sound file; it is read and decoded the first time the sound plays. False (and no
     /// change) when the name is taken.
     bool add(const std::string& name, const std::string& path);
-    bool has(const std::string& name) const { return _sounds.count(name) > 0; }
+    bool has(const std::string& name) const { return sounds_.count(name) > 0; }
     std::vector<std::string> names() const;
 
     /// Plays the sound from its start at `pitch` and linear `volume`; returns the voice, or null
@@ -59,15 +59,15 @@ private:
     };
 
     const AudioClip* _clip(Sound& sound);
-    Voice& _pick_voice(const std::string& name);
-    Voice* _oldest_playing(const std::string& name);
+    Voice& pick_voice(const std::string& name);
+    Voice* oldest_playing(const std::string& name);
 
-    AudioDevice& _device;
-    std::string _bus;
-    SoundLimits _limits;
-    std::map<std::string, Sound> _sounds;
-    std::vector<Voice> _voices;
-    uint64_t _plays = 0;
+    AudioDevice& device_;
+    std::string bus_;
+    SoundLimits limits_;
+    std::map<std::string, Sound> sounds_;
+    std::vector<Voice> voices_;
+    uint64_t plays_ = 0;
 };
 
 }  // namespace engine

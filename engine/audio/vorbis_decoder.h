@@ -15,20 +15,20 @@ public:
     /// has more than two channels.
     static std::unique_ptr<VorbisDecoder> open(const std::string& path, std::string& error);
 
-    int channels() const override { return _channels; }
-    int sample_rate() const override { return _sample_rate; }
-    std::size_t total_frames() const override { return _frames; }
+    int channels() const override { return channels_; }
+    int sample_rate() const override { return sample_rate_; }
+    std::size_t total_frames() const override { return frames_; }
     std::size_t read(int16_t* out, std::size_t frames) override;
     bool seek(std::size_t frame) override;
 
 private:
     VorbisDecoder() = default;
 
-    OggVorbis_File _file{};
-    bool _open = false;
-    int _channels = 0;
-    int _sample_rate = 0;
-    std::size_t _frames = 0;
+    OggVorbis_File file_{};
+    bool open_ = false;
+    int channels_ = 0;
+    int sample_rate_ = 0;
+    std::size_t frames_ = 0;
 };
 
 }  // namespace engine

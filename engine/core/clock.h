@@ -61,21 +61,21 @@ public:
 class FixedClock : public Clock {
 public:
     explicit FixedClock(int64_t unix_time = 0, int64_t utc_offset_seconds = 0)
-        : _time(unix_time), _offset(utc_offset_seconds) {}
+        : time_(unix_time), offset_(utc_offset_seconds) {}
 
-    int64_t unix_time() const override { return _time; }
-    int64_t utc_offset(int64_t) const override { return _offset; }
-    bool is_dst(int64_t) const override { return _dst; }
+    int64_t unix_time() const override { return time_; }
+    int64_t utc_offset(int64_t) const override { return offset_; }
+    bool is_dst(int64_t) const override { return dst_; }
 
-    void set_unix_time(int64_t unix_time) { _time = unix_time; }
-    void advance(int64_t seconds) { _time += seconds; }
-    void set_utc_offset(int64_t seconds) { _offset = seconds; }
-    void set_dst(bool dst) { _dst = dst; }
+    void set_unix_time(int64_t unix_time) { time_ = unix_time; }
+    void advance(int64_t seconds) { time_ += seconds; }
+    void set_utc_offset(int64_t seconds) { offset_ = seconds; }
+    void set_dst(bool dst) { dst_ = dst; }
 
 private:
-    int64_t _time;
-    int64_t _offset;
-    bool _dst = false;
+    int64_t time_;
+    int64_t offset_;
+    bool dst_ = false;
 };
 
 }  // namespace engine

@@ -18,7 +18,7 @@ Node::~Node() {
     if (SceneTree* t = process_listing_.tree) t->_forget(*this);
     if (SceneTree* t = physics_listing_.tree) t->_forget(*this);
     cancel_tasks();
-    if (tree_) _propagate_exit();
+    if (tree_) propagate_exit();
     children_.clear();
 }
 
@@ -27,11 +27,11 @@ void Node::_add_child(std::unique_ptr<Node> child) {
     Node& c = *child;
     c.parent_ = this;
     children_.push_back(std::move(child));
-    c._propagate_ancestors_changed();
+    c.propagate_ancestors_changed();
     if (tree_) {
         tree_->order_dirty_ = true;
-        c._propagate_enter(tree_);
-        c._propagate_ready();
+        c.propagate_enter(tree_);
+        c.propagate_ready();
     }
 }
 
@@ -43,10 +43,10 @@ std::unique_ptr<Node> Node::remove_child(Node& child) {
     children_.erase(it);
     if (tree_) {
         tree_->order_dirty_ = true;
-        owned->_propagate_exit();
+        owned->propagate_exit();
     }
     owned->parent_ = nullptr;
-    owned->_propagate_ancestors_changed();
+    owned->propagate_ancestors_changed();
     return owned;
 }
 
@@ -90,50 +90,50 @@ bool Node::is_ancestor_of(const Node& other) const {
     return false;
 }
 
-void Node::_propagate_enter(SceneTree* tree) {
+void Node::propagate_enter(SceneTree* tree) {
     tree_ = tree;
-    tree->_node_entered(*this);
+    tree->node_entered(*this);
     enter_tree();
     // Children may be added by enter_tree; index loop keeps up with them.
-    for (size_t i = 0; i < children_.size(); ++i) children_[i]->_propagate_enter(tree);
+    for (size_t i = 0; i < children_.size(); ++i) children_[i]->propagate_enter(tree);
 }
 
-void Node::_propagate_ancestors_changed() {
-    _ancestors_changed();
-    _propagate_process_mode();
-    for (const auto& c : children_) c->_propagate_ancestors_changed();
+void Node::propagate_ancestors_changed() {
+    ancestors_changed();
+    propagate_process_mode();
+    for (const auto& c : children_) c->propagate_ancestors_changed();
 }
 
-void Node::_inherited_changed(unsigned what) {
-    for (const auto& c : children_) c->_inherited_changed(what);
+void Node::inherited_changed(unsigned what) {
+    for (const auto& c : children_) c->inherited_changed(what);
 }
 
 void Node::set_process_mode(ProcessMode mode) {
     process_mode_ = mode;
-    _propagate_process_mode();
+    propagate_process_mode();
 }
 
-void Node::_propagate_process_mode() {
+void Node::propagate_process_mode() {
     ProcessMode mode = process_mode_;
     if (mode == ProcessMode::INHERIT)
         mode = parent_ ? parent_->effective_mode_ : ProcessMode::PAUSABLE;
     if (mode == effective_mode_) return;
     effective_mode_ = mode;
-    for (const auto& c : children_) c->_propagate_process_mode();
+    for (const auto& c : children_) c->propagate_process_mode();
 }
 
-void Node::_propagate_ready() {
-    for (size_t i = 0; i < children_.size(); ++i) children_[i]->_propagate_ready();
+void Node::propagate_ready() {
+    for (size_t i = 0; i < children_.size(); ++i) children_[i]->propagate_ready();
     if (!ready_done_ && tree_) {
         ready_done_ = true;
         ready();
     }
 }
 
-void Node::_propagate_exit() {
-    for (size_t i = children_.size(); i-- > 0;) children_[i]->_propagate_exit();
+void Node::propagate_exit() {
+    for (size_t i = children_.size(); i-- > 0;) children_[i]->propagate_exit();
     exit_tree();
-    if (tree_) tree_->_node_exited(*this);
+    if (tree_) tree_->node_exited(*this);
     tree_ = nullptr;
 }
 

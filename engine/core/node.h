@@ -91,7 +91,7 @@ public:
     ProcessMode process_mode() const { return process_mode_; }
     void set_process_mode(ProcessMode mode);
     /// Whether the callbacks run now, given the tree's pause and the inherited mode.
-    bool can_process() const { return tree_ && _runs_while(_tree_paused()); }
+    bool can_process() const { return tree_ && runs_while(_tree_paused()); }
 
     /// A tween bound to this node: it stops with the node's pause and dies with the node.
     Tween& create_tween();
@@ -108,7 +108,7 @@ public:
 protected:
     /// Called on a node and on its whole subtree whenever the node's parent changes, before it
     /// enters a tree: for what a node keeps of the nodes above it.
-    virtual void _ancestors_changed() {}
+    virtual void ancestors_changed() {}
 
     /// What the nodes below inherit from a node, as bits for `_inherited_changed`.
     static constexpr unsigned INHERITED_TRANSFORM = 1;
@@ -116,7 +116,7 @@ protected:
     /// What this node hands down (`what`, of the bits above) changed: passed on to the children.
     /// A node that keeps a copy of what it inherits drops it and passes the change on; a node
     /// below which something starts afresh passes on only what still reaches through it.
-    virtual void _inherited_changed(unsigned what);
+    virtual void inherited_changed(unsigned what);
 
 private:
     friend class SceneTree;
@@ -135,11 +135,11 @@ private:
     virtual void unhandled_input(InputEvent& /*event*/) {}
 
     void _add_child(std::unique_ptr<Node> child);
-    void _propagate_ancestors_changed();
-    void _propagate_process_mode();
+    void propagate_ancestors_changed();
+    void propagate_process_mode();
     bool _tree_paused() const;
     /// Inline: the tree asks every node at every walk.
-    bool _runs_while(bool paused) const {
+    bool runs_while(bool paused) const {
         switch (effective_mode_) {
             case ProcessMode::ALWAYS:
                 return true;
@@ -151,9 +151,9 @@ private:
                 return !paused;
         }
     }
-    void _propagate_enter(SceneTree* tree);
-    void _propagate_ready();
-    void _propagate_exit();
+    void propagate_enter(SceneTree* tree);
+    void propagate_ready();
+    void propagate_exit();
 
     std::string name_;
     Node* parent_ = nullptr;

@@ -24,11 +24,11 @@ Random& Random::shared() {
 }
 
 void Random::seed(int64_t seed_value, uint64_t stream) {
-    _seed = seed_value;
-    _state = 0;
-    _increment = (stream << 1u) | 1u;
+    seed_ = seed_value;
+    state_ = 0;
+    increment_ = (stream << 1u) | 1u;
     randi();
-    _state += static_cast<uint64_t>(seed_value);
+    state_ += static_cast<uint64_t>(seed_value);
     randi();
 }
 
@@ -39,19 +39,19 @@ void Random::randomize() {
         for (uint8_t b : bytes) value = (value << 8u) | b;
     } else {
         // No secure source: any changing number will do for a game that needs no replay.
-        value = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(&value)) ^ _state;
+        value = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(&value)) ^ state_;
     }
     seed(static_cast<int64_t>(value));
 }
 
 void Random::set_state(State state) {
-    _state = state.state;
-    _increment = state.increment | 1u;
+    state_ = state.state;
+    increment_ = state.increment | 1u;
 }
 
 uint32_t Random::randi() {
-    uint64_t old = _state;
-    _state = old * MULTIPLIER + _increment;
+    uint64_t old = state_;
+    state_ = old * MULTIPLIER + increment_;
     auto xorshifted = static_cast<uint32_t>(((old >> 18u) ^ old) >> 27u);
     auto rot = static_cast<uint32_t>(old >> 59u);
     return (xorshifted >> rot) | (xorshifted << ((32u - rot) & 31u));
@@ -67,7 +67,7 @@ uint32_t Random::randi_below(uint32_t bound) {
     }
 }
 
-uint64_t Random::_randi_below64(uint64_t bound) {
+uint64_t Random::randi_below64(uint64_t bound) {
     if (bound <= UINT32_MAX) return randi_below(static_cast<uint32_t>(bound));
     uint64_t threshold = (0u - bound) % bound;
     for (;;) {
@@ -81,7 +81,7 @@ int64_t Random::randi_range(int64_t a, int64_t b) {
     if (a > b) std::swap(a, b);
     uint64_t span = static_cast<uint64_t>(b) - static_cast<uint64_t>(a);
     uint64_t offset = span == UINT64_MAX ? (static_cast<uint64_t>(randi()) << 32u) | randi()
-                                         : _randi_below64(span + 1);
+                                         : randi_below64(span + 1);
     return static_cast<int64_t>(static_cast<uint64_t>(a) + offset);
 }
 
@@ -95,7 +95,7 @@ float Random::randf_range(float a, float b) {
 
 std::optional<size_t> Random::pick_index(size_t count) {
     if (count == 0) return std::nullopt;
-    return static_cast<size_t>(_randi_below64(count));
+    return static_cast<size_t>(randi_below64(count));
 }
 
 template <class W>

@@ -36,11 +36,11 @@ public:
     /// Restarts the sequence from `seed_value`; the same seed and stream give the same numbers.
     void seed(int64_t seed_value, uint64_t stream = DEFAULT_STREAM);
     /// The seed last given (0 for a default-made generator).
-    int64_t get_seed() const { return _seed; }
+    int64_t get_seed() const { return seed_; }
     /// Seeds from the operating system's secure source, for games that need no replay.
     void randomize();
 
-    State get_state() const { return {_state, _increment}; }
+    State get_state() const { return {state_, increment_}; }
     /// Resumes a saved position; an even increment (never produced by seeding) is made odd.
     void set_state(State state);
 
@@ -86,11 +86,11 @@ public:
 private:
     template <class W>
     std::optional<size_t> _weighted_pick(std::span<const W> weights);
-    uint64_t _randi_below64(uint64_t bound);
+    uint64_t randi_below64(uint64_t bound);
 
-    uint64_t _state = 0;
-    uint64_t _increment = 0;
-    int64_t _seed = 0;
+    uint64_t state_ = 0;
+    uint64_t increment_ = 0;
+    int64_t seed_ = 0;
 };
 
 }  // namespace engine

@@ -19,8 +19,8 @@ SceneTree::SceneTree() : previous_current_(g_current) {
     g_current = this;
     root_ = std::make_unique<Node>("root");
     root_->set_process_mode(ProcessMode::PAUSABLE);
-    root_->_propagate_enter(this);
-    root_->_propagate_ready();
+    root_->propagate_enter(this);
+    root_->propagate_ready();
 }
 
 SceneTree::~SceneTree() {
@@ -75,27 +75,27 @@ void SceneTree::step(double delta) {
             accumulator_ = 0.0;  // fell too far behind: drop the debt rather than spiral
             break;
         }
-        _run_physics_step(dt);
+        run_physics_step(dt);
     }
 
     // 3. process
     unpaused_time_ += delta;
     if (!paused_) game_time_ += delta;
-    _process_nodes(delta);
+    process_nodes(delta);
 
     // 4. timers and waiting tasks
     std::vector<detail::Resumer> frame_waits = std::move(next_frame_waits_);
     next_frame_waits_.clear();
     for (auto& r : frame_waits) r.resume();
-    _run_due(game_wakes_, game_time_);
-    _run_due(unpaused_wakes_, unpaused_time_);
+    run_due(game_wakes_, game_time_);
+    run_due(unpaused_wakes_, unpaused_time_);
 
     // 5. tweens
-    _run_tweens(delta);
+    run_tweens(delta);
 
     // 6. deferred calls, 7. frees
-    _flush_deferred();
-    _flush_frees();
+    flush_deferred();
+    flush_frees();
 
     // 8. draw
     if (draw) draw();
@@ -110,7 +110,7 @@ void SceneTree::step_frames(int count, double frame_delta) {
     for (int i = 0; i < count; ++i) step(frame_delta);
 }
 
-void SceneTree::_refresh_order() {
+void SceneTree::refresh_order() {
     if (!order_dirty_ || walking_ > 0) return;  // never rebuilt under a walk in progress
     order_.clear();
     std::vector<Node*> stack{root_.get()};
@@ -125,7 +125,7 @@ void SceneTree::_refresh_order() {
     physics_order_.dirty = true;
 }
 
-void SceneTree::_relist(CallbackOrder& callers) {
+void SceneTree::relist(CallbackOrder& callers) {
     for (Node* n : callers.nodes)
         if (n) n->*callers.listing = {};
     callers.nodes.clear();
@@ -140,7 +140,7 @@ void SceneTree::_relist(CallbackOrder& callers) {
     callers.dirty = false;
 }
 
-void SceneTree::_drop_skipped(CallbackOrder& callers) {
+void SceneTree::drop_skipped(CallbackOrder& callers) {
     size_t kept = 0;
     for (Node* n : callers.nodes) {
         if (!n) continue;
@@ -165,23 +165,23 @@ void SceneTree::_forget(Node& node) {
 
 template <class F>
 void SceneTree::_walk(CallbackOrder& callers, F&& call) {
-    _refresh_order();
-    if (callers.dirty && walking_ == 0) _relist(callers);
+    refresh_order();
+    if (callers.dirty && walking_ == 0) relist(callers);
     // Walks the snapshot in place; nodes added by a callback join from the next walk, and freed
     // ones are nulled in it as they go.
     ++walking_;
     bool dropped = false;
     for (size_t i = 0, count = callers.nodes.size(); i < count; ++i) {
         Node* n = callers.nodes[i];
-        if (!n || n->tree_ != this || !n->_runs_while(paused_)) continue;
+        if (!n || n->tree_ != this || !n->runs_while(paused_)) continue;
         call(*n);
         dropped = dropped || (callers.nodes[i] && n->*callers.skip);
     }
     --walking_;
-    if (dropped && walking_ == 0) _drop_skipped(callers);
+    if (dropped && walking_ == 0) drop_skipped(callers);
 }
 
-void SceneTree::_run_physics_step(double dt) {
+void SceneTree::run_physics_step(double dt) {
     ++physics_steps_;
     _walk(physics_order_, [dt](Node& n) { n.physics_process(dt); });
     if (paused_) return;
@@ -197,12 +197,12 @@ void SceneTree::_run_physics_step(double dt) {
     for (auto& w : due) w.resumer.resume();
 }
 
-void SceneTree::_process_nodes(double delta) {
+void SceneTree::process_nodes(double delta) {
     _walk(process_order_, [delta](Node& n) { n.process(delta); });
 }
 
 void SceneTree::dispatch_input(InputEvent& event) {
-    _refresh_order();
+    refresh_order();
     std::vector<Handle<Node>> order = order_;
     // Nodes drawn last sit on top, so they see input first.
     for (auto it = order.rbegin(); it != order.rend() && !event.is_handled(); ++it) {
@@ -221,7 +221,7 @@ void SceneTree::push_input(std::unique_ptr<InputEvent> event) {
     input_queue_.push_back(std::move(event));
 }
 
-void SceneTree::_run_due(WakeQueue& queue, double now) {
+void SceneTree::run_due(WakeQueue& queue, double now) {
     // Wakes scheduled while running (a resumed task waiting again) with a deadline already past
     // run in this same pass only if they were due; zero-second waits still give up the frame
     // because their deadline is compared after this pass has started.
@@ -238,7 +238,7 @@ void SceneTree::_run_due(WakeQueue& queue, double now) {
     }
 }
 
-void SceneTree::_run_tweens(double delta) {
+void SceneTree::run_tweens(double delta) {
     // Tweens created during this pass start with the next frame.
     size_t count = tweens_.size();
     for (size_t i = 0; i < count; ++i) {
@@ -248,7 +248,7 @@ void SceneTree::_run_tweens(double delta) {
     std::erase_if(tweens_, [](const std::unique_ptr<Tween>& t) { return !t->is_valid(); });
 }
 
-void SceneTree::_flush_deferred() {
+void SceneTree::flush_deferred() {
     // Calls deferred by deferred calls run in this flush too, up to a bound against loops.
     for (int round = 0; round < 16 && !deferred_.empty(); ++round) {
         std::vector<std::function<void()>> calls = std::move(deferred_);
@@ -257,7 +257,7 @@ void SceneTree::_flush_deferred() {
     }
 }
 
-void SceneTree::_flush_frees() {
+void SceneTree::flush_frees() {
     while (!free_queue_.empty()) {
         std::vector<Handle<Node>> frees = std::move(free_queue_);
         free_queue_.clear();
@@ -271,13 +271,13 @@ void SceneTree::_flush_frees() {
 
 // --- bookkeeping --------------------------------------------------------------------------------
 
-void SceneTree::_node_entered(Node& node) {
+void SceneTree::node_entered(Node& node) {
     order_dirty_ = true;
     for (const auto& g : node.groups_) groups_[g].push_back(node.handle());
     if (node.queued_free_) free_queue_.push_back(node.handle());
 }
 
-void SceneTree::_node_exited(Node& node) {
+void SceneTree::node_exited(Node& node) {
     order_dirty_ = true;
     for (const auto& g : node.groups_) {
         auto it = groups_.find(g);

@@ -158,12 +158,12 @@ private:
     };
     using WakeQueue = std::priority_queue<Wake, std::vector<Wake>, std::greater<Wake>>;
 
-    void _run_physics_step(double dt);
-    void _process_nodes(double delta);
-    void _run_due(WakeQueue& queue, double now);
-    void _run_tweens(double delta);
-    void _flush_deferred();
-    void _flush_frees();
+    void run_physics_step(double dt);
+    void process_nodes(double delta);
+    void run_due(WakeQueue& queue, double now);
+    void run_tweens(double delta);
+    void flush_deferred();
+    void flush_frees();
     /// The part of the tree order that may have one frame callback: nodes whose default
     /// callback ran (`skip` set) leave it.
     struct CallbackOrder {
@@ -174,15 +174,15 @@ private:
         std::vector<Node*> nodes;
         bool dirty = true;
     };
-    void _refresh_order();
-    void _relist(CallbackOrder& callers);
-    void _drop_skipped(CallbackOrder& callers);
+    void refresh_order();
+    void relist(CallbackOrder& callers);
+    void drop_skipped(CallbackOrder& callers);
     /// Takes a node going away out of this tree's lists.
     void _forget(Node& node);
     template <class F>
     void _walk(CallbackOrder& callers, F&& call);
-    void _node_entered(Node& node);
-    void _node_exited(Node& node);
+    void node_entered(Node& node);
+    void node_exited(Node& node);
     void _queue_free(Node& node);
 
     std::unique_ptr<Node> root_;

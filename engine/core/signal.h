@@ -32,7 +32,7 @@ struct SignalAwaiter {
     void await_suspend(std::coroutine_handle<P> h) {
         Resumer resumer = Resumer::of(h);
         auto out = result;
-        signal->_add_guarded(resumer.alive, [resumer, out](const Args&... args) {
+        signal->add_guarded(resumer.alive, [resumer, out](const Args&... args) {
             out->emplace(args...);
             resumer.resume();
         });
@@ -152,7 +152,7 @@ private:
             id, Handle<Object>(owner), owner != nullptr, once, false, {}, false, std::move(fn)});
         return id;
     }
-    void _add_guarded(std::weak_ptr<bool> guard, Callback fn) {
+    void add_guarded(std::weak_ptr<bool> guard, Callback fn) {
         State& st = _state();
         st.slots.push_back(
             Slot{st.next_id++, {}, false, true, false, std::move(guard), true, std::move(fn)});

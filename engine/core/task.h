@@ -230,7 +230,7 @@ private:
         if (owned_) owned_.destroy();
         owned_ = {};
     }
-    void _hand_to(TaskScope& scope) {
+    void hand_to(TaskScope& scope) {
         if (!owned_) return;
         if (state_->done) {
             _release();
@@ -246,7 +246,7 @@ private:
 };
 
 inline void TaskScope::run(Task<void> task) {
-    task._hand_to(*this);
+    task.hand_to(*this);
 }
 
 }  // namespace engine

@@ -13,7 +13,7 @@ Tween& Tween::bind_node(Node& node) {
     return *this;
 }
 
-bool Tween::_can_run(bool tree_paused) const {
+bool Tween::can_run(bool tree_paused) const {
     switch (pause_mode_) {
         case TweenPauseMode::PROCESS:
             return true;
@@ -32,7 +32,7 @@ bool Tween::_can_run(bool tree_paused) const {
 bool Tween::_advance(double delta, bool tree_paused) {
     if (killed_ || finished_) return true;
     if (is_bound_ && !bound_) return true;  // its node is gone
-    if (!_can_run(tree_paused)) return false;
+    if (!can_run(tree_paused)) return false;
     if (steps_.empty()) {
         finished_ = true;
         finished.emit();

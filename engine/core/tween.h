@@ -244,7 +244,7 @@ private:
     }
     /// Advances by `delta`; true when the tween is over and can be dropped.
     bool _advance(double delta, bool tree_paused);
-    bool _can_run(bool tree_paused) const;
+    bool can_run(bool tree_paused) const;
 
     SceneTree* tree_;
     std::vector<std::vector<std::unique_ptr<Tweener>>> steps_;

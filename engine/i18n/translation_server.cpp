@@ -80,14 +80,14 @@ void TranslationServer::set_locale(std::string locale) {
 std::string TranslationServer::translate(std::string_view key) const {
     for (std::string_view locale :
          {std::string_view(locale_), _language_of(locale_), FALLBACK_LOCALE}) {
-        if (const std::string* text = _find_in(locale, key)) return *text;
+        if (const std::string* text = find_in(locale, key)) return *text;
     }
     return std::string(key);
 }
 
 std::string TranslationServer::translate_in(std::string_view locale, std::string_view key) const {
     for (std::string_view l : {locale, _language_of(locale)}) {
-        if (const std::string* text = _find_in(l, key)) return *text;
+        if (const std::string* text = find_in(l, key)) return *text;
     }
     return std::string(key);
 }
@@ -103,8 +103,7 @@ const Translation* TranslationServer::translation(std::string_view locale) const
     return it == translations_.end() ? nullptr : &it->second;
 }
 
-const std::string* TranslationServer::_find_in(std::string_view locale,
-                                               std::string_view key) const {
+const std::string* TranslationServer::find_in(std::string_view locale, std::string_view key) const {
     if (locale.empty()) return nullptr;
     const Translation* texts = translation(locale);
     return texts ? texts->find(key) : nullptr;

@@ -62,7 +62,7 @@ private:
     std::map<std::string, Translation, std::less<>> translations_;
     std::vector<std::string> problems_;
 
-    const std::string* _find_in(std::string_view locale, std::string_view key) const;
+    const std::string* find_in(std::string_view locale, std::string_view key) const;
     void _problem(std::string_view file, int line, std::string_view message);
 };
 

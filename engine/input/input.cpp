@@ -61,13 +61,13 @@ Input::Input(InputMap map) : map_(std::move(map)) {
 }
 
 void Input::handle_event(const InputEvent& event) {
-    _track_devices(event);
+    track_devices(event);
 
     const bool may_press = !event.is_handled();
     if (auto* e = dynamic_cast<const ActionEvent*>(&event)) {
         if (!_known(e->action)) return;
-        _set_source(e->action, {CODE_SOURCE, 0, 0, 0},
-                    e->pressed ? std::clamp(e->strength, 0.0f, 1.0f) : 0.0f, may_press);
+        set_source(e->action, {CODE_SOURCE, 0, 0, 0},
+                   e->pressed ? std::clamp(e->strength, 0.0f, 1.0f) : 0.0f, may_press);
         return;
     }
     if (auto* e = dynamic_cast<const KeyEvent*>(&event); e && e->echo) return;
@@ -75,12 +75,12 @@ void Input::handle_event(const InputEvent& event) {
     for (const auto& [name, action] : map_.actions()) {
         for (const InputBinding& binding : action.bindings) {
             if (auto raw = binding.match(event))
-                _set_source(name, source_of(event, binding), *raw, may_press);
+                set_source(name, source_of(event, binding), *raw, may_press);
         }
     }
 }
 
-void Input::_track_devices(const InputEvent& event) {
+void Input::track_devices(const InputEvent& event) {
     if (auto* e = dynamic_cast<const KeyEvent*>(&event)) {
         if (e->pressed) {
             keys_.insert(e->keycode);
@@ -116,12 +116,11 @@ void Input::_track_devices(const InputEvent& event) {
     } else if (auto* e = dynamic_cast<const ControllerAxisEvent*>(&event)) {
         if (std::fabs(e->value) >= DEVICE_USE_THRESHOLD) last_device_ = DeviceKind::CONTROLLER;
     } else if (auto* e = dynamic_cast<const ControllerConnectionEvent*>(&event)) {
-        if (!e->connected) _drop_device(e->device);
+        if (!e->connected) drop_device(e->device);
     }
 }
 
-void Input::_set_source(const std::string& action, const Source& source, float raw,
-                        bool may_press) {
+void Input::set_source(const std::string& action, const Source& source, float raw, bool may_press) {
     ActionState& state = states_[action];
     if (raw > 0.0f && !may_press && !state.sources.count(source)) return;
     if (raw > 0.0f) {
@@ -150,14 +149,14 @@ void Input::_refresh(const std::string& action, ActionState& state) {
     state.pressed = pressed;
 }
 
-void Input::_drop_sources(const std::string& action) {
+void Input::drop_sources(const std::string& action) {
     auto it = states_.find(action);
     if (it == states_.end()) return;
     it->second.sources.clear();
     _refresh(action, it->second);
 }
 
-void Input::_drop_device(int device) {
+void Input::drop_device(int device) {
     for (auto& [name, state] : states_) {
         std::erase_if(state.sources, [device](const auto& entry) {
             int kind = std::get<0>(entry.first);
@@ -236,12 +235,12 @@ Vec2 Input::get_vector(const std::string& negative_x, const std::string& positiv
 
 void Input::action_press(const std::string& action, float strength) {
     if (!_known(action)) return;
-    _set_source(action, {CODE_SOURCE, 0, 0, 0}, std::clamp(strength, 0.0f, 1.0f));
+    set_source(action, {CODE_SOURCE, 0, 0, 0}, std::clamp(strength, 0.0f, 1.0f));
 }
 
 void Input::action_release(const std::string& action) {
     if (!_known(action)) return;
-    _set_source(action, {CODE_SOURCE, 0, 0, 0}, 0.0f);
+    set_source(action, {CODE_SOURCE, 0, 0, 0}, 0.0f);
 }
 
 bool Input::is_event_action(const InputEvent& event, const std::string& action) const {
@@ -294,7 +293,7 @@ bool Input::erase_binding(const std::string& action, const InputBinding& binding
 
 bool Input::clear_bindings(const std::string& action) {
     if (!map_.clear_bindings(action)) return false;
-    _drop_sources(action);
+    drop_sources(action);
     return true;
 }
 

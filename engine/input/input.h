@@ -107,13 +107,13 @@ private:
         uint64_t released_frame = NEVER;
     };
 
-    void _track_devices(const InputEvent& event);
+    void track_devices(const InputEvent& event);
     /// `may_press` false: the source may change or let go but not start holding the action.
-    void _set_source(const std::string& action, const Source& source, float raw,
-                     bool may_press = true);
+    void set_source(const std::string& action, const Source& source, float raw,
+                    bool may_press = true);
     void _refresh(const std::string& action, ActionState& state);
-    void _drop_sources(const std::string& action);
-    void _drop_device(int device);
+    void drop_sources(const std::string& action);
+    void drop_device(int device);
     const ActionState* _state(const std::string& action) const;
     bool _known(const std::string& action) const;
 

@@ -93,7 +93,7 @@ const InputMap::Action* InputMap::find(const std::string& action) const {
     return it == actions_.end() ? nullptr : &it->second;
 }
 
-InputMap::Action* InputMap::_find_logged(const std::string& action) {
+InputMap::Action* InputMap::find_logged(const std::string& action) {
     auto it = actions_.find(action);
     if (it == actions_.end()) {
         Log::warn("Unknown input action [%s]", action);
@@ -103,7 +103,7 @@ InputMap::Action* InputMap::_find_logged(const std::string& action) {
 }
 
 bool InputMap::add_binding(const std::string& action, const InputBinding& binding) {
-    Action* a = _find_logged(action);
+    Action* a = find_logged(action);
     if (!a) return false;
     if (std::find(a->bindings.begin(), a->bindings.end(), binding) != a->bindings.end()) {
         return false;
@@ -113,7 +113,7 @@ bool InputMap::add_binding(const std::string& action, const InputBinding& bindin
 }
 
 bool InputMap::erase_binding(const std::string& action, const InputBinding& binding) {
-    Action* a = _find_logged(action);
+    Action* a = find_logged(action);
     if (!a) return false;
     auto it = std::find(a->bindings.begin(), a->bindings.end(), binding);
     if (it == a->bindings.end()) return false;
@@ -122,14 +122,14 @@ bool InputMap::erase_binding(const std::string& action, const InputBinding& bind
 }
 
 bool InputMap::clear_bindings(const std::string& action) {
-    Action* a = _find_logged(action);
+    Action* a = find_logged(action);
     if (!a) return false;
     a->bindings.clear();
     return true;
 }
 
 bool InputMap::set_dead_zone(const std::string& action, float dead_zone) {
-    Action* a = _find_logged(action);
+    Action* a = find_logged(action);
     if (!a) return false;
     a->dead_zone = std::clamp(dead_zone, 0.0f, 1.0f);
     return true;

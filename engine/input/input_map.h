@@ -59,7 +59,7 @@ public:
     std::optional<float> match(const InputEvent& event, const std::string& action) const;
 
 private:
-    Action* _find_logged(const std::string& action);
+    Action* find_logged(const std::string& action);
 
     std::map<std::string, Action> actions_;
 };

@@ -117,10 +117,10 @@ std::vector<std::unique_ptr<InputEvent>> SdlEventTranslator::translate(const SDL
             break;
         }
         case SDL_CONTROLLERDEVICEADDED:
-            _controller_added(event.cdevice.which, out);
+            controller_added(event.cdevice.which, out);
             break;
         case SDL_CONTROLLERDEVICEREMOVED:
-            _controller_removed(event.cdevice.which, out);
+            controller_removed(event.cdevice.which, out);
             break;
         default:
             break;
@@ -149,7 +149,7 @@ void SdlEventTranslator::_wheel(const SDL_MouseWheelEvent& wheel,
     if (x != 0.0f) notch(x > 0.0f ? MouseButton::WHEEL_RIGHT : MouseButton::WHEEL_LEFT, x);
 }
 
-int SdlEventTranslator::_finger_index(const Finger& finger) {
+int SdlEventTranslator::finger_index(const Finger& finger) {
     if (auto it = fingers_.find(finger); it != fingers_.end()) return it->second;
     int index = 0;
     for (bool taken = true; taken; ++index) {
@@ -164,7 +164,7 @@ int SdlEventTranslator::_finger_index(const Finger& finger) {
 void SdlEventTranslator::_touch(const SDL_TouchFingerEvent& finger, uint32_t type,
                                 std::vector<std::unique_ptr<InputEvent>>& out) {
     const Finger key{finger.touchId, finger.fingerId};
-    const int index = _finger_index(key);
+    const int index = finger_index(key);
     const Vec2 position = to_logical(Vec2{finger.x, finger.y} * window_size_);
     const bool from_mouse = finger.touchId == SDL_MOUSE_TOUCHID;
     if (type == SDL_FINGERMOTION) {
@@ -185,8 +185,8 @@ void SdlEventTranslator::_touch(const SDL_TouchFingerEvent& finger, uint32_t typ
     out.push_back(std::move(e));
 }
 
-void SdlEventTranslator::_controller_added(int device_index,
-                                           std::vector<std::unique_ptr<InputEvent>>& out) {
+void SdlEventTranslator::controller_added(int device_index,
+                                          std::vector<std::unique_ptr<InputEvent>>& out) {
     const size_t before = controllers_.count();
     std::optional<int> id = controllers_.open(device_index);
     if (!id || controllers_.count() == before) return;
@@ -197,8 +197,8 @@ void SdlEventTranslator::_controller_added(int device_index,
     out.push_back(std::move(e));
 }
 
-void SdlEventTranslator::_controller_removed(int device,
-                                             std::vector<std::unique_ptr<InputEvent>>& out) {
+void SdlEventTranslator::controller_removed(int device,
+                                            std::vector<std::unique_ptr<InputEvent>>& out) {
     auto e = std::make_unique<ControllerConnectionEvent>();
     e->device = device;
     e->name = controllers_.name(device);

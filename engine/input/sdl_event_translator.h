@@ -37,9 +37,9 @@ private:
     void _wheel(const SDL_MouseWheelEvent& wheel, std::vector<std::unique_ptr<InputEvent>>& out);
     void _touch(const SDL_TouchFingerEvent& finger, uint32_t type,
                 std::vector<std::unique_ptr<InputEvent>>& out);
-    void _controller_added(int device_index, std::vector<std::unique_ptr<InputEvent>>& out);
-    void _controller_removed(int device, std::vector<std::unique_ptr<InputEvent>>& out);
-    int _finger_index(const Finger& finger);
+    void controller_added(int device_index, std::vector<std::unique_ptr<InputEvent>>& out);
+    void controller_removed(int device, std::vector<std::unique_ptr<InputEvent>>& out);
+    int finger_index(const Finger& finger);
 
     float scale_ = 1.0f;
     Vec2 offset_;

@@ -227,7 +227,7 @@ std::optional<std::string> Files::read_text(const Path& path) {
 }
 
 std::optional<Bytes> Files::read(const Path& path, std::size_t max_bytes, std::string& problem) {
-    _wait_for_writes(&path);
+    wait_for_writes(&path);
     std::error_code ec;
     if (!fs::is_regular_file(path, ec)) {
         problem = fs::exists(path, ec) ? "it is not a regular file but " + _kind_of(path)
@@ -264,7 +264,7 @@ std::optional<std::string> Files::read_text(const Path& path, std::size_t max_by
 }
 
 bool Files::write_atomic(const Path& path, ByteView data) {
-    _wait_for_writes();
+    wait_for_writes();
     std::string problem = _write_atomic(path, data, g_fail_at);
     if (!problem.empty()) Log::error("%s", problem);
     return problem.empty();
@@ -275,11 +275,11 @@ void Files::write_atomic_soon(const Path& path, std::string text) {
 }
 
 std::vector<Files::Path> Files::settle() {
-    _wait_for_writes();
+    wait_for_writes();
     return writer().take_failed();
 }
 
-void Files::_wait_for_writes(const Path* path) {
+void Files::wait_for_writes(const Path* path) {
     for (const std::string& problem : writer().wait(path)) Log::error("%s", problem);
 }
 
@@ -313,13 +313,13 @@ bool Files::copy(const Path& from, const Path& to) {
 }
 
 bool Files::remove(const Path& path) {
-    _wait_for_writes(&path);
+    wait_for_writes(&path);
     std::error_code ec;
     return fs::remove(path, ec);
 }
 
 std::optional<Files::Path> Files::move_aside(const Path& path, std::string_view tag) {
-    _wait_for_writes(&path);
+    wait_for_writes(&path);
     // Each candidate is tried by a rename that refuses to replace, so no copy set aside before,
     // by this process or another, is ever lost.
     for (int n = 1; n <= MAX_ASIDE; ++n) {
@@ -338,7 +338,7 @@ std::optional<Files::Path> Files::move_aside(const Path& path, std::string_view 
 }
 
 std::vector<std::string> Files::list(const Path& folder, Listing which) {
-    _wait_for_writes(&folder);
+    wait_for_writes(&folder);
     std::vector<std::string> names;
     std::error_code ec;
     fs::directory_iterator it(folder, ec);
@@ -358,7 +358,7 @@ std::vector<std::string> Files::list(const Path& folder, Listing which) {
 }
 
 std::optional<std::uintmax_t> Files::size(const Path& path) {
-    _wait_for_writes(&path);
+    wait_for_writes(&path);
     std::error_code ec;
     if (!fs::is_regular_file(path, ec)) return std::nullopt;
     auto bytes = fs::file_size(path, ec);
@@ -375,7 +375,7 @@ bool Files::make_folder(const Path& path) {
 }
 
 bool Files::exists(const Path& path) {
-    _wait_for_writes(&path);
+    wait_for_writes(&path);
     std::error_code ec;
     return fs::exists(path, ec);
 }

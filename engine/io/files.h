@@ -76,7 +76,7 @@ public:
 
 private:
     /// Waits for every write asked, or for those of `path` (see `write_atomic_soon`).
-    static void _wait_for_writes(const Path* path = nullptr);
+    static void wait_for_writes(const Path* path = nullptr);
 };
 
 }  // namespace engine

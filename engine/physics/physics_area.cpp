@@ -13,11 +13,11 @@ namespace engine {
 
 PhysicsArea::PhysicsArea(PhysicsWorld& world, Vec2 center, float radius, std::string name)
     : Node(std::move(name)), world_(&world), center_(center), radius_(std::max(0.0f, radius)) {
-    world._add_area(*this);
+    world.add_area(*this);
 }
 
 PhysicsArea::~PhysicsArea() {
-    if (world_) world_->_remove_area(*this);
+    if (world_) world_->remove_area(*this);
 }
 
 void PhysicsArea::set_radius(float radius) {
@@ -52,7 +52,7 @@ void PhysicsArea::_update() {
     std::vector<Handle<PhysicsBody2D>> now, crossed;
     const float reach = std::max(radius_, PhysicsBody2D::MIN_RADIUS);
     const Vec2 lo = center_ - Vec2{reach, reach}, hi = center_ + Vec2{reach, reach};
-    const std::vector<PhysicsWorld::PathBox>& boxes = world_->_path_boxes();
+    const std::vector<PhysicsWorld::PathBox>& boxes = world_->path_boxes();
     for (size_t i = 0; i < boxes.size(); ++i) {
         if (hi.x < boxes[i].lo.x || hi.y < boxes[i].lo.y || lo.x > boxes[i].hi.x ||
             lo.y > boxes[i].hi.y)
@@ -61,7 +61,7 @@ void PhysicsArea::_update() {
         if (!body->passes(moving) || !body->body_->IsEnabled()) continue;
         if (overlaps(*body))
             now.push_back(body);
-        else if (!contains(*body) && _crossed_by(*body))
+        else if (!contains(*body) && crossed_by(*body))
             crossed.push_back(body);
     }
     auto is_now = [&](uint64_t id) {
@@ -109,7 +109,7 @@ void PhysicsArea::_update() {
     }
 }
 
-bool PhysicsArea::_crossed_by(const PhysicsBody2D& body) const {
+bool PhysicsArea::crossed_by(const PhysicsBody2D& body) const {
     const std::vector<Vec2>& path = body.step_path();
     if (!body.body_ || !body.body_->IsEnabled() || path.size() < 2) return false;
     const float radius = to_meters(std::max(radius_, PhysicsBody2D::MIN_RADIUS));

@@ -54,8 +54,8 @@ private:
     /// Finds who is inside now and who crossed during the step, and reports the changes.
     void _update();
     /// Whether `body`'s path through the last step came to overlap the circle.
-    bool _crossed_by(const PhysicsBody2D& body) const;
-    void _detach_from_world() { world_ = nullptr; }
+    bool crossed_by(const PhysicsBody2D& body) const;
+    void detach_from_world() { world_ = nullptr; }
 
     PhysicsWorld* world_;
     Vec2 center_;

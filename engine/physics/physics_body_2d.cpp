@@ -12,17 +12,17 @@ namespace engine {
 
 PhysicsBody2D::PhysicsBody2D(PhysicsWorld& world, BodyKind kind, std::string name)
     : Node2D(std::move(name)), world_(&world), kind_(kind) {
-    body_ = world._add_body(*this, static_cast<int>(kind));
-    _apply_damping();
+    body_ = world.add_body(*this, static_cast<int>(kind));
+    apply_damping();
 }
 
 PhysicsBody2D::~PhysicsBody2D() {
     // Reports made while the body is being taken out must not reach it.
     invalidate_handles();
-    if (world_) world_->_remove_body(*this);
+    if (world_) world_->remove_body(*this);
 }
 
-void PhysicsBody2D::_detach_from_world() {
+void PhysicsBody2D::detach_from_world() {
     world_ = nullptr;
     body_ = nullptr;
     shapes_.clear();
@@ -32,20 +32,20 @@ void PhysicsBody2D::_detach_from_world() {
 void PhysicsBody2D::set_kind(BodyKind kind) {
     kind_ = kind;
     if (!body_) return;
-    world_->_kind_changed(*this);
+    world_->kind_changed(*this);
     body_->SetType(static_cast<b2BodyType>(kind));
-    _apply_mass();
+    apply_mass();
 }
 
 // --- shapes --------------------------------------------------------------------------------------
 
-int PhysicsBody2D::_add_fixture(const void* shape) {
+int PhysicsBody2D::add_fixture(const void* shape) {
     if (!body_) return -1;
-    shapes_.push_back(_create_fixture(shape));
+    shapes_.push_back(create_fixture(shape));
     return static_cast<int>(shapes_.size()) - 1;
 }
 
-b2Fixture* PhysicsBody2D::_create_fixture(const void* shape) {
+b2Fixture* PhysicsBody2D::create_fixture(const void* shape) {
     b2FixtureDef def;
     def.shape = static_cast<const b2Shape*>(shape);
     def.density = 1.0f;  // only the proportions matter: _apply_mass sets the mass itself
@@ -53,8 +53,8 @@ b2Fixture* PhysicsBody2D::_create_fixture(const void* shape) {
     def.restitution = bounce_;
     def.restitutionThreshold = to_meters(world_->restitution_threshold());
     b2Fixture* fixture = body_->CreateFixture(&def);
-    _apply_mass();
-    _measure_reach();
+    apply_mass();
+    measure_reach();
     return fixture;
 }
 
@@ -62,7 +62,7 @@ int PhysicsBody2D::add_circle(float radius, Vec2 offset) {
     b2CircleShape shape;
     shape.m_radius = to_meters(std::max(radius, MIN_RADIUS));
     shape.m_p = to_meters(offset);
-    return _add_fixture(&shape);
+    return add_fixture(&shape);
 }
 
 int PhysicsBody2D::add_rectangle(Vec2 half_extents, Vec2 offset, float angle) {
@@ -70,7 +70,7 @@ int PhysicsBody2D::add_rectangle(Vec2 half_extents, Vec2 offset, float angle) {
     b2Vec2 h =
         to_meters(Vec2{std::max(half_extents.x, MIN_RADIUS), std::max(half_extents.y, MIN_RADIUS)});
     shape.SetAsBox(h.x, h.y, to_meters(offset), angle);
-    return _add_fixture(&shape);
+    return add_fixture(&shape);
 }
 
 namespace {
@@ -102,13 +102,13 @@ int PhysicsBody2D::add_polygon(std::span<const Vec2> points) {
     }
     b2PolygonShape shape;
     shape.Set(vertices.data(), static_cast<int32>(vertices.size()));
-    return _add_fixture(&shape);
+    return add_fixture(&shape);
 }
 
 int PhysicsBody2D::add_segment(Vec2 a, Vec2 b) {
     b2EdgeShape shape;
     shape.SetTwoSided(to_meters(a), to_meters(b));
-    return _add_fixture(&shape);
+    return add_fixture(&shape);
 }
 
 namespace {
@@ -139,10 +139,10 @@ int PhysicsBody2D::add_chain(std::span<const Vec2> points, bool closed) {
     // Box2D's chains are one-sided; a second one walking back makes the line solid from both
     // sides while keeping the smooth corners of a chain on each.
     b2ChainShape forward = chain_through(vertices, closed);
-    int index = _add_fixture(&forward);
+    int index = add_fixture(&forward);
     std::reverse(vertices.begin(), vertices.end());
     b2ChainShape back = chain_through(vertices, closed);
-    _create_fixture(&back);
+    create_fixture(&back);
     return index;
 }
 
@@ -150,8 +150,8 @@ void PhysicsBody2D::clear_shapes() {
     if (!body_) return;
     while (b2Fixture* f = body_->GetFixtureList()) body_->DestroyFixture(f);
     shapes_.clear();
-    _apply_mass();
-    _measure_reach();
+    apply_mass();
+    measure_reach();
 }
 
 void PhysicsBody2D::set_circle_radius(int shape, float radius) {
@@ -164,11 +164,11 @@ void PhysicsBody2D::set_circle_radius(int shape, float radius) {
     s->m_radius = meters;
     // Re-placing the body refreshes the shape's bounds in the broad phase.
     body_->SetTransform(body_->GetPosition(), body_->GetAngle());
-    _apply_mass();
-    _measure_reach();
+    apply_mass();
+    measure_reach();
 }
 
-void PhysicsBody2D::_measure_reach() {
+void PhysicsBody2D::measure_reach() {
     // Each shape lies in its box around the origin, and the box in the circle through its
     // farthest corner, however the body turns.
     reach_ = 0.0f;
@@ -196,35 +196,35 @@ float PhysicsBody2D::circle_radius(int shape) const {
 
 void PhysicsBody2D::set_position(Vec2 position) {
     Node2D::set_position(position);
-    _push_transform();
-    _restart_path();
+    push_transform();
+    restart_path();
 }
 
 void PhysicsBody2D::travel_to(Vec2 position) {
     Node2D::set_position(position);
-    _push_transform();
-    if (body_) _add_to_path(to_pixels(body_->GetPosition()));
+    push_transform();
+    if (body_) add_to_path(to_pixels(body_->GetPosition()));
 }
 
 void PhysicsBody2D::set_rotation(float radians) {
     Node2D::set_rotation(radians);
-    _push_transform();
+    push_transform();
 }
 
 void PhysicsBody2D::set_transform(Vec2 position, float radians) {
     Node2D::set_position(position);
     Node2D::set_rotation(radians);
-    _push_transform();
-    _restart_path();
+    push_transform();
+    restart_path();
 }
 
 void PhysicsBody2D::set_global_position(Vec2 position) {
     Node2D::set_global_position(position);
-    _push_transform();
-    _restart_path();
+    push_transform();
+    restart_path();
 }
 
-void PhysicsBody2D::_push_transform() {
+void PhysicsBody2D::push_transform() {
     synced_position_ = get_position();
     synced_rotation_ = get_rotation();
     if (!body_) return;
@@ -236,14 +236,14 @@ void PhysicsBody2D::_push_transform() {
     }
 }
 
-void PhysicsBody2D::_push_if_moved() {
+void PhysicsBody2D::push_if_moved() {
     bool moved = get_position() != synced_position_;
     if (!moved && get_rotation() == synced_rotation_) return;
-    _push_transform();
-    if (moved) _restart_path();
+    push_transform();
+    if (moved) restart_path();
 }
 
-PhysicsWorld::PathBox PhysicsBody2D::_path_box() const {
+PhysicsWorld::PathBox PhysicsBody2D::path_box() const {
     if (path_.empty()) {  // not stepped yet: nothing bounds it
         constexpr float FAR = std::numeric_limits<float>::infinity();
         return {{-FAR, -FAR}, {FAR, FAR}};
@@ -252,13 +252,13 @@ PhysicsWorld::PathBox PhysicsBody2D::_path_box() const {
     return {path_min_ - grow, path_max_ + grow};
 }
 
-void PhysicsBody2D::_restart_path() {
+void PhysicsBody2D::restart_path() {
     path_.clear();
     world_->path_boxes_stale_ = true;
-    if (body_) _add_to_path(to_pixels(body_->GetPosition()));
+    if (body_) add_to_path(to_pixels(body_->GetPosition()));
 }
 
-void PhysicsBody2D::_add_to_path(Vec2 point) {
+void PhysicsBody2D::add_to_path(Vec2 point) {
     if (path_.empty()) {
         path_min_ = path_max_ = point;
     } else {
@@ -269,7 +269,7 @@ void PhysicsBody2D::_add_to_path(Vec2 point) {
     world_->path_boxes_stale_ = true;
 }
 
-void PhysicsBody2D::_sync_from_body() {
+void PhysicsBody2D::sync_from_body() {
     // Sleeping bodies are copied too: a body falls asleep at the end of a step it moved in.
     if (body_->GetType() == b2_staticBody) return;
     Vec2 position = to_pixels(body_->GetPosition());
@@ -283,7 +283,7 @@ void PhysicsBody2D::_sync_from_body() {
     Node2D::set_rotation(rotation);
     synced_position_ = position;
     synced_rotation_ = rotation;
-    _add_to_path(to_pixels(body_->GetPosition()));
+    add_to_path(to_pixels(body_->GetPosition()));
 }
 
 // --- how it moves --------------------------------------------------------------------------------
@@ -341,10 +341,10 @@ void PhysicsBody2D::set_mass(float mass) {
     // Balls restate their weight every step; the mass data only changes with the mass.
     if (mass == mass_) return;
     mass_ = mass;
-    _apply_mass();
+    apply_mass();
 }
 
-void PhysicsBody2D::_apply_mass() {
+void PhysicsBody2D::apply_mass() {
     if (!body_ || body_->GetType() != b2_dynamicBody) return;
     body_->ResetMassData();  // from the shapes at density 1: centre and inertia proportions
     b2MassData data;
@@ -361,15 +361,15 @@ void PhysicsBody2D::_apply_mass() {
 
 void PhysicsBody2D::set_linear_damping(float damping) {
     linear_damping_ = std::max(0.0f, damping);
-    _apply_damping();
+    apply_damping();
 }
 
 void PhysicsBody2D::set_angular_damping(float damping) {
     angular_damping_ = std::max(0.0f, damping);
-    _apply_damping();
+    apply_damping();
 }
 
-void PhysicsBody2D::_apply_damping() {
+void PhysicsBody2D::apply_damping() {
     if (!body_) return;
     bool own = world_->damping_rule() == DampingRule::BOX2D;
     body_->SetLinearDamping(own ? linear_damping_ : 0.0f);
@@ -401,7 +401,7 @@ bool PhysicsBody2D::is_bullet() const {
 
 void PhysicsBody2D::set_fixed_rotation(bool fixed) {
     if (body_) body_->SetFixedRotation(fixed);
-    _apply_mass();
+    apply_mass();
 }
 
 bool PhysicsBody2D::is_fixed_rotation() const {
@@ -434,41 +434,41 @@ bool PhysicsBody2D::is_enabled() const {
 
 // --- what it collides with -----------------------------------------------------------------------
 
-void PhysicsBody2D::_refilter() {
+void PhysicsBody2D::refilter() {
     if (!body_) return;
     for (b2Fixture* f = body_->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
 }
 
 void PhysicsBody2D::set_collision_layer(uint32_t layers) {
     collision_layer_ = layers;
-    _refilter();
+    refilter();
 }
 
 void PhysicsBody2D::set_collision_mask(uint32_t layers) {
     collision_mask_ = layers;
-    _refilter();
+    refilter();
 }
 
 void PhysicsBody2D::set_collision_enabled(bool enabled) {
     if (collision_enabled_ == enabled) return;
     collision_enabled_ = enabled;
-    _refilter();
+    refilter();
 }
 
 void PhysicsBody2D::add_collision_exception(PhysicsBody2D& other) {
     if (&other == this || has_collision_exception(other)) return;
     exceptions_.push_back(other.id());
     other.exceptions_.push_back(id());
-    _refilter();
-    other._refilter();
+    refilter();
+    other.refilter();
 }
 
 void PhysicsBody2D::remove_collision_exception(PhysicsBody2D& other) {
     if (!has_collision_exception(other)) return;
     std::erase(exceptions_, other.id());
     std::erase(other.exceptions_, id());
-    _refilter();
-    other._refilter();
+    refilter();
+    other.refilter();
 }
 
 bool PhysicsBody2D::has_collision_exception(const PhysicsBody2D& other) const {
@@ -491,7 +491,7 @@ bool PhysicsBody2D::passes(const QueryFilter& filter) const {
 
 // --- contacts ------------------------------------------------------------------------------------
 
-BodyContact* PhysicsBody2D::_find_contact(uint64_t other_id) {
+BodyContact* PhysicsBody2D::find_contact(uint64_t other_id) {
     for (BodyContact& c : contacts_)
         if (c.other_id == other_id) return &c;
     return nullptr;
@@ -524,7 +524,7 @@ bool PhysicsBody2D::is_touching(const PhysicsBody2D& other) const {
 
 void PhysicsBody2D::set_step_hooks(bool enabled) {
     step_hooks_ = enabled;
-    if (world_) world_->_set_hooks(*this, enabled);
+    if (world_) world_->set_hooks(*this, enabled);
 }
 
 }  // namespace engine

@@ -175,24 +175,24 @@ private:
     friend class PhysicsWorld;
     friend class PhysicsArea;
 
-    int _add_fixture(const void* shape);
-    b2Fixture* _create_fixture(const void* shape);
-    void _refilter();
-    void _apply_mass();
-    void _apply_damping();
-    void _sync_from_body();
-    void _restart_path();
-    void _add_to_path(Vec2 point);
-    void _measure_reach();
+    int add_fixture(const void* shape);
+    b2Fixture* create_fixture(const void* shape);
+    void refilter();
+    void apply_mass();
+    void apply_damping();
+    void sync_from_body();
+    void restart_path();
+    void add_to_path(Vec2 point);
+    void measure_reach();
     /// Whether the body's shapes may have come within `radius` of `point` anywhere on its way
     /// through the last step (or where it stands, before its first step).
     /// Where the shapes went through the step, for the areas' first test.
-    PhysicsWorld::PathBox _path_box() const;
+    PhysicsWorld::PathBox path_box() const;
     static constexpr float PATH_MARGIN = 0.5f;  // pixels, far above the overlap tests' tolerance
-    void _push_if_moved();
-    void _push_transform();
-    BodyContact* _find_contact(uint64_t other_id);
-    void _detach_from_world();
+    void push_if_moved();
+    void push_transform();
+    BodyContact* find_contact(uint64_t other_id);
+    void detach_from_world();
 
     PhysicsWorld* world_ = nullptr;
     b2Body* body_ = nullptr;

@@ -116,7 +116,7 @@ struct PhysicsWorld::Callbacks : b2ContactListener, b2ContactFilter {
         contact->GetWorldManifold(&wm);
         b2Vec2 point = contact_point(*contact, wm);
         float speed = to_pixels(closing_speed(*a.body_, *b.body_, point, wm.normal));
-        BodyContact* on_a = a._find_contact(b.id());
+        BodyContact* on_a = a.find_contact(b.id());
         if (!on_a) {
             Vec2 n = to_vec2(wm.normal);
             Vec2 p = to_pixels(point);
@@ -126,14 +126,14 @@ struct PhysicsWorld::Callbacks : b2ContactListener, b2ContactFilter {
             on_a = &a.contacts_.back();
         }
         ++on_a->shape_pairs;
-        ++b._find_contact(a.id())->shape_pairs;
+        ++b.find_contact(a.id())->shape_pairs;
     }
 
     void EndContact(b2Contact* contact) override {
         PhysicsBody2D& a = *owner_of(contact->GetFixtureA());
         PhysicsBody2D& b = *owner_of(contact->GetFixtureB());
-        BodyContact* on_a = a._find_contact(b.id());
-        BodyContact* on_b = b._find_contact(a.id());
+        BodyContact* on_a = a.find_contact(b.id());
+        BodyContact* on_b = b.find_contact(a.id());
         if (!on_a || !on_b) return;  // the pair never began (it was filtered while touching)
         --on_a->shape_pairs;
         --on_b->shape_pairs;
@@ -166,8 +166,8 @@ PhysicsWorld::PhysicsWorld()
 PhysicsWorld::~PhysicsWorld() {
     // The b2World frees every b2Body; the nodes live on, detached.
     world_->SetContactListener(nullptr);
-    for (PhysicsBody2D* body : bodies_) body->_detach_from_world();
-    for (PhysicsArea* area : areas_) area->_detach_from_world();
+    for (PhysicsBody2D* body : bodies_) body->detach_from_world();
+    for (PhysicsArea* area : areas_) area->detach_from_world();
 }
 
 void PhysicsWorld::attach(SceneTree& tree) {
@@ -210,7 +210,7 @@ void PhysicsWorld::set_continuous(bool continuous) {
 
 void PhysicsWorld::set_damping_rule(DampingRule rule) {
     damping_rule_ = rule;
-    for (PhysicsBody2D* body : bodies_) body->_apply_damping();
+    for (PhysicsBody2D* body : bodies_) body->apply_damping();
 }
 
 void PhysicsWorld::set_material_rule(MaterialRule rule) {
@@ -237,13 +237,13 @@ void PhysicsWorld::step(double delta) {
     float dt = static_cast<float>(delta);
     ++step_count_;
 
-    for (PhysicsBody2D* body : bodies_) body->_restart_path();
+    for (PhysicsBody2D* body : bodies_) body->restart_path();
     std::vector<Handle<PhysicsBody2D>> hooked(hooked_.begin(), hooked_.end());
     for (const Handle<PhysicsBody2D>& h : hooked)
         if (PhysicsBody2D* body = h.get()) body->before_step(delta);
 
     for (PhysicsBody2D* body : bodies_) {
-        body->_push_if_moved();
+        body->push_if_moved();
         b2Body& b = *body->body_;
         if (b.GetType() != b2_dynamicBody) continue;
         if (body->constant_force_ != Vec2{})
@@ -260,15 +260,15 @@ void PhysicsWorld::step(double delta) {
 
     world_->Step(dt, velocity_iterations_, position_iterations_);
 
-    for (PhysicsBody2D* body : bodies_) body->_sync_from_body();
-    _hand_out_contacts();
-    _test_areas();
+    for (PhysicsBody2D* body : bodies_) body->sync_from_body();
+    hand_out_contacts();
+    test_areas();
 
     for (const Handle<PhysicsBody2D>& h : hooked)
         if (PhysicsBody2D* body = h.get()) body->after_step(delta);
 }
 
-void PhysicsWorld::_hand_out_contacts() {
+void PhysicsWorld::hand_out_contacts() {
     began_.clear();
     ended_.clear();
     std::vector<RawEvent> events = std::move(callbacks_->pending);
@@ -292,14 +292,14 @@ void PhysicsWorld::_hand_out_contacts() {
     }
 }
 
-void PhysicsWorld::_test_areas() {
+void PhysicsWorld::test_areas() {
     if (areas_.empty()) return;
     std::vector<Handle<PhysicsArea>> areas(areas_.begin(), areas_.end());
     for (const Handle<PhysicsArea>& h : areas)
         if (PhysicsArea* area = h.get()) area->_update();
 }
 
-b2Body* PhysicsWorld::_add_body(PhysicsBody2D& body, int kind) {
+b2Body* PhysicsWorld::add_body(PhysicsBody2D& body, int kind) {
     assert(!world_->IsLocked());
     b2BodyDef def;
     def.type = static_cast<b2BodyType>(kind);
@@ -311,16 +311,16 @@ b2Body* PhysicsWorld::_add_body(PhysicsBody2D& body, int kind) {
     return world_->CreateBody(&def);
 }
 
-const std::vector<PhysicsWorld::PathBox>& PhysicsWorld::_path_boxes() {
+const std::vector<PhysicsWorld::PathBox>& PhysicsWorld::path_boxes() {
     if (path_boxes_stale_) {
         path_boxes_.clear();
-        for (const PhysicsBody2D* body : moving_) path_boxes_.push_back(body->_path_box());
+        for (const PhysicsBody2D* body : moving_) path_boxes_.push_back(body->path_box());
         path_boxes_stale_ = false;
     }
     return path_boxes_;
 }
 
-void PhysicsWorld::_kind_changed(PhysicsBody2D& body) {
+void PhysicsWorld::kind_changed(PhysicsBody2D& body) {
     path_boxes_stale_ = true;
     std::erase(moving_, &body);
     if (body.kind() == BodyKind::STATIC) return;
@@ -329,7 +329,7 @@ void PhysicsWorld::_kind_changed(PhysicsBody2D& body) {
     moving_.insert(at, &body);
 }
 
-void PhysicsWorld::_remove_body(PhysicsBody2D& body) {
+void PhysicsWorld::remove_body(PhysicsBody2D& body) {
     // Only Box2D's own callbacks run while it steps, and none of them frees a body.
     assert(!world_->IsLocked());
     std::erase(hooked_, &body);
@@ -344,15 +344,15 @@ void PhysicsWorld::_remove_body(PhysicsBody2D& body) {
     });
 }
 
-void PhysicsWorld::_add_area(PhysicsArea& area) {
+void PhysicsWorld::add_area(PhysicsArea& area) {
     areas_.push_back(&area);
 }
 
-void PhysicsWorld::_remove_area(PhysicsArea& area) {
+void PhysicsWorld::remove_area(PhysicsArea& area) {
     std::erase(areas_, &area);
 }
 
-void PhysicsWorld::_set_hooks(PhysicsBody2D& body, bool wanted) {
+void PhysicsWorld::set_hooks(PhysicsBody2D& body, bool wanted) {
     bool has = std::find(hooked_.begin(), hooked_.end(), &body) != hooked_.end();
     if (wanted && !has) hooked_.push_back(&body);
     if (!wanted && has) std::erase(hooked_, &body);

@@ -139,17 +139,17 @@ private:
         Vec2 lo, hi;
     };
 
-    b2Body* _add_body(PhysicsBody2D& body, int kind);
-    void _remove_body(PhysicsBody2D& body);
-    void _add_area(PhysicsArea& area);
-    void _remove_area(PhysicsArea& area);
-    void _set_hooks(PhysicsBody2D& body, bool wanted);
-    void _kind_changed(PhysicsBody2D& body);
-    void _hand_out_contacts();
-    void _test_areas();
+    b2Body* add_body(PhysicsBody2D& body, int kind);
+    void remove_body(PhysicsBody2D& body);
+    void add_area(PhysicsArea& area);
+    void remove_area(PhysicsArea& area);
+    void set_hooks(PhysicsBody2D& body, bool wanted);
+    void kind_changed(PhysicsBody2D& body);
+    void hand_out_contacts();
+    void test_areas();
     /// Each moving body's path box, by the index in `moving_`: every area tests them all, so
     /// they sit side by side and are remade only after a body moved, came or went.
-    const std::vector<PathBox>& _path_boxes();
+    const std::vector<PathBox>& path_boxes();
     b2World& _b2() const { return *world_; }
 
     std::unique_ptr<b2World> world_;

@@ -13,7 +13,7 @@ Camera2D* Camera2D::current_in(SceneTree& tree) {
     return static_cast<Camera2D*>(tree.current_camera());
 }
 
-void Camera2D::_find_current(SceneTree& tree) {
+void Camera2D::find_current(SceneTree& tree) {
     for (Node* n : tree.get_nodes_in_group(GROUP)) {
         auto* c = dynamic_cast<Camera2D*>(n);
         if (c && c->current_ && c->enabled_) {
@@ -31,12 +31,12 @@ void Camera2D::enter_tree() {
         viewport_resized();
     });
     if (enabled_ && !current_in(*tree())) current_ = true;
-    _find_current(*tree());
+    find_current(*tree());
 }
 
 void Camera2D::exit_tree() {
     tree()->viewport_size_changed.disconnect(viewport_connection_);
-    if (current_) _pass_current_on();
+    if (current_) pass_current_on();
 }
 
 void Camera2D::make_current() {
@@ -44,17 +44,17 @@ void Camera2D::make_current() {
         for (Node* n : tree()->get_nodes_in_group(GROUP))
             if (auto* c = dynamic_cast<Camera2D*>(n)) c->current_ = false;
     current_ = true;
-    if (tree()) _find_current(*tree());
+    if (tree()) find_current(*tree());
 }
 
 void Camera2D::set_enabled(bool enabled) {
     enabled_ = enabled;
-    if (!enabled && current_) _pass_current_on();
+    if (!enabled && current_) pass_current_on();
     if (enabled && tree() && !current_in(*tree())) current_ = true;
-    if (tree()) _find_current(*tree());
+    if (tree()) find_current(*tree());
 }
 
-void Camera2D::_pass_current_on() {
+void Camera2D::pass_current_on() {
     current_ = false;
     if (!tree()) return;
     for (Node* n : tree()->get_nodes_in_group(GROUP)) {
@@ -64,7 +64,7 @@ void Camera2D::_pass_current_on() {
             break;
         }
     }
-    _find_current(*tree());
+    find_current(*tree());
 }
 
 Transform2D Camera2D::get_canvas_transform() const {
@@ -85,14 +85,14 @@ Vec2 Camera2D::screen_to_world(Vec2 screen_point) const {
 
 // The camera's place is its global position: every change of it comes through here, from the
 // camera or from an item above it.
-void Camera2D::_inherited_changed(unsigned what) {
-    if (what & INHERITED_TRANSFORM) _view_changed();
-    Node2D::_inherited_changed(what);
+void Camera2D::inherited_changed(unsigned what) {
+    if (what & INHERITED_TRANSFORM) view_changed();
+    Node2D::inherited_changed(what);
 }
 
-void Camera2D::_ancestors_changed() {
-    _view_changed();
-    Node2D::_ancestors_changed();
+void Camera2D::ancestors_changed() {
+    view_changed();
+    Node2D::ancestors_changed();
 }
 
 }  // namespace engine

@@ -21,13 +21,13 @@ public:
     Vec2 get_zoom() const { return zoom_; }
     void set_zoom(Vec2 zoom) {
         zoom_ = zoom;
-        _view_changed();
+        view_changed();
     }
     /// Added to the position, in world units (for shakes and pushes).
     Vec2 get_offset() const { return offset_; }
     void set_offset(Vec2 offset) {
         offset_ = offset;
-        _view_changed();
+        view_changed();
     }
     bool is_enabled() const { return enabled_; }
     void set_enabled(bool enabled);
@@ -38,7 +38,7 @@ public:
     Vec2 get_viewport_size() const { return viewport_size_; }
     void set_viewport_size(Vec2 size) {
         viewport_size_ = size;
-        _view_changed();
+        view_changed();
     }
 
     /// The world point at the screen's centre.
@@ -58,14 +58,14 @@ public:
 protected:
     /// Called in the tree after the viewport's size changed (already stored).
     virtual void viewport_resized() {}
-    void _inherited_changed(unsigned what) override;
-    void _ancestors_changed() override;
+    void inherited_changed(unsigned what) override;
+    void ancestors_changed() override;
 
 private:
-    void _pass_current_on();
+    void pass_current_on();
     /// Tells `tree` which camera is current after a change of any camera's flags or presence.
-    static void _find_current(SceneTree& tree);
-    void _view_changed() { view_kept_ = false; }
+    static void find_current(SceneTree& tree);
+    void view_changed() { view_kept_ = false; }
     Vec2 zoom_{1, 1};
     Vec2 offset_;
     Vec2 viewport_size_{1280, 720};

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-void CanvasItem::_ancestors_changed() {
+void CanvasItem::ancestors_changed() {
     parent_item_ = nullptr;
     canvas_layer_ = nullptr;
     in_sub_viewport_ = false;
@@ -39,17 +39,17 @@ void CanvasItem::_ancestors_changed() {
     }
 }
 
-void CanvasItem::_inherited_changed(unsigned what) {
+void CanvasItem::inherited_changed(unsigned what) {
     what &= kept_;
     if (!what) return;  // nothing kept here, so nothing kept below
     kept_ &= ~what;
-    Node::_inherited_changed(what);
+    Node::inherited_changed(what);
 }
 
 void CanvasItem::set_visible(bool visible) {
     if (visible == visible_) return;
     visible_ = visible;
-    _inherited_changed(INHERITED_VISIBILITY);
+    inherited_changed(INHERITED_VISIBILITY);
 }
 
 bool CanvasItem::is_visible_in_tree() const {

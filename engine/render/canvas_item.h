@@ -98,10 +98,10 @@ public:
     SubViewport* get_sub_viewport() const { return sub_viewport_; }
 
 protected:
-    void _ancestors_changed() override;
-    void _inherited_changed(unsigned what) override;
+    void ancestors_changed() override;
+    void inherited_changed(unsigned what) override;
     /// For subclasses, whenever what `get_transform` returns changes.
-    void _transform_changed() { _inherited_changed(INHERITED_TRANSFORM); }
+    void transform_changed() { inherited_changed(INHERITED_TRANSFORM); }
 
 private:
     // Asked for every body sync and global transform: found once each time the item moves in

@@ -24,7 +24,7 @@ public:
     void set_visible(bool visible) {
         if (visible == visible_) return;
         visible_ = visible;
-        _inherited_changed(INHERITED_VISIBILITY);
+        inherited_changed(INHERITED_VISIBILITY);
     }
     void show() { set_visible(true); }
     void hide() { set_visible(false); }
@@ -35,8 +35,8 @@ public:
 
 protected:
     /// Items on a layer inherit no transform from above it.
-    void _inherited_changed(unsigned what) override {
-        if (what & INHERITED_VISIBILITY) Node::_inherited_changed(INHERITED_VISIBILITY);
+    void inherited_changed(unsigned what) override {
+        if (what & INHERITED_VISIBILITY) Node::inherited_changed(INHERITED_VISIBILITY);
     }
 
 private:

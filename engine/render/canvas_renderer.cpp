@@ -46,14 +46,14 @@ void CanvasRenderer::draw_frame() {
     const Vec2 viewport = tree_.viewport_size();
     renderer_.begin_frame(static_cast<int>(viewport.x), static_cast<int>(viewport.y), clear_color_);
     renderer_.set_time(tree_.unpaused_time());
-    _render_viewports();
+    render_viewports();
 
     Camera2D* camera = Camera2D::current_in(tree_);
     layers_.clear();
     layers_.push_back({0, -1, camera ? camera->get_canvas_transform() : Transform2D{}, {}});
     order_ = 0;
     _collect(tree_.root(), {0, {}, Color::white(), 0, false, {}, nullptr});
-    _draw_layers(true);
+    draw_layers(true);
 
     renderer_.set_transform({});
     renderer_.set_modulate(Color::white());
@@ -64,7 +64,7 @@ void CanvasRenderer::draw_frame() {
     renderer_.end_frame();
 }
 
-void CanvasRenderer::_render_viewports() {
+void CanvasRenderer::render_viewports() {
     viewports_.clear();
     gather_viewports(tree_.root(), viewports_);
     // Nested viewports come later in tree order and are drawn first, so their pictures are
@@ -89,7 +89,7 @@ void CanvasRenderer::draw_subtree(Node& root, const Transform2D& view) {
     int saved_order = order_;
     order_ = 0;
     _collect(root, {0, {}, Color::white(), 0, false, {}, nullptr});
-    _draw_layers(false);
+    draw_layers(false);
     renderer_.set_clip_polygon({});
     layers_ = std::move(saved);
     order_ = saved_order;
@@ -134,7 +134,7 @@ void CanvasRenderer::_collect(Node& node, const Context& ctx) {
     }
 }
 
-void CanvasRenderer::_draw_layers(bool record) {
+void CanvasRenderer::draw_layers(bool record) {
     std::stable_sort(layers_.begin(), layers_.end(), [](const Layer& a, const Layer& b) {
         return a.number != b.number ? a.number < b.number : a.order < b.order;
     });

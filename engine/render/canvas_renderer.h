@@ -84,8 +84,8 @@ private:
     };
 
     void _collect(Node& node, const Context& ctx);
-    void _draw_layers(bool record);
-    void _render_viewports();
+    void draw_layers(bool record);
+    void render_viewports();
 
     Renderer& renderer_;
     SceneTree& tree_;

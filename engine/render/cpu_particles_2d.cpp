@@ -23,7 +23,7 @@ void CPUParticles2D::set_emitting(bool emitting) {
     if (emitting && !emitting_) {
         // Births resume at each slot's own moment rather than all at once for the cycles missed.
         for (int i = 0; i < static_cast<int>(particles_.size()); ++i) {
-            double since = time_ - _birth_time(i);
+            double since = time_ - birth_time(i);
             if (since >= 0.0)
                 particles_[i].cycle = std::max(
                     particles_[i].cycle, static_cast<long long>(std::floor(since / lifetime)));
@@ -45,7 +45,7 @@ int CPUParticles2D::active_count() const {
     return n;
 }
 
-double CPUParticles2D::_birth_time(int slot) const {
+double CPUParticles2D::birth_time(int slot) const {
     double spread = lifetime * (1.0 - std::clamp(explosiveness, 0.0f, 1.0f));
     return amount > 0 ? spread * slot / amount : 0.0;
 }
@@ -116,7 +116,7 @@ void CPUParticles2D::process(double delta) {
             }
         }
         // Rebirth when this slot's moment in a new cycle has come.
-        double since = time_ - _birth_time(i);
+        double since = time_ - birth_time(i);
         if (since >= 0.0 && emitting_) {
             long long cycle = static_cast<long long>(std::floor(since / lifetime));
             if (cycle > p.cycle && !(one_shot && cycle > 0)) {

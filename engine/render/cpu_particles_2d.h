@@ -94,7 +94,7 @@ private:
     };
 
     void _spawn(Particle& p);
-    double _birth_time(int slot) const;
+    double birth_time(int slot) const;
 
     Random random_;
     std::vector<Particle> particles_;

@@ -13,20 +13,20 @@ public:
     void set_position(Vec2 p) {
         if (same_bits(p, position_)) return;
         position_ = p;
-        _transform_changed();
+        transform_changed();
     }
     /// Radians, clockwise on screen.
     float get_rotation() const { return rotation_; }
     void set_rotation(float r) {
         if (same_bits(r, rotation_)) return;
         rotation_ = r;
-        _transform_changed();
+        transform_changed();
     }
     Vec2 get_scale() const { return scale_; }
     void set_scale(Vec2 s) {
         if (same_bits(s, scale_)) return;
         scale_ = s;
-        _transform_changed();
+        transform_changed();
     }
     void translate(Vec2 by) { set_position(position_ + by); }
     void rotate(float by) { set_rotation(rotation_ + by); }

@@ -100,7 +100,7 @@ void Renderer::begin_frame(int width, int height, Color clear_color) {
     blend_ = BlendMode::MIX;
     clip_.reset();
     clip_polygon_.clear();
-    _bind_target(target_);
+    bind_target(target_);
     clear(clear_color);
 }
 
@@ -114,7 +114,7 @@ void Renderer::push_target(RenderTarget& target, std::optional<Color> clear_colo
     targets_.push_back(target_);
     target_ = {&target, target.width(), target.height(), {}};
     clip_polygon_.clear();
-    _bind_target(target_);
+    bind_target(target_);
     if (clear_color) clear(*clear_color);
 }
 
@@ -127,16 +127,16 @@ void Renderer::pop_target() {
     target_ = targets_.back();
     targets_.pop_back();
     clip_polygon_ = target_.clip_polygon;  // still in that framebuffer's stencil
-    _bind_target(target_);
+    bind_target(target_);
 }
 
-void Renderer::_bind_target(const TargetState& state) {
+void Renderer::bind_target(const TargetState& state) {
     glBindFramebuffer(GL_FRAMEBUFFER, state.target ? state.target->framebuffer() : 0);
     glViewport(0, 0, state.width, state.height);
-    _apply_stencil_test();
+    apply_stencil_test();
 }
 
-void Renderer::_apply_stencil_test() {
+void Renderer::apply_stencil_test() {
     if (clip_polygon_.empty()) {
         glDisable(GL_STENCIL_TEST);
         return;
@@ -154,7 +154,7 @@ void Renderer::set_clip_polygon(std::span<const Vec2> polygon) {
     clip_polygon_.assign(polygon.begin(), polygon.end());
     if (clip_polygon_.size() < 3) {
         clip_polygon_.clear();
-        _apply_stencil_test();
+        apply_stencil_test();
         return;
     }
     // A fan from the first point flips the stencil bit once per covering triangle: the bit ends
@@ -181,7 +181,7 @@ void Renderer::set_clip_polygon(std::span<const Vec2> polygon) {
     transform_ = saved_transform;
     material_ = std::move(saved_material);
     clip_ = saved_clip;
-    _apply_stencil_test();
+    apply_stencil_test();
 }
 
 void Renderer::clear(Color color) {
@@ -284,7 +284,7 @@ void Renderer::flush() {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, batch_.texture->gl_id());
     int unit = 1;
-    _apply_material(*shader, material, unit);
+    apply_material(*shader, material, unit);
     glActiveTexture(GL_TEXTURE0);
 
     apply_blend(batch_.blend);
@@ -322,7 +322,7 @@ void Renderer::flush() {
     indices_.clear();
 }
 
-void Renderer::_apply_material(const Shader& shader, const ShaderMaterial* material, int& unit) {
+void Renderer::apply_material(const Shader& shader, const ShaderMaterial* material, int& unit) {
     // Every parameter is written at each flush: a value left unset goes back to the shader's
     // default rather than keeping what another material of the same shader set.
     for (const Shader::Uniform& u : shader.parameters()) {

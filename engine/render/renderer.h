@@ -184,16 +184,16 @@ private:
     void _push(Vec2 local, Vec2 uv, uint32_t color) {
         verts_.push_back({transform_.xform(local), uv, color});
     }
-    void _bind_target(const TargetState& state);
-    void _apply_stencil_test();
-    void _apply_material(const Shader& shader, const ShaderMaterial* material, int& unit);
+    void bind_target(const TargetState& state);
+    void apply_stencil_test();
+    void apply_material(const Shader& shader, const ShaderMaterial* material, int& unit);
     void _fill(std::span<const Vec2> points, std::span<const Color> colors,
                std::span<const Vec2> uvs, const Texture* texture, bool convex);
     void _stroke(std::span<const Vec2> points, std::span<const Color> colors, float width,
                  bool closed);
-    void _rounded_path(const Rect2& rect, CornerRadii radii, std::vector<Vec2>& out) const;
-    void _arc_points(Vec2 center, float radius, float from, float to, int count,
-                     std::vector<Vec2>& out) const;
+    void rounded_path(const Rect2& rect, CornerRadii radii, std::vector<Vec2>& out) const;
+    void arc_points(Vec2 center, float radius, float from, float to, int count,
+                    std::vector<Vec2>& out) const;
 
     Transform2D transform_;
     Color modulate_ = Color::white();

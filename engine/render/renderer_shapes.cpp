@@ -95,8 +95,8 @@ int Renderer::circle_point_count(float radius) const {
     return std::clamp(n, 8, 512);
 }
 
-void Renderer::_arc_points(Vec2 center, float radius, float from, float to, int count,
-                           std::vector<Vec2>& out) const {
+void Renderer::arc_points(Vec2 center, float radius, float from, float to, int count,
+                          std::vector<Vec2>& out) const {
     for (int i = 0; i < count; ++i) {
         float t = count > 1 ? static_cast<float>(i) / static_cast<float>(count - 1) : 0.0f;
         float a = from + (to - from) * t;
@@ -205,7 +205,7 @@ void Renderer::_stroke(std::span<const Vec2> input, std::span<const Color> color
     }
 }
 
-void Renderer::_rounded_path(const Rect2& rect, CornerRadii radii, std::vector<Vec2>& out) const {
+void Renderer::rounded_path(const Rect2& rect, CornerRadii radii, std::vector<Vec2>& out) const {
     float limit = std::min(rect.size.x, rect.size.y) * 0.5f;
     const float r[4] = {
         std::clamp(radii.top_left, 0.0f, limit), std::clamp(radii.top_right, 0.0f, limit),
@@ -222,7 +222,7 @@ void Renderer::_rounded_path(const Rect2& rect, CornerRadii radii, std::vector<V
             continue;
         }
         int count = std::max(2, circle_point_count(r[k]) / 4 + 1);
-        _arc_points(centers[k], r[k], start, start + PI * 0.5f, count, out);
+        arc_points(centers[k], r[k], start, start + PI * 0.5f, count, out);
     }
     // Corners as round as their side is long meet in one point (a pill's ends): kept twice, it
     // would make an edge of no length whose fringe draws a seam across the fill.
@@ -248,7 +248,7 @@ void Renderer::draw_rect_outline(const Rect2& rect, Color color, float width) {
 void Renderer::draw_rounded_rect(const Rect2& rect, CornerRadii radii, Color color) {
     if (rect.size.x <= 0 || rect.size.y <= 0) return;
     std::vector<Vec2> pts;
-    _rounded_path(rect, radii, pts);
+    rounded_path(rect, radii, pts);
     const Color c[1] = {color};
     _fill(pts, c, {}, nullptr, true);
 }
@@ -261,7 +261,7 @@ void Renderer::draw_rounded_rect_outline(const Rect2& rect, CornerRadii radii, C
     CornerRadii r{radii.top_left - h, radii.top_right - h, radii.bottom_right - h,
                   radii.bottom_left - h};
     std::vector<Vec2> pts;
-    _rounded_path(inner, r, pts);
+    rounded_path(inner, r, pts);
     const Color c[1] = {color};
     _stroke(pts, c, width, true);
 }
@@ -296,7 +296,7 @@ void Renderer::draw_arc(Vec2 center, float radius, float start_angle, float end_
     int count = std::max(
         2, static_cast<int>(std::ceil(circle_point_count(radius) * std::abs(sweep) / TAU)) + 1);
     std::vector<Vec2> pts;
-    _arc_points(center, radius, start_angle, end_angle, count, pts);
+    arc_points(center, radius, start_angle, end_angle, count, pts);
     const Color c[1] = {color};
     _stroke(pts, c, width, false);
 }

@@ -168,11 +168,11 @@ bool Shader::_link(const std::string& vertex, const std::string& fragment) {
         Log::error("Shader [%s] does not link:\n%s", name_, log);
         return false;
     }
-    _read_uniforms();
+    read_uniforms();
     return true;
 }
 
-void Shader::_read_uniforms() {
+void Shader::read_uniforms() {
     projection_ = glGetUniformLocation(program_, "PROJECTION");
     time_ = glGetUniformLocation(program_, "TIME");
     screen_size_ = glGetUniformLocation(program_, "SCREEN_SIZE");

@@ -64,7 +64,7 @@ public:
 private:
     Shader() = default;
     bool _link(const std::string& vertex, const std::string& fragment);
-    void _read_uniforms();
+    void read_uniforms();
 
     std::string name_;
     uint32_t program_ = 0;

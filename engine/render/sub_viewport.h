@@ -39,8 +39,8 @@ public:
 
 protected:
     /// Items in a sub-viewport inherit no transform from above it.
-    void _inherited_changed(unsigned what) override {
-        if (what & INHERITED_VISIBILITY) Node::_inherited_changed(INHERITED_VISIBILITY);
+    void inherited_changed(unsigned what) override {
+        if (what & INHERITED_VISIBILITY) Node::inherited_changed(INHERITED_VISIBILITY);
     }
 
 private:

@@ -81,14 +81,14 @@ Window::~Window() {
 }
 
 int Window::width() const {
-    return _drawable_size().first;
+    return drawable_size().first;
 }
 
 int Window::height() const {
-    return _drawable_size().second;
+    return drawable_size().second;
 }
 
-std::pair<int, int> Window::_drawable_size() const {
+std::pair<int, int> Window::drawable_size() const {
     int w = 0, h = 0;
     if (context_)
         SDL_GL_GetDrawableSize(window_, &w, &h);

@@ -67,7 +67,7 @@ public:
 
 private:
     Window() = default;
-    std::pair<int, int> _drawable_size() const;
+    std::pair<int, int> drawable_size() const;
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
     uint64_t context_id_ = 0;

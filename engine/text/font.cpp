@@ -197,10 +197,10 @@ Font::Font(FontLibrary& library, std::vector<Source> sources, int pixel_size)
       faces_(sources_.size(), nullptr),
       opened_(sources_.size(), false),
       pixel_size_(pixel_size) {
-    for (size_t i = 0; i < sources_.size() && !primary_; ++i) primary_ = _face_at(i);
+    for (size_t i = 0; i < sources_.size() && !primary_; ++i) primary_ = face_at(i);
 }
 
-FontFace* Font::_face_at(size_t i) const {
+FontFace* Font::face_at(size_t i) const {
     if (!opened_[i]) {
         opened_[i] = true;
         FontFace& face = library_->face(sources_[i].path, sources_[i].face_index, pixel_size_);
@@ -212,9 +212,9 @@ FontFace* Font::_face_at(size_t i) const {
 FontFace* Font::face_for(char32_t cp, bool emoji_presentation) const {
     if (emoji_presentation)
         for (size_t i = 0; i < sources_.size(); ++i)
-            if (FontFace* f = _face_at(i); f && f->is_color() && f->has_glyph(cp)) return f;
+            if (FontFace* f = face_at(i); f && f->is_color() && f->has_glyph(cp)) return f;
     for (size_t i = 0; i < sources_.size(); ++i)
-        if (FontFace* f = _face_at(i); f && f->has_glyph(cp)) return f;
+        if (FontFace* f = face_at(i); f && f->has_glyph(cp)) return f;
     return primary_;
 }
 

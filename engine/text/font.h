@@ -89,7 +89,7 @@ public:
 
 private:
     /// The face of `sources_[i]`, opened on first use; null when it does not open.
-    FontFace* _face_at(size_t i) const;
+    FontFace* face_at(size_t i) const;
 
     FontLibrary* library_;
     std::vector<Source> sources_;

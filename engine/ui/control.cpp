@@ -98,12 +98,12 @@ void Control::set_anchor(Side side, float anchor, bool keep_offset) {
     float edge = anchors_[i] * length + offsets_[i];
     anchors_[i] = anchor;
     if (!keep_offset) offsets_[i] = edge - anchor * length;
-    _update_rect();
+    update_rect();
 }
 
 void Control::set_offset(Side side, float offset) {
     offsets_[static_cast<int>(side)] = offset;
-    _update_rect();
+    update_rect();
 }
 
 void Control::set_anchors_preset(LayoutPreset preset, bool keep_offsets) {
@@ -125,24 +125,24 @@ void Control::set_anchors_and_offsets_preset(LayoutPreset preset, float margin) 
     place_span(a.top, a.bottom, parent.y, size.y, margin, y0, y1);
     offsets_ = {x0 - a.left * parent.x, y0 - a.top * parent.y, x1 - a.right * parent.x,
                 y1 - a.bottom * parent.y};
-    _update_rect();
+    update_rect();
 }
 
 // --- rectangle -------------------------------------------------------------------------------
 
 void Control::set_position(Vec2 position) {
-    _offsets_from_rect(position, size_);
-    _update_rect();
+    offsets_from_rect(position, size_);
+    update_rect();
 }
 
 void Control::set_size(Vec2 size) {
-    _offsets_from_rect(position_, size);
-    _update_rect();
+    offsets_from_rect(position_, size);
+    update_rect();
 }
 
 void Control::set_rect(const Rect2& rect) {
-    _offsets_from_rect(rect.position, rect.size);
-    _update_rect();
+    offsets_from_rect(rect.position, rect.size);
+    update_rect();
 }
 
 void Control::set_global_position(Vec2 screen_point) {
@@ -174,7 +174,7 @@ Vec2 Control::get_parent_area_size() const {
     return {};
 }
 
-void Control::_offsets_from_rect(Vec2 position, Vec2 size) {
+void Control::offsets_from_rect(Vec2 position, Vec2 size) {
     Vec2 parent = get_parent_area_size();
     offsets_[L] = position.x - anchors_[L] * parent.x;
     offsets_[T] = position.y - anchors_[T] * parent.y;
@@ -182,24 +182,24 @@ void Control::_offsets_from_rect(Vec2 position, Vec2 size) {
     offsets_[B] = position.y + size.y - anchors_[B] * parent.y;
 }
 
-void Control::_update_rect() {
+void Control::update_rect() {
     Vec2 parent = get_parent_area_size();
     Vec2 begin{anchors_[L] * parent.x + offsets_[L], anchors_[T] * parent.y + offsets_[T]};
     Vec2 end{anchors_[R] * parent.x + offsets_[R], anchors_[B] * parent.y + offsets_[B]};
     Vec2 minimum = get_combined_minimum_size();
     Vec2 size{std::max(end.x - begin.x, minimum.x), std::max(end.y - begin.y, minimum.y)};
-    _apply_rect(begin, size);
+    apply_rect(begin, size);
 }
 
-void Control::_apply_rect(Vec2 position, Vec2 size) {
+void Control::apply_rect(Vec2 position, Vec2 size) {
     if (!same_bits(position, position_)) {
         position_ = position;
-        _transform_changed();
+        transform_changed();
     }
     if (size == size_) return;
     size_ = size;
     for (const auto& child : children())
-        if (auto* c = dynamic_cast<Control*>(child.get())) c->_update_rect();
+        if (auto* c = dynamic_cast<Control*>(child.get())) c->update_rect();
     resized.emit();
     size_changed();
 }
@@ -226,7 +226,7 @@ void Control::update_minimum_size() {
     Vec2 before = combined_minimum_;  // what others last saw
     minimum_valid_ = false;
     if (get_combined_minimum_size() == before) return;
-    _update_rect();
+    update_rect();
     minimum_size_changed.emit();
     if (Control* parent = get_parent_control()) parent->child_layout_changed();
 }
@@ -236,19 +236,19 @@ void Control::update_minimum_size() {
 void Control::set_scale(Vec2 scale) {
     if (same_bits(scale, scale_)) return;
     scale_ = scale;
-    _transform_changed();
+    transform_changed();
 }
 
 void Control::set_pivot_offset(Vec2 pivot) {
     if (same_bits(pivot, pivot_offset_)) return;
     pivot_offset_ = pivot;
-    _transform_changed();
+    transform_changed();
 }
 
 void Control::set_rotation(float radians) {
     if (same_bits(radians, rotation_)) return;
     rotation_ = radians;
-    _transform_changed();
+    transform_changed();
 }
 
 Transform2D Control::get_transform() const {
@@ -268,7 +268,7 @@ void Control::set_visible(bool visible) {
     CanvasItem::set_visible(visible);
     if (Control* parent = get_parent_control()) parent->child_layout_changed();
     if (!visible)
-        if (Gui* gui = get_gui()) gui->_control_exited(*this);
+        if (Gui* gui = get_gui()) gui->control_exited(*this);
 }
 
 void Control::set_h_size_flags(int flags) {
@@ -337,7 +337,7 @@ Control* Control::get_focus_neighbor(Side side) const {
     Control* set = focus_neighbors_[static_cast<int>(side)].get();
     Gui* gui = get_gui();
     if (!gui) return set;
-    if (set && gui->_can_focus(*set)) return set;
+    if (set && gui->can_focus(*set)) return set;
     return gui->find_focus_neighbor(*this, side);
 }
 
@@ -349,7 +349,7 @@ void Control::set_focus_neighbor(Side side, Control* neighbor) {
 
 void Control::set_theme(std::shared_ptr<Theme> theme) {
     theme_ = std::move(theme);
-    _propagate_theme_changed();
+    propagate_theme_changed();
 }
 
 std::shared_ptr<Theme> Control::get_effective_theme_ptr() const {
@@ -358,7 +358,7 @@ std::shared_ptr<Theme> Control::get_effective_theme_ptr() const {
     return Theme::get_default();
 }
 
-void Control::_watch_theme() {
+void Control::watch_theme() {
     std::shared_ptr<Theme> theme = get_effective_theme_ptr();
     if (theme == watched_theme_) return;
     if (watched_theme_) watched_theme_->changed.disconnect(theme_connection_);
@@ -369,15 +369,15 @@ void Control::_watch_theme() {
     });
 }
 
-void Control::_propagate_theme_changed() {
+void Control::propagate_theme_changed() {
     std::shared_ptr<Theme> before = watched_theme_;
-    _watch_theme();
+    watch_theme();
     if (watched_theme_ != before) {
         on_theme_changed();
         theme_changed.emit();
     }
     for (const auto& child : children())
-        if (auto* c = dynamic_cast<Control*>(child.get())) c->_propagate_theme_changed();
+        if (auto* c = dynamic_cast<Control*>(child.get())) c->propagate_theme_changed();
 }
 
 // --- drawing ---------------------------------------------------------------------------------
@@ -393,8 +393,8 @@ void Control::draw_focus_indicator(Renderer& renderer) {
 
 // --- tree ------------------------------------------------------------------------------------
 
-void Control::_ancestors_changed() {
-    CanvasItem::_ancestors_changed();
+void Control::ancestors_changed() {
+    CanvasItem::ancestors_changed();
     parent_control_ = dynamic_cast<Control*>(get_parent_item());
 }
 
@@ -403,13 +403,13 @@ Gui* Control::get_gui() const {
 }
 
 void Control::enter_tree() {
-    _watch_theme();
-    _update_rect();
+    watch_theme();
+    update_rect();
     if (Control* parent = get_parent_control()) parent->child_layout_changed();
 }
 
 void Control::exit_tree() {
-    if (Gui* gui = get_gui()) gui->_control_exited(*this);
+    if (Gui* gui = get_gui()) gui->control_exited(*this);
     if (Control* parent = get_parent_control()) parent->child_layout_changed();
 }
 

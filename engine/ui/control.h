@@ -204,7 +204,7 @@ public:
     Signal<> theme_changed;
 
 protected:
-    void _ancestors_changed() override;
+    void ancestors_changed() override;
     /// Called when the size changes (after `resized` has been emitted).
     virtual void size_changed() {}
     /// Called when the effective theme changed (fonts swapped, colours edited).
@@ -217,11 +217,11 @@ private:
     friend class Container;
 
     /// Recomputes the rectangle from the parent's size, anchors and offsets.
-    void _update_rect();
-    void _apply_rect(Vec2 position, Vec2 size);
-    void _offsets_from_rect(Vec2 position, Vec2 size);
-    void _propagate_theme_changed();
-    void _watch_theme();
+    void update_rect();
+    void apply_rect(Vec2 position, Vec2 size);
+    void offsets_from_rect(Vec2 position, Vec2 size);
+    void propagate_theme_changed();
+    void watch_theme();
 
     // Asked at every move and resize: found once each time the control moves in the tree.
     Control* parent_control_ = nullptr;

@@ -91,16 +91,16 @@ Gui* Gui::of(const SceneTree* tree) {
 void Gui::set_viewport_size(Vec2 size) {
     if (size == viewport_size_) return;
     viewport_size_ = size;
-    _fit_top_controls(tree_.root());
+    fit_top_controls(tree_.root());
 }
 
-void Gui::_fit_top_controls(Node& node) {
+void Gui::fit_top_controls(Node& node) {
     for (const auto& child : node.children()) {
         if (dynamic_cast<SubViewport*>(child.get())) continue;  // sized by the sub-viewport
         // Hidden ones too, so they are right when shown; the others follow their parents.
         if (auto* c = dynamic_cast<Control*>(child.get()); c && !c->get_parent_control())
-            c->_update_rect();
-        _fit_top_controls(*child);
+            c->update_rect();
+        fit_top_controls(*child);
     }
 }
 
@@ -148,7 +148,7 @@ void Gui::_collect(Node& node, const Walk& walk, std::vector<Candidate>& out, in
     }
 }
 
-std::vector<Gui::Candidate> Gui::_draw_order() const {
+std::vector<Gui::Candidate> Gui::draw_order() const {
     std::vector<Candidate> out;
     int order = 0, layer_count = 0;
     Walk main;
@@ -165,7 +165,7 @@ std::vector<Gui::Candidate> Gui::_draw_order() const {
 }
 
 Control* Gui::get_control_at(Vec2 screen_point) const {
-    std::vector<Candidate> controls = _draw_order();
+    std::vector<Candidate> controls = draw_order();
     for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
         Control* c = it->control;
         if (c->get_mouse_filter() == MouseFilter::IGNORE) continue;
@@ -182,17 +182,17 @@ void Gui::handle_input(InputEvent& event) {
     if (dynamic_cast<MouseButtonEvent*>(&event)) {
         _mouse_button(event);
     } else if (dynamic_cast<MouseMotionEvent*>(&event)) {
-        _mouse_motion(event);
+        mouse_motion(event);
     } else if (dynamic_cast<TouchEvent*>(&event)) {
         _touch(event);
     } else if (dynamic_cast<TouchDragEvent*>(&event)) {
-        _touch_drag(event);
+        touch_drag(event);
     } else {
-        _focus_event(event);
+        focus_event(event);
     }
 }
 
-void Gui::_deliver_pointer(Control* target, InputEvent& event) {
+void Gui::deliver_pointer(Control* target, InputEvent& event) {
     Handle<Control> next(target);
     while (Control* c = next.get()) {
         Control* parent = c->get_parent_control();
@@ -249,7 +249,7 @@ void Gui::_mouse_button(InputEvent& event) {
     mouse_position_ = e.position;
     uint32_t bit = is_wheel(e.button) ? 0u : mouse_button_bit(e.button);
     if (!bit) {  // the wheel goes to what is under the pointer, held buttons or not
-        if (Control* hit = get_control_at(e.position)) _deliver_pointer(hit, event);
+        if (Control* hit = get_control_at(e.position)) deliver_pointer(hit, event);
         return;
     }
     if (e.pressed) {
@@ -269,14 +269,14 @@ void Gui::_mouse_button(InputEvent& event) {
     }
     // While held, the press's control gets everything; a press on no control leaves the
     // whole drag to the unhandled phase, and so does one whose control has gone since.
-    if (Control* target = mouse_capture_.get()) _deliver_pointer(target, event);
+    if (Control* target = mouse_capture_.get()) deliver_pointer(target, event);
     if (mouse_buttons_ == 0) {
         mouse_capture_.reset();
         _update_hover(get_control_at(e.position));
     }
 }
 
-void Gui::_mouse_motion(InputEvent& event) {
+void Gui::mouse_motion(InputEvent& event) {
     auto& e = static_cast<MouseMotionEvent&>(event);
     mouse_position_ = e.position;
     if (e.button_mask == 0 && mouse_buttons_ != 0) {  // a release we never saw (focus lost)
@@ -286,7 +286,7 @@ void Gui::_mouse_motion(InputEvent& event) {
     Control* hit = get_control_at(e.position);
     _update_hover(hit);
     Control* target = mouse_buttons_ != 0 ? mouse_capture_.get() : hit;
-    if (target) _deliver_pointer(target, event);
+    if (target) deliver_pointer(target, event);
 }
 
 void Gui::_touch(InputEvent& event) {
@@ -294,25 +294,25 @@ void Gui::_touch(InputEvent& event) {
     if (e.pressed) {
         Control* hit = get_control_at(e.position);
         touch_capture_[e.index] = hit;
-        if (hit) _deliver_pointer(hit, event);
+        if (hit) deliver_pointer(hit, event);
         return;
     }
     auto it = touch_capture_.find(e.index);
     Control* target = it != touch_capture_.end() ? it->second.get() : get_control_at(e.position);
     if (it != touch_capture_.end()) touch_capture_.erase(it);
-    if (target) _deliver_pointer(target, event);
+    if (target) deliver_pointer(target, event);
 }
 
-void Gui::_touch_drag(InputEvent& event) {
+void Gui::touch_drag(InputEvent& event) {
     auto& e = static_cast<TouchDragEvent&>(event);
     auto it = touch_capture_.find(e.index);
     Control* target = it != touch_capture_.end() ? it->second.get() : get_control_at(e.position);
-    if (target) _deliver_pointer(target, event);
+    if (target) deliver_pointer(target, event);
 }
 
-void Gui::_focus_event(InputEvent& event) {
+void Gui::focus_event(InputEvent& event) {
     Control* owner = focus_.get();
-    if (owner && !_can_focus_now(*owner)) {
+    if (owner && !can_focus_now(*owner)) {
         _release_focus(owner);
         owner = nullptr;
     }
@@ -323,18 +323,18 @@ void Gui::_focus_event(InputEvent& event) {
         if (event.is_handled()) return;
         next = parent;
     }
-    if (_navigate(event)) event.set_handled();
+    if (navigate(event)) event.set_handled();
 }
 
 // --- focus -----------------------------------------------------------------------------------
 
-bool Gui::_can_focus_now(const Control& control) const {
+bool Gui::can_focus_now(const Control& control) const {
     return control.get_focus_mode() != FocusMode::NONE && control.is_inside_tree() &&
            control.is_visible_in_tree();
 }
 
-bool Gui::_can_focus(const Control& control) const {
-    return control.get_focus_mode() == FocusMode::ALL && _can_focus_now(control) &&
+bool Gui::can_focus(const Control& control) const {
+    return control.get_focus_mode() == FocusMode::ALL && can_focus_now(control) &&
            control.can_process();
 }
 
@@ -354,7 +354,7 @@ void Gui::_release_focus(Control* control) {
     focus_changed.emit(nullptr);
 }
 
-void Gui::_control_exited(Control& control) {
+void Gui::control_exited(Control& control) {
     // Drop what refers to the control or to anything inside it.
     auto inside = [&control](Control* c) {
         return c && (c == &control || control.is_ancestor_of(*c));
@@ -384,9 +384,9 @@ Control* Gui::find_focus_neighbor(const Control& from, Side side) const {
 
     Control* best = nullptr;
     float best_score = std::numeric_limits<float>::max();
-    for (const Candidate& cand : _draw_order()) {
+    for (const Candidate& cand : draw_order()) {
         Control* c = cand.control;
-        if (c == &from || !_can_focus(*c) || c->get_canvas_layer() != layer) continue;
+        if (c == &from || !can_focus(*c) || c->get_canvas_layer() != layer) continue;
         Rect2 r = cand.screen.xform_bounds({{0, 0}, c->get_size()});
         Vec2 cc = r.center();
         float along = (cc - oc).dot(dir);
@@ -407,7 +407,7 @@ Control* Gui::find_focus_neighbor(const Control& from, Side side) const {
     return best;
 }
 
-bool Gui::_navigate(InputEvent& event) {
+bool Gui::navigate(InputEvent& event) {
     if (!input_) return false;
     static constexpr std::pair<const char*, Side> MOVES[] = {{"ui_left", Side::LEFT},
                                                              {"ui_right", Side::RIGHT},

@@ -96,30 +96,30 @@ private:
         Rect2 clip;
     };
 
-    void _fit_top_controls(Node& node);
+    void fit_top_controls(Node& node);
     void _focus(Control* control);
     void _release_focus(Control* control);
-    void _control_exited(Control& control);
+    void control_exited(Control& control);
     /// Focusable by navigation.
-    bool _can_focus(const Control& control) const;
+    bool can_focus(const Control& control) const;
     /// May hold the focus at all.
-    bool _can_focus_now(const Control& control) const;
+    bool can_focus_now(const Control& control) const;
 
     void _collect(Node& node, const Walk& walk, std::vector<Candidate>& out, int& order,
                   int& layer_count) const;
-    std::vector<Candidate> _draw_order() const;
+    std::vector<Candidate> draw_order() const;
 
-    void _pointer_event(InputEvent& event, Vec2 screen_point);
+    void pointer_event(InputEvent& event, Vec2 screen_point);
     void _mouse_button(InputEvent& event);
-    void _mouse_motion(InputEvent& event);
+    void mouse_motion(InputEvent& event);
     void _touch(InputEvent& event);
-    void _touch_drag(InputEvent& event);
-    void _focus_event(InputEvent& event);
+    void touch_drag(InputEvent& event);
+    void focus_event(InputEvent& event);
     /// Climbs from `target` through its parent controls, handing each a local copy.
-    void _deliver_pointer(Control* target, InputEvent& event);
+    void deliver_pointer(Control* target, InputEvent& event);
     void _update_hover(Control* hit);
     std::vector<Handle<Control>> _chain(Control* hit) const;
-    bool _navigate(InputEvent& event);
+    bool navigate(InputEvent& event);
 
     SceneTree& tree_;
     Input* input_;

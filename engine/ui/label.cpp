@@ -42,12 +42,12 @@ Label::Label(std::string text, std::string name)
 void Label::set_text(std::string text) {
     if (text == text_) return;
     text_ = std::move(text);
-    _relayout();
+    relayout();
 }
 
 void Label::set_font_size(int size) {
     font_size_ = size;
-    _relayout();
+    relayout();
 }
 
 Color Label::get_font_color() const {
@@ -56,26 +56,26 @@ Color Label::get_font_color() const {
 
 void Label::set_horizontal_alignment(HAlign align) {
     h_align_ = align;
-    _relayout();
+    relayout();
 }
 
 void Label::set_autowrap(bool autowrap) {
     autowrap_ = autowrap;
-    _relayout();
+    relayout();
 }
 
 void Label::set_clip_text(bool clip) {
     clip_text_ = clip;
     set_clip_contents(clip);
-    _relayout();
+    relayout();
 }
 
 void Label::set_line_spacing(float spacing) {
     line_spacing_ = spacing;
-    _relayout();
+    relayout();
 }
 
-void Label::_relayout() {
+void Label::relayout() {
     layout_.invalidate();
     update_minimum_size();
 }
@@ -105,7 +105,7 @@ void Label::size_changed() {
 }
 
 void Label::on_theme_changed() {
-    _relayout();
+    relayout();
 }
 
 void Label::draw_control(Renderer& renderer) {

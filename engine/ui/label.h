@@ -46,7 +46,7 @@ protected:
     void on_theme_changed() override;
 
 private:
-    void _relayout();
+    void relayout();
 
     std::string text_;
     int font_size_ = 0;

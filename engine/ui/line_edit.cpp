@@ -83,7 +83,7 @@ void LineEdit::gui_input(InputEvent& event) {
     switch (key->keycode) {
         case SDLK_BACKSPACE:
             event.set_handled();
-            _erase_last();
+            erase_last();
             break;
         case SDLK_RETURN:
         case SDLK_KP_ENTER:
@@ -110,7 +110,7 @@ void LineEdit::_insert(const std::string& typed) {
     text_changed.emit(text_);
 }
 
-void LineEdit::_erase_last() {
+void LineEdit::erase_last() {
     std::u32string chars = utf8_decode(text_);
     if (chars.empty()) return;
     chars.pop_back();

@@ -41,7 +41,7 @@ public:
 
 private:
     void _insert(const std::string& typed);
-    void _erase_last();
+    void erase_last();
 
     std::string text_;
     std::string placeholder_;

@@ -19,12 +19,12 @@ void RichTextLabel::set_text(std::string markup) {
     if (markup == markup_) return;
     markup_ = std::move(markup);
     items_ = parse_rich_text(markup_);
-    _relayout();
+    relayout();
 }
 
 void RichTextLabel::set_font_size(int size) {
     font_size_ = size;
-    _relayout();
+    relayout();
 }
 
 Color RichTextLabel::get_default_color() const {
@@ -33,12 +33,12 @@ Color RichTextLabel::get_default_color() const {
 
 void RichTextLabel::set_horizontal_alignment(HAlign align) {
     h_align_ = align;
-    _relayout();
+    relayout();
 }
 
 void RichTextLabel::set_autowrap(bool autowrap) {
     autowrap_ = autowrap;
-    _relayout();
+    relayout();
 }
 
 void RichTextLabel::set_fit_content(bool fit) {
@@ -48,7 +48,7 @@ void RichTextLabel::set_fit_content(bool fit) {
 
 void RichTextLabel::set_line_spacing(float spacing) {
     line_spacing_ = spacing;
-    _relayout();
+    relayout();
 }
 
 void RichTextLabel::set_visible_ratio(float ratio) {
@@ -65,7 +65,7 @@ void RichTextLabel::set_visible_characters(int count) {
         count < 0 || total == 0 ? 1.0f : std::min(1.0f, static_cast<float>(count) / total);
 }
 
-void RichTextLabel::_relayout() {
+void RichTextLabel::relayout() {
     layout_.invalidate();
     update_minimum_size();
 }
@@ -96,7 +96,7 @@ void RichTextLabel::size_changed() {
 }
 
 void RichTextLabel::on_theme_changed() {
-    _relayout();
+    relayout();
 }
 
 void RichTextLabel::draw_control(Renderer& renderer) {

@@ -58,7 +58,7 @@ protected:
     void on_theme_changed() override;
 
 private:
-    void _relayout();
+    void relayout();
 
     std::string markup_;
     std::vector<RichItem> items_;

@@ -13,27 +13,27 @@
 
 namespace game {
 
-AutoBartender::AutoBartender(GameManager& game) : engine::Node("AutoBartender"), _game(game) {}
+AutoBartender::AutoBartender(GameManager& game) : engine::Node("AutoBartender"), game_(game) {}
 
 void AutoBartender::process(double) {
-    const ShopManager& shop = ShopManager::of(_game);
-    if (!_game.round.in_shop || _game.round.game_ended || !shop.is_open ||
-        _visit_done == shop.get_visits() || UIManager::get().is_popup_open())
+    const ShopManager& shop = ShopManager::of(game_);
+    if (!game_.round.in_shop || game_.round.game_ended || !shop.is_open ||
+        visit_done_ == shop.get_visits() || UIManager::get().is_popup_open())
         return;
-    _visit_done = shop.get_visits();
+    visit_done_ = shop.get_visits();
     use_bars();
 }
 
 void AutoBartender::use_bars() {
-    ShopManager::of(_game).update_player_build();
-    while (_take_snack()) {
+    ShopManager::of(game_).update_player_build();
+    while (take_snack()) {
     }
     while (_mix()) {
     }
 }
 
-bool AutoBartender::_take_snack() {
-    TapasBar& bar = ShopManager::of(_game).tapas_bar;
+bool AutoBartender::take_snack() {
+    TapasBar& bar = ShopManager::of(game_).tapas_bar;
     const int slot = bar.first_free_passive_slot();
     for (int offer = 0; offer < TapasBar::OFFER_COUNT && slot >= 0; ++offer)
         if (bar.get_offers()[static_cast<size_t>(offer)]) return bar.buy_passive(offer, slot);
@@ -41,9 +41,9 @@ bool AutoBartender::_take_snack() {
 }
 
 bool AutoBartender::_mix() {
-    CocktailBar& bar = ShopManager::of(_game).cocktail_bar;
+    CocktailBar& bar = ShopManager::of(game_).cocktail_bar;
     if (bar.is_disabled() || bar.get_state() != BarState::CAN_MIX || !bar.is_empty()) return false;
-    const auto& build = _game.player_info.build;
+    const auto& build = game_.player_info.build;
     std::optional<std::pair<int, int>> pick;
     int64_t lowest = 0;
     for (int a = 0; a < PlayerInfo::BUILD_SIZE; ++a) {

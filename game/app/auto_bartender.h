@@ -21,11 +21,11 @@ public:
 private:
     void process(double delta) override;
 
-    bool _take_snack();
+    bool take_snack();
     bool _mix();
 
-    GameManager& _game;
-    int _visit_done = -1;
+    GameManager& game_;
+    int visit_done_ = -1;
 };
 
 }  // namespace game

@@ -39,11 +39,11 @@ public:
 private:
     void process(double delta) override;
 
-    bool _table_at_rest() const;
-    bool _path_clear(engine::Vec2 from, engine::Vec2 to, float radius, const Ball* skip) const;
+    bool table_at_rest() const;
+    bool path_clear(engine::Vec2 from, engine::Vec2 to, float radius, const Ball* skip) const;
 
-    GameManager& _game;
-    double _rest_time = 0.0;
+    GameManager& game_;
+    double rest_time_ = 0.0;
 };
 
 }  // namespace game

@@ -18,10 +18,10 @@ constexpr int RACKED_SLOTS = PlayerInfo::RESERVE_START;
 
 }  // namespace
 
-AutoShopper::AutoShopper(GameManager& game) : engine::Node("AutoShopper"), _game(game) {}
+AutoShopper::AutoShopper(GameManager& game) : engine::Node("AutoShopper"), game_(game) {}
 
-AutoShopper::Choice AutoShopper::_best_choice() const {
-    ShopManager& shop = ShopManager::of(_game);
+AutoShopper::Choice AutoShopper::best_choice() const {
+    ShopManager& shop = ShopManager::of(game_);
     const std::vector<ShopSlot*>& slots = shop.get_inventory_slots();
     ShopSlot* empty = nullptr;
     ShopBall* lowest = nullptr;
@@ -35,7 +35,7 @@ AutoShopper::Choice AutoShopper::_best_choice() const {
         ShopBall* offer = counter->get_ball();
         if (!offer || counter->disabled_slot || offer->is_creative_ball()) continue;
         int64_t price = counter->get_price();
-        if (price > _game.player_info.money || (best.offer && price >= best.price)) continue;
+        if (price > game_.player_info.money || (best.offer && price >= best.price)) continue;
         Choice choice{offer, nullptr, nullptr, price};
         for (ShopSlot* slot : slots)
             if (ShopBall* held = slot->get_ball();
@@ -52,7 +52,7 @@ AutoShopper::Choice AutoShopper::_best_choice() const {
 }
 
 bool AutoShopper::buy_one() {
-    Choice choice = _best_choice();
+    Choice choice = best_choice();
     if (!choice.offer) return false;
     if (choice.replaced) choice.replaced->drop_onto(nullptr, /*over_sell_area=*/true);
     ShopSlot* from = choice.offer->get_slot();
@@ -61,19 +61,19 @@ bool AutoShopper::buy_one() {
 }
 
 void AutoShopper::shop_visit() {
-    ShopManager& shop = ShopManager::of(_game);
+    ShopManager& shop = ShopManager::of(game_);
     for (int rerolls = 0;; ++rerolls) {
         while (buy_one()) {
         }
-        bool spare = _game.player_info.money - shop.get_roll_cost() >= SPARE_AFTER_REROLL;
+        bool spare = game_.player_info.money - shop.get_roll_cost() >= SPARE_AFTER_REROLL;
         if (rerolls >= MAX_REROLLS_PER_VISIT || !spare || !shop.reroll()) break;
     }
     shop.press_play();
 }
 
 void AutoShopper::process(double) {
-    ShopManager& shop = ShopManager::of(_game);
-    if (!_game.round.in_shop || _game.round.game_ended || !shop.is_open ||
+    ShopManager& shop = ShopManager::of(game_);
+    if (!game_.round.in_shop || game_.round.game_ended || !shop.is_open ||
         shop.get_introt() > 0.0 || UIManager::get().is_popup_open())
         return;
     shop_visit();

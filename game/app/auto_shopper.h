@@ -38,9 +38,9 @@ private:
         ShopBall* replaced = nullptr;
         int64_t price = 0;
     };
-    Choice _best_choice() const;
+    Choice best_choice() const;
 
-    GameManager& _game;
+    GameManager& game_;
 };
 
 }  // namespace game

@@ -8,12 +8,12 @@
 namespace game {
 
 ExecLines::ExecLines(GameManager& game, std::vector<std::string> lines)
-    : engine::Node("ExecLines"), _game(game), _lines(std::move(lines)) {}
+    : engine::Node("ExecLines"), game_(game), lines_(std::move(lines)) {}
 
 void ExecLines::process(double /*delta*/) {
     // A new run racks its first round; a continued one opens in the shop, where it was left.
-    if (!_game.round.balls_spawned && !_game.round.in_shop) return;
-    run_lines(_lines);
+    if (!game_.round.balls_spawned && !game_.round.in_shop) return;
+    run_lines(lines_);
     queue_free();
     set_process_mode(engine::ProcessMode::DISABLED);
 }

@@ -23,8 +23,8 @@ public:
 private:
     void process(double delta) override;
 
-    GameManager& _game;
-    std::vector<std::string> _lines;
+    GameManager& game_;
+    std::vector<std::string> lines_;
 };
 
 }  // namespace game

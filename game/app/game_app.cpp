@@ -37,10 +37,10 @@ public:
     RunWatcher(const CommandLine& command_line, engine::MainLoop& loop, GameManager& game,
                RunReport& report)
         : engine::Node("RunWatcher"),
-          _command_line(command_line),
-          _loop(loop),
-          _game(game),
-          _report(report) {
+          command_line_(command_line),
+          loop_(loop),
+          game_(game),
+          report_(report) {
         set_process_mode(engine::ProcessMode::ALWAYS);
     }
 
@@ -48,18 +48,18 @@ private:
     void process(double) override {
         // The last round's run is saved when the shop after it opens: the run stops there, so
         // a later --continue plays the next round.
-        bool rounds_done = _command_line.rounds &&
-                           static_cast<int>(_report.rounds.size()) >= *_command_line.rounds &&
-                           (_game.round.in_shop || _game.round.game_ended);
-        bool run_over = _report.result() != "playing";
-        bool bot_run = _command_line.autoplay || _command_line.rounds;
-        if (rounds_done || (run_over && bot_run)) _loop.quit();
+        bool rounds_done = command_line_.rounds &&
+                           static_cast<int>(report_.rounds.size()) >= *command_line_.rounds &&
+                           (game_.round.in_shop || game_.round.game_ended);
+        bool run_over = report_.result() != "playing";
+        bool bot_run = command_line_.autoplay || command_line_.rounds;
+        if (rounds_done || (run_over && bot_run)) loop_.quit();
     }
 
-    const CommandLine& _command_line;
-    engine::MainLoop& _loop;
-    GameManager& _game;
-    RunReport& _report;
+    const CommandLine& command_line_;
+    engine::MainLoop& loop_;
+    GameManager& game_;
+    RunReport& report_;
 };
 
 // A record the command line names must exist and be one a player could pick in the menus: the
@@ -107,11 +107,11 @@ bool GameApp::start_up(const CommandLine& command_line) {
 }
 
 GameApp::GameApp(const CommandLine& command_line, engine::MainLoop& loop)
-    : _command_line(command_line), _loop(loop) {}
+    : command_line_(command_line), loop_(loop) {}
 
 GameApp::~GameApp() {
     // The scene goes while the services it reaches are still there.
-    engine::Node& root = _loop.tree().root();
+    engine::Node& root = loop_.tree().root();
     while (root.child_count() > 0) root.remove_child(*root.child(0));
 }
 
@@ -146,29 +146,29 @@ bool GameApp::choose_run(const CommandLine& command_line, std::string& error) {
 
 int GameApp::run() {
     engine::TranslationServer::get().load_folder(engine::ContentFolder::file("translations"));
-    _services =
+    services_ =
         std::make_unique<Services>(BallDatabase::default_data_folder(), engine::UserFolder::path());
-    _services->audio_manager->open(/*use_output=*/!_command_line.headless);
-    _services->start();
-    _services->input_manager->set_route(&_loop.input_router());
-    _services->settings_manager->set_loop(&_loop, _command_line.sized);
+    services_->audio_manager->open(/*use_output=*/!command_line_.headless);
+    services_->start();
+    services_->input_manager->set_route(&loop_.input_router());
+    services_->settings_manager->set_loop(&loop_, command_line_.sized);
 
     SaveManager& saves = SaveManager::get();
     // Every way out keeps the saves: focus lost, sent to the background, and the loop's end
     // (window closed, quit requested, SIGTERM or SIGINT, the run over).
-    _loop.lifecycle().focus_lost.connect(&saves, [&saves] { saves.flush_all(); });
-    _loop.lifecycle().going_to_background.connect(&saves, [&saves] { saves.flush_all(); });
+    loop_.lifecycle().focus_lost.connect(&saves, [&saves] { saves.flush_all(); });
+    loop_.lifecycle().going_to_background.connect(&saves, [&saves] { saves.flush_all(); });
 
     SceneChanger& scenes = Global::get().scenes;
-    scenes.scene_factories[Scene::MENU] = [this] { return _make_menu(); };
+    scenes.scene_factories[Scene::MENU] = [this] { return make_menu(); };
     scenes.scene_factories[Scene::GAME] = [this] { return _make_game(); };
-    if (_command_line.starts_run()) {
+    if (command_line_.starts_run()) {
         std::string error;
-        if (!choose_run(_command_line, error)) {
+        if (!choose_run(command_line_, error)) {
             std::fprintf(stderr, "cuebound: %s\n", error.c_str());
             return 2;
         }
-        if (_command_line.continue_run && !saves.choose_saved_run())
+        if (command_line_.continue_run && !saves.choose_saved_run())
             std::fprintf(stderr,
                          "cuebound: there is no saved run to continue; starting a new run\n");
         scenes._transition_instant(Scene::GAME);
@@ -178,18 +178,18 @@ int GameApp::run() {
 
     // A headless bot run draws only its last frame (the loop draws it again for the
     // screenshot); drawing every frame would dwarf the simulation.
-    engine::SceneTree& tree = _loop.tree();
-    if (_command_line.headless && _command_line.autoplay) tree.draw = nullptr;
+    engine::SceneTree& tree = loop_.tree();
+    if (command_line_.headless && command_line_.autoplay) tree.draw = nullptr;
 
-    _loop.before_quit = [this, &saves] {
+    loop_.before_quit = [this, &saves] {
         saves.flush_all();
-        std::string line = _report ? _report->to_json() : _left_report;
-        if (_command_line.report && !line.empty()) std::printf("%s\n", line.c_str());
+        std::string line = report_ ? report_->to_json() : left_report_;
+        if (command_line_.report && !line.empty()) std::printf("%s\n", line.c_str());
     };
     auto start = std::chrono::steady_clock::now();
-    int status = _loop.run();
+    int status = loop_.run();
     std::fflush(stdout);
-    if (_command_line.autoplay) {
+    if (command_line_.autoplay) {
         // How much faster than real time the run played; on the log, as it differs per run.
         double wall =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -200,9 +200,9 @@ int GameApp::run() {
     return status;
 }
 
-std::unique_ptr<engine::Node> GameApp::_make_menu() {
+std::unique_ptr<engine::Node> GameApp::make_menu() {
     auto menu = std::make_unique<MainMenu>();
-    menu->exit_requested.connect(menu.get(), [this] { _loop.quit(); });
+    menu->exit_requested.connect(menu.get(), [this] { loop_.quit(); });
     return menu;
 }
 
@@ -211,23 +211,23 @@ std::unique_ptr<engine::Node> GameApp::_make_game() {
     GameManager& game = scene->add_child(ShopManager::make_game());
     NewDebugCommands::get().set_game(game);
     RunReport& report = scene->add_child<RunReport>(game);
-    _report = &report;
-    report.leaving.connect_static([this](const std::string& line) { _left_report = line; });
+    report_ = &report;
+    report.leaving.connect_static([this](const std::string& line) { left_report_ = line; });
     // Ahead of what presses play, so the bot has used the bars before the visit ends.
-    if (_command_line.autoplay) scene->add_child<AutoBartender>(game);
-    scene->add_child<BetweenRounds>(_command_line.autoplay ? 0.0 : PLAYER_LOOK_TIME,
-                                    _command_line.autoplay);
+    if (command_line_.autoplay) scene->add_child<AutoBartender>(game);
+    scene->add_child<BetweenRounds>(command_line_.autoplay ? 0.0 : PLAYER_LOOK_TIME,
+                                    command_line_.autoplay);
     // The lines belong to the run the command line started. Before the bot, so that they run
     // ahead of its first shot.
-    if (!_command_line.exec.empty() && !_exec_done) {
-        scene->add_child<ExecLines>(game, _command_line.exec);
-        _exec_done = true;
+    if (!command_line_.exec.empty() && !exec_done_) {
+        scene->add_child<ExecLines>(game, command_line_.exec);
+        exec_done_ = true;
     }
-    if (_command_line.autoplay) {
+    if (command_line_.autoplay) {
         scene->add_child<AutoPlayer>(game);
         scene->add_child<AutoShopper>(game);
     }
-    scene->add_child<RunWatcher>(_command_line, _loop, game, report);
+    scene->add_child<RunWatcher>(command_line_, loop_, game, report);
     return scene;
 }
 

@@ -48,17 +48,17 @@ public:
     static bool choose_run(const CommandLine& command_line, std::string& error);
 
 private:
-    std::unique_ptr<engine::Node> _make_menu();
+    std::unique_ptr<engine::Node> make_menu();
     /// The game scene: the run's driver, and what watches, reports and plays it.
     std::unique_ptr<engine::Node> _make_game();
 
-    const CommandLine& _command_line;
-    engine::MainLoop& _loop;
-    std::unique_ptr<Services> _services;
-    engine::Handle<RunReport> _report;
+    const CommandLine& command_line_;
+    engine::MainLoop& loop_;
+    std::unique_ptr<Services> services_;
+    engine::Handle<RunReport> report_;
     /// The last run's summary once its scene has gone.
-    std::string _left_report;
-    bool _exec_done = false;
+    std::string left_report_;
+    bool exec_done_ = false;
 };
 
 }  // namespace game

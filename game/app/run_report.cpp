@@ -18,13 +18,13 @@
 
 namespace game {
 
-RunReport::RunReport(GameManager& game) : engine::Node("RunReport"), _game(&game) {
+RunReport::RunReport(GameManager& game) : engine::Node("RunReport"), game_(&game) {
     set_process_mode(engine::ProcessMode::ALWAYS);
 }
 
 void RunReport::ready() {
-    GameManager& game = *_game.get();
-    game.round_recorded.connect(this, [this] { _on_round_recorded(); });
+    GameManager& game = *game_.get();
+    game.round_recorded.connect(this, [this] { on_round_recorded(); });
     game.events.ability_ran.connect(this, [this](const std::string& id) { ++abilities[id]; });
     // A mixed item is named by both its ids ("A/B").
     ShopManager::of(game).item_bought.connect(
@@ -38,38 +38,38 @@ void RunReport::ready() {
         if (item) bought.push_back(item->get_mixed_id());
     });
     ShopManager::of(game).tapas_bar.passive_bought.connect(this, [this](int slot) {
-        bought.push_back(_game->player_info.passives[static_cast<size_t>(slot)]->data->id);
+        bought.push_back(game_->player_info.passives[static_cast<size_t>(slot)]->data->id);
     });
 }
 
 void RunReport::exit_tree() {
-    if (_game) leaving.emit(to_json());
+    if (game_) leaving.emit(to_json());
 }
 
 void RunReport::process(double) {
     // Every round has a fresh cue ball; follow each one's shots.
-    PlayerBall* cue = _game->table_balls.player_ball.get();
-    if (cue && _watched_cue.get() != cue) {
-        _watched_cue = cue;
+    PlayerBall* cue = game_->table_balls.player_ball.get();
+    if (cue && watched_cue_.get() != cue) {
+        watched_cue_ = cue;
         cue->shot_fired.connect(this, [this] { ++shots; });
     }
     // The end-of-run screen closes when the player leaves it; the run's result stays.
-    if (_ended.empty() && result() != "playing") _ended = result();
+    if (ended_.empty() && result() != "playing") ended_ = result();
 }
 
-void RunReport::_on_round_recorded() {
-    const GameManager& game = *_game.get();
+void RunReport::on_round_recorded() {
+    const GameManager& game = *game_.get();
     rounds.push_back({game.counters.level_number + 1, game.round.score_this_round,
                       game.scoring.get_required_score(), game.round.round_won});
     balls_pocketed += game.round.balls_pocketed;
 }
 
 std::string RunReport::result() const {
-    if (!_ended.empty()) return _ended;
+    if (!ended_.empty()) return ended_;
     UIManager& ui = UIManager::get();
     if (ui.is_open(PopupKind::GAME_OVER))
         return static_cast<GameOverCardMenu&>(ui.popup(PopupKind::GAME_OVER)).win ? "won" : "lost";
-    if (_game->round.game_ended && _game->counters.is_daily()) return "daily";
+    if (game_->round.game_ended && game_->counters.is_daily()) return "daily";
     return "playing";
 }
 
@@ -87,8 +87,8 @@ std::string RunReport::to_json() const {
         list.push_back(
             {{"round", r.round}, {"score", r.score}, {"required", r.required}, {"won", r.won}});
     report["rounds"] = list;
-    report["money"] = _game->player_info.money;
-    report["hearts"] = _game->player_info.hp;
+    report["money"] = game_->player_info.money;
+    report["hearts"] = game_->player_info.hp;
     report["result"] = result();
     report["shots"] = shots;
     report["balls_pocketed"] = balls_pocketed;

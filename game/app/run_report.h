@@ -58,12 +58,12 @@ public:
 private:
     void process(double delta) override;
 
-    void _on_round_recorded();
+    void on_round_recorded();
     /// The game can go first when its scene is taken apart; the summary then has nothing to
     /// hand on.
-    engine::Handle<GameManager> _game;
-    engine::Handle<PlayerBall> _watched_cue;
-    std::string _ended;
+    engine::Handle<GameManager> game_;
+    engine::Handle<PlayerBall> watched_cue_;
+    std::string ended_;
 };
 
 }  // namespace game

@@ -178,7 +178,7 @@ void BallItem::set_data(BallResourcePtr definition, int side) {
     if (data && mixed_data && mixed_data->id == data->id) mixed_data = nullptr;
 }
 
-void BallItem::_number_sides_follow(int64_t score) {
+void BallItem::number_sides_follow(int64_t score) {
     bool main_number = is_number_ball(data), second_number = is_number_ball(mixed_data);
     if (main_number && second_number) mixed_data = nullptr;
     if (main_number) data = number_ball_for(score, data);
@@ -187,14 +187,14 @@ void BallItem::_number_sides_follow(int64_t score) {
 
 void BallItem::number_ball_after_mix() {
     if (is_mixed())
-        _number_sides_follow(base_score);
+        number_sides_follow(base_score);
     else if (is_number_ball(data))
         data = number_ball_for(get_score(), data);
 }
 
 void BallItem::number_ball_after_score_change() {
     if (is_mixed())
-        _number_sides_follow(get_score());
+        number_sides_follow(get_score());
     else if (is_number_ball(data))
         data = number_ball_for(get_score(), data);
 }

@@ -92,7 +92,7 @@ public:
     static bool is_number_ball(const BallResourcePtr& definition);
 
 private:
-    void _number_sides_follow(int64_t score);
+    void number_sides_follow(int64_t score);
 };
 
 using BallItemPtr = std::shared_ptr<BallItem>;

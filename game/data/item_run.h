@@ -26,14 +26,14 @@ public:
     ItemRun& operator=(const ItemRun&) = delete;
 
 protected:
-    ItemRun() : _previous(_current) { _current = this; }
+    ItemRun() : previous_(_current) { _current = this; }
     virtual ~ItemRun() {
-        if (_current == this) _current = _previous;
+        if (_current == this) _current = previous_;
     }
 
 private:
     static inline const ItemRun* _current = nullptr;
-    const ItemRun* _previous;
+    const ItemRun* previous_;
 };
 
 }  // namespace game

@@ -6,18 +6,18 @@
 
 namespace game {
 
-RecordReader::RecordReader(const nlohmann::json& object) : _object(object) {}
+RecordReader::RecordReader(const nlohmann::json& object) : object_(object) {}
 
 const nlohmann::json* RecordReader::_find(std::string_view field) {
-    if (!_object.is_object()) return nullptr;
-    auto it = _object.find(field);
-    if (it == _object.end()) return nullptr;
-    _read_values.push_back(&*it);
+    if (!object_.is_object()) return nullptr;
+    auto it = object_.find(field);
+    if (it == object_.end()) return nullptr;
+    read_values_.push_back(&*it);
     return it->is_null() ? nullptr : &*it;
 }
 
 void RecordReader::_wrong_type(std::string_view field, std::string_view expected) {
-    _problems.push_back(
+    problems_.push_back(
         fmt::format("field \"{}\" should be {}; the default is kept", field, expected));
 }
 
@@ -51,7 +51,7 @@ void RecordReader::read(std::string_view field, int64_t& out, int64_t min, int64
     int64_t value = past_64_bits ? INT64_MAX : v->get<int64_t>();
     out = std::clamp(value, min, max);
     if (past_64_bits || out != value)
-        _problems.push_back(fmt::format("field \"{}\" is {}, outside {}..{}; {} is used", field,
+        problems_.push_back(fmt::format("field \"{}\" is {}, outside {}..{}; {} is used", field,
                                         v->dump(), min, max, out));
 }
 
@@ -98,8 +98,8 @@ void RecordReader::read(std::string_view field, std::vector<std::string>& out) {
     out = std::move(items);
 }
 
-std::optional<int> RecordReader::_enum_index(std::string_view field,
-                                             std::span<const char* const> names) {
+std::optional<int> RecordReader::enum_index(std::string_view field,
+                                            std::span<const char* const> names) {
     const auto* v = _find(field);
     if (!v) return std::nullopt;
     if (v->is_string()) {
@@ -119,10 +119,10 @@ std::optional<int> RecordReader::_enum_index(std::string_view field,
 }
 
 void RecordReader::note_unknown_fields() {
-    if (!_object.is_object()) return;
-    for (const auto& [key, value] : _object.get_ref<const nlohmann::json::object_t&>())
-        if (std::find(_read_values.begin(), _read_values.end(), &value) == _read_values.end())
-            _problems.push_back(fmt::format("unknown field \"{}\" is ignored", key));
+    if (!object_.is_object()) return;
+    for (const auto& [key, value] : object_.get_ref<const nlohmann::json::object_t&>())
+        if (std::find(read_values_.begin(), read_values_.end(), &value) == read_values_.end())
+            problems_.push_back(fmt::format("unknown field \"{}\" is ignored", key));
 }
 
 }  // namespace game

@@ -36,13 +36,13 @@ public:
     /// An enumeration stored by member name ("COMMON") or by its number (0).
     template <class Enum>
     void read_enum(std::string_view field, Enum& out, std::span<const char* const> names) {
-        if (auto index = _enum_index(field, names)) out = static_cast<Enum>(*index);
+        if (auto index = enum_index(field, names)) out = static_cast<Enum>(*index);
     }
     /// The same for a field that may be absent: `out` is set only when the field holds a member.
     template <class Enum>
     void read_enum(std::string_view field, std::optional<Enum>& out,
                    std::span<const char* const> names) {
-        if (auto index = _enum_index(field, names)) out = static_cast<Enum>(*index);
+        if (auto index = enum_index(field, names)) out = static_cast<Enum>(*index);
     }
 
     /// A record nested in a field: `read_into` is handed a reader of the inner object, and its
@@ -59,25 +59,25 @@ public:
         read_into(inner);
         inner.note_unknown_fields();
         for (const auto& problem : inner.problems())
-            _problems.push_back("in \"" + std::string(field) + "\": " + problem);
+            problems_.push_back("in \"" + std::string(field) + "\": " + problem);
         return true;
     }
 
     /// Notes every field of the object that no `read` asked for.
     void note_unknown_fields();
 
-    const std::vector<std::string>& problems() const { return _problems; }
-    void note(std::string problem) { _problems.push_back(std::move(problem)); }
+    const std::vector<std::string>& problems() const { return problems_; }
+    void note(std::string problem) { problems_.push_back(std::move(problem)); }
 
 private:
     const nlohmann::json* _find(std::string_view field);
     void _wrong_type(std::string_view field, std::string_view expected);
-    std::optional<int> _enum_index(std::string_view field, std::span<const char* const> names);
+    std::optional<int> enum_index(std::string_view field, std::span<const char* const> names);
 
-    const nlohmann::json& _object;
+    const nlohmann::json& object_;
     /// The fields asked for that the object has: a record reads a few dozen at most.
-    std::vector<const nlohmann::json*> _read_values;
-    std::vector<std::string> _problems;
+    std::vector<const nlohmann::json*> read_values_;
+    std::vector<std::string> problems_;
 };
 
 }  // namespace game

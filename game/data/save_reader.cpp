@@ -11,23 +11,23 @@ namespace game {
 using Json = nlohmann::json;
 
 SaveReader::SaveReader(const Json& json, std::string record, Mode mode)
-    : _json(json), _record(std::move(record)), _mode(mode) {
-    if (!_json.is_object()) fault("the record is not an object");
+    : json_(json), record_(std::move(record)), mode_(mode) {
+    if (!json_.is_object()) fault("the record is not an object");
 }
 
 void SaveReader::fault(const std::string& what) {
-    ++_faults;
-    engine::Log::warn("%s: %s", _record, what);
+    ++faults_;
+    engine::Log::warn("%s: %s", record_, what);
 }
 
 const Json* SaveReader::_field(const char* key) {
-    _known.insert(key);
-    if (!_json.is_object()) return nullptr;
-    auto it = _json.find(key);
-    return it == _json.end() ? nullptr : &*it;
+    known_.insert(key);
+    if (!json_.is_object()) return nullptr;
+    auto it = json_.find(key);
+    return it == json_.end() ? nullptr : &*it;
 }
 
-bool SaveReader::_text_fits(const Json& value) const {
+bool SaveReader::text_fits(const Json& value) const {
     return value.is_string() && value.get_ref<const std::string&>().size() <= MAX_TEXT;
 }
 
@@ -43,7 +43,7 @@ size_t SaveReader::entries_to_read(const char* key, const Json& list, size_t max
     if (list.size() <= max_entries) return list.size();
     fault(std::string("field [") + key + "] has " + std::to_string(list.size()) +
           " entries; only " + std::to_string(max_entries) + " are read");
-    return _mode == Mode::CLAMP ? max_entries : 0;
+    return mode_ == Mode::CLAMP ? max_entries : 0;
 }
 
 void SaveReader::read(const char* key, int64_t& out, int64_t low, int64_t high) {
@@ -78,7 +78,7 @@ void SaveReader::read(const char* key, int64_t& out, int64_t low, int64_t high) 
         return;
     }
     int64_t clamped = std::clamp(whole, low, high);
-    if (_mode == Mode::CLAMP) {
+    if (mode_ == Mode::CLAMP) {
         fault(std::string("field [") + key + "] " + value->dump() + " is out of range; using " +
               std::to_string(clamped));
         out = clamped;
@@ -106,7 +106,7 @@ void SaveReader::read(const char* key, double& out, double low, double high) {
         out = real;
         return;
     }
-    if (_mode == Mode::CLAMP) {
+    if (mode_ == Mode::CLAMP) {
         out = std::clamp(real, low, high);
         fault(std::string("field [") + key + "] " + value->dump() + " is out of range; using " +
               Json(out).dump());
@@ -128,7 +128,7 @@ void SaveReader::read(const char* key, bool& out) {
 void SaveReader::read(const char* key, std::string& out) {
     const Json* value = _field(key);
     if (!value) return;
-    if (_text_fits(*value))
+    if (text_fits(*value))
         out = value->get<std::string>();
     else
         fault(std::string("field [") + key + "] is not a text of at most " +
@@ -141,7 +141,7 @@ void SaveReader::read(const char* key, std::vector<std::string>& out, size_t max
     std::vector<std::string> texts;
     size_t count = entries_to_read(key, *list, max_entries);
     for (size_t i = 0; i < count; ++i) {
-        if (_text_fits((*list)[i]))
+        if (text_fits((*list)[i]))
             texts.push_back((*list)[i].get<std::string>());
         else
             fault(std::string("an entry of [") + key + "] is not a short text; dropped");
@@ -165,9 +165,9 @@ void SaveReader::read(const char* key, std::map<std::string, bool>& out) {
 
 Json SaveReader::unknown_fields() const {
     Json rest = Json::object();
-    if (!_json.is_object()) return rest;
-    for (const auto& [key, value] : _json.items())
-        if (!_known.contains(key)) rest[key] = value;
+    if (!json_.is_object()) return rest;
+    for (const auto& [key, value] : json_.items())
+        if (!known_.contains(key)) rest[key] = value;
     return rest;
 }
 

@@ -25,7 +25,7 @@ public:
     SaveReader(const nlohmann::json& json, std::string record, Mode mode);
 
     /// False (a fault) when the record is not a JSON object; nothing can be read from it then.
-    bool is_object() const { return _json.is_object(); }
+    bool is_object() const { return json_.is_object(); }
 
     void read(const char* key, int64_t& out, int64_t low, int64_t high);
     void read(const char* key, int& out, int low, int high);
@@ -44,22 +44,22 @@ public:
 
     /// Logs a fault of this record; `what` is plain text naming the field and the problem.
     void fault(const std::string& what);
-    int faults() const { return _faults; }
-    Mode mode() const { return _mode; }
-    const std::string& record() const { return _record; }
+    int faults() const { return faults_; }
+    Mode mode() const { return mode_; }
+    const std::string& record() const { return record_; }
 
     /// The fields no read asked for: a newer version's, written back as they came.
     nlohmann::json unknown_fields() const;
 
 private:
     const nlohmann::json* _field(const char* key);
-    bool _text_fits(const nlohmann::json& value) const;
+    bool text_fits(const nlohmann::json& value) const;
 
-    const nlohmann::json& _json;
-    std::string _record;
-    Mode _mode;
-    int _faults = 0;
-    std::set<std::string> _known;
+    const nlohmann::json& json_;
+    std::string record_;
+    Mode mode_;
+    int faults_ = 0;
+    std::set<std::string> known_;
 };
 
 }  // namespace game

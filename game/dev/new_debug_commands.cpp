@@ -46,9 +46,9 @@ std::optional<int> level_of(engine::DeveloperConsole& console, const ConsoleArgs
 }  // namespace
 
 NewDebugCommands::NewDebugCommands() {
-    _register_run_commands();
-    _register_item_commands();
-    _add_completions();
+    register_run_commands();
+    register_item_commands();
+    add_completions();
 }
 
 void NewDebugCommands::set_game(GameManager& game) {
@@ -68,14 +68,14 @@ engine::Vec2 NewDebugCommands::_place(GameManager& game) {
     return game.spawner.is_free_position(at) ? at : game.spawner.get_random_free_position();
 }
 
-void NewDebugCommands::_register_run_commands() {
+void NewDebugCommands::register_run_commands() {
     console.register_command("score", {ConsoleArg::integer("value")},
                              [this](const ConsoleArgs& a) { _score(a.get_int(0)); });
     console.register_command("money", {ConsoleArg::integer("value")},
                              [this](const ConsoleArgs& a) { _money(a.get_int(0)); });
 }
 
-void NewDebugCommands::_register_item_commands() {
+void NewDebugCommands::register_item_commands() {
     const ConsoleArg level = ConsoleArg::integer("level", 1);
     console.register_command("spawn", {ConsoleArg::text("id"), level},
                              [this](const ConsoleArgs& a) {
@@ -115,7 +115,7 @@ void NewDebugCommands::_register_item_commands() {
     console.register_command("add_shot", {}, [this](const ConsoleArgs&) { _add_shot(); });
 }
 
-void NewDebugCommands::_add_completions() {
+void NewDebugCommands::add_completions() {
     auto balls = [] { return lower_all(BallDatabase::get().plain_ball_ids); };
     auto passives = [] { return lower_all(BallDatabase::get().plain_passive_ids); };
     auto what = [] { return std::vector<std::string>{"game", "round"}; };

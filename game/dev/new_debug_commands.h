@@ -25,9 +25,9 @@ public:
     engine::DeveloperConsole console;
 
 private:
-    void _register_run_commands();
-    void _register_item_commands();
-    void _add_completions();
+    void register_run_commands();
+    void register_item_commands();
+    void add_completions();
     /// The game scene handed last, or null once it is gone.
     GameManager* _game() const;
     /// Where a command puts what it makes: the pointer kept on the cloth, or a free spot when

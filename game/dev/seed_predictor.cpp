@@ -96,8 +96,8 @@ int64_t SeedPredictor::seed_number(const std::string& text) {
     return int64_t{engine::hash_text(text)};
 }
 
-void SeedPredictor::_update_offered_sets(std::vector<std::string>& offered, int level,
-                                         int64_t seed) const {
+void SeedPredictor::update_offered_sets(std::vector<std::string>& offered, int level,
+                                        int64_t seed) const {
     engine::Random& random = engine::Random::shared();
     random.seed(seed);
     if (offered.size() >= 3) return;
@@ -113,8 +113,8 @@ void SeedPredictor::_update_offered_sets(std::vector<std::string>& offered, int 
     }
 }
 
-bool SeedPredictor::_has_candidate(const std::vector<std::string>& excluded, const std::string& set,
-                                   int level) const {
+bool SeedPredictor::has_candidate(const std::vector<std::string>& excluded, const std::string& set,
+                                  int level) const {
     std::array<double, 4> chances = rarity_chances(level);
     return std::any_of(balls_.begin(), balls_.end(), [&](const BallResourcePtr& ball) {
         auto rarity = static_cast<size_t>(ball->rarity);
@@ -123,8 +123,8 @@ bool SeedPredictor::_has_candidate(const std::vector<std::string>& excluded, con
     });
 }
 
-BallResourcePtr SeedPredictor::_roll_ball(const std::vector<std::string>& excluded,
-                                          const std::string& set, int level) const {
+BallResourcePtr SeedPredictor::roll_ball(const std::vector<std::string>& excluded,
+                                         const std::string& set, int level) const {
     engine::Random& random = engine::Random::shared();
     double u = random.randf();
     std::array<double, 3> bounds = rarity_bounds(level);
@@ -142,7 +142,7 @@ BallResourcePtr SeedPredictor::_roll_ball(const std::vector<std::string>& exclud
     return index ? candidates[*index] : nullptr;
 }
 
-SeedPredictor::Shop SeedPredictor::_one_shop(std::vector<std::string> offered, int level) const {
+SeedPredictor::Shop SeedPredictor::one_shop(std::vector<std::string> offered, int level) const {
     engine::Random& random = engine::Random::shared();
     engine::Random own(int64_t{random.randi()});
     Shop shop;
@@ -160,13 +160,13 @@ SeedPredictor::Shop SeedPredictor::_one_shop(std::vector<std::string> offered, i
             set = offered[random.randi() % offered.size()];
         }
         // A set with nothing left that a roll could give would be rolled for ever: it gives up.
-        if (!_has_candidate(excluded, set, level)) {
+        if (!has_candidate(excluded, set, level)) {
             shop.balls.push_back(nullptr);
             shop.gave_up_in.push_back(set);
             continue;
         }
         BallResourcePtr ball;
-        while (!ball) ball = _roll_ball(excluded, set, level);
+        while (!ball) ball = roll_ball(excluded, set, level);
         excluded.push_back(ball->id);
         shop.balls.push_back(ball);
     }
@@ -177,9 +177,9 @@ std::vector<SeedPredictor::Shop> SeedPredictor::simulate(int64_t seed, int count
     std::vector<Shop> shops;
     std::vector<std::string> offered = {settings_.STARTING_SET};
     for (int k = 1; k <= count; ++k) {
-        _update_offered_sets(offered, k, seed);
+        update_offered_sets(offered, k, seed);
         engine::Random::shared().seed(seed + k + settings_.TIMES_REROLLED_TOTAL);
-        shops.push_back(_one_shop(offered, k));
+        shops.push_back(one_shop(offered, k));
     }
     return shops;
 }

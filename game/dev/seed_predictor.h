@@ -60,15 +60,15 @@ public:
     std::string search() const;
 
 private:
-    void _update_offered_sets(std::vector<std::string>& offered, int level, int64_t seed) const;
-    Shop _one_shop(std::vector<std::string> offered, int level) const;
+    void update_offered_sets(std::vector<std::string>& offered, int level, int64_t seed) const;
+    Shop one_shop(std::vector<std::string> offered, int level) const;
     /// One try at a ball of `set` at a rarity rolled for `level`; null when none has it.
-    BallResourcePtr _roll_ball(const std::vector<std::string>& excluded, const std::string& set,
-                               int level) const;
+    BallResourcePtr roll_ball(const std::vector<std::string>& excluded, const std::string& set,
+                              int level) const;
     /// Whether some roll at `level` could give a ball of `set` not yet excluded: the repeated
     /// roll stops when none could.
-    bool _has_candidate(const std::vector<std::string>& excluded, const std::string& set,
-                        int level) const;
+    bool has_candidate(const std::vector<std::string>& excluded, const std::string& set,
+                       int level) const;
 
     Settings settings_;
     std::vector<BallSetPtr> sets_;

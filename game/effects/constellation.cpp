@@ -10,37 +10,37 @@ using engine::Color;
 Constellation::Constellation(std::string name) : Effect(std::move(name)) {}
 
 engine::Sprite2D& Constellation::_star(size_t index) {
-    while (_stars.size() <= index) {
+    while (stars_.size() <= index) {
         auto& star = add_child<engine::Sprite2D>("Star");
         star.set_texture(EffectTextures::get().particle(ParticleShape::STAR));
         star.set_material(EffectTextures::get().additive());
         star.set_self_modulate(Color(1.0f, 0.92f, 0.55f));
         star.set_scale({0.45f, 0.45f});
         star.set_z_index(1);
-        _stars.push_back(&star);
+        stars_.push_back(&star);
     }
-    return *_stars[index];
+    return *stars_[index];
 }
 
 engine::Line2D& Constellation::_line(size_t index) {
-    while (_lines.size() <= index) {
+    while (lines_.size() <= index) {
         auto& line = add_child<engine::Line2D>("Line");
         line.set_width(3.0f);
         line.set_default_color(Color(0.75f, 0.85f, 1.0f, 0.8f));
         line.set_material(EffectTextures::get().additive());
-        _lines.push_back(&line);
+        lines_.push_back(&line);
     }
-    return *_lines[index];
+    return *lines_[index];
 }
 
-void Constellation::_on_play() {
-    for (engine::Sprite2D* star : _stars) star->hide();
-    for (engine::Line2D* line : _lines) line->hide();
-    _shown_stars = _shown_lines = 0;
+void Constellation::on_play() {
+    for (engine::Sprite2D* star : stars_) star->hide();
+    for (engine::Line2D* line : lines_) line->hide();
+    shown_stars_ = shown_lines_ = 0;
 }
 
 void Constellation::set_points(std::span<const engine::Vec2> points) {
-    _on_play();
+    on_play();
     for (size_t i = 0; i < points.size(); ++i) {
         engine::Sprite2D& star = _star(i);
         star.set_position(to_local(points[i]));
@@ -52,8 +52,8 @@ void Constellation::set_points(std::span<const engine::Vec2> points) {
         line.set_points({to_local(points[pairs[i][0]]), to_local(points[pairs[i][1]])});
         line.show();
     }
-    _shown_stars = static_cast<int>(points.size());
-    _shown_lines = static_cast<int>(pairs.size());
+    shown_stars_ = static_cast<int>(points.size());
+    shown_lines_ = static_cast<int>(pairs.size());
 }
 
 void Constellation::_animate(double t) {

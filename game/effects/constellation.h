@@ -21,14 +21,14 @@ public:
     /// The points in world coordinates (the effect stands at the table's centre): the scoring
     /// position first, then the scored stars.
     void set_points(std::span<const engine::Vec2> points);
-    int star_count() const { return _shown_stars; }
-    int line_count() const { return _shown_lines; }
+    int star_count() const { return shown_stars_; }
+    int line_count() const { return shown_lines_; }
 
     double duration() const override { return HOLD + FADE; }
     double showcase_time() const override { return 0.3; }
 
 protected:
-    void _on_play() override;
+    void on_play() override;
     void _animate(double t) override;
 
 private:
@@ -36,10 +36,10 @@ private:
     engine::Line2D& _line(size_t index);
 
     // Kept between plays and shown as many as needed, so a pooled constellation reuses them.
-    std::vector<engine::Sprite2D*> _stars;
-    std::vector<engine::Line2D*> _lines;
-    int _shown_stars = 0;
-    int _shown_lines = 0;
+    std::vector<engine::Sprite2D*> stars_;
+    std::vector<engine::Line2D*> lines_;
+    int shown_stars_ = 0;
+    int shown_lines_ = 0;
 };
 
 }  // namespace game

@@ -44,19 +44,19 @@ public:
 
 Conveyor::Conveyor(std::string name)
     : Effect(std::move(name)),
-      _rotation(add_child<engine::Node2D>("rotation")),
-      _chevrons(_rotation.add_child<Chevrons>()) {}
+      rotation_(add_child<engine::Node2D>("rotation")),
+      chevrons_(rotation_.add_child<Chevrons>()) {}
 
 void Conveyor::set_effect_rotation(float angle) {
-    _rotation.set_rotation(angle);
+    rotation_.set_rotation(angle);
 }
 
 void Conveyor::set_duration(float force) {
-    if (force > 0.0f) _speed /= force;
+    if (force > 0.0f) speed_ /= force;
 }
 
 void Conveyor::_animate(double t) {
-    _chevrons.progress = static_cast<float>(std::clamp(t / duration(), 0.0, 1.0));
+    chevrons_.progress = static_cast<float>(std::clamp(t / duration(), 0.0, 1.0));
 }
 
 }  // namespace game

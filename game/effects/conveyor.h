@@ -18,19 +18,19 @@ public:
     void set_effect_rotation(float angle);
     /// Plays the animation at 1 / `force` of its speed.
     void set_duration(float force);
-    double animation_speed() const { return _speed; }
+    double animation_speed() const { return speed_; }
 
-    double duration() const override { return ANIMATION_LENGTH / _speed; }
+    double duration() const override { return ANIMATION_LENGTH / speed_; }
 
 protected:
-    void _on_play() override { _speed = 1.0; }
+    void on_play() override { speed_ = 1.0; }
     void _animate(double t) override;
 
 private:
     class Chevrons;
-    engine::Node2D& _rotation;
-    Chevrons& _chevrons;
-    double _speed = 1.0;
+    engine::Node2D& rotation_;
+    Chevrons& chevrons_;
+    double speed_ = 1.0;
 };
 
 }  // namespace game

@@ -20,9 +20,9 @@ protected:
     void _animate(double t) override;
 
 private:
-    float _scale = 0.0f;
-    float _shake = 0.0f;
-    float _alpha = 1.0f;
+    float scale_ = 0.0f;
+    float shake_ = 0.0f;
+    float alpha_ = 1.0f;
 };
 
 }  // namespace game

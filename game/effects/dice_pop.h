@@ -16,21 +16,21 @@ public:
     /// Shows the face of `value` (1 to 6; above 6 shows the sixth, below 1 the first).
     void set_value(int value);
     /// The face shown, 0 to 5.
-    int face() const { return _face; }
+    int face() const { return face_; }
 
     double duration() const override { return POP_LENGTH; }
     double showcase_time() const override { return 0.3; }
     void draw(engine::Renderer& renderer) override;
 
 protected:
-    void _on_play() override { _face = FACES - 1; }
+    void on_play() override { face_ = FACES - 1; }
     void _animate(double t) override;
 
 private:
-    int _face = FACES - 1;
-    float _scale = 0.0f;
-    float _rise = 0.0f;
-    float _alpha = 1.0f;
+    int face_ = FACES - 1;
+    float scale_ = 0.0f;
+    float rise_ = 0.0f;
+    float alpha_ = 1.0f;
 };
 
 }  // namespace game

@@ -40,17 +40,17 @@ bool has_card(const Ball& ball) {
 
 Droplet::Droplet(DropletHost& host, EventManager& events, engine::PhysicsWorld& world)
     : engine::Node2D("Droplet"), host_(host), events_(events) {
-    _area = &add_child<engine::PhysicsArea>(world, Vec2{}, SCENE_RADIUS, "Area2D");
+    area_ = &add_child<engine::PhysicsArea>(world, Vec2{}, SCENE_RADIUS, "Area2D");
     // Off until the spawn delay has run out.
-    _area->set_collision_mask(0);
-    _area->body_entered.connect(this, [this](const engine::Handle<engine::PhysicsBody2D>& body) {
+    area_->set_collision_mask(0);
+    area_->body_entered.connect(this, [this](const engine::Handle<engine::PhysicsBody2D>& body) {
         _on_body_entered(body.get());
     });
 }
 
 void Droplet::ready() {
     set_scale({0.0f, 0.0f});
-    _area->set_center(get_global_position());
+    area_->set_center(get_global_position());
 }
 
 float Droplet::dampened_value(float x) {
@@ -71,12 +71,12 @@ void Droplet::set_type(DROPLET_TYPE type) {
             dir = Vec2::from_angle(random.randf_range(0.0f, engine::TAU));
             break;
         case FLOWER:
-            _refresh_flower();
-            _area->set_radius(SMALL_RADIUS);
+            refresh_flower();
+            area_->set_radius(SMALL_RADIUS);
             break;
         case FLAME:
         case CANDY:
-            _area->set_radius(SMALL_RADIUS);
+            area_->set_radius(SMALL_RADIUS);
             break;
         default:
             break;
@@ -85,10 +85,10 @@ void Droplet::set_type(DROPLET_TYPE type) {
 
 void Droplet::improve_flower(int amount) {
     flower_power += amount;
-    _refresh_flower();
+    refresh_flower();
 }
 
-void Droplet::_refresh_flower() {
+void Droplet::refresh_flower() {
     int index = (flower_power - 1) % static_cast<int>(FLOWER_COLORS.size());
     flower_color = FLOWER_COLORS[static_cast<size_t>(std::max(index, 0))];
     label = flower_power == 1 ? "" : std::to_string(flower_power);
@@ -97,24 +97,24 @@ void Droplet::_refresh_flower() {
 }
 
 void Droplet::remove() {
-    if (_removed) return;
-    _removed = true;
+    if (removed_) return;
+    removed_ = true;
     host_.remove_droplet(*this);
     set_visible(false);
-    _area->set_collision_mask(0);
+    area_->set_collision_mask(0);
     queue_free();
 }
 
 void Droplet::process(double delta) {
-    _area->set_center(get_global_position());
+    area_->set_center(get_global_position());
     if (spawn_delay > 0.0) {
         spawn_delay -= delta;
-        if (spawn_delay <= 0.0 && !_removed) _area->set_collision_mask(Ball::BALL_LAYER);
+        if (spawn_delay <= 0.0 && !removed_) area_->set_collision_mask(Ball::BALL_LAYER);
     }
     if (droplet_type == FLOWER)
         spin += static_cast<float>(delta) * dampened_value(static_cast<float>(flower_power)) * 0.3f;
     set_scale(get_scale().lerp(tscale, ease_factor(delta)));
-    if (droplet_type != LAUNCHPAD || !_caught) return;
+    if (droplet_type != LAUNCHPAD || !caught_) return;
     Ball* held = ball_held.get();
     if (!held || !held->is_alive() || held->is_queued_for_deletion()) {
         // The held ball was taken off the table: the pad fires nothing and goes.
@@ -131,15 +131,15 @@ void Droplet::process(double delta) {
 }
 
 void Droplet::_on_body_entered(engine::PhysicsBody2D* body) {
-    if (spawn_delay > 0.0 || _removed) return;
+    if (spawn_delay > 0.0 || removed_) return;
     Ball* ball = dynamic_cast<Ball*>(body);
     if (!ball) return;
     engine::Handle<Ball> touched(ball);
-    if (!_act_on(*ball)) return;
+    if (!act_on(*ball)) return;
     if (Ball* still = touched.get()) events_.run_event_on_ball(event::PICKUP_DROPLET, *still);
 }
 
-bool Droplet::_act_on(Ball& ball) {
+bool Droplet::act_on(Ball& ball) {
     PlayerBall* cue = ball.is_cue_ball() ? dynamic_cast<PlayerBall*>(&ball) : nullptr;
     switch (droplet_type) {
         case FLOWER:
@@ -173,7 +173,7 @@ bool Droplet::_act_on(Ball& ball) {
                 ball.set_linear_damp_mod(LAUNCH_DAMP);
                 launch_timer = 1.0;
                 ball_held = &ball;
-                _caught = true;
+                caught_ = true;
             }
             return true;
         case FLAME:

@@ -77,15 +77,15 @@ private:
 
     void _on_body_entered(engine::PhysicsBody2D* body);
     /// The type's effect; false when the contact is ignored (no pickup event).
-    bool _act_on(Ball& ball);
-    void _refresh_flower();
+    bool act_on(Ball& ball);
+    void refresh_flower();
 
     DropletHost& host_;
     EventManager& events_;
-    engine::PhysicsArea* _area = nullptr;
-    bool _removed = false;
+    engine::PhysicsArea* area_ = nullptr;
+    bool removed_ = false;
     /// A launch pad caught a ball, which it holds until it fires or the ball leaves the table.
-    bool _caught = false;
+    bool caught_ = false;
 };
 
 }  // namespace game

@@ -9,42 +9,42 @@ namespace game {
 Effect::Effect(std::string name) : engine::Node2D(std::move(name)) {}
 
 void Effect::play() {
-    _time = 0.0;
-    _done = false;
-    for (Emitter& e : _emitters) {
+    time_ = 0.0;
+    done_ = false;
+    for (Emitter& e : emitters_) {
         e.started = false;
         e.particles->restart();
         e.particles->set_emitting(false);
     }
-    _on_play();
+    on_play();
     _animate(0.0);
 }
 
-engine::CPUParticles2D& Effect::_add_particles(const ParticleLook& look, double delay) {
+engine::CPUParticles2D& Effect::add_particles(const ParticleLook& look, double delay) {
     auto& particles = add_child<engine::CPUParticles2D>();
     look.apply(particles);
     particles.set_emitting(false);
-    _emitters.push_back({&particles, delay, false});
+    emitters_.push_back({&particles, delay, false});
     return particles;
 }
 
-bool Effect::_emitters_done() const {
-    for (const Emitter& e : _emitters)
+bool Effect::emitters_done() const {
+    for (const Emitter& e : emitters_)
         if (!e.started || e.particles->is_emitting() || e.particles->active_count() > 0)
             return false;
     return true;
 }
 
 void Effect::process(double delta) {
-    if (_done) return;
-    _time += delta;
-    for (Emitter& e : _emitters)
-        if (!e.started && _time >= e.delay && duration() > 0.0) {
+    if (done_) return;
+    time_ += delta;
+    for (Emitter& e : emitters_)
+        if (!e.started && time_ >= e.delay && duration() > 0.0) {
             e.started = true;
             e.particles->set_emitting(true);
         }
-    _animate(_time);
-    if (_time >= duration() && (duration() <= 0.0 || _emitters_done())) _end();
+    _animate(time_);
+    if (time_ >= duration() && (duration() <= 0.0 || emitters_done())) _end();
 }
 
 float Effect::_progress(double t, double delay, double length, engine::Transition transition,
@@ -56,8 +56,8 @@ float Effect::_progress(double t, double delay, double length, engine::Transitio
 }
 
 void Effect::_end() {
-    if (_done) return;
-    _done = true;
+    if (done_) return;
+    done_ = true;
     if (!EffectManager::get().take_back(*this)) queue_free();
 }
 

@@ -22,9 +22,9 @@ public:
     /// Starts over from the first frame: the animation at its start, emitters at their delays.
     void play();
     /// Seconds since the effect started playing.
-    double time() const { return _time; }
+    double time() const { return time_; }
     /// Over and waiting to be freed or played again.
-    bool is_done() const { return _done; }
+    bool is_done() const { return done_; }
     /// How long the animation runs (emitters may outlast it); never negative.
     virtual double duration() const = 0;
     /// A moment at which the effect shows well: half its animation by default.
@@ -32,11 +32,11 @@ public:
 
 protected:
     /// Called by `play` before the first frame, for an effect's own random choices.
-    virtual void _on_play() {}
+    virtual void on_play() {}
     /// Sets the looks for `t` seconds into the animation.
     virtual void _animate(double /*t*/) {}
     /// An emitter of the effect that starts `delay` seconds after the effect does.
-    engine::CPUParticles2D& _add_particles(const ParticleLook& look, double delay = 0.0);
+    engine::CPUParticles2D& add_particles(const ParticleLook& look, double delay = 0.0);
     /// Ends the effect now, whatever is still running.
     void _end();
     /// The eased progress, 0 to 1, of a value animation that starts `delay` seconds into the
@@ -53,11 +53,11 @@ private:
         double delay;
         bool started;
     };
-    bool _emitters_done() const;
+    bool emitters_done() const;
 
-    std::vector<Emitter> _emitters;
-    double _time = 0.0;
-    bool _done = false;
+    std::vector<Emitter> emitters_;
+    double time_ = 0.0;
+    bool done_ = false;
 };
 
 }  // namespace game

@@ -342,8 +342,8 @@ EffectCatalogue::EffectCatalogue() {
          {.ring = rgb(0xff5b4a), .particles = {ring_sparks(rgb(0xffd0c0), rgb(0xff3a2a), 10)}});
     ring("place_sticker", Variant::SIMPLE_SHOCKWAVE, 0,
          {.ring = rgb(0xffffff), .particles = {sparkles(rgb(0xfff3a0), 8, 22.0f)}});
-    _add_plain<PocketRing>("pocket_effect");
-    _add_plain<PocketShockwave>("pocket_shockwave");
+    add_plain<PocketRing>("pocket_effect");
+    add_plain<PocketShockwave>("pocket_shockwave");
     _add("score_reached", [] {
         return std::make_unique<ScoreReachedEffect>(
             "score_reached",
@@ -372,11 +372,11 @@ EffectCatalogue::EffectCatalogue() {
           rarity_sparks({rgb(0xe8323c), rgb(0x2fae5c), rgb(0xffffff)}, 4));
 
     // Behaviours with their own animation or set-up.
-    _add_plain<DenyEffect>("deny");
-    _add_plain<FinalRound>("final_round");
-    _add_plain<TigerPush>("tiger");
-    _add_plain<Conveyor>("conveyor");
-    _add_plain<Constellation>("constellation");
+    add_plain<DenyEffect>("deny");
+    add_plain<FinalRound>("final_round");
+    add_plain<TigerPush>("tiger");
+    add_plain<Conveyor>("conveyor");
+    add_plain<Constellation>("constellation");
     _add("dicepop", [] {
         return std::make_unique<DicePop>(
             "dicepop", std::vector<ParticleLook>{ring_sparks(Color::white(), rgb(0xffe07a), 10)});
@@ -395,17 +395,17 @@ EffectCatalogue::EffectCatalogue() {
 }
 
 void EffectCatalogue::_add(std::string name, Scene scene) {
-    _scenes[std::move(name)] = std::move(scene);
+    scenes_[std::move(name)] = std::move(scene);
 }
 
 std::unique_ptr<Effect> EffectCatalogue::make(std::string_view name) const {
-    auto it = _scenes.find(name);
-    return it == _scenes.end() ? nullptr : it->second();
+    auto it = scenes_.find(name);
+    return it == scenes_.end() ? nullptr : it->second();
 }
 
 std::vector<std::string> EffectCatalogue::names() const {
     std::vector<std::string> out;
-    for (const auto& [name, scene] : _scenes) out.push_back(name);
+    for (const auto& [name, scene] : scenes_) out.push_back(name);
     return out;
 }
 

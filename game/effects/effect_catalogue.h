@@ -22,7 +22,7 @@ public:
 
     /// A new instance of the scene `name`, named so; null when there is none.
     std::unique_ptr<Effect> make(std::string_view name) const;
-    bool has(std::string_view name) const { return _scenes.count(name) > 0; }
+    bool has(std::string_view name) const { return scenes_.count(name) > 0; }
     /// Every name, sorted.
     std::vector<std::string> names() const;
 
@@ -30,10 +30,10 @@ private:
     void _add(std::string name, Scene scene);
     /// A behaviour that needs nothing but its name.
     template <class T>
-    void _add_plain(std::string name) {
+    void add_plain(std::string name) {
         _add(name, [name] { return std::make_unique<T>(name); });
     }
-    std::map<std::string, Scene, std::less<>> _scenes;
+    std::map<std::string, Scene, std::less<>> scenes_;
 };
 
 }  // namespace game

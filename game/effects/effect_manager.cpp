@@ -42,27 +42,27 @@ EffectManager::EffectManager()
                     Color::from_rgba8(0xc9, 0xd1, 0xd9), Color::from_rgba8(0xf5, 0xc8, 0x42),
                     Color::from_rgba8(0x8e, 0xe8, 0xf5)} {
     SettingsManager& settings = SettingsManager::get();
-    _crt_shown = settings.use_crt;
+    crt_shown_ = settings.use_crt;
     settings.crt_changed.connect(this, [this](bool enabled) { toggle_screen_effects(enabled); });
 }
 
 EffectManager::~EffectManager() {
-    if (engine::Node2D* node = _layer.get()) node->queue_free();
-    if (ServiceTicker* ticker = _ticker.get()) ticker->queue_free();
+    if (engine::Node2D* node = layer_.get()) node->queue_free();
+    if (ServiceTicker* ticker = ticker_.get()) ticker->queue_free();
 }
 
 void EffectManager::start() {
     if (!layer()) return;
-    _warm_up_due = true;
+    warm_up_due_ = true;
 }
 
 engine::Node2D* EffectManager::layer() {
-    if (engine::Node2D* node = _layer.get()) return node;
+    if (engine::Node2D* node = layer_.get()) return node;
     engine::SceneTree* tree = engine::SceneTree::current();
     if (!tree) return nullptr;
     auto& node = tree->root().add_child<engine::Node2D>("Effects");
     node.set_z_index(Z_EFFECTS);
-    _layer = &node;
+    layer_ = &node;
 
     // The overlays draw with their shaders when there is a renderer; headless they stay plain
     // records of their parameters.
@@ -71,15 +71,15 @@ engine::Node2D* EffectManager::layer() {
     auto& bulge = overlays.add_child<engine::FullscreenRect>("Bulge");
     bulge.set_material(EffectTextures::own_material("bulge"));
     if (bulge.get_material()) bulge.get_material()->set_blend_mode(engine::BlendMode::ADD);
-    _bulge_overlay = &bulge;
+    bulge_overlay_ = &bulge;
     auto& crt = overlays.add_child<engine::FullscreenRect>("Crt");
     crt.set_material(EffectTextures::own_material("crt"));
-    _crt_overlay = &crt;
-    _apply_bulge();
-    _apply_screen_effects();
+    crt_overlay_ = &crt;
+    apply_bulge();
+    apply_screen_effects();
 
-    if (ServiceTicker* old = _ticker.get()) old->queue_free();
-    _ticker = ServiceTicker::start("EffectManager", *this, [this](double delta) { _step(delta); });
+    if (ServiceTicker* old = ticker_.get()) old->queue_free();
+    ticker_ = ServiceTicker::start("EffectManager", *this, [this](double delta) { _step(delta); });
     return &node;
 }
 
@@ -89,14 +89,14 @@ Effect* EffectManager::spawn(const std::string& id, Vec2 pos, float rot, engine:
     if (!home) return nullptr;
     Effect* effect = nullptr;
     if (!parent) {
-        auto idle = _idle.find(id);
-        while (idle != _idle.end() && !idle->second.empty() && !effect) {
+        auto idle = idle_.find(id);
+        while (idle != idle_.end() && !idle->second.empty() && !effect) {
             effect = idle->second.back().get();
             idle->second.pop_back();
         }
     }
     if (!effect) {
-        std::unique_ptr<Effect> made = _catalogue.make(id);
+        std::unique_ptr<Effect> made = catalogue_.make(id);
         if (!made) {
             engine::Log::error("No effect named [%s]!", id);
             return nullptr;
@@ -110,14 +110,14 @@ Effect* EffectManager::spawn(const std::string& id, Vec2 pos, float rot, engine:
     effect->set_rotation(rot);
     effect->set_global_position(pos);
     effect->play();
-    if (!_warm_up_due) effect_played.emit(id, pos);
+    if (!warm_up_due_) effect_played.emit(id, pos);
     return effect;
 }
 
 bool EffectManager::take_back(Effect& effect) {
-    engine::Node2D* home = _layer.get();
+    engine::Node2D* home = layer_.get();
     if (!home || effect.parent() != home || effect.is_queued_for_deletion()) return false;
-    std::vector<engine::Handle<Effect>>& idle = _idle[effect.name()];
+    std::vector<engine::Handle<Effect>>& idle = idle_[effect.name()];
     if (idle.size() >= MAX_IDLE_PER_EFFECT) return false;
     effect.hide();
     effect.set_process_mode(engine::ProcessMode::DISABLED);
@@ -143,13 +143,13 @@ void EffectManager::shockwave(Vec2 pos, int64_t score) {
         on_screen = camera->world_to_screen(pos);
         zoom = camera->zoom.x;
     }
-    _bulge = {};
-    _bulge.screen_ratio = size.y > 0.0f ? size.x / size.y : 1.0f;
-    _bulge.bulge_pos = {size.x > 0.0f ? on_screen.x / size.x : 0.5f,
+    bulge_ = {};
+    bulge_.screen_ratio = size.y > 0.0f ? size.x / size.y : 1.0f;
+    bulge_.bulge_pos = {size.x > 0.0f ? on_screen.x / size.x : 0.5f,
                         size.y > 0.0f ? on_screen.y / size.y : 0.5f};
-    _bulge.zoom = zoom;
-    _bulge.time = 0.0;
-    _apply_bulge();
+    bulge_.zoom = zoom;
+    bulge_.time = 0.0;
+    apply_bulge();
 }
 
 std::string EffectManager::upgrade_effect_name(int level) {
@@ -161,109 +161,109 @@ void EffectManager::upgrade_effect(Vec2 pos, int level) {
 }
 
 void EffectManager::freeze_frame() {
-    if (Global::get().debug_disable_particles || _freeze_frames_left > 0 || !layer()) return;
+    if (Global::get().debug_disable_particles || freeze_frames_left_ > 0 || !layer()) return;
     engine::SceneTree* tree = engine::SceneTree::current();
     if (!tree || tree->is_paused()) return;
     tree->set_paused(true);
-    _freeze_frames_left = FREEZE_FRAMES;
+    freeze_frames_left_ = FREEZE_FRAMES;
 }
 
 void EffectManager::toggle_screen_effects(bool enabled) {
-    _crt_shown = enabled;
-    _apply_screen_effects();
+    crt_shown_ = enabled;
+    apply_screen_effects();
 }
 
 void EffectManager::clear_effects() {
-    engine::Node2D* home = _layer.get();
-    _idle.clear();
+    engine::Node2D* home = layer_.get();
+    idle_.clear();
     if (!home) return;
     for (const auto& child : home->children())
         if (!dynamic_cast<engine::CanvasLayer*>(child.get())) child->queue_free();
 }
 
-void EffectManager::_draw_pictures() {
-    if (!_sparks.empty() || !engine::Renderer::current()) return;
+void EffectManager::draw_pictures() {
+    if (!sparks_.empty() || !engine::Renderer::current()) return;
     // Each level's spark has one more point and a warmer colour than the last.
     const std::array<Color, 5> level_colors = {
         Color::from_rgba8(0xff, 0xff, 0xff), Color::from_rgba8(0x7d, 0xe8, 0x8a),
         Color::from_rgba8(0x6c, 0xb8, 0xff), Color::from_rgba8(0xc9, 0x8a, 0xff),
         Color::from_rgba8(0xff, 0xc9, 0x3c)};
     for (int level = 1; level <= 5; ++level)
-        _sparks.push_back(EffectTextures::draw_star(32, 3 + level, level_colors[level - 1]));
+        sparks_.push_back(EffectTextures::draw_star(32, 3 + level, level_colors[level - 1]));
     for (size_t medal = 0; medal < medals_colors.size(); ++medal) {
         Color c = medal == 0 ? medals_colors[medal].with_alpha(0.6f) : medals_colors[medal];
-        _medals_big.push_back(EffectTextures::draw_medal(96, c));
-        _medals_small.push_back(EffectTextures::draw_medal(32, c));
+        medals_big_.push_back(EffectTextures::draw_medal(96, c));
+        medals_small_.push_back(EffectTextures::draw_medal(32, c));
     }
     for (const auto& [rarity, color] : rarity_colors)
-        _rarity_slot_stars[rarity] = EffectTextures::draw_star(40, 5, color);
+        rarity_slot_stars_[rarity] = EffectTextures::draw_star(40, 5, color);
 }
 
 const std::vector<engine::TexturePtr>& EffectManager::sparks() {
-    _draw_pictures();
-    return _sparks;
+    draw_pictures();
+    return sparks_;
 }
 
 const std::vector<engine::TexturePtr>& EffectManager::medals_big() {
-    _draw_pictures();
-    return _medals_big;
+    draw_pictures();
+    return medals_big_;
 }
 
 const std::vector<engine::TexturePtr>& EffectManager::medals_small() {
-    _draw_pictures();
-    return _medals_small;
+    draw_pictures();
+    return medals_small_;
 }
 
 const std::map<RARITY, engine::TexturePtr>& EffectManager::rarity_slot_stars() {
-    _draw_pictures();
-    return _rarity_slot_stars;
+    draw_pictures();
+    return rarity_slot_stars_;
 }
 
 void EffectManager::_step(double delta) {
-    if (_warm_up_due) _warm_up();
-    if (_freeze_frames_left > 0 && --_freeze_frames_left == 0) {
+    if (warm_up_due_) warm_up();
+    if (freeze_frames_left_ > 0 && --freeze_frames_left_ == 0) {
         freeze_ended.emit();
     }
-    if (_bulge.is_running()) {
-        _bulge.time += delta;
-        double amount_t = std::min(1.0, _bulge.time / BULGE_AMOUNT_TIME);
-        double progress_t = std::min(1.0, _bulge.time / BULGE_PROGRESS_TIME);
-        _bulge.bulge_amount =
+    if (bulge_.is_running()) {
+        bulge_.time += delta;
+        double amount_t = std::min(1.0, bulge_.time / BULGE_AMOUNT_TIME);
+        double progress_t = std::min(1.0, bulge_.time / BULGE_PROGRESS_TIME);
+        bulge_.bulge_amount =
             BULGE_AMOUNT * static_cast<float>(1.0 - engine::ease(engine::Transition::QUAD,
                                                                  engine::Ease::IN_OUT, amount_t));
-        _bulge.bulge_progress =
+        bulge_.bulge_progress =
             BULGE_PROGRESS * static_cast<float>(engine::ease(engine::Transition::QUAD,
                                                              engine::Ease::OUT_IN, progress_t));
-        _apply_bulge();
+        apply_bulge();
     }
 }
 
-void EffectManager::_warm_up() {
-    for (const std::string& name : _catalogue.names())
+void EffectManager::warm_up() {
+    for (const std::string& name : catalogue_.names())
         if (std::find(NOT_WARMED_UP.begin(), NOT_WARMED_UP.end(), name) == NOT_WARMED_UP.end())
             spawn(name, WARM_UP_POSITION);
     shockwave(WARM_UP_SHOCKWAVE_POSITION, 2);
-    _bulge = {};  // the warm-up's bulge would show on screen
-    _apply_bulge();
-    _warm_up_due = false;
+    bulge_ = {};  // the warm-up's bulge would show on screen
+    apply_bulge();
+    warm_up_due_ = false;
 }
 
-void EffectManager::_apply_bulge() {
-    engine::FullscreenRect* overlay = _bulge_overlay.get();
+void EffectManager::apply_bulge() {
+    engine::FullscreenRect* overlay = bulge_overlay_.get();
     if (!overlay) return;
-    overlay->set_visible(_bulge.is_running());
+    overlay->set_visible(bulge_.is_running());
     const engine::MaterialPtr& material = overlay->get_material();
     if (!material) return;
-    material->set_shader_parameter("screen_ratio", _bulge.screen_ratio);
-    material->set_shader_parameter("bulge_pos", _bulge.bulge_pos);
-    material->set_shader_parameter("bulge_progress", _bulge.bulge_progress);
-    material->set_shader_parameter("bulge_amount", _bulge.bulge_amount);
-    material->set_shader_parameter("zoom", _bulge.zoom);
+    material->set_shader_parameter("screen_ratio", bulge_.screen_ratio);
+    material->set_shader_parameter("bulge_pos", bulge_.bulge_pos);
+    material->set_shader_parameter("bulge_progress", bulge_.bulge_progress);
+    material->set_shader_parameter("bulge_amount", bulge_.bulge_amount);
+    material->set_shader_parameter("zoom", bulge_.zoom);
 }
 
-void EffectManager::_apply_screen_effects() {
-    if (engine::FullscreenRect* overlay = _crt_overlay.get())
-        overlay->set_visible(_crt_shown && overlay->get_material());
+void EffectManager::apply_screen_effects() {
+    if (engine::FullscreenRect* overlay = crt_overlay_.get())
+        overlay->set_visible(crt_shown_ && overlay->get_material());
 }
 
 }  // namespace game

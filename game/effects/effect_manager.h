@@ -98,7 +98,7 @@ public:
     void freeze_frame();
     /// Shows or hides the retro-screen overlay.
     void toggle_screen_effects(bool enabled);
-    bool are_screen_effects_shown() const { return _crt_shown; }
+    bool are_screen_effects_shown() const { return crt_shown_; }
     /// Frees every effect under the layer at the end of the frame; the overlays stay.
     void clear_effects();
 
@@ -106,8 +106,8 @@ public:
     /// layer), false when its owner should free it.
     bool take_back(Effect& effect);
 
-    const EffectCatalogue& catalogue() const { return _catalogue; }
-    const Bulge& bulge() const { return _bulge; }
+    const EffectCatalogue& catalogue() const { return catalogue_; }
+    const Bulge& bulge() const { return bulge_; }
     /// The layer effects play on; null with no tree.
     engine::Node2D* layer();
 
@@ -131,25 +131,25 @@ public:
 
 private:
     void _step(double delta);
-    void _warm_up();
-    void _apply_bulge();
-    void _apply_screen_effects();
-    void _draw_pictures();
+    void warm_up();
+    void apply_bulge();
+    void apply_screen_effects();
+    void draw_pictures();
 
-    EffectCatalogue _catalogue;
-    engine::Handle<engine::Node2D> _layer;
-    engine::Handle<ServiceTicker> _ticker;
-    engine::Handle<engine::FullscreenRect> _bulge_overlay;
-    engine::Handle<engine::FullscreenRect> _crt_overlay;
-    std::map<std::string, std::vector<engine::Handle<Effect>>, std::less<>> _idle;
-    std::vector<engine::TexturePtr> _sparks;
-    std::vector<engine::TexturePtr> _medals_big;
-    std::vector<engine::TexturePtr> _medals_small;
-    std::map<RARITY, engine::TexturePtr> _rarity_slot_stars;
-    Bulge _bulge;
-    bool _crt_shown = true;
-    bool _warm_up_due = false;
-    int _freeze_frames_left = 0;
+    EffectCatalogue catalogue_;
+    engine::Handle<engine::Node2D> layer_;
+    engine::Handle<ServiceTicker> ticker_;
+    engine::Handle<engine::FullscreenRect> bulge_overlay_;
+    engine::Handle<engine::FullscreenRect> crt_overlay_;
+    std::map<std::string, std::vector<engine::Handle<Effect>>, std::less<>> idle_;
+    std::vector<engine::TexturePtr> sparks_;
+    std::vector<engine::TexturePtr> medals_big_;
+    std::vector<engine::TexturePtr> medals_small_;
+    std::map<RARITY, engine::TexturePtr> rarity_slot_stars_;
+    Bulge bulge_;
+    bool crt_shown_ = true;
+    bool warm_up_due_ = false;
+    int freeze_frames_left_ = 0;
 };
 
 }  // namespace game

@@ -38,14 +38,14 @@ EffectTextures& EffectTextures::get() {
     return textures;
 }
 
-bool EffectTextures::_ensure() {
+bool EffectTextures::ensure() {
     engine::Renderer* renderer = engine::Renderer::current();
     if (!renderer) return false;
     uint64_t context = engine::Window::current_context_id();
-    if (_context == context) return true;
-    _context = context;
+    if (context_ == context) return true;
+    context_ = context;
     auto at = [this](ParticleShape s) -> engine::TexturePtr& {
-        return _particles[static_cast<size_t>(s)];
+        return particles_[static_cast<size_t>(s)];
     };
     at(ParticleShape::DOT) = draw_alpha(24, 24, [](float u, float v) {
         return 1.0f - smooth(0.55f, 1.0f, std::sqrt(u * u + v * v));
@@ -62,8 +62,8 @@ bool EffectTextures::_ensure() {
     at(ParticleShape::SQUARE) = draw_alpha(10, 14, [](float u, float v) {
         return (1.0f - smooth(0.8f, 1.0f, std::abs(u))) * (1.0f - smooth(0.85f, 1.0f, std::abs(v)));
     });
-    _additive = renderer->new_material("glow");
-    if (_additive) _additive->set_blend_mode(engine::BlendMode::ADD);
+    additive_ = renderer->new_material("glow");
+    if (additive_) additive_->set_blend_mode(engine::BlendMode::ADD);
     return true;
 }
 
@@ -120,13 +120,13 @@ engine::TexturePtr EffectTextures::draw_medal(int size, Color color) {
 }
 
 engine::TexturePtr EffectTextures::particle(ParticleShape shape) {
-    if (!_ensure()) return nullptr;
-    return _particles[static_cast<size_t>(shape)];
+    if (!ensure()) return nullptr;
+    return particles_[static_cast<size_t>(shape)];
 }
 
 engine::MaterialPtr EffectTextures::additive() {
-    if (!_ensure()) return nullptr;
-    return _additive;
+    if (!ensure()) return nullptr;
+    return additive_;
 }
 
 engine::MaterialPtr EffectTextures::own_material(const char* shader) {

@@ -31,11 +31,11 @@ public:
     static engine::MaterialPtr own_material(const char* shader);
 
 private:
-    bool _ensure();
-    std::array<engine::TexturePtr, 5> _particles;
-    engine::MaterialPtr _additive;
+    bool ensure();
+    std::array<engine::TexturePtr, 5> particles_;
+    engine::MaterialPtr additive_;
     // Pictures belong to one GL context: a new window draws them anew.
-    uint64_t _context = 0;
+    uint64_t context_ = 0;
 };
 
 }  // namespace game

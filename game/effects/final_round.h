@@ -27,9 +27,9 @@ protected:
 
 private:
     // Laid out once: the banner's text does not change while it shows.
-    std::optional<engine::TextLayout> _text;
-    float _open = 0.0f;
-    float _slide = 0.0f;
+    std::optional<engine::TextLayout> text_;
+    float open_ = 0.0f;
+    float slide_ = 0.0f;
 };
 
 }  // namespace game

@@ -17,8 +17,8 @@ public:
 private:
     void process(double delta) override;
 
-    Pocket& _hole;
-    float _swirl = 0.0f;
+    Pocket& hole_;
+    float swirl_ = 0.0f;
 };
 
 }  // namespace game

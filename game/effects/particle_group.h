@@ -20,17 +20,17 @@ public:
     /// `turn_speed` in radians per second.
     ParticleGroup(std::string name, std::vector<Emitter> emitters, float turn_speed = 0.0f);
 
-    double duration() const override { return _duration; }
+    double duration() const override { return duration_; }
     /// Bursts show best soon after they start, before their particles spread thin.
-    double showcase_time() const override { return std::min(0.25, _duration * 0.3); }
+    double showcase_time() const override { return std::min(0.25, duration_ * 0.3); }
 
 protected:
     void _animate(double t) override;
 
 private:
-    double _duration = 0.01;
-    float _turn_speed;
-    float _start_rotation = 0.0f;
+    double duration_ = 0.01;
+    float turn_speed_;
+    float start_rotation_ = 0.0f;
 };
 
 }  // namespace game

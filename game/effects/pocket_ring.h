@@ -18,15 +18,15 @@ public:
     int64_t score = 0;
 
     double duration() const override { return 0.4; }
-    float ring_scale() const { return _scale; }
+    float ring_scale() const { return scale_; }
     void draw(engine::Renderer& renderer) override;
 
 protected:
     void _animate(double t) override;
 
 private:
-    float _scale = 0.01f;
-    float _alpha = 1.0f;
+    float scale_ = 0.01f;
+    float alpha_ = 1.0f;
 };
 
 }  // namespace game

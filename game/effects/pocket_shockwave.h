@@ -16,9 +16,9 @@ public:
 
     double duration() const override { return 1.3; }
     double showcase_time() const override { return 0.3; }
-    float radius() const { return _radius; }
-    float radius2() const { return _radius2; }
-    float peak() const { return _peak; }
+    float radius() const { return radius_; }
+    float radius2() const { return radius2_; }
+    float peak() const { return peak_; }
 
     void draw(engine::Renderer& renderer) override;
 
@@ -26,10 +26,10 @@ protected:
     void _animate(double t) override;
 
 private:
-    engine::MaterialPtr _material;
-    float _radius = 0.0f;
-    float _radius2 = 0.0f;
-    float _peak = 1.0f;
+    engine::MaterialPtr material_;
+    float radius_ = 0.0f;
+    float radius2_ = 0.0f;
+    float peak_ = 1.0f;
 };
 
 }  // namespace game

@@ -5,7 +5,7 @@
 
 namespace game {
 
-void PocketWisp::_deliver() {
+void PocketWisp::deliver() {
     Pocket* pocket = target.pocket.get();
     if (!pocket) return;
     const PocketCargo& c = pocket_cargo;

@@ -23,7 +23,7 @@ public:
     PocketCargo pocket_cargo;
 
 protected:
-    void _deliver() override;
+    void deliver() override;
 };
 
 }  // namespace game

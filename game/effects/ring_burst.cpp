@@ -33,73 +33,73 @@ RingBurst::Timing RingBurst::timing(Variant variant, int level) {
 }
 
 RingBurst::RingBurst(std::string name, Variant variant, int level, Looks looks)
-    : Effect(std::move(name)), _timing(timing(variant, level)), _looks(std::move(looks)) {
-    for (const ParticleLook& look : _looks.particles) _add_particles(look, _timing.particles_delay);
+    : Effect(std::move(name)), timing_(timing(variant, level)), looks_(std::move(looks)) {
+    for (const ParticleLook& look : looks_.particles) add_particles(look, timing_.particles_delay);
 }
 
 double RingBurst::duration() const {
-    double f = _timing.f;
+    double f = timing_.f;
     if (f <= 0.0) return 0.0;
     double ring = std::max({0.4 * f, 0.05 + 0.32 * f, 0.05 + 0.3 * f, 0.2 + 0.2 * f});
-    return _timing.spark ? std::max(ring, 0.2) : ring;
+    return timing_.spark ? std::max(ring, 0.2) : ring;
 }
 
-void RingBurst::_on_play() {
+void RingBurst::on_play() {
     engine::Random& random = engine::Random::shared();
-    _spark_start_angle = random.randf_range(0.0f, 6.0f);
-    _ring_start_angle = random.randf_range(0.0f, 2.0f);
+    spark_start_angle_ = random.randf_range(0.0f, 6.0f);
+    ring_start_angle_ = random.randf_range(0.0f, 2.0f);
 }
 
 void RingBurst::_animate(double t) {
-    double f = _timing.f;
-    float S = _timing.scale;
-    if (_timing.spark) {
+    double f = timing_.f;
+    float S = timing_.scale;
+    if (timing_.spark) {
         float grow = _progress(t, 0.0, 0.2, Transition::CUBIC, Ease::OUT);
         float fade = _progress(t, 0.0, 0.1, Transition::CUBIC, Ease::OUT);
-        _spark_scale = grow * 0.5f * static_cast<float>(f);
-        _spark_alpha = 2.0f * static_cast<float>(f) * (1.0f - fade);
+        spark_scale_ = grow * 0.5f * static_cast<float>(f);
+        spark_alpha_ = 2.0f * static_cast<float>(f) * (1.0f - fade);
     }
-    _ring_scale = 0.01f + (S - 0.01f) * _progress(t, 0.0, 0.4 * f, Transition::CUBIC, Ease::OUT);
-    _inner_radius = 0.21f + 0.05f * _progress(t, 0.05, 0.32 * f, Transition::CUBIC, Ease::IN);
-    _bump = 0.03f - 0.015f * _progress(t, 0.05, 0.3 * f, Transition::QUAD, Ease::IN);
-    _white = _progress(t, 0.2, 0.2 * f, Transition::QUAD, Ease::IN_OUT);
-    _ring_alpha = 1.0f - _progress(t, 0.2, 0.2 * f, Transition::QUAD, Ease::IN_OUT);
-    _ring_angle =
-        _ring_start_angle + (0.2f * engine::PI - _ring_start_angle) * _progress(t, 0.0, 0.4 * f);
+    ring_scale_ = 0.01f + (S - 0.01f) * _progress(t, 0.0, 0.4 * f, Transition::CUBIC, Ease::OUT);
+    inner_radius_ = 0.21f + 0.05f * _progress(t, 0.05, 0.32 * f, Transition::CUBIC, Ease::IN);
+    bump_ = 0.03f - 0.015f * _progress(t, 0.05, 0.3 * f, Transition::QUAD, Ease::IN);
+    white_ = _progress(t, 0.2, 0.2 * f, Transition::QUAD, Ease::IN_OUT);
+    ring_alpha_ = 1.0f - _progress(t, 0.2, 0.2 * f, Transition::QUAD, Ease::IN_OUT);
+    ring_angle_ =
+        ring_start_angle_ + (0.2f * engine::PI - ring_start_angle_) * _progress(t, 0.0, 0.4 * f);
 }
 
 void RingBurst::draw(engine::Renderer& renderer) {
-    if (_timing.f <= 0.0 || is_done()) return;
-    float size = SIZE * _ring_scale;
-    float inner = _inner_radius * size;
-    float outer = (_inner_radius + 2.0f * _bump) * size;
-    engine::Color tint = _looks.ring.lerp(engine::Color::white(), _white);
-    float a = std::clamp(_ring_alpha, 0.0f, 1.0f);
+    if (timing_.f <= 0.0 || is_done()) return;
+    float size = SIZE * ring_scale_;
+    float inner = inner_radius_ * size;
+    float outer = (inner_radius_ + 2.0f * bump_) * size;
+    engine::Color tint = looks_.ring.lerp(engine::Color::white(), white_);
+    float a = std::clamp(ring_alpha_, 0.0f, 1.0f);
     renderer.set_blend_mode(engine::BlendMode::ADD);
     // A soft halo either side of the band, then the band, then bright arcs that turn with it.
     renderer.draw_ring({}, std::max(0.0f, inner - 3.0f), outer + 4.0f, tint.with_alpha(0.25f * a));
     renderer.draw_ring({}, inner, outer, tint.with_alpha(0.9f * a));
     float arc_radius = (inner + outer) * 0.5f;
     for (int i = 0; i < 3; ++i) {
-        float start = _ring_angle + static_cast<float>(i) * engine::TAU / 3.0f;
+        float start = ring_angle_ + static_cast<float>(i) * engine::TAU / 3.0f;
         renderer.draw_arc({}, arc_radius, start, start + 0.9f, std::max(1.0f, outer - inner),
                           engine::Color(1, 1, 1, 0.8f * a));
     }
-    if (_timing.spark && _spark_alpha > 0.0f) {
+    if (timing_.spark && spark_alpha_ > 0.0f) {
         // A four-pointed flash at the centre.
-        float r = 60.0f * _spark_scale;
+        float r = 60.0f * spark_scale_;
         float w = r * 0.18f;
-        engine::Color c = engine::Color(1, 1, 1, std::min(1.0f, _spark_alpha));
+        engine::Color c = engine::Color(1, 1, 1, std::min(1.0f, spark_alpha_));
         for (int i = 0; i < 2; ++i) {
             engine::Vec2 along =
-                engine::Vec2::from_angle(_spark_start_angle + i * engine::PI / 2) * r;
+                engine::Vec2::from_angle(spark_start_angle_ + i * engine::PI / 2) * r;
             engine::Vec2 across =
-                engine::Vec2::from_angle(_spark_start_angle + i * engine::PI / 2 + engine::PI / 2) *
+                engine::Vec2::from_angle(spark_start_angle_ + i * engine::PI / 2 + engine::PI / 2) *
                 w;
             engine::Vec2 points[4] = {along, across, -along, -across};
             renderer.draw_polygon(points, c);
         }
-        renderer.draw_circle({}, w * 1.6f, _looks.ring.lerp(c, 0.5f));
+        renderer.draw_circle({}, w * 1.6f, looks_.ring.lerp(c, 0.5f));
     }
     renderer.set_blend_mode(engine::BlendMode::MIX);
 }

@@ -41,31 +41,31 @@ public:
     double duration() const override;
 
     // The ring's animated values, for tests and the drawing.
-    float ring_scale() const { return _ring_scale; }
-    float inner_radius() const { return _inner_radius; }
-    float bump() const { return _bump; }
-    float ring_alpha() const { return _ring_alpha; }
+    float ring_scale() const { return ring_scale_; }
+    float inner_radius() const { return inner_radius_; }
+    float bump() const { return bump_; }
+    float ring_alpha() const { return ring_alpha_; }
 
     void draw(engine::Renderer& renderer) override;
 
 protected:
-    void _on_play() override;
+    void on_play() override;
     void _animate(double t) override;
 
 private:
-    Timing _timing;
-    Looks _looks;
-    float _spark_start_angle = 0.0f;
-    float _ring_start_angle = 0.0f;
+    Timing timing_;
+    Looks looks_;
+    float spark_start_angle_ = 0.0f;
+    float ring_start_angle_ = 0.0f;
 
-    float _spark_scale = 0.0f;
-    float _spark_alpha = 0.0f;
-    float _ring_scale = 0.01f;
-    float _inner_radius = 0.21f;
-    float _bump = 0.03f;
-    float _white = 0.0f;
-    float _ring_alpha = 1.0f;
-    float _ring_angle = 0.0f;
+    float spark_scale_ = 0.0f;
+    float spark_alpha_ = 0.0f;
+    float ring_scale_ = 0.01f;
+    float inner_radius_ = 0.21f;
+    float bump_ = 0.03f;
+    float white_ = 0.0f;
+    float ring_alpha_ = 1.0f;
+    float ring_angle_ = 0.0f;
 };
 
 }  // namespace game

@@ -17,11 +17,11 @@ public:
     void draw(engine::Renderer& renderer) override;
 
 protected:
-    void _on_play() override;
+    void on_play() override;
     void _animate(double t) override;
 
 private:
-    float _alpha = 1.0f;
+    float alpha_ = 1.0f;
 };
 
 }  // namespace game

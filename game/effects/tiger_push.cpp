@@ -11,16 +11,16 @@ using engine::Vec2;
 
 TigerPush::TigerPush(std::string name) : Effect(std::move(name)) {}
 
-void TigerPush::_on_play() {
-    _strength = DEFAULT_STRENGTH;
-    _pushed = false;
+void TigerPush::on_play() {
+    strength_ = DEFAULT_STRENGTH;
+    pushed_ = false;
 }
 
 void TigerPush::_animate(double t) {
-    _t = t;
-    if (!_pushed && t >= PUSH_TIME) {
-        _pushed = true;
-        slashes_landed.emit(_strength);
+    t_ = t;
+    if (!pushed_ && t >= PUSH_TIME) {
+        pushed_ = true;
+        slashes_landed.emit(strength_);
     }
 }
 
@@ -31,8 +31,8 @@ void TigerPush::draw(engine::Renderer& renderer) {
     Vec2 across{-along.y, along.x};
     for (size_t i = 0; i < OFFSETS.size(); ++i) {
         double start = 0.05 * static_cast<double>(i);
-        float reach = _progress(_t, start, 0.22, engine::Transition::CUBIC, engine::Ease::OUT);
-        float fade = 1.0f - _progress(_t, start + 0.3, 0.4);
+        float reach = _progress(t_, start, 0.22, engine::Transition::CUBIC, engine::Ease::OUT);
+        float fade = 1.0f - _progress(t_, start + 0.3, 0.4);
         if (reach <= 0.0f || fade <= 0.0f) continue;
         Vec2 base = across * OFFSETS[i] - along * 280.0f;
         Vec2 tip = base + along * (560.0f * reach);

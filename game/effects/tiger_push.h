@@ -17,8 +17,8 @@ public:
 
     explicit TigerPush(std::string name);
 
-    void set_strength(float strength) { _strength = strength; }
-    float strength() const { return _strength; }
+    void set_strength(float strength) { strength_ = strength; }
+    float strength() const { return strength_; }
 
     /// The slashes land, once per play, with the strength to shoot the balls with.
     engine::Signal<float> slashes_landed;
@@ -28,13 +28,13 @@ public:
     void draw(engine::Renderer& renderer) override;
 
 protected:
-    void _on_play() override;
+    void on_play() override;
     void _animate(double t) override;
 
 private:
-    float _strength = DEFAULT_STRENGTH;
-    bool _pushed = false;
-    double _t = 0.0;
+    float strength_ = DEFAULT_STRENGTH;
+    bool pushed_ = false;
+    double t_ = 0.0;
 };
 
 }  // namespace game

@@ -38,34 +38,34 @@ Wisp::~Wisp() = default;
 void Wisp::enter_tree() {
     engine::Random& random = engine::Random::shared();
     velocity = {random.randf_range(-100.0f, 100.0f), -initial_upward_speed};
-    _scale = 0.0f;
+    scale_ = 0.0f;
     Global::get().wisps.add_wisp(*this);
     AudioManager::get().play("buff_spawn");
     if (is_alive && trailed_count < TRAIL_CAP) {
-        _has_trail = true;
+        has_trail_ = true;
         ++trailed_count;
-        _ring.assign(static_cast<size_t>(std::max(max_points, 1)), Vec2{});
+        ring_.assign(static_cast<size_t>(std::max(max_points, 1)), Vec2{});
     }
-    _angle = random.randf_range(0.0f, 2.0f * std::numbers::pi_v<float>);
+    angle_ = random.randf_range(0.0f, 2.0f * std::numbers::pi_v<float>);
 }
 
 void Wisp::exit_tree() {
-    if (_has_trail) --trailed_count;
-    _has_trail = false;
+    if (has_trail_) --trailed_count;
+    has_trail_ = false;
 }
 
 void Wisp::set_effect(const std::string& name) {
     std::optional<WispLook> look = WispLook::named(name);
     effect = name;
     if (!look) return;
-    _head = look->head;
-    _tint = look->tint;
-    _tail_color = look->tail;
-    _hidden = look->hidden;
+    head_ = look->head;
+    tint_ = look->tint;
+    tail_color_ = look->tail;
+    hidden_ = look->hidden;
     if (look->rotate_mod) rotate_mod = *look->rotate_mod;
     if (look->speed_mod) speed_mod = *look->speed_mod;
     if (look->start_homing_after) start_homing_after = *look->start_homing_after;
-    if (look->reset_angle) _angle = 0.0f;
+    if (look->reset_angle) angle_ = 0.0f;
 }
 
 // --- flight --------------------------------------------------------------------------------------
@@ -84,20 +84,20 @@ void Wisp::process(double delta) {
     }
     if (is_alive) {
         translate(velocity * static_cast<float>(delta));
-        _angle += velocity.length() / 2.0f * static_cast<float>(delta) * rotate_mod;
-        if (_has_trail) _update_tail(delta);
-        _scale += (1.0f - _scale) * ease_factor(delta);
+        angle_ += velocity.length() / 2.0f * static_cast<float>(delta) * rotate_mod;
+        if (has_trail_) update_tail(delta);
+        scale_ += (1.0f - scale_) * ease_factor(delta);
         if (time_homing > HOMING_TIME_LIMIT) kill_wisp();
         return;
     }
-    _scale -= _scale * ease_factor(delta);
-    _tail_width -= _tail_width * ease_factor(delta);
+    scale_ -= scale_ * ease_factor(delta);
+    tail_width_ -= tail_width_ * ease_factor(delta);
     t_dead += delta;
     if (t_dead > FADE_TIME) queue_free();
 }
 
 void Wisp::_home(double delta) {
-    if (_target_gone() && !try_redirect()) {
+    if (target_gone() && !try_redirect()) {
         kill_wisp();
         return;
     }
@@ -111,7 +111,7 @@ void Wisp::_home(double delta) {
     }
 }
 
-bool Wisp::_target_gone() const {
+bool Wisp::target_gone() const {
     if (target.pocket || target.point || target.shop_ball.get()) return false;
     Ball* ball = target.ball.get();
     return !ball || !ball->is_alive();
@@ -133,24 +133,24 @@ std::optional<Vec2> Wisp::get_target_pos() const {
     return std::nullopt;
 }
 
-void Wisp::_update_tail(double delta) {
+void Wisp::update_tail(double delta) {
     const Vec2 here = get_position();
-    if (_sample_timer < 0.0) {
-        _ring[_ring_index] = here;
-        _ring_index = (_ring_index + 1) % _ring.size();
-        _ring_count = std::min(_ring_count + 1, _ring.size());
-        _sample_timer += TRAIL_SAMPLE_INTERVAL;
+    if (sample_timer_ < 0.0) {
+        ring_[ring_index_] = here;
+        ring_index_ = (ring_index_ + 1) % ring_.size();
+        ring_count_ = std::min(ring_count_ + 1, ring_.size());
+        sample_timer_ += TRAIL_SAMPLE_INTERVAL;
     } else {
-        _sample_timer -= delta;
+        sample_timer_ -= delta;
     }
-    _rebuild_timer -= delta;
-    if (_rebuild_timer > 0.0 || _ring_count == 0) return;
-    _rebuild_timer = TRAIL_REBUILD_INTERVAL;
-    _ring[(_ring_index + _ring.size() - 1) % _ring.size()] = here;
-    _tail_line.clear();
-    const size_t oldest = (_ring_index + _ring.size() - _ring_count) % _ring.size();
-    for (size_t i = 0; i < _ring_count; ++i)
-        _tail_line.push_back(_ring[(oldest + i) % _ring.size()]);
+    rebuild_timer_ -= delta;
+    if (rebuild_timer_ > 0.0 || ring_count_ == 0) return;
+    rebuild_timer_ = TRAIL_REBUILD_INTERVAL;
+    ring_[(ring_index_ + ring_.size() - 1) % ring_.size()] = here;
+    tail_line_.clear();
+    const size_t oldest = (ring_index_ + ring_.size() - ring_count_) % ring_.size();
+    for (size_t i = 0; i < ring_count_; ++i)
+        tail_line_.push_back(ring_[(oldest + i) % ring_.size()]);
 }
 
 // --- endings -------------------------------------------------------------------------------------
@@ -171,10 +171,10 @@ void Wisp::terminate() {
     if (!is_alive) return;
     kill_wisp();
     if (!get_target_pos()) return;
-    _deliver();
+    deliver();
 }
 
-void Wisp::_deliver() {
+void Wisp::deliver() {
     if (EventListener* shop_ball = target.shop_ball.get()) {
         if (cargo.buff_size == 0) return;
         AudioManager::get().play("buff_land");
@@ -188,35 +188,35 @@ void Wisp::_deliver() {
 // --- looks ---------------------------------------------------------------------------------------
 
 void Wisp::draw(engine::Renderer& renderer) {
-    if (_hidden) return;
+    if (hidden_) return;
     const Vec2 here = get_position();
-    if (_has_trail && _tail_line.size() > 1 && _tail_width > 0.05f) {
+    if (has_trail_ && tail_line_.size() > 1 && tail_width_ > 0.05f) {
         std::vector<Vec2> local;
         std::vector<engine::Color> colours;
-        local.reserve(_tail_line.size() + 1);
-        for (size_t i = 0; i < _tail_line.size(); ++i) {
-            local.push_back(_tail_line[i] - here);
-            float t = static_cast<float>(i + 1) / static_cast<float>(_tail_line.size());
-            colours.push_back(_tail_color.with_alpha(0.8f * t));
+        local.reserve(tail_line_.size() + 1);
+        for (size_t i = 0; i < tail_line_.size(); ++i) {
+            local.push_back(tail_line_[i] - here);
+            float t = static_cast<float>(i + 1) / static_cast<float>(tail_line_.size());
+            colours.push_back(tail_color_.with_alpha(0.8f * t));
         }
         local.push_back({});
-        colours.push_back(_tail_color.with_alpha(0.8f));
-        renderer.draw_polyline_colors(local, colours, _tail_width * _scale);
+        colours.push_back(tail_color_.with_alpha(0.8f));
+        renderer.draw_polyline_colors(local, colours, tail_width_ * scale_);
     }
-    if (_scale <= 0.01f) return;
-    if (!_head.empty() && !_head_texture) _head_texture = BallFace::emoji_texture(_head);
-    if (_head_texture) {
-        const float half = PICTURE_SIZE * _scale / 2.0f;
-        const Vec2 c = Vec2{half, 0}.rotated(_angle), s = Vec2{0, half}.rotated(_angle);
+    if (scale_ <= 0.01f) return;
+    if (!head_.empty() && !head_texture_) head_texture_ = BallFace::emoji_texture(head_);
+    if (head_texture_) {
+        const float half = PICTURE_SIZE * scale_ / 2.0f;
+        const Vec2 c = Vec2{half, 0}.rotated(angle_), s = Vec2{0, half}.rotated(angle_);
         const Vec2 corners[4] = {-c - s, c - s, c + s, -c + s};
         const Vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-        renderer.draw_quad(_head_texture.get(), corners, uvs, _tint);
+        renderer.draw_quad(head_texture_.get(), corners, uvs, tint_);
         return;
     }
-    renderer.draw_circle({}, HEAD_RADIUS * 1.8f * _scale, _tint.with_alpha(0.25f));
-    renderer.draw_circle({}, HEAD_RADIUS * _scale, _tint);
-    const Vec2 spoke = Vec2{HEAD_RADIUS * 1.6f * _scale, 0}.rotated(_angle);
-    renderer.draw_line(-spoke, spoke, _tint.with_alpha(0.8f), 2.0f * _scale);
+    renderer.draw_circle({}, HEAD_RADIUS * 1.8f * scale_, tint_.with_alpha(0.25f));
+    renderer.draw_circle({}, HEAD_RADIUS * scale_, tint_);
+    const Vec2 spoke = Vec2{HEAD_RADIUS * 1.6f * scale_, 0}.rotated(angle_);
+    renderer.draw_line(-spoke, spoke, tint_.with_alpha(0.8f), 2.0f * scale_);
 }
 
 }  // namespace game

@@ -158,32 +158,32 @@ public:
 
 protected:
     /// The arrival's actions on a target that is there; a pocket wisp has its own.
-    virtual void _deliver();
+    virtual void deliver();
 
 private:
     void process(double delta) override;
 
-    bool _target_gone() const;
+    bool target_gone() const;
     void _home(double delta);
-    void _update_tail(double delta);
+    void update_tail(double delta);
 
     WispLanding* landing_ = nullptr;
-    float _scale = 0.0f;
-    float _angle = 0.0f;
-    engine::Color _tint = engine::Color::white();
-    engine::Color _tail_color = engine::Color::white();
-    float _tail_width = 6.0f;
-    std::string _head;
-    engine::TexturePtr _head_texture;
-    bool _hidden = false;
+    float scale_ = 0.0f;
+    float angle_ = 0.0f;
+    engine::Color tint_ = engine::Color::white();
+    engine::Color tail_color_ = engine::Color::white();
+    float tail_width_ = 6.0f;
+    std::string head_;
+    engine::TexturePtr head_texture_;
+    bool hidden_ = false;
 
-    bool _has_trail = false;
-    std::vector<engine::Vec2> _ring;
-    size_t _ring_index = 0;
-    size_t _ring_count = 0;
-    double _sample_timer = 0.0;
-    double _rebuild_timer = 0.0;
-    std::vector<engine::Vec2> _tail_line;
+    bool has_trail_ = false;
+    std::vector<engine::Vec2> ring_;
+    size_t ring_index_ = 0;
+    size_t ring_count_ = 0;
+    double sample_timer_ = 0.0;
+    double rebuild_timer_ = 0.0;
+    std::vector<engine::Vec2> tail_line_;
 };
 
 }  // namespace game

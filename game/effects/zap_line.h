@@ -19,7 +19,7 @@ public:
 
     /// Lays the line from `from` (where it stands) to `to`, both world positions.
     void setup(engine::Vec2 from, engine::Vec2 to);
-    float width() const { return _line.get_width(); }
+    float width() const { return line_.get_width(); }
     /// Where the line ends, a world position.
     engine::Vec2 end() const;
 
@@ -30,10 +30,10 @@ protected:
     void _animate(double t) override;
 
 private:
-    engine::Curve _curve;
-    engine::Gradient _gradient_mod;
-    engine::Line2D& _glow;
-    engine::Line2D& _line;
+    engine::Curve curve_;
+    engine::Gradient gradient_mod_;
+    engine::Line2D& glow_;
+    engine::Line2D& line_;
 };
 
 }  // namespace game

@@ -60,7 +60,7 @@ void EventManager::_raise(const EventInfo& event, QueuedEvent entry) {
         std::visit(
             [this](const auto& queued) {
                 if constexpr (!std::is_same_v<std::decay_t<decltype(queued)>, std::monostate>)
-                    _deliver(*queued.event, queued.payload);
+                    deliver(*queued.event, queued.payload);
             },
             next);
     }
@@ -68,7 +68,7 @@ void EventManager::_raise(const EventInfo& event, QueuedEvent entry) {
 }
 
 template <class P>
-void EventManager::_deliver(const Event<P>& event, const P& payload) {
+void EventManager::deliver(const Event<P>& event, const P& payload) {
     if (are_events_blocked()) return;
     delivered.emit({&event, nullptr, {}, -1});
     // Listeners joining or leaving during the delivery do not change who receives it.

@@ -121,13 +121,13 @@ private:
 
     void _raise(const EventInfo& event, QueuedEvent entry);
     template <class P>
-    void _deliver(const Event<P>& event, const P& payload);
+    void deliver(const Event<P>& event, const P& payload);
     template <class P>
     void _run(const Event<P>& event, EventListener& listener, const std::string& id, int side,
               int level, const P& payload);
     template <class P>
-    engine::Task<> _second_run(const Event<P>* event, ListenerHandle listener, std::string id,
-                               int side, int level, P payload);
+    engine::Task<> second_run(const Event<P>* event, ListenerHandle listener, std::string id,
+                              int side, int level, P payload);
     template <class P>
     const AbilityTable<P>* _table(const Event<P>& event) const {
         // Only `set_abilities` and the constructor write a table, each with its event's type.
@@ -178,7 +178,7 @@ void EventManager::run_event_on_ball_side(const Event<P>& event, EventListener& 
     ListenerHandle handle(listener);
     _run(event, listener, id, side, level, payload);
     if (handle.get() && listener.is_on_fire())
-        (void)_second_run(&event, handle, id, side, level, std::move(payload));
+        (void)second_run(&event, handle, id, side, level, std::move(payload));
 }
 
 template <class P>
@@ -198,8 +198,8 @@ void EventManager::_run(const Event<P>& event, EventListener& listener, const st
 }
 
 template <class P>
-engine::Task<> EventManager::_second_run(const Event<P>* event, ListenerHandle listener,
-                                         std::string id, int side, int level, P payload) {
+engine::Task<> EventManager::second_run(const Event<P>* event, ListenerHandle listener,
+                                        std::string id, int side, int level, P payload) {
     co_await engine::wait(0.1);
     EventListener* still = listener.get();
     if (!still || payload.gone() || are_events_blocked()) co_return;

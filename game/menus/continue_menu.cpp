@@ -19,7 +19,7 @@ ContinueMenu::ContinueMenu() : CustomPopupMenu("ContinueMenu") {
     play_button->pressed.connect(this, [] {
         if (MainMenu* menu = Global::get().main_menu.get()) menu->go_play();
     });
-    abandon_button->pressed.connect(this, [this] { _on_abandon(); });
+    abandon_button->pressed.connect(this, [this] { on_abandon(); });
 }
 
 bool ContinueMenu::open_menu(double extra_delay) {
@@ -43,7 +43,7 @@ bool ContinueMenu::press(const std::string& button) {
     return true;
 }
 
-void ContinueMenu::_on_abandon() {
+void ContinueMenu::on_abandon() {
     UIManager& ui = UIManager::get();
     ui.open_confirm("UI_OVERRIDE_RUN_TITLE", "UI_OVERRIDE_RUN")
         .selected()

@@ -22,7 +22,7 @@ public:
     CustomButton* abandon_button = nullptr;
 
 private:
-    void _on_abandon();
+    void on_abandon();
 };
 
 }  // namespace game

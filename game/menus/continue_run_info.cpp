@@ -132,7 +132,7 @@ void ContinueRunInfo::draw_control(engine::Renderer& renderer) {
     if (!tickets.empty())
         TableText::draw_centered(renderer, tickets, {size.x * 0.5f, STATS_Y + 28.0f}, 18, TEXT);
 
-    _draw_slots(renderer);
+    draw_slots(renderer);
 
     float footer_y = FOOTER_Y + (passives_visible ? SNACKS_HEIGHT : 0.0f);
     if (seed_visible)
@@ -146,7 +146,7 @@ void ContinueRunInfo::draw_control(engine::Renderer& renderer) {
     }
 }
 
-void ContinueRunInfo::_draw_slots(engine::Renderer& renderer) {
+void ContinueRunInfo::draw_slots(engine::Renderer& renderer) {
     // The build's slots in their order: a short state leaves the later slots empty.
     float left = (get_size().x - SLOT_STEP * (BUILD_COLUMNS - 1)) * 0.5f;
     for (int i = 0; i < BUILD_SLOTS; ++i) {

@@ -52,7 +52,7 @@ public:
     HpInfo* hearts = nullptr;
 
 private:
-    void _draw_slots(engine::Renderer& renderer);
+    void draw_slots(engine::Renderer& renderer);
 };
 
 }  // namespace game

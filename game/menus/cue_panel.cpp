@@ -18,18 +18,18 @@ void CuePanel::setup(CueResourcePtr new_cue) {
 }
 
 void CuePanel::play_streak(double duration) {
-    _streak_duration = duration;
-    _streak_time = 0.0;
+    streak_duration_ = duration;
+    streak_time_ = 0.0;
     progress = STREAK_FROM;
 }
 
 void CuePanel::process(double delta) {
-    if (_streak_duration <= 0.0) return;
-    _streak_time += delta;
-    double t = std::min(_streak_time / _streak_duration, 1.0);
+    if (streak_duration_ <= 0.0) return;
+    streak_time_ += delta;
+    double t = std::min(streak_time_ / streak_duration_, 1.0);
     progress = STREAK_FROM + static_cast<float>(t) * (1.0f - STREAK_FROM);
     if (t >= 1.0) {
-        _streak_duration = 0.0;
+        streak_duration_ = 0.0;
         progress = 0.0f;
     }
 }

@@ -28,8 +28,8 @@ protected:
 private:
     void process(double delta) override;
 
-    double _streak_time = 0.0;
-    double _streak_duration = 0.0;
+    double streak_time_ = 0.0;
+    double streak_duration_ = 0.0;
 };
 
 }  // namespace game

@@ -40,7 +40,7 @@ void DeckPanel::set_deck(DeckResourcePtr new_deck, bool show_crowns) {
 void DeckPanel::update_unlock_state(bool is_unlocked) {
     unlocked = is_unlocked;
     locked = !unlocked;
-    _show_samples();
+    show_samples();
     engine::TranslationServer& tr = engine::TranslationServer::get();
     if (unlocked) {
         set_description(deck->show_description ? tr.translate(deck->description) : "");
@@ -71,7 +71,7 @@ void DeckPanel::show_difficulties_completed() {
     }
 }
 
-void DeckPanel::_show_samples() {
+void DeckPanel::show_samples() {
     BallDatabase& database = BallDatabase::get();
     for (size_t i = 0; i < samples.size(); ++i) {
         BallResourcePtr ball =
@@ -84,7 +84,7 @@ void DeckPanel::_show_samples() {
 }
 
 void DeckPanel::process(double delta) {
-    _alert_t += delta;
+    alert_t_ += delta;
     // The samples follow the picture area as the card is laid out.
     engine::Vec2 center = picture_rect().center() - engine::Vec2{0, 16};
     for (size_t i = 0; i < samples.size(); ++i)
@@ -111,7 +111,7 @@ void DeckPanel::draw_picture(engine::Renderer& renderer, const engine::Rect2& ar
     if (show_alert) {
         // The new-unlock mark wobbles in the card's top-right corner.
         engine::Vec2 at{get_size().x - MARGIN - 26.0f, MARGIN + 26.0f};
-        float wobble = static_cast<float>(std::sin(_alert_t * 3.5) * 0.125);
+        float wobble = static_cast<float>(std::sin(alert_t_ * 3.5) * 0.125);
         renderer.draw_circle(at, 16.0f, engine::Color::from_rgba8(230, 70, 70));
         TableText::draw_centered(renderer, "!", at + engine::Vec2{wobble * 20.0f, 0}, 22,
                                  engine::Color::white());

@@ -41,9 +41,9 @@ protected:
 
 private:
     void process(double delta) override;
-    void _show_samples();
+    void show_samples();
 
-    double _alert_t = 0.0;
+    double alert_t_ = 0.0;
 };
 
 }  // namespace game

@@ -42,10 +42,10 @@ std::vector<std::shared_ptr<const Record>> choosable_sorted(
 
 DecksMenu::DecksMenu() : CustomPopupMenu("DecksMenu") {
     set_title("UI_NEW_RUN");
-    _strips = &body->add_child<engine::GridContainer>(2, "Strips");
-    _strips->set_separation(24.0f, 12.0f);
-    deck_strip = &_strip(*_strips, "Decks", deck_left, deck_right);
-    difficulty_strip = &_strip(*_strips, "Difficulties", difficulty_left, difficulty_right);
+    strips_ = &body->add_child<engine::GridContainer>(2, "Strips");
+    strips_->set_separation(24.0f, 12.0f);
+    deck_strip = &_strip(*strips_, "Decks", deck_left, deck_right);
+    difficulty_strip = &_strip(*strips_, "Difficulties", difficulty_left, difficulty_right);
     seed_menu = &body->add_child<SeedMenu>();
 
     cue_button = &add_button("UI_CUES", Colors::PRESETS::PURPLE);
@@ -57,22 +57,22 @@ DecksMenu::DecksMenu() : CustomPopupMenu("DecksMenu") {
     deck_strip->drag_ended.connect(this, [this](bool changed) {
         index_deck = deck_strip->index();
         if (changed) AudioManager::get().play("slide");
-        _update_arrows();
+        update_arrows();
         refresh_play_button();
         update_difficulties_completedness();
     });
     difficulty_strip->drag_ended.connect(this, [this](bool changed) {
         index_diff = difficulty_strip->index();
         if (changed) AudioManager::get().play("slide");
-        _update_arrows();
+        update_arrows();
         refresh_play_button();
     });
     seed_menu->seed_updated.connect(this, [this] { refresh_play_button(); });
     cue_button->pressed.connect(this, [] { UIManager::get().open_modifiers(); });
-    play_button->pressed.connect(this, [this] { _on_play(); });
+    play_button->pressed.connect(this, [this] { on_play(); });
 }
 
-void DecksMenu::_make_cards() {
+void DecksMenu::make_cards() {
     const BallDatabase& database = BallDatabase::get();
     decks = choosable_sorted(database.decks);
     difficulties = choosable_sorted(database.difficulties);
@@ -83,7 +83,7 @@ void DecksMenu::_make_cards() {
     }
     for (size_t i = 0; i < difficulties.size(); ++i)
         difficulty_cards.push_back(&difficulty_strip->add_card<DifficultyPanel>());
-    _cards_made = true;
+    cards_made_ = true;
 }
 
 SwipeCarousel& DecksMenu::_strip(engine::Control& parent, const char* name, CustomButton*& left,
@@ -105,8 +105,8 @@ SwipeCarousel& DecksMenu::_strip(engine::Control& parent, const char* name, Cust
 bool DecksMenu::open_menu(double extra_delay) {
     engine::Gui* gui = engine::Gui::of(tree());
     float width = gui ? gui->get_viewport_size().x : 1280.0f;
-    _strips->set_columns(width >= SIDE_BY_SIDE_WIDTH ? 2 : 1);
-    if (!_cards_made) _make_cards();
+    strips_->set_columns(width >= SIDE_BY_SIDE_WIDTH ? 2 : 1);
+    if (!cards_made_) make_cards();
     extra_anim_offset = 0.0f;
     if (!CustomPopupMenu::open_menu(extra_delay)) return false;
     while (index_diff + 1 < static_cast<int>(difficulties.size()) &&
@@ -115,7 +115,7 @@ bool DecksMenu::open_menu(double extra_delay) {
     deck_strip->set_index(index_deck, true);
     difficulty_strip->set_index(index_diff, true);
     update_difficulties_completedness();
-    _update_arrows();
+    update_arrows();
     decks_seen.clear();
     seed_menu->reset();
     refresh_play_button();
@@ -169,7 +169,7 @@ void DecksMenu::move_deck(int step) {
     if (next == index_deck) return;
     index_deck = next;
     deck_strip->set_index(index_deck);
-    _update_arrows();
+    update_arrows();
     AudioManager::get().play("slide");
     refresh_play_button();
     update_difficulties_completedness();
@@ -181,12 +181,12 @@ void DecksMenu::move_difficulty(int step) {
     if (next == index_diff) return;
     index_diff = next;
     difficulty_strip->set_index(index_diff);
-    _update_arrows();
+    update_arrows();
     AudioManager::get().play("slide");
     refresh_play_button();
 }
 
-void DecksMenu::_update_arrows() {
+void DecksMenu::update_arrows() {
     deck_left->set_disabled(index_deck <= 0);
     deck_right->set_disabled(index_deck + 1 >= static_cast<int>(decks.size()));
     difficulty_left->set_disabled(index_diff <= 0);
@@ -231,7 +231,7 @@ void DecksMenu::refresh_play_button() {
                                             is_difficulty_unlocked(static_cast<int>(i)));
 }
 
-void DecksMenu::_on_play() {
+void DecksMenu::on_play() {
     if (!can_play()) return;
     Global& global = Global::get();
     SaveManager& saves = SaveManager::get();

@@ -64,13 +64,13 @@ private:
     /// A strip between its two arrows.
     SwipeCarousel& _strip(engine::Control& parent, const char* name, CustomButton*& left,
                           CustomButton*& right);
-    void _update_arrows();
-    void _on_play();
+    void update_arrows();
+    void on_play();
     /// The cards of the content's choosable decks and difficulties, made at the first opening.
-    void _make_cards();
+    void make_cards();
 
-    engine::GridContainer* _strips = nullptr;
-    bool _cards_made = false;
+    engine::GridContainer* strips_ = nullptr;
+    bool cards_made_ = false;
 };
 
 }  // namespace game

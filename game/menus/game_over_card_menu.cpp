@@ -18,9 +18,9 @@ GameOverCardMenu::GameOverCardMenu() : CustomPopupMenu("GameOverCardMenu") {
     main_menu_button = &add_button("UI_MAIN_MENU", Colors::PRESETS::SETTINGS);
     play_again_button = &add_button("UI_PLAY_AGAIN", Colors::PRESETS::POSITIVE);
     endless_button = &add_button("UI_ENDLESS", Colors::PRESETS::PURPLE);
-    main_menu_button->pressed.connect(this, [this] { _on_main_menu(); });
-    play_again_button->pressed.connect(this, [this] { _on_play_again(); });
-    endless_button->pressed.connect(this, [this] { _on_endless(); });
+    main_menu_button->pressed.connect(this, [this] { on_main_menu(); });
+    play_again_button->pressed.connect(this, [this] { on_play_again(); });
+    endless_button->pressed.connect(this, [this] { on_endless(); });
     // Leaving the card would leave the player on a finished table with no way on.
     set_closable(false);
 }
@@ -49,7 +49,7 @@ bool GameOverCardMenu::press(const std::string& button) {
     return true;
 }
 
-void GameOverCardMenu::_on_main_menu() {
+void GameOverCardMenu::on_main_menu() {
     if (!endless_button->is_visible()) {
         _go_main_menu();
         return;
@@ -69,12 +69,12 @@ void GameOverCardMenu::_go_main_menu() {
     UIManager::get().button_pressed.emit(PopupKind::GAME_OVER, "main_menu");
 }
 
-void GameOverCardMenu::_on_play_again() {
+void GameOverCardMenu::on_play_again() {
     SaveManager::get().delete_saved_run();
     UIManager::get().button_pressed.emit(PopupKind::GAME_OVER, "play_again");
 }
 
-void GameOverCardMenu::_on_endless() {
+void GameOverCardMenu::on_endless() {
     close_menu();
     UIManager::get().button_pressed.emit(PopupKind::GAME_OVER, "endless");
 }

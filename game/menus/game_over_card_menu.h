@@ -27,10 +27,10 @@ public:
     CustomButton* endless_button = nullptr;
 
 private:
-    void _on_main_menu();
+    void on_main_menu();
     void _go_main_menu();
-    void _on_play_again();
-    void _on_endless();
+    void on_play_again();
+    void on_endless();
 };
 
 }  // namespace game

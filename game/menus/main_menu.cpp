@@ -41,12 +41,12 @@ MainMenu::MainMenu() : engine::Node("MainMenu") {
     auto& root = layer.add_child<engine::Control>("Root");
     root.set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
     root.set_mouse_filter(engine::MouseFilter::IGNORE);
-    _build_buttons(root);
+    build_buttons(root);
 }
 
 MainMenu::~MainMenu() = default;
 
-void MainMenu::_build_buttons(engine::Control& root) {
+void MainMenu::build_buttons(engine::Control& root) {
     auto& center = root.add_child<engine::CenterContainer>("Center");
     center.set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
     center.set_mouse_filter(engine::MouseFilter::IGNORE);
@@ -71,11 +71,11 @@ void MainMenu::_build_buttons(engine::Control& root) {
     };
     play_button = &wide("UI_PLAY", P::POSITIVE, PLAY_SIZE);
     daily_button = &wide("UI_DAILY", P::ORANGE, WIDE_SIZE);
-    _doors = &column.add_child<engine::GridContainer>(4, "Doors");
-    _doors->set_separation(DOOR_SEPARATION, DOOR_SEPARATION);
-    _doors->set_h_size_flags(engine::SizeFlags::SHRINK_CENTER);
+    doors_ = &column.add_child<engine::GridContainer>(4, "Doors");
+    doors_->set_separation(DOOR_SEPARATION, DOOR_SEPARATION);
+    doors_->set_h_size_flags(engine::SizeFlags::SHRINK_CENTER);
     auto small = [&](const char* key, P preset) -> CustomButton& {
-        auto& button = _doors->add_child<CustomButton>(key, preset);
+        auto& button = doors_->add_child<CustomButton>(key, preset);
         button.set_custom_minimum_size(SMALL_SIZE);
         return button;
     };
@@ -91,7 +91,7 @@ void MainMenu::_build_buttons(engine::Control& root) {
     home_page_button->set_visible(!Global::is_mobile());
 
     UIManager& ui = UIManager::get();
-    play_button->pressed.connect(this, [this] { _on_play_pressed(); });
+    play_button->pressed.connect(this, [this] { on_play_pressed(); });
     daily_button->pressed.connect(this, [&ui] { ui.open_daily(); });
     info_button->pressed.connect(this, [this, &ui] {
         info_button->set_alert(false);
@@ -100,7 +100,7 @@ void MainMenu::_build_buttons(engine::Control& root) {
     gallery_button->pressed.connect(this, [&ui] { ui.open_gallery(); });
     customization_button->pressed.connect(this, [&ui] { ui.open_customization(); });
     settings_button->pressed.connect(this, [&ui] { ui.open_settings(); });
-    exit_button->pressed.connect(this, [this] { _on_exit_pressed(); });
+    exit_button->pressed.connect(this, [this] { on_exit_pressed(); });
     home_page_button->pressed.connect(this, [] { engine::Links::open(InfoPopup::HOME_PAGE_URL); });
 }
 
@@ -123,7 +123,7 @@ void MainMenu::ready() {
     AudioManager& audio = AudioManager::get();
     audio.stop_ambient();
     audio.ensure_game_music();
-    _update_play_caption();
+    update_play_caption();
     refresh_run_state();
     // The keyboard and the pad start on the way into a run, and come back to it whenever the
     // last popup closes, so they are never left without a control to move from.
@@ -131,25 +131,25 @@ void MainMenu::ready() {
     UIManager::get().popup_state_changed.connect(this, [this](bool open) {
         if (!open) play_button->grab_focus();
     });
-    _fit_layout();
-    (void)_startup_checks();
+    fit_layout();
+    (void)startup_checks();
 }
 
 void MainMenu::process(double) {
-    _fit_layout();
+    fit_layout();
 }
 
-void MainMenu::_fit_layout() {
+void MainMenu::fit_layout() {
     // The four doors stand in a row where the row fits over the backdrop's cloth, two by two
     // where it would stick out past the table (a landscape window shows the table upright).
     const float row = 4.0f * SMALL_SIZE.x + 3.0f * DOOR_SEPARATION;
     int columns = row <= backdrop->cloth_screen_width() ? 4 : 2;
-    if (columns == _door_columns) return;
-    _door_columns = columns;
-    _doors->set_columns(columns);
+    if (columns == door_columns_) return;
+    door_columns_ = columns;
+    doors_->set_columns(columns);
 }
 
-engine::Task<> MainMenu::_startup_checks() {
+engine::Task<> MainMenu::startup_checks() {
     co_await engine::wait(STARTUP_WAIT);
     const Global& global = Global::get();
     TutorialManager& tutorials = TutorialManager::get();
@@ -162,14 +162,14 @@ engine::Task<> MainMenu::_startup_checks() {
 
 void MainMenu::refresh_run_state() {
     SaveManager::get().load_run_state();
-    _update_play_caption();
+    update_play_caption();
 }
 
-void MainMenu::_update_play_caption() {
+void MainMenu::update_play_caption() {
     play_button->set_text(SaveManager::get().run_state ? "UI_CONTINUE" : "UI_PLAY");
 }
 
-void MainMenu::_on_play_pressed() {
+void MainMenu::on_play_pressed() {
     UIManager& ui = UIManager::get();
     if (SaveManager::get().run_state)
         ui.open_continue();
@@ -177,7 +177,7 @@ void MainMenu::_on_play_pressed() {
         ui.open_decks();
 }
 
-void MainMenu::_on_exit_pressed() {
+void MainMenu::on_exit_pressed() {
     // Whatever the player changed in the menus reaches the disk before the program ends.
     SaveManager::get().flush_all();
     exit_requested.emit();

@@ -34,7 +34,7 @@ public:
     /// The set-up or the daily was dismissed.
     void menu_close() {}
     /// The exit button, and the settings' one: every save reaches the disk, then the app quits.
-    void _on_exit_pressed();
+    void on_exit_pressed();
 
     CustomButton* play_button = nullptr;
     CustomButton* daily_button = nullptr;
@@ -53,14 +53,14 @@ public:
 private:
     void process(double delta) override;
 
-    void _build_buttons(engine::Control& root);
-    void _on_play_pressed();
-    void _update_play_caption();
-    void _fit_layout();
-    engine::Task<> _startup_checks();
+    void build_buttons(engine::Control& root);
+    void on_play_pressed();
+    void update_play_caption();
+    void fit_layout();
+    engine::Task<> startup_checks();
 
-    engine::GridContainer* _doors = nullptr;
-    int _door_columns = 4;
+    engine::GridContainer* doors_ = nullptr;
+    int door_columns_ = 4;
 };
 
 }  // namespace game

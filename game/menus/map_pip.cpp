@@ -13,15 +13,15 @@ MapPip::MapPip() : engine::Control("MapPip") {
 
 void MapPip::set_cocktail() {
     has_cocktail = true;
-    _place_icons();
+    place_icons();
 }
 
 void MapPip::set_snack() {
     has_snack = true;
-    _place_icons();
+    place_icons();
 }
 
-void MapPip::_place_icons() {
+void MapPip::place_icons() {
     bool both = has_cocktail && has_snack;
     cocktail_x = both ? COCKTAIL_X : 0.0f;
     snack_x = both ? SNACK_X : 0.0f;

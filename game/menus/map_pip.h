@@ -29,7 +29,7 @@ public:
     float snack_x = 0.0f;
 
 private:
-    void _place_icons();
+    void place_icons();
 };
 
 }  // namespace game

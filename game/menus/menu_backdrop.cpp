@@ -47,11 +47,11 @@ public:
 
 MenuBackdrop::MenuBackdrop()
     : engine::Node2D("MenuBackdrop"),
-      _world(std::make_unique<engine::PhysicsWorld>()),
-      _random(static_cast<int64_t>(engine::Random::shared().randi())) {
-    _world->set_gravity({});
-    _world->set_damping_rule(engine::DampingRule::EXPONENTIAL);
-    _world->set_restitution_threshold(Table::RESTITUTION_THRESHOLD);
+      world_(std::make_unique<engine::PhysicsWorld>()),
+      random_(static_cast<int64_t>(engine::Random::shared().randi())) {
+    world_->set_gravity({});
+    world_->set_damping_rule(engine::DampingRule::EXPONENTIAL);
+    world_->set_restitution_threshold(Table::RESTITUTION_THRESHOLD);
     add_child<BackdropTable>();
     // Four cushions round the cloth: the backdrop has no pockets, its balls stay in play.
     Vec2 half = TableLayout::CLOTH_HALF;
@@ -64,7 +64,7 @@ MenuBackdrop::MenuBackdrop()
                              Wall{{-half.x - RAIL_WIDTH, 0}, {RAIL_WIDTH, half.y}},
                              Wall{{half.x + RAIL_WIDTH, 0}, {RAIL_WIDTH, half.y}}}) {
         auto& cushion =
-            add_child<engine::PhysicsBody2D>(*_world, engine::BodyKind::STATIC, "Cushion");
+            add_child<engine::PhysicsBody2D>(*world_, engine::BodyKind::STATIC, "Cushion");
         cushion.set_position(wall.center);
         cushion.add_rectangle(wall.half_size);
         cushion.set_collision_layer(Ball::CUSHION_LAYER);
@@ -72,8 +72,8 @@ MenuBackdrop::MenuBackdrop()
         cushion.set_bounce(Table::CUSHION_BOUNCE);
         cushion.set_friction(Table::CUSHION_FRICTION);
     }
-    _balls_node = &add_child<engine::Node>("Balls");
-    _camera = &add_child<Camera>();
+    balls_node_ = &add_child<engine::Node>("Balls");
+    camera_ = &add_child<Camera>();
 }
 
 MenuBackdrop::~MenuBackdrop() {
@@ -83,15 +83,15 @@ MenuBackdrop::~MenuBackdrop() {
 
 float MenuBackdrop::cloth_screen_width() const {
     const float half = TableLayout::CLOTH_HALF.x;
-    return _camera->world_to_screen({half, 0}).x - _camera->world_to_screen({-half, 0}).x;
+    return camera_->world_to_screen({half, 0}).x - camera_->world_to_screen({-half, 0}).x;
 }
 
 void MenuBackdrop::enter_tree() {
-    _world->attach(*tree());
+    world_->attach(*tree());
 }
 
 void MenuBackdrop::exit_tree() {
-    _world->detach();
+    world_->detach();
 }
 
 void MenuBackdrop::process(double delta) {
@@ -108,8 +108,8 @@ void MenuBackdrop::process(double delta) {
     if (static_cast<int>(balls.size()) < MAX_BALLS)
         spawn_ball();
     else
-        _shoot_one();
-    countdown = _random.randf_range(MIN_WAIT, MAX_WAIT);
+        shoot_one();
+    countdown = random_.randf_range(MIN_WAIT, MAX_WAIT);
 }
 
 Ball* MenuBackdrop::spawn_ball() {
@@ -119,12 +119,12 @@ Ball* MenuBackdrop::spawn_ball() {
     item->set_data(definition);
     item->set_base_score(1);
     engine::Rect2 area = TableLayout::spawn_rect();
-    Vec2 at{_random.randf_range(area.position.x, area.end().x),
-            _random.randf_range(area.position.y, area.end().y)};
-    auto body = std::make_unique<Ball>(*_world, nullptr);
+    Vec2 at{random_.randf_range(area.position.x, area.end().x),
+            random_.randf_range(area.position.y, area.end().y)};
+    auto body = std::make_unique<Ball>(*world_, nullptr);
     body->set_item(std::move(item));
     body->set_position(at);
-    Ball& ball = _balls_node->add_child(std::move(body));
+    Ball& ball = balls_node_->add_child(std::move(body));
     ball.ball_init();
     ball.respawn(at);
     ball.flash();
@@ -133,19 +133,19 @@ Ball* MenuBackdrop::spawn_ball() {
     return &ball;
 }
 
-void MenuBackdrop::_shoot_one() {
+void MenuBackdrop::shoot_one() {
     std::vector<Ball*> still;
     for (const auto& ball : balls)
         if (ball && !ball->is_moving()) still.push_back(ball.get());
     if (still.empty()) return;
-    Ball* shooter = still[_random.randi_below(static_cast<uint32_t>(still.size()))];
+    Ball* shooter = still[random_.randi_below(static_cast<uint32_t>(still.size()))];
     std::vector<Ball*> targets;
     for (const auto& ball : balls)
         if (ball && ball.get() != shooter) targets.push_back(ball.get());
     if (targets.empty()) return;
-    Ball* target = targets[_random.randi_below(static_cast<uint32_t>(targets.size()))];
+    Ball* target = targets[random_.randi_below(static_cast<uint32_t>(targets.size()))];
     Vec2 dir = (target->position() - shooter->position()).normalized();
-    (void)shooter->shoot_dir(dir, _random.randf_range(MIN_STRENGTH, MAX_STRENGTH));
+    (void)shooter->shoot_dir(dir, random_.randf_range(MIN_STRENGTH, MAX_STRENGTH));
 }
 
 }  // namespace game

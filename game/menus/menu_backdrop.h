@@ -42,13 +42,13 @@ public:
 private:
     void process(double delta) override;
 
-    void _shoot_one();
+    void shoot_one();
 
-    std::unique_ptr<engine::PhysicsWorld> _world;
-    Table* _table = nullptr;
-    Camera* _camera = nullptr;
-    engine::Node* _balls_node = nullptr;
-    engine::Random _random;
+    std::unique_ptr<engine::PhysicsWorld> world_;
+    Table* table_ = nullptr;
+    Camera* camera_ = nullptr;
+    engine::Node* balls_node_ = nullptr;
+    engine::Random random_;
 };
 
 }  // namespace game

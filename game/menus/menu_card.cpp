@@ -14,9 +14,9 @@ MenuCard::MenuCard(std::string name, int title_size, int description_size, float
     column->set_separation(10.0f);
     column->set_mouse_filter(engine::MouseFilter::IGNORE);
     title_label = &MenuTexts::label(*column, "Title", title_size);
-    _picture = &column->add_child<engine::Control>("Picture");
-    _picture->set_custom_minimum_size({0.0f, picture_height});
-    _picture->set_mouse_filter(engine::MouseFilter::IGNORE);
+    picture_ = &column->add_child<engine::Control>("Picture");
+    picture_->set_custom_minimum_size({0.0f, picture_height});
+    picture_->set_mouse_filter(engine::MouseFilter::IGNORE);
     description_label = &MenuTexts::label(*column, "Description", description_size);
 }
 
@@ -30,7 +30,7 @@ void MenuCard::set_description(const std::string& text) {
 }
 
 engine::Rect2 MenuCard::picture_rect() const {
-    return {_picture->get_position() + column->get_position(), _picture->get_size()};
+    return {picture_->get_position() + column->get_position(), picture_->get_size()};
 }
 
 void MenuCard::draw_control(engine::Renderer& renderer) {

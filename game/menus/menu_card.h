@@ -34,7 +34,7 @@ protected:
     engine::BoxContainer* column = nullptr;
 
 private:
-    engine::Control* _picture = nullptr;
+    engine::Control* picture_ = nullptr;
 };
 
 }  // namespace game

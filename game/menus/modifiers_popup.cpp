@@ -42,7 +42,7 @@ ModifiersPopup::ModifiersPopup() : CustomPopupMenu("ModifiersPopup") {
     });
 }
 
-void ModifiersPopup::_make_cards() {
+void ModifiersPopup::make_cards() {
     // In the order the cue folder lists them.
     for (const CueResourcePtr& cue : BallDatabase::get().cues) {
         if (!cue || !cue->can_be_chosen) continue;
@@ -53,12 +53,12 @@ void ModifiersPopup::_make_cards() {
     }
     left_arrow->set_disabled(index_cue <= 0);
     right_arrow->set_disabled(index_cue + 1 >= static_cast<int>(cues.size()));
-    _cards_made = true;
+    cards_made_ = true;
 }
 
 bool ModifiersPopup::open_menu(double extra_delay) {
     extra_anim_offset = 0.0f;
-    if (!_cards_made) _make_cards();
+    if (!cards_made_) make_cards();
     if (!CustomPopupMenu::open_menu(extra_delay)) return false;
     const std::string& equipped = SaveManager::get().save.equipped_cue_id;
     auto at = std::find_if(cues.begin(), cues.end(),

@@ -32,9 +32,9 @@ public:
 
 private:
     /// One card per choosable cue of the content, made at the first opening.
-    void _make_cards();
+    void make_cards();
 
-    bool _cards_made = false;
+    bool cards_made_ = false;
 };
 
 }  // namespace game

@@ -23,7 +23,7 @@ RoundOverMenu::RoundOverMenu() : CustomPopupMenu("RoundOverMenu") {
     lost_label->set_anchors_and_offsets_preset(engine::LayoutPreset::TOP_WIDE);
     hearts = &lost_panel->add_child<HpInfo>();
     continue_button = &add_button("UI_CONTINUE", Colors::PRESETS::POSITIVE);
-    continue_button->pressed.connect(this, [this] { _on_continue(); });
+    continue_button->pressed.connect(this, [this] { on_continue(); });
 }
 
 bool RoundOverMenu::open_menu(double extra_delay) {
@@ -57,16 +57,16 @@ bool RoundOverMenu::open_menu(double extra_delay) {
 }
 
 void RoundOverMenu::_on_close_button_pressed() {
-    _on_continue();
+    on_continue();
 }
 
 bool RoundOverMenu::press(const std::string& button) {
     if (!is_open || button != "continue" || just_opened_or_closed) return false;
-    _on_continue();
+    on_continue();
     return true;
 }
 
-void RoundOverMenu::_on_continue() {
+void RoundOverMenu::on_continue() {
     if (!close_menu()) return;
     UIManager::get().button_pressed.emit(PopupKind::ROUND_OVER, "continue");
 }

@@ -32,7 +32,7 @@ public:
     CustomButton* continue_button = nullptr;
 
 private:
-    void _on_continue();
+    void on_continue();
 };
 
 }  // namespace game

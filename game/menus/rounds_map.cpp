@@ -30,25 +30,25 @@ RoundsMap::RoundsMap(std::string name) : engine::Control(std::move(name)) {
     set_custom_minimum_size(MIN_SIZE);
 }
 
-float RoundsMap::_line_left() const {
+float RoundsMap::line_left() const {
     return SIDE_PAD;
 }
 
-float RoundsMap::_line_right() const {
+float RoundsMap::line_right() const {
     return get_size().x - SIDE_PAD;
 }
 
-float RoundsMap::_line_y() const {
+float RoundsMap::line_y() const {
     return std::round(get_size().y * 0.6f);
 }
 
-void RoundsMap::_free_pips() {
+void RoundsMap::free_pips() {
     for (MapPip* pip : pips) remove_child(*pip);
     pips.clear();
 }
 
 void RoundsMap::initial_setup(const DifficultyResource& difficulty) {
-    _free_pips();
+    free_pips();
     map_rounds = rules::get_target_round_from_diff(difficulty);
     const Global& global = Global::get();
     for (int i = 0; i < map_rounds; ++i) {
@@ -58,16 +58,16 @@ void RoundsMap::initial_setup(const DifficultyResource& difficulty) {
         pip.set_cursed_balls(global.get_cursed_ball_gain_for_level(i, &difficulty));
         pips.push_back(&pip);
     }
-    _place_pips();
+    place_pips();
 }
 
-void RoundsMap::_place_pips() {
+void RoundsMap::place_pips() {
     for (size_t i = 0; i < pips.size(); ++i) {
         // One round stands alone in the middle of the line.
         float t =
             pips.size() > 1 ? static_cast<float>(i) / static_cast<float>(pips.size() - 1) : 0.5f;
         pips[i]->set_position(
-            {std::round(_line_left() + (_line_right() - _line_left()) * t), _line_y()});
+            {std::round(line_left() + (line_right() - line_left()) * t), line_y()});
     }
     if (!pips.empty())
         cursor_target_x = pips[static_cast<size_t>(round_index) % pips.size()]->get_position().x;
@@ -75,7 +75,7 @@ void RoundsMap::_place_pips() {
 
 void RoundsMap::size_changed() {
     bool at_target = cursor_x == cursor_target_x;
-    _place_pips();
+    place_pips();
     if (at_target) cursor_x = cursor_target_x;
 }
 
@@ -101,7 +101,7 @@ void RoundsMap::set_creative() {
 }
 
 Vec2 RoundsMap::get_pointer_pos() const {
-    return get_global_rect().position + Vec2{cursor_target_x, _line_y() - POINTER_RISE};
+    return get_global_rect().position + Vec2{cursor_target_x, line_y() - POINTER_RISE};
 }
 
 void RoundsMap::process(double) {
@@ -118,7 +118,7 @@ void RoundsMap::draw_control(engine::Renderer& renderer) {
                                  size * 0.5f, 26, Color::white());
         return;
     }
-    float y = _line_y();
+    float y = line_y();
     if (!pips.empty())
         renderer.draw_line({pips.front()->get_position().x, y}, {pips.back()->get_position().x, y},
                            LINE, 4.0f);

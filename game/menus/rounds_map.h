@@ -50,11 +50,11 @@ private:
     void process(double delta) override;
 
     /// Spreads the pips evenly along the line and aims the cursor at the current round.
-    void _place_pips();
-    float _line_left() const;
-    float _line_right() const;
-    float _line_y() const;
-    void _free_pips();
+    void place_pips();
+    float line_left() const;
+    float line_right() const;
+    float line_y() const;
+    void free_pips();
 };
 
 }  // namespace game

@@ -22,9 +22,9 @@ SeedMenu::SeedMenu() : engine::BoxContainer(true, "SeedMenu") {
     warning->set_horizontal_alignment(engine::HAlign::CENTER);
     warning->set_mouse_filter(engine::MouseFilter::IGNORE);
     warning->set_text(engine::TranslationServer::get().translate("UI_SEED_WARNING"));
-    toggle->toggled.connect(this, [this](bool on) { _on_toggled(on); });
+    toggle->toggled.connect(this, [this](bool on) { on_toggled(on); });
     seed_field->text_changed.connect(this, [this](const std::string&) { seed_updated.emit(); });
-    _on_toggled(false);
+    on_toggled(false);
 }
 
 bool SeedMenu::is_on() const {
@@ -34,7 +34,7 @@ bool SeedMenu::is_on() const {
 void SeedMenu::reset() {
     toggle->set_disabled(false);
     toggle->set_pressed_no_signal(false);
-    _on_toggled(false);
+    on_toggled(false);
 }
 
 void SeedMenu::set_disabled(bool disabled) {
@@ -42,7 +42,7 @@ void SeedMenu::set_disabled(bool disabled) {
     if (disabled) seed_field->clear();
 }
 
-void SeedMenu::_on_toggled(bool on) {
+void SeedMenu::on_toggled(bool on) {
     seed_field->set_visible(on);
     warning->set_visible(on);
     if (on) {

@@ -35,7 +35,7 @@ public:
     engine::Signal<> seed_updated;
 
 private:
-    void _on_toggled(bool on);
+    void on_toggled(bool on);
 };
 
 }  // namespace game

@@ -149,19 +149,19 @@ SettingsPopup::SettingsPopup()
     continue_button->pressed.connect(this, [this] { close_menu(); });
     restart_button->pressed.connect(
         this, [] { UIManager::get().button_pressed.emit(PopupKind::SETTINGS, "restart"); });
-    main_menu_button->pressed.connect(this, [this] { _on_main_menu(); });
-    exit_game_button->pressed.connect(this, [this] { _on_exit(); });
+    main_menu_button->pressed.connect(this, [this] { on_main_menu(); });
+    exit_game_button->pressed.connect(this, [this] { on_exit(); });
     language_button->pressed.connect(this, [&ui] { ui.open_language(); });
     accessibility_button->pressed.connect(this, [&ui] { ui.open_accessibility(); });
     analytics_button->pressed.connect(this, [&ui] { ui.open_analytics(); });
     privacy_button->pressed.connect(this, [] { engine::Links::open(PRIVACY_POLICY_URL); });
-    bug_report_button->pressed.connect(this, [this] { _on_bug_report(); });
-    restore_profile_button->pressed.connect(this, [this] { _on_restore_profile(); });
+    bug_report_button->pressed.connect(this, [this] { on_bug_report(); });
+    restore_profile_button->pressed.connect(this, [this] { on_restore_profile(); });
     reset_button->pressed.connect(this, [] { showcase_reset(); });
     copy_run_button->pressed.connect(
         this, [] { UIManager::get().button_pressed.emit(PopupKind::SETTINGS, "copy_run"); });
     debug_button->pressed.connect(this, [&ui] { ui.open_debug(); });
-    export_button->pressed.connect(this, [this] { _on_export(); });
+    export_button->pressed.connect(this, [this] { on_export(); });
 
     if (Global::is_mobile()) fullscreen_toggle->hide();
     for (const auto& [index, size] : settings.get_available_resolutions())
@@ -185,14 +185,14 @@ CustomButton& SettingsPopup::_link(engine::Control& parent, const char* key) {
 
 bool SettingsPopup::open_menu(double extra_delay) {
     if (!CustomPopupMenu::open_menu(extra_delay)) return false;
-    _show_for_this_moment();
-    _take_settings();
+    show_for_this_moment();
+    take_settings();
     tab_selector->select(0, /*silent=*/true);
     tab_container->set_tab(0);
     return true;
 }
 
-void SettingsPopup::_show_for_this_moment() {
+void SettingsPopup::show_for_this_moment() {
     const Global& global = Global::get();
     const bool in_run = global.in_run;
     const bool mobile = Global::is_mobile();
@@ -215,7 +215,7 @@ void SettingsPopup::_show_for_this_moment() {
     export_button->set_text("Export user folder");
 }
 
-void SettingsPopup::_take_settings() {
+void SettingsPopup::take_settings() {
     const SettingsManager& settings = SettingsManager::get();
     fullscreen_toggle->update_state(settings.is_fullscreen);
     resolution_selector->set_index_by_option(settings.resolution);
@@ -235,25 +235,25 @@ bool SettingsPopup::close_menu(bool play_sound) {
     return true;
 }
 
-void SettingsPopup::_on_main_menu() {
+void SettingsPopup::on_main_menu() {
     // The run answers: it saves itself when the player leaves from the shop.
     UIManager::get().button_pressed.emit(PopupKind::SETTINGS, "main_menu");
 }
 
-void SettingsPopup::_on_exit() {
+void SettingsPopup::on_exit() {
     // What changed since the screen opened reaches the disk before the program ends.
     if (MainMenu* menu = Global::get().main_menu.get())
-        menu->_on_exit_pressed();
+        menu->on_exit_pressed();
     else
         SaveManager::get().flush_all();
 }
 
-void SettingsPopup::_on_bug_report() {
+void SettingsPopup::on_bug_report() {
     UIManager::get().close_all();
     bug_reports->toggle_form();
 }
 
-void SettingsPopup::_on_restore_profile() {
+void SettingsPopup::on_restore_profile() {
     engine::TranslationServer& tr = engine::TranslationServer::get();
     UIManager::get()
         .open_confirm(tr.translate("UI_RESTORE_SAVE"),
@@ -290,7 +290,7 @@ void SettingsPopup::showcase_reset() {
     global.scenes._transition_instant(Scene::MENU);
 }
 
-void SettingsPopup::_on_export() {
+void SettingsPopup::on_export() {
     SaveManager& saves = SaveManager::get();
     // The copy holds what the game holds: the writes still on their way land first.
     bool copied = Global::get().IS_DEBUG_BUILD && saves.flush_all() &&

@@ -91,13 +91,13 @@ public:
 private:
     engine::BoxContainer& _page(const char* name);
     CustomButton& _link(engine::Control& parent, const char* key);
-    void _take_settings();
-    void _show_for_this_moment();
-    void _on_main_menu();
-    void _on_exit();
-    void _on_bug_report();
-    void _on_restore_profile();
-    void _on_export();
+    void take_settings();
+    void show_for_this_moment();
+    void on_main_menu();
+    void on_exit();
+    void on_bug_report();
+    void on_restore_profile();
+    void on_export();
 };
 
 }  // namespace game

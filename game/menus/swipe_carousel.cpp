@@ -17,53 +17,53 @@ SwipeCarousel::SwipeCarousel(std::string name) : engine::Control(std::move(name)
 }
 
 void SwipeCarousel::set_index(int i, bool instant) {
-    _index = std::clamp(i, 0, std::max(_count - 1, 0));
-    _target = ITEM_WIDTH * _index;
-    if (instant) _offset = _target;
-    _place_cards();
+    index_ = std::clamp(i, 0, std::max(count_ - 1, 0));
+    target_ = ITEM_WIDTH * index_;
+    if (instant) offset_ = target_;
+    place_cards();
 }
 
 void SwipeCarousel::_press(float x, int touch_index) {
-    _active = true;
-    _locked = false;
-    _touch_index = touch_index;
-    _start_x = _last_x = x;
+    active_ = true;
+    locked_ = false;
+    touch_index_ = touch_index;
+    start_x_ = last_x_ = x;
 }
 
 void SwipeCarousel::_move(float x) {
-    float movement = x - _last_x;
-    _last_x = x;
-    if (std::abs(x - _start_x) > SWIPE_THRESHOLD) _locked = true;
-    if (!_locked) return;
-    float next = _offset - movement;
+    float movement = x - last_x_;
+    last_x_ = x;
+    if (std::abs(x - start_x_) > SWIPE_THRESHOLD) locked_ = true;
+    if (!locked_) return;
+    float next = offset_ - movement;
     float excess = next < 0.0f ? -next : next > _end() ? next - _end() : 0.0f;
     if (excess > 0.0f) {
         float r = std::min(excess / OVERSCROLL_DIST, 1.0f);
-        next = _offset - movement * (1.0f - r * (1.0f - OVERSCROLL_FRICTION));
+        next = offset_ - movement * (1.0f - r * (1.0f - OVERSCROLL_FRICTION));
     }
-    _offset = _target = std::clamp(next, -OVERSCROLL_DIST, _end() + OVERSCROLL_DIST);
+    offset_ = target_ = std::clamp(next, -OVERSCROLL_DIST, _end() + OVERSCROLL_DIST);
 }
 
 void SwipeCarousel::_release() {
-    _active = false;
-    if (!_locked) return;
-    _locked = false;
-    int before = _index;
-    set_index(static_cast<int>(std::round(_offset / ITEM_WIDTH)));
-    drag_ended.emit(_index != before);
+    active_ = false;
+    if (!locked_) return;
+    locked_ = false;
+    int before = index_;
+    set_index(static_cast<int>(std::round(offset_ / ITEM_WIDTH)));
+    drag_ended.emit(index_ != before);
 }
 
 void SwipeCarousel::gui_input(engine::InputEvent& event) {
     // Over the strip, pointer events come in its own coordinates.
-    if (_disabled || _count < 2 || !is_visible_in_tree()) return;
+    if (disabled_ || count_ < 2 || !is_visible_in_tree()) return;
     auto* press = dynamic_cast<engine::MouseButtonEvent*>(&event);
     auto* touch = dynamic_cast<engine::TouchEvent*>(&event);
     // A finger's press comes as a touch as well; the touch is followed.
-    if (press && press->pressed && !_active && press->button == engine::MouseButton::LEFT &&
+    if (press && press->pressed && !active_ && press->button == engine::MouseButton::LEFT &&
         !press->is_from_touch()) {
         _press(press->position.x, -1);
         event.set_handled();
-    } else if (touch && touch->pressed && !_active) {
+    } else if (touch && touch->pressed && !active_) {
         _press(touch->position.x, touch->index);
         event.set_handled();
     } else {
@@ -77,19 +77,19 @@ void SwipeCarousel::input(engine::InputEvent& event) {
 }
 
 void SwipeCarousel::_follow(engine::InputEvent& event, bool local) {
-    if (!_active) return;
+    if (!active_) return;
     auto x_of = [&](engine::Vec2 p) { return local ? p.x : to_local(p).x; };
     if (auto* motion = dynamic_cast<engine::MouseMotionEvent*>(&event)) {
-        if (_touch_index != -1) return;
+        if (touch_index_ != -1) return;
         _move(x_of(motion->position));
     } else if (auto* drag = dynamic_cast<engine::TouchDragEvent*>(&event)) {
-        if (drag->index != _touch_index) return;
+        if (drag->index != touch_index_) return;
         _move(x_of(drag->position));
     } else if (auto* touch = dynamic_cast<engine::TouchEvent*>(&event)) {
-        if (touch->pressed || touch->index != _touch_index) return;
+        if (touch->pressed || touch->index != touch_index_) return;
         _release();
     } else if (auto* mouse = dynamic_cast<engine::MouseButtonEvent*>(&event)) {
-        if (mouse->pressed || mouse->button != engine::MouseButton::LEFT || _touch_index != -1)
+        if (mouse->pressed || mouse->button != engine::MouseButton::LEFT || touch_index_ != -1)
             return;
         _release();
     } else {
@@ -99,16 +99,16 @@ void SwipeCarousel::_follow(engine::InputEvent& event, bool local) {
 }
 
 void SwipeCarousel::process(double delta) {
-    if (!_locked) {
+    if (!locked_) {
         float k = std::clamp(static_cast<float>(EASE_RATE * delta), 0.0f, 1.0f);
-        _offset += (_target - _offset) * k;
-        if (std::abs(_target - _offset) < 1.0f) _offset = _target;
+        offset_ += (target_ - offset_) * k;
+        if (std::abs(target_ - offset_) < 1.0f) offset_ = target_;
     }
-    _place_cards();
+    place_cards();
 }
 
-void SwipeCarousel::_place_cards() {
-    float shown = std::clamp(std::round(_offset), 0.0f, std::max(_end(), 0.0f));
+void SwipeCarousel::place_cards() {
+    float shown = std::clamp(std::round(offset_), 0.0f, std::max(_end(), 0.0f));
     float left = std::round((get_size().x - ITEM_WIDTH) * 0.5f);
     int i = 0;
     for (const auto& child : children()) {

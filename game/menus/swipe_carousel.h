@@ -26,17 +26,17 @@ public:
         Card& card = add_child<Card>(std::forward<Args>(args)...);
         if (card.get_mouse_filter() == engine::MouseFilter::STOP)
             card.set_mouse_filter(engine::MouseFilter::PASS);
-        ++_count;
+        ++count_;
         return card;
     }
-    int count() const { return _count; }
-    int index() const { return _index; }
+    int count() const { return count_; }
+    int index() const { return index_; }
     /// Shows card `i` (clamped), easing there or, with `instant`, at once.
     void set_index(int i, bool instant = false);
     /// While disabled it takes no drag.
-    void set_disabled(bool disabled) { _disabled = disabled; }
-    float scroll_offset() const { return _offset; }
-    bool is_dragging() const { return _locked; }
+    void set_disabled(bool disabled) { disabled_ = disabled; }
+    float scroll_offset() const { return offset_; }
+    bool is_dragging() const { return locked_; }
 
     void gui_input(engine::InputEvent& event) override;
 
@@ -47,24 +47,24 @@ private:
     void process(double delta) override;
     void input(engine::InputEvent& event) override;
 
-    float _end() const { return (_count - 1) * ITEM_WIDTH; }
+    float _end() const { return (count_ - 1) * ITEM_WIDTH; }
     void _press(float x, int touch_index);
     void _move(float x);
     void _release();
     /// A move or the release of the press followed; `local`: in the strip's coordinates.
     void _follow(engine::InputEvent& event, bool local);
-    void _place_cards();
+    void place_cards();
 
-    int _count = 0;
-    int _index = 0;
-    float _offset = 0.0f;
-    float _target = 0.0f;
-    bool _disabled = false;
-    bool _active = false;
-    bool _locked = false;
-    int _touch_index = -1;
-    float _start_x = 0.0f;
-    float _last_x = 0.0f;
+    int count_ = 0;
+    int index_ = 0;
+    float offset_ = 0.0f;
+    float target_ = 0.0f;
+    bool disabled_ = false;
+    bool active_ = false;
+    bool locked_ = false;
+    int touch_index_ = -1;
+    float start_x_ = 0.0f;
+    float last_x_ = 0.0f;
 };
 
 }  // namespace game

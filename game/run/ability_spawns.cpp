@@ -13,7 +13,7 @@ namespace game {
 
 using engine::Vec2;
 
-AbilitySpawns::AbilitySpawns(GameManager& game) : _game(game) {}
+AbilitySpawns::AbilitySpawns(GameManager& game) : game_(game) {}
 
 // --- copies and splits ---------------------------------------------------------------------------
 
@@ -24,7 +24,7 @@ Ball* AbilitySpawns::spawn_copy(Ball& ref_ball, const CopyDef& def) {
 }
 
 Ball* AbilitySpawns::spawn_copy_of_item(const BallItem& item, Vec2 ref_pos, const CopyDef& def) {
-    if (_game.table_balls.get_active_balls().size() > COPY_LIMIT) return nullptr;
+    if (game_.table_balls.get_active_balls().size() > COPY_LIMIT) return nullptr;
     Vec2 at;
     if (def.pos)
         at = *def.pos;
@@ -32,8 +32,8 @@ Ball* AbilitySpawns::spawn_copy_of_item(const BallItem& item, Vec2 ref_pos, cons
         at = ref_pos +
              BESIDE_OFFSET.rotated(engine::Random::shared().randf_range(0.0f, engine::TAU));
     else
-        at = _game.spawner.get_random_free_position();
-    Ball* placed = _game.spawner.spawn({.item = std::make_shared<BallItem>(item),
+        at = game_.spawner.get_random_free_position();
+    Ball* placed = game_.spawner.spawn({.item = std::make_shared<BallItem>(item),
                                         .pos = at,
                                         .score = def.score,
                                         .effect_source = def.effect_source});
@@ -56,7 +56,7 @@ void AbilitySpawns::split_instant(Ball& target, float split_amount, bool lower_s
     int64_t score = target.get_score();
     Vec2 at = target.position();
     target.break_for_round();
-    _game.spawn_effect("upgrade", at);
+    game_.spawn_effect("upgrade", at);
     if (lower_size)
         target.set_weight(target.get_weight() == BallItem::WEIGHT_LEVEL::HEAVY
                               ? BallItem::WEIGHT_LEVEL::NORMAL
@@ -81,14 +81,14 @@ void AbilitySpawns::split_instant(Ball& target, float split_amount, bool lower_s
 }
 
 void AbilitySpawns::spawn_copy_wisp(const Ball& ball, const CopyWispDef& def) {
-    Vec2 to = def.pos ? *def.pos : _game.spawner.get_random_free_position();
+    Vec2 to = def.pos ? *def.pos : game_.spawner.get_random_free_position();
     auto reference = std::make_shared<BallItem>(*ball.ball_item());
     if (def.override_level != -1) reference->level = def.override_level;
     if (def.override_score != -1) {
         reference->set_base_score(def.override_score);
         reference->reset_extra_score();
     }
-    _game.buffs.send_wisp({.point = to}, def.effect_position,
+    game_.buffs.send_wisp({.point = to}, def.effect_position,
                           {.buff_size = 0,
                            .effect_source = def.effect_source,
                            .do_spawn_copy = true,
@@ -99,7 +99,7 @@ void AbilitySpawns::spawn_copy_wisp(const Ball& ball, const CopyWispDef& def) {
 }
 
 void AbilitySpawns::split(int count, Vec2 position, const Ball* exclude, float split_amount) {
-    std::vector<Ball*> candidates = _game.table_balls.get_active_balls();
+    std::vector<Ball*> candidates = game_.table_balls.get_active_balls();
     std::erase(candidates, exclude);
     engine::Random::shared().shuffle(candidates);
     for (int i = 0; i < count && i < static_cast<int>(candidates.size()); ++i)
@@ -108,7 +108,7 @@ void AbilitySpawns::split(int count, Vec2 position, const Ball* exclude, float s
 
 void AbilitySpawns::split_specific(Vec2 position, Ball& ball, int64_t buff, float split,
                                    bool lower_size) {
-    _game.buffs.send_wisp({.ball = &ball}, position,
+    game_.buffs.send_wisp({.ball = &ball}, position,
                           {.buff_size = buff,
                            .do_split = true,
                            .split_amount = split,
@@ -120,9 +120,9 @@ void AbilitySpawns::split_specific(Vec2 position, Ball& ball, int64_t buff, floa
 void AbilitySpawns::spawn_kind(BallResourcePtr data, int level, int64_t score, Vec2 from,
                                const std::string& look) {
     if (!data) return;
-    _game.spawner.spawn_ball_from_data_wisp({.data = std::move(data),
+    game_.spawner.spawn_ball_from_data_wisp({.data = std::move(data),
                                              .level = level,
-                                             .pos = _game.spawner.get_random_free_position(),
+                                             .pos = game_.spawner.get_random_free_position(),
                                              .from = from,
                                              .look = look,
                                              .score = score});
@@ -149,18 +149,18 @@ void AbilitySpawns::spawn_common_food(int level, Vec2 effect_position) {
     draw.excluded_ids = {"ONIGIRI"};
     draw.required_tags = {"TAG_FOOD"};
     draw.rarities = {RARITY::COMMON};
-    draw.required_sets = _game.shop.get_sets_offered();
+    draw.required_sets = game_.shop.get_sets_offered();
     spawn_kind(BallDatabase::get().get_random_ball(draw), level, -1, effect_position);
 }
 
 void AbilitySpawns::grow_ball(const std::string& id, int64_t amount, Vec2 position,
                               const std::string& extra_effect) {
     std::vector<Ball*> candidates;
-    for (Ball* ball : _game.table_balls.get_active_balls())
+    for (Ball* ball : game_.table_balls.get_active_balls())
         if (ball->has_id(id) || (id == "BREAD" && ball->has_tag("TAG_BREAD")))
             candidates.push_back(ball);
     if (Ball* const* pick = engine::Random::shared().pick(candidates)) {
-        _game.buffs.upgrade_specific(*pick, amount, position, false, "", extra_effect);
+        game_.buffs.upgrade_specific(*pick, amount, position, false, "", extra_effect);
         return;
     }
     BallResourcePtr data = BallDatabase::get().get_ball_by_id(id);
@@ -169,7 +169,7 @@ void AbilitySpawns::grow_ball(const std::string& id, int64_t amount, Vec2 positi
         return;
     }
     Ball* grown =
-        _game.spawner.spawn({.data = data, .level = 1, .score = amount, .effect_source = "GROW"});
+        game_.spawner.spawn({.data = data, .level = 1, .score = amount, .effect_source = "GROW"});
     if (!grown) return;
     if (extra_effect == "light") grown->set_weight(BallItem::WEIGHT_LEVEL::LIGHT);
     if (extra_effect == "heavy") grown->set_weight(BallItem::WEIGHT_LEVEL::HEAVY);
@@ -179,15 +179,15 @@ void AbilitySpawns::spawn_friend() {
     BallDatabase::BallDraw draw;
     draw.excluded_ids = {"PET_FOOD", "FRIENDSPHERE", "TENNIS"};
     draw.required_tags = {"TAG_FRIEND"};
-    draw.required_sets = _game.shop.get_sets_offered();
+    draw.required_sets = game_.shop.get_sets_offered();
     if (BallResourcePtr data = BallDatabase::get().get_random_ball(draw))
-        _game.spawner.spawn({.data = data, .level = 1});
+        game_.spawner.spawn({.data = data, .level = 1});
 }
 
 // --- energy balls --------------------------------------------------------------------------------
 
 EnergyBall* AbilitySpawns::spawn_energy_ball(Vec2 pos, Vec2 impulse, Ball* exception) {
-    return _game.spawner.spawn_energy_ball(pos, impulse, exception);
+    return game_.spawner.spawn_energy_ball(pos, impulse, exception);
 }
 
 // --- passive balls -------------------------------------------------------------------------------
@@ -204,23 +204,23 @@ void AbilitySpawns::add_passive_from_ball(const Ball& ball, Vec2 pos) {
 }
 
 void AbilitySpawns::passive_ball_land(Ball& ball) {
-    _game.table.add_to_passive_balls(ball);
+    game_.table.add_to_passive_balls(ball);
 }
 
 std::optional<Vec2> AbilitySpawns::get_passive_ball_spot() const {
-    return _game.table.get_passive_ball_spot();
+    return game_.table.get_passive_ball_spot();
 }
 
 void AbilitySpawns::remove_from_passive_balls(Ball& ball) {
-    _game.table.remove_from_passive_balls(ball);
+    game_.table.remove_from_passive_balls(ball);
 }
 
 bool AbilitySpawns::can_add_passive_ball() const {
-    return _game.table.can_add_passive_ball();
+    return game_.table.can_add_passive_ball();
 }
 
 int AbilitySpawns::get_passive_ball_count() const {
-    return _game.table.get_passive_ball_count();
+    return game_.table.get_passive_ball_count();
 }
 
 }  // namespace game

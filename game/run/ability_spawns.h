@@ -104,9 +104,9 @@ public:
     int get_passive_ball_count() const;
 
 private:
-    void _spawn_drawn(BallResourcePtr data, int level, engine::Vec2 from);
+    void spawn_drawn(BallResourcePtr data, int level, engine::Vec2 from);
 
-    GameManager& _game;
+    GameManager& game_;
 };
 
 }  // namespace game

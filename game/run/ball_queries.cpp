@@ -22,7 +22,7 @@ Ball* pick(const std::vector<Ball*>& balls) {
 }  // namespace
 
 std::vector<Ball*> BallQueries::_candidates(const Ball* exclude) const {
-    std::vector<Ball*> out = _table_balls.get_active_balls();
+    std::vector<Ball*> out = table_balls_.get_active_balls();
     std::erase_if(out, [exclude](Ball* ball) { return ball == exclude || !ball->is_alive(); });
     return out;
 }
@@ -74,8 +74,8 @@ Ball* BallQueries::get_southernmost(const Ball* exclude) const {
     return best;
 }
 
-std::vector<Ball*> BallQueries::_by_score_descending(const Ball* exclude) const {
-    std::vector<Ball*> out = _table_balls.get_active_balls();
+std::vector<Ball*> BallQueries::by_score_descending(const Ball* exclude) const {
+    std::vector<Ball*> out = table_balls_.get_active_balls();
     std::erase(out, exclude);
     engine::Random::shared().shuffle(out);
     std::stable_sort(out.begin(), out.end(),
@@ -84,17 +84,17 @@ std::vector<Ball*> BallQueries::_by_score_descending(const Ball* exclude) const 
 }
 
 Ball* BallQueries::get_highest_ball(const Ball* exclude) const {
-    std::vector<Ball*> sorted = _by_score_descending(exclude);
+    std::vector<Ball*> sorted = by_score_descending(exclude);
     return sorted.empty() ? nullptr : sorted.front();
 }
 
 Ball* BallQueries::get_lowest_ball(const Ball* exclude) const {
-    std::vector<Ball*> sorted = _by_score_descending(exclude);
+    std::vector<Ball*> sorted = by_score_descending(exclude);
     return sorted.empty() ? nullptr : sorted.back();
 }
 
 std::vector<Ball*> BallQueries::get_lowest_balls(int num) const {
-    std::vector<Ball*> out = _table_balls.get_active_balls();
+    std::vector<Ball*> out = table_balls_.get_active_balls();
     engine::Random::shared().shuffle(out);
     std::stable_sort(out.begin(), out.end(),
                      [](Ball* a, Ball* b) { return a->get_score() < b->get_score(); });
@@ -103,7 +103,7 @@ std::vector<Ball*> BallQueries::get_lowest_balls(int num) const {
 }
 
 std::vector<Ball*> BallQueries::get_random_friends(int amount, const Ball* exclude) const {
-    std::vector<Ball*> out = _table_balls.get_active_balls();
+    std::vector<Ball*> out = table_balls_.get_active_balls();
     std::erase_if(
         out, [exclude](Ball* ball) { return ball == exclude || !ball->has_tag("TAG_FRIEND"); });
     out.resize(std::min(out.size(), static_cast<size_t>(std::max(amount, 0))));
@@ -127,7 +127,7 @@ Ball* BallQueries::get_random_with_id(const std::string& id) const {
 }
 
 std::vector<Ball*> BallQueries::get_rack_neighbours(const Ball& source) const {
-    const auto& build = _table_balls.balls_build;
+    const auto& build = table_balls_.balls_build;
     auto spot = std::find_if(build.begin(), build.end(),
                              [&source](const auto& handle) { return handle.get() == &source; });
     std::vector<Ball*> out;

@@ -24,7 +24,7 @@ struct DistanceFilter {
 
 class BallQueries {
 public:
-    explicit BallQueries(const TableBalls& table_balls) : _table_balls(table_balls) {}
+    explicit BallQueries(const TableBalls& table_balls) : table_balls_(table_balls) {}
 
     /// Active balls passing the filter, nearest first; equal distances in no fixed order. The
     /// asking ball is not left out.
@@ -59,9 +59,9 @@ private:
     std::vector<Ball*> _candidates(const Ball* exclude) const;
     /// Shuffled, then stably sorted by score, highest first, so that equal scores come out in
     /// the shuffled order whatever the standard library.
-    std::vector<Ball*> _by_score_descending(const Ball* exclude) const;
+    std::vector<Ball*> by_score_descending(const Ball* exclude) const;
 
-    const TableBalls& _table_balls;
+    const TableBalls& table_balls_;
 };
 
 }  // namespace game

@@ -19,9 +19,9 @@ public:
 private:
     void process(double delta) override;
 
-    double _look_time;
-    bool _answer_round_over;
-    double _shown = 0.0;
+    double look_time_;
+    bool answer_round_over_;
+    double shown_ = 0.0;
 };
 
 }  // namespace game

@@ -17,7 +17,7 @@ using WEIGHT = BallItem::WEIGHT_LEVEL;
 Wisp* BuffWisps::_join(std::unique_ptr<Wisp> made, const WispTarget& target, Vec2 from,
                        const std::string& look) {
     made->set_landing(&arrival_);
-    Wisp& wisp = _game.add_child(std::move(made));
+    Wisp& wisp = game_.add_child(std::move(made));
     if (wisp.is_queued_for_deletion()) return nullptr;
     wisp.set_target(target);
     wisp.set_position(from);
@@ -125,7 +125,7 @@ void BuffWisps::upgrade_specific_instant(Ball& target, int64_t amount) {
 }
 
 bool BuffWisps::buff_build_ball(Ball& which, int64_t amount) {
-    const auto& build = _game.table_balls.balls_build;
+    const auto& build = game_.table_balls.balls_build;
     if (std::none_of(build.begin(), build.end(),
                      [&which](const auto& handle) { return handle.get() == &which; }))
         return false;
@@ -152,7 +152,7 @@ Ball* random_of(const std::vector<Ball*>& balls) {
 
 void BuffWisps::unlock_locked_and_buff(int64_t amount, Vec2 effect_position, int count,
                                        const std::string& effect) {
-    std::vector<Ball*> locked = _game.table_balls.get_active_balls();
+    std::vector<Ball*> locked = game_.table_balls.get_active_balls();
     std::erase_if(locked, [](Ball* b) { return !b->is_locked(); });
     engine::Random::shared().shuffle(locked);
     locked.resize(std::min(locked.size(), static_cast<size_t>(std::max(count, 0))));
@@ -160,7 +160,7 @@ void BuffWisps::unlock_locked_and_buff(int64_t amount, Vec2 effect_position, int
 }
 
 void BuffWisps::lock_unlocked_and_buff(int64_t amount, Vec2 effect_position, const Ball* exclude) {
-    std::vector<Ball*> unlocked = alive_without(_game.table_balls.get_active_balls(), exclude);
+    std::vector<Ball*> unlocked = alive_without(game_.table_balls.get_active_balls(), exclude);
     std::erase_if(unlocked, [](Ball* b) { return b->is_locked(); });
     lock_specific(effect_position, random_of(unlocked), amount, "puzzle");
 }
@@ -172,7 +172,7 @@ void BuffWisps::puzzlebox_effect(int level, Vec2 effect_position) {
 
 void BuffWisps::upgrade_number(int64_t amount, Vec2 position, bool permanent, const Ball* exclude,
                                const std::string& effect) {
-    std::vector<Ball*> candidates = alive_without(_game.table_balls.get_active_balls(), exclude);
+    std::vector<Ball*> candidates = alive_without(game_.table_balls.get_active_balls(), exclude);
     if (permanent) std::erase_if(candidates, [](Ball* b) { return b->is_temporary(); });
     if (Ball* target = random_of(candidates))
         send_wisp({.ball = target}, position, {.buff_size = amount, .allow_random_retarget = true},
@@ -180,18 +180,18 @@ void BuffWisps::upgrade_number(int64_t amount, Vec2 position, bool permanent, co
 }
 
 void BuffWisps::upgrade_all(int64_t amount, Vec2 pos, bool permanent, const std::string& effect) {
-    for (Ball* ball : _game.table_balls.get_active_balls())
+    for (Ball* ball : game_.table_balls.get_active_balls())
         send_wisp({.ball = ball}, pos, {.buff_size = amount, .is_permanent = permanent}, effect);
 }
 
 void BuffWisps::upgrade_others(int64_t amount, int quantity, Vec2 position, bool permanent,
                                const EventListener* exclude, bool is_moss) {
     std::vector<EventListener*> candidates;
-    if (_game.round.in_shop) {
-        for (EventListener* ball : _game.shop.get_board_listeners())
+    if (game_.round.in_shop) {
+        for (EventListener* ball : game_.shop.get_board_listeners())
             if (ball != exclude) candidates.push_back(ball);
     } else {
-        for (Ball* ball : alive_without(_game.table_balls.get_active_balls(),
+        for (Ball* ball : alive_without(game_.table_balls.get_active_balls(),
                                         dynamic_cast<const Ball*>(exclude)))
             candidates.push_back(ball);
     }
@@ -212,7 +212,7 @@ void BuffWisps::upgrade_others(int64_t amount, int quantity, Vec2 position, bool
 
 void BuffWisps::upgrade_closest(int64_t amount, Vec2 position, bool permanent, const Ball* exclude,
                                 const std::string& effect) {
-    std::vector<Ball*> nearest = _game.queries.get_balls_by_distance(position);
+    std::vector<Ball*> nearest = game_.queries.get_balls_by_distance(position);
     std::erase_if(nearest, [exclude, permanent](Ball* b) {
         return b == exclude || (permanent && b->is_temporary());
     });
@@ -222,19 +222,19 @@ void BuffWisps::upgrade_closest(int64_t amount, Vec2 position, bool permanent, c
 }
 
 void BuffWisps::upgrade_south(int64_t amount, Vec2 position) {
-    upgrade_specific(_game.queries.get_southernmost(), amount, position, false, "compass");
+    upgrade_specific(game_.queries.get_southernmost(), amount, position, false, "compass");
 }
 
 void BuffWisps::shield_south(int64_t amount, Vec2 position, const Ball* exclude) {
-    shield_specific(position, _game.queries.get_southernmost(exclude), amount);
+    shield_specific(position, game_.queries.get_southernmost(exclude), amount);
 }
 
 void BuffWisps::star_south(int64_t amount, Vec2 position, const Ball* exclude) {
-    star_specific(position, _game.queries.get_southernmost(exclude), amount);
+    star_specific(position, game_.queries.get_southernmost(exclude), amount);
 }
 
 void BuffWisps::upgrade_eggs(int count, int64_t amount, Vec2 position) {
-    std::vector<Ball*> eggs = _game.queries.get_active_with_id("EGG");
+    std::vector<Ball*> eggs = game_.queries.get_active_with_id("EGG");
     engine::Random::shared().shuffle(eggs);
     eggs.resize(std::min(eggs.size(), static_cast<size_t>(std::max(count, 0))));
     for (Ball* egg : eggs)
@@ -242,7 +242,7 @@ void BuffWisps::upgrade_eggs(int count, int64_t amount, Vec2 position) {
 }
 
 void BuffWisps::upgrade_scrap(int64_t buff, Vec2 pos) {
-    std::vector<Ball*> scraps = TableBalls::live(_game.table_balls.balls);
+    std::vector<Ball*> scraps = TableBalls::live(game_.table_balls.balls);
     std::erase_if(scraps, [](Ball* b) { return !b->is_alive() || !b->has_id("SCRAP"); });
     Ball* target = random_of(scraps);
     if (!target) return;
@@ -251,20 +251,20 @@ void BuffWisps::upgrade_scrap(int64_t buff, Vec2 pos) {
 }
 
 void BuffWisps::make_random_heavy(Vec2 position) {
-    std::vector<Ball*> candidates = _game.table_balls.get_active_balls();
+    std::vector<Ball*> candidates = game_.table_balls.get_active_balls();
     std::erase_if(candidates, [](Ball* b) { return b->get_weight() == WEIGHT::HEAVY; });
     _status(random_of(candidates), position, {.buff_size = 0, .do_make_heavy = true},
             "negative_slow");
 }
 
 void BuffWisps::make_random_light(Vec2 position) {
-    std::vector<Ball*> candidates = _game.table_balls.get_active_balls();
+    std::vector<Ball*> candidates = game_.table_balls.get_active_balls();
     std::erase_if(candidates, [](Ball* b) { return b->get_weight() == WEIGHT::LIGHT; });
     _status(random_of(candidates), position, {.buff_size = 0, .do_make_light = true});
 }
 
 void BuffWisps::double_build_balls(Vec2 pos, bool permanent) {
-    const auto& build = _game.table_balls.balls_build;
+    const auto& build = game_.table_balls.balls_build;
     for (size_t spot = 0; spot < std::min<size_t>(build.size(), 6); ++spot)
         if (Ball* ball = build[spot].get(); ball && ball->is_alive())
             send_wisp({.ball = ball}, pos,
@@ -272,7 +272,7 @@ void BuffWisps::double_build_balls(Vec2 pos, bool permanent) {
 }
 
 void BuffWisps::yam_effect(int level, Vec2 effect_position) {
-    const std::vector<Ball*> active = _game.table_balls.get_active_balls();
+    const std::vector<Ball*> active = game_.table_balls.get_active_balls();
     std::vector<std::pair<Ball*, int64_t>> sends;
     for (Ball* ball : active) {
         const BallItem& item = *ball->ball_item();
@@ -289,21 +289,21 @@ void BuffWisps::yam_effect(int level, Vec2 effect_position) {
 void BuffWisps::upgrade_all_if_different(const Ball& /*source*/, Vec2 effect_position,
                                          int64_t amount) {
     std::map<std::string, int> seen;
-    for (Ball* ball : _game.table_balls.get_active_balls_include_untargetable())
+    for (Ball* ball : game_.table_balls.get_active_balls_include_untargetable())
         if (ball->is_alive() && ++seen[ball->ball_item()->get_mixed_id()] > 1) return;
-    for (Ball* ball : alive_without(_game.table_balls.get_active_balls(), nullptr))
+    for (Ball* ball : alive_without(game_.table_balls.get_active_balls(), nullptr))
         send_wisp({.ball = ball}, effect_position, {.buff_size = amount}, "rainbow");
 }
 
 void BuffWisps::burger(const Ball& source) {
-    for (Ball* neighbour : _game.queries.get_rack_neighbours(source))
+    for (Ball* neighbour : game_.queries.get_rack_neighbours(source))
         buff_and_make_heavy(neighbour, source);
 }
 
 void BuffWisps::fireball(const Ball& source, int level) {
-    _game.spawn_effect("boom", source.position());
-    _game.play_sound("boom", 1.5f);
-    std::vector<Ball*> neighbours = _game.queries.get_rack_neighbours(source);
+    game_.spawn_effect("boom", source.position());
+    game_.play_sound("boom", 1.5f);
+    std::vector<Ball*> neighbours = game_.queries.get_rack_neighbours(source);
     engine::Random::shared().shuffle(neighbours);
     neighbours.resize(std::min(neighbours.size(), static_cast<size_t>(std::max(level, 0))));
     for (Ball* ball : neighbours) ball->try_flame();

@@ -21,7 +21,7 @@ class Pocket;
 
 class BuffWisps {
 public:
-    explicit BuffWisps(GameManager& game) : _game(game) {}
+    explicit BuffWisps(GameManager& game) : game_(game) {}
 
     /// The common steps of every sender: a wisp joins the game, takes its target and cargo,
     /// starts at `from` and takes the look (an empty name changes nothing). Null when the
@@ -119,8 +119,8 @@ private:
                 const std::string& look);
     void _status(Ball* ball, engine::Vec2 from, WispCargo cargo, const std::string& look = "");
 
-    GameManager& _game;
-    WispArrival arrival_{_game};
+    GameManager& game_;
+    WispArrival arrival_{game_};
 };
 
 }  // namespace game

@@ -34,8 +34,8 @@ CursedBallsManager::CursedBallsManager(PlayerInfo& player_info, EventManager& ev
           make_container(*this, "Cubes", CUBES_VERTICAL, CUBES_HORIZONTAL, CUBES_PER_LINE)),
       passive_container(
           make_container(*this, "Snacks", SNACKS_VERTICAL, SNACKS_HORIZONTAL, SNACKS_PER_LINE)),
-      _player_info(player_info),
-      _events(events),
+      player_info_(player_info),
+      events_(events),
       driver_(driver) {}
 
 void CursedBallsManager::enter_tree() {
@@ -44,22 +44,22 @@ void CursedBallsManager::enter_tree() {
 }
 
 void CursedBallsManager::setup() {
-    for (const auto& display : _all_passive_balls) {
+    for (const auto& display : all_passive_balls_) {
         if (PassiveDisplay* old = display.get()) {
-            _events.unregister_ball(*old);
+            events_.unregister_ball(*old);
             old->queue_free();
         }
     }
-    _all_passive_balls.clear();
+    all_passive_balls_.clear();
     cube_container.clear();
     passive_container.clear();
     AchievementManager& achievements = AchievementManager::get();
-    for (const BallItemPtr& cube : _player_info.cubes) {
+    for (const BallItemPtr& cube : player_info_.cubes) {
         if (!cube) continue;
         _add(cube_container, std::make_unique<PassiveCube>(cube, &driver_));
         achievements.mark_ball_as_seen(*cube);
     }
-    for (const BallItemPtr& snack : _player_info.passives) {
+    for (const BallItemPtr& snack : player_info_.passives) {
         if (!snack) continue;
         add_passive_this_round(snack);
         achievements.mark_ball_as_seen(*snack);
@@ -68,14 +68,14 @@ void CursedBallsManager::setup() {
 }
 
 void CursedBallsManager::add_passive_this_round(const BallItemPtr& passive) {
-    auto made = std::make_unique<PassiveItem>(passive, _player_info.passives.front(), &driver_);
+    auto made = std::make_unique<PassiveItem>(passive, player_info_.passives.front(), &driver_);
     made->reset_count();
     _add(passive_container, std::move(made));
 }
 
 std::vector<PassiveDisplay*> CursedBallsManager::get_cursed_balls() const {
     std::vector<PassiveDisplay*> out;
-    for (const auto& display : _all_passive_balls)
+    for (const auto& display : all_passive_balls_)
         if (PassiveDisplay* d = display.get()) out.push_back(d);
     return out;
 }
@@ -95,8 +95,8 @@ void CursedBallsManager::update_positioning() {
 void CursedBallsManager::_add(AdaptiveListContainer& container,
                               std::unique_ptr<PassiveDisplay> display) {
     PassiveDisplay& placed = static_cast<PassiveDisplay&>(container.add_item(std::move(display)));
-    _all_passive_balls.emplace_back(&placed);
-    _events.register_ball(placed);
+    all_passive_balls_.emplace_back(&placed);
+    events_.register_ball(placed);
 }
 
 }  // namespace game

@@ -52,10 +52,10 @@ public:
 private:
     void _add(AdaptiveListContainer& container, std::unique_ptr<PassiveDisplay> display);
 
-    PlayerInfo& _player_info;
-    EventManager& _events;
+    PlayerInfo& player_info_;
+    EventManager& events_;
     const TableDriver& driver_;
-    std::vector<engine::Handle<PassiveDisplay>> _all_passive_balls;
+    std::vector<engine::Handle<PassiveDisplay>> all_passive_balls_;
 };
 
 }  // namespace game

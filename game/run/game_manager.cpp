@@ -47,8 +47,8 @@ GameManager::GameManager(const ShopMaker& make_shop)
       shop(make_shop(*this)),
       camera(add_child<Camera>()),
       floating_ui(add_child<FloatingUI>()),
-      _unplaced_table(std::make_unique<Table>(*world, this)),
-      table(*_unplaced_table),
+      unplaced_table_(std::make_unique<Table>(*world, this)),
+      table(*unplaced_table_),
       shots_info(*table.shots_info),
       scoring(*this, table, shots_info, player_info, events, round, counters),
       spawner(*world, balls_node, *this, table, player_info, events, shop, table_balls, round,
@@ -95,7 +95,7 @@ void GameManager::enter_tree() {
     global.wisps.set_gate(*this, *this);
     UIManager::get().button_pressed.connect(this,
                                             [this](PopupKind kind, const std::string& button) {
-                                                _on_popup_button(static_cast<int>(kind), button);
+                                                on_popup_button(static_cast<int>(kind), button);
                                             });
 }
 
@@ -115,7 +115,7 @@ void GameManager::ready() {
     if (!global.chosen_cue) global.chosen_cue = BallDatabase::get().get_cue_by_id("basic_cue");
     counters.extra_shots_modifier = global.chosen_cue ? global.chosen_cue->shots_modifier : 0;
 
-    _build_table();
+    build_table();
     camera.make_current();
 
     AudioManager::get().play_ambient();
@@ -126,11 +126,11 @@ void GameManager::ready() {
         open_shop(false);
         return;
     }
-    _start_new_run();
+    start_new_run();
 }
 
-void GameManager::_build_table() {
-    add_child(std::move(_unplaced_table));
+void GameManager::build_table() {
+    add_child(std::move(unplaced_table_));
     move_child(table, 0);
     TableView& view = add_child<TableView>(table);
     move_child(view, 1);  // drawn under the balls and the interface
@@ -148,7 +148,7 @@ void GameManager::_build_table() {
     table.pentagram->completed.connect(this, [this] { run(specials.do_ritual()); });
 }
 
-void GameManager::_start_new_run() {
+void GameManager::start_new_run() {
     Global& global = Global::get();
     table.update_hp(counters.get_max_hp(), counters.get_max_hp(), /*instant=*/true);
     player_info.initial_setup();
@@ -223,7 +223,7 @@ void GameManager::_on_settings_button_pressed() {
     ui.toggle_settings();
 }
 
-void GameManager::_on_popup_button(int kind, const std::string& button) {
+void GameManager::on_popup_button(int kind, const std::string& button) {
     switch (static_cast<PopupKind>(kind)) {
         case PopupKind::DAILY_RESULT:
             round.game_ended = true;  // a daily is one round

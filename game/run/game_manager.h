@@ -163,7 +163,7 @@ private:
     void process(double delta) override;
 
     // Made with the game so that everything can hold it; it joins the scene when it starts.
-    std::unique_ptr<Table> _unplaced_table;
+    std::unique_ptr<Table> unplaced_table_;
 
 public:
     Table& table;
@@ -199,19 +199,19 @@ public:
     engine::Handle<ScoreDisplay> bonus_display_money_panel;
 
 private:
-    void _build_table();
-    void _start_new_run();
-    void _on_popup_button(int kind, const std::string& button);
-    void _end_round_button_rule();
-    void _do_chaos(double delta);
+    void build_table();
+    void start_new_run();
+    void on_popup_button(int kind, const std::string& button);
+    void end_round_button_rule();
+    void do_chaos(double delta);
     void _show_end_round(bool show);
-    void _send_run_ended(bool won);
+    void send_run_ended(bool won);
     /// Counts a running total on one floating money number, starting it when there is none.
-    void _show_running_total(engine::Handle<ScoreDisplay>& number, int64_t total,
-                             engine::Vec2 location, bool vertical, const std::string& caption);
-    engine::Task<> _score_balls_left();
-    engine::Task<> _settle_win();
-    engine::Task<> _settle_loss();
+    void show_running_total(engine::Handle<ScoreDisplay>& number, int64_t total,
+                            engine::Vec2 location, bool vertical, const std::string& caption);
+    engine::Task<> score_balls_left();
+    engine::Task<> settle_win();
+    engine::Task<> settle_loss();
 };
 
 }  // namespace game

@@ -110,10 +110,10 @@ void GameManager::process(double delta) {
     }
 
     check_round_end(delta);
-    _end_round_button_rule();
+    end_round_button_rule();
     if ((round.round_ended || round.game_broken_clear_done) && round.show_end_round)
         _show_end_round(false);
-    _do_chaos(delta);
+    do_chaos(delta);
 }
 
 void GameManager::check_round_end(double delta) {
@@ -170,7 +170,7 @@ void GameManager::debug_round_end(bool win) {
     force_round_end();
 }
 
-void GameManager::_end_round_button_rule() {
+void GameManager::end_round_button_rule() {
     if (round.round_ended || round.show_end_round || round.game_broken_clear_done) return;
     const bool creative = Global::get().creative_run;
     if (!creative && scoring.score < scoring.get_required_score()) return;
@@ -195,7 +195,7 @@ void GameManager::_show_end_round(bool show) {
     end_round_button_changed.emit(show);
 }
 
-void GameManager::_do_chaos(double delta) {
+void GameManager::do_chaos(double delta) {
     if (!round.is_chaos || round.game_is_broken || round.in_shop || !round.balls_spawned) return;
     if (round.chaos_t >= 0.0) {
         round.chaos_t -= delta;

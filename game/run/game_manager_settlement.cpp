@@ -37,7 +37,7 @@ int64_t GameManager::get_round_win_reward() {
 engine::Task<> GameManager::round_end_stuff() {
     Global& global = Global::get();
     if (global.chosen_cue && global.chosen_cue->id == RoundSettlement::END_ROUND_CUE)
-        co_await _score_balls_left();
+        co_await score_balls_left();
     round.score_this_round = scoring.score;
     if (counters.is_daily()) {
         round.round_end_done = true;
@@ -52,13 +52,13 @@ engine::Task<> GameManager::round_end_stuff() {
         co_return;
     }
     if (scoring.remove_score(scoring.get_required_score()))
-        co_await _settle_win();
+        co_await settle_win();
     else
-        co_await _settle_loss();
+        co_await settle_loss();
     round.extra_money_earned = player_info.money - round.money_last_round;
 }
 
-engine::Task<> GameManager::_score_balls_left() {
+engine::Task<> GameManager::score_balls_left() {
     // The cue that ends a round by counting what is left: each ball still on the table adds its
     // score, as a final score that raises nothing, one after the other.
     std::vector<engine::Handle<Ball>> left = table_balls.active_balls_include_untargetable;
@@ -81,15 +81,15 @@ engine::Task<> GameManager::_score_balls_left() {
     if (any) co_await engine::wait(RoundSettlement::END_ROUND_AFTER_WAIT);
 }
 
-void GameManager::_show_running_total(engine::Handle<ScoreDisplay>& number, int64_t total,
-                                      Vec2 location, bool vertical, const std::string& caption) {
+void GameManager::show_running_total(engine::Handle<ScoreDisplay>& number, int64_t total,
+                                     Vec2 location, bool vertical, const std::string& caption) {
     if (ScoreDisplay* shown = number.get())
         shown->redisplay(total, "€");
     else
         number = &scoring.display_money(total, location, 1.5, vertical, caption);
 }
 
-engine::Task<> GameManager::_settle_win() {
+engine::Task<> GameManager::settle_win() {
     if (round.lost_before_round_end) {
         round.lost_before_round_end = false;
         AchievementManager::get().check_win_after_round_end();
@@ -109,8 +109,8 @@ engine::Task<> GameManager::_settle_win() {
         bonus_total += batch->coins;
         player_info.gain_money(batch->coins, true);
         table.flash_score();
-        _show_running_total(bonus_display_money_panel, bonus_total, table.get_score_position(),
-                            true, "UI_POPUP_BONUS");
+        show_running_total(bonus_display_money_panel, bonus_total, table.get_score_position(), true,
+                           "UI_POPUP_BONUS");
         co_await engine::wait(batch->wait);
         if (!batches.can_continue(scoring.score)) break;
     }
@@ -121,8 +121,8 @@ engine::Task<> GameManager::_settle_win() {
     while (shots_info.has_shots()) {
         shots_info.spend_shot(true);
         ++extra_shots;
-        _show_running_total(extra_shots_number, extra_shots, shots_info.position, false,
-                            "UI_POPUP_EXTRA_SHOTS");
+        show_running_total(extra_shots_number, extra_shots, shots_info.position, false,
+                           "UI_POPUP_EXTRA_SHOTS");
         player_info.gain_money(1, false, "extra_shots");
         co_await engine::wait(RoundSettlement::SHOT_COIN_WAIT);
     }
@@ -133,7 +133,7 @@ engine::Task<> GameManager::_settle_win() {
     AchievementManager::get().on_round_reached(counters.level_number + 2);
 }
 
-engine::Task<> GameManager::_settle_loss() {
+engine::Task<> GameManager::settle_loss() {
     if (counters.level_number == 0) AchievementManager::get().unlock_achievement("lose_round_1");
     Vec2 heart = player_info.get_lose_hp_position() + Vec2{0.0f, -20.0f};
     if (player_info.lose_hp()) {
@@ -182,7 +182,7 @@ void GameManager::daily_round_end() {
 
 // --- the end of the run --------------------------------------------------------------------------
 
-void GameManager::_send_run_ended(bool won) {
+void GameManager::send_run_ended(bool won) {
     const Global& global = Global::get();
     AnalyticsManager::Props props{
         {"deck", global.chosen_deck ? global.chosen_deck->id : ""},
@@ -217,12 +217,12 @@ void GameManager::win_game() {
     saves.delete_saved_run();
     UIManager::get().open_game_over(true, shop.get_run_state());
     saves.save_data();
-    _send_run_ended(true);
+    send_run_ended(true);
     round.game_ended = true;
 }
 
 void GameManager::lose_game() {
-    _send_run_ended(false);
+    send_run_ended(false);
     SaveManager& saves = SaveManager::get();
     saves.delete_saved_run();
     UIManager::get().open_game_over(false, shop.get_run_state());

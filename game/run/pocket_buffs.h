@@ -64,11 +64,11 @@ public:
     Pocket* get_next_pocket(const Pocket& pocket) const;
 
 private:
-    std::vector<Pocket*> _pockets_without(const Pocket* exclude) const;
-    engine::Task<> _mult_wisps(std::vector<engine::Handle<Pocket>> eligible, int count,
-                               double amount, engine::Vec2 from);
+    std::vector<Pocket*> pockets_without(const Pocket* exclude) const;
+    engine::Task<> mult_wisps(std::vector<engine::Handle<Pocket>> eligible, int count,
+                              double amount, engine::Vec2 from);
 
-    GameManager& _game;
+    GameManager& game_;
 };
 
 }  // namespace game

@@ -50,7 +50,7 @@ std::string RunCounters::joined(const IdCounts& counts) {
     return text;
 }
 
-void RunCounters::_track_ids(IdCounts& counts, const BallItem& item) {
+void RunCounters::track_ids(IdCounts& counts, const BallItem& item) {
     for (const std::string& id : item.get_id_list()) {
         auto it = std::find_if(counts.begin(), counts.end(),
                                [&id](const auto& entry) { return entry.first == id; });

@@ -25,8 +25,8 @@ public:
     /// A new run: a new id, no daily play.
     void start_new();
 
-    void track_ball_seen(const BallItem& item) { _track_ids(ball_seen_counts, item); }
-    void track_ball_picked(const BallItem& item) { _track_ids(ball_picked_counts, item); }
+    void track_ball_seen(const BallItem& item) { track_ids(ball_seen_counts, item); }
+    void track_ball_picked(const BallItem& item) { track_ids(ball_picked_counts, item); }
     /// "ID:COUNT" entries joined by ",".
     static std::string joined(const IdCounts& counts);
 
@@ -64,7 +64,7 @@ public:
     int extra_shots_modifier = 0;
 
 private:
-    static void _track_ids(IdCounts& counts, const BallItem& item);
+    static void track_ids(IdCounts& counts, const BallItem& item);
 };
 
 }  // namespace game

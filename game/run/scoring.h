@@ -110,15 +110,15 @@ public:
     double pitch_score = 1.0;
 
 private:
-    void _cap_score();
+    void cap_score();
 
-    engine::Node& _scene;
-    Table& _table;
-    ShotsInfo& _shots_info;
-    PlayerInfo& _player_info;
-    EventManager& _events;
-    RoundState& _round;
-    RunCounters& _counters;
+    engine::Node& scene_;
+    Table& table_;
+    ShotsInfo& shots_info_;
+    PlayerInfo& player_info_;
+    EventManager& events_;
+    RoundState& round_;
+    RunCounters& counters_;
 };
 
 }  // namespace game

@@ -57,33 +57,33 @@ Spawner::Spawner(engine::PhysicsWorld& world, engine::Node& balls_node, TableDri
       ball_positions(table.get_ball_positions()),
       player_ball_position(table.get_player_ball_position()),
       data_player(BallDatabase::get().get_ball_by_id("PLAYER")),
-      _world(world),
-      _balls_node(balls_node),
+      world_(world),
+      balls_node_(balls_node),
       driver_(driver),
-      _table(table),
-      _player_info(player_info),
-      _events(events),
-      _shop(shop),
-      _table_balls(table_balls),
-      _round(round),
-      _counters(counters),
-      _wisps(wisps),
-      _cubes_holder(cubes_holder) {}
+      table_(table),
+      player_info_(player_info),
+      events_(events),
+      shop_(shop),
+      table_balls_(table_balls),
+      round_(round),
+      counters_(counters),
+      wisps_(wisps),
+      cubes_holder_(cubes_holder) {}
 
 // --- the table set-up ----------------------------------------------------------------------------
 
 void Spawner::clear_table() {
     GlobalPhysics::get().clear_balls();
-    _table_balls.clear();
-    for (const auto& child : _balls_node.children()) {
+    table_balls_.clear();
+    for (const auto& child : balls_node_.children()) {
         if (child->is_queued_for_deletion()) continue;
         if (Ball* ball = dynamic_cast<Ball*>(child.get()))
             ball->destroy();
         else
             child->queue_free();
     }
-    _table_balls.player_ball.reset();
-    _table.passive_ball_spots.clear();
+    table_balls_.player_ball.reset();
+    table_.passive_ball_spots.clear();
     flower_count = 0;
     hole_count = 0;
     // Holes dug this round leave the pocket list.
@@ -94,14 +94,14 @@ engine::Task<> Spawner::setup_balls() {
     AchievementManager& achievements = AchievementManager::get();
     achievements.mark_build_as_seen();
     generate_build_ids();
-    const bool small_nacho = _player_info.has_passive("SMALL-NACHO");
-    const bool big_nacho = _player_info.has_passive("BIG-NACHO");
+    const bool small_nacho = player_info_.has_passive("SMALL-NACHO");
+    const bool big_nacho = player_info_.has_passive("BIG-NACHO");
     for (int slot = 0; slot < PlayerInfo::BUILD_SIZE; ++slot) {
         if (small_nacho && slot >= 6 && slot <= 9) continue;
         if (slot == PlayerInfo::RESERVE_START && !big_nacho) break;
-        BallItemPtr item = _player_info.build[static_cast<size_t>(slot)];
+        BallItemPtr item = player_info_.build[static_cast<size_t>(slot)];
         if (!item) {
-            _table_balls.balls_build.emplace_back();
+            table_balls_.balls_build.emplace_back();
             continue;
         }
         co_await engine::wait(RACK_STEP_WAIT);
@@ -109,16 +109,16 @@ engine::Task<> Spawner::setup_balls() {
                             .pos = ball_positions[static_cast<size_t>(slot)],
                             .effect_source = "setup"});
         achievements.mark_ball_as_seen(*item);
-        _table_balls.balls_build.emplace_back(ball);
+        table_balls_.balls_build.emplace_back(ball);
     }
     co_await engine::wait(AFTER_RACK_WAIT);
-    if (!_table_balls.player_ball) _spawn_player_ball();
-    _round.balls_spawned = true;
-    _round.money_last_round = _player_info.money;
+    if (!table_balls_.player_ball) spawn_player_ball();
+    round_.balls_spawned = true;
+    round_.money_last_round = player_info_.money;
 }
 
-void Spawner::_spawn_player_ball() {
-    auto cue = std::make_unique<PlayerBall>(_world, &driver_);
+void Spawner::spawn_player_ball() {
+    auto cue = std::make_unique<PlayerBall>(world_, &driver_);
     auto item = std::make_shared<BallItem>();
     if (data_player) {
         item->base_score = data_player->base_score;
@@ -126,8 +126,8 @@ void Spawner::_spawn_player_ball() {
     }
     cue->set_item(item);
     cue->set_position(player_ball_position);
-    PlayerBall& placed = _balls_node.add_child(std::move(cue));
-    _table_balls.player_ball = &placed;
+    PlayerBall& placed = balls_node_.add_child(std::move(cue));
+    table_balls_.player_ball = &placed;
     TutorialManager::get().extra_objects["player_ball"] = &placed;
     placed.respawn_at_position(player_ball_position);
     placed.ball_init();
@@ -135,21 +135,21 @@ void Spawner::_spawn_player_ball() {
 }
 
 void Spawner::setup_cursed_balls() {
-    _draw_cubes();
-    _cubes_holder.setup();
+    draw_cubes();
+    cubes_holder_.setup();
 }
 
-void Spawner::_draw_cubes() {
+void Spawner::draw_cubes() {
     Global& global = Global::get();
-    const int level = _counters.level_number;
+    const int level = counters_.level_number;
     engine::Random::shared().seed(rules::seed_with_offset(
-        global.seed, int64_t{level} * 1000 + _counters.cursed_balls_rerolls));
+        global.seed, int64_t{level} * 1000 + counters_.cursed_balls_rerolls));
     int target = global.get_cursed_ball_amount_for_level(level, global.chosen_difficulty.get());
     new_cube_added.reset();
 
     int level_sum = 0;
     std::vector<std::string> maxed;
-    for (const BallItemPtr& cube : _player_info.cubes) {
+    for (const BallItemPtr& cube : player_info_.cubes) {
         level_sum += cube->level;
         if (cube->level >= BallItem::MAX_EFFECT_LEVEL) maxed.push_back(cube->data->id);
     }
@@ -157,7 +157,7 @@ void Spawner::_draw_cubes() {
     auto add_new = [&](BallResourcePtr definition) {
         auto cube = std::make_shared<BallItem>();
         cube->set_data(definition);
-        _player_info.add_cube(cube);
+        player_info_.add_cube(cube);
         ++level_sum;
         new_cube_added = definition;
     };
@@ -171,7 +171,7 @@ void Spawner::_draw_cubes() {
         BallResourcePtr pick =
             options[engine::Random::shared().randi_below(static_cast<uint32_t>(options.size()))];
         bool owned = false;
-        for (const BallItemPtr& cube : _player_info.cubes) {
+        for (const BallItemPtr& cube : player_info_.cubes) {
             if (cube->data->id != pick->id) continue;
             owned = true;
             if (cube->level >= BallItem::MAX_EFFECT_LEVEL) continue;
@@ -190,24 +190,24 @@ void Spawner::cursed_ball_popup() {
 }
 
 void Spawner::reroll_cubes() {
-    ++_counters.cursed_balls_rerolls;
-    _player_info.cubes.clear();
+    ++counters_.cursed_balls_rerolls;
+    player_info_.cubes.clear();
     setup_cursed_balls();
 }
 
 // --- spawning ------------------------------------------------------------------------------------
 
 bool Spawner::_refused(const SpawnDef& def) {
-    if (def.is_passive || !_table_balls.is_ball_cap_reached()) return false;
+    if (def.is_passive || !table_balls_.is_ball_cap_reached()) return false;
     if (def.pos) EffectManager::get().spawn("deny", *def.pos);
     return true;
 }
 
-Ball* Spawner::_place_ball(BallItemPtr item, Vec2 pos) {
-    auto body = std::make_unique<Ball>(_world, &driver_);
+Ball* Spawner::place_ball(BallItemPtr item, Vec2 pos) {
+    auto body = std::make_unique<Ball>(world_, &driver_);
     body->set_item(std::move(item));
     body->set_position(pos);
-    Ball& ball = _balls_node.add_child(std::move(body));
+    Ball& ball = balls_node_.add_child(std::move(body));
     ball.ball_init();
     ball.respawn(pos);
     ball.set_temporary();
@@ -220,7 +220,7 @@ Ball* Spawner::spawn(const SpawnDef& def) {
     if (!item) {
         if (!def.data) return nullptr;
         // A mix counts only the targetable balls against the cap, and says nothing when refused.
-        if (def.mixed_data ? _table_balls.get_active_balls().size() >=
+        if (def.mixed_data ? table_balls_.get_active_balls().size() >=
                                  static_cast<size_t>(TableBalls::MAX_ACTIVE_BALLS)
                            : _refused(def))
             return nullptr;
@@ -235,11 +235,11 @@ Ball* Spawner::spawn(const SpawnDef& def) {
     // Only the energy ball's own placing makes one, whoever asks for its definition.
     if (item->data->id == EnergyBall::ID) return spawn_energy_ball(at, {});
     if (_refused(def)) return nullptr;
-    Ball* ball = _place_ball(std::move(item), at);
-    _table_balls.balls.emplace_back(ball);
-    _events.register_ball(*ball);
+    Ball* ball = place_ball(std::move(item), at);
+    table_balls_.balls.emplace_back(ball);
+    events_.register_ball(*ball);
     // The new ball counts at once, so several spawns in one frame still meet the cap.
-    _table_balls.refresh_ball_lists();
+    table_balls_.refresh_ball_lists();
     if (override_score != -1) {
         ball->ball_item()->set_base_score(override_score);
         ball->ball_item()->reset_extra_score();
@@ -250,9 +250,9 @@ Ball* Spawner::spawn(const SpawnDef& def) {
 }
 
 EnergyBall* Spawner::spawn_energy_ball(Vec2 pos, Vec2 impulse, Ball* exception) {
-    std::erase_if(_table_balls.energy_balls,
+    std::erase_if(table_balls_.energy_balls,
                   [](const engine::Handle<EnergyBall>& h) { return !h; });
-    if (_table_balls.energy_balls.size() >= MAX_ENERGY_BALLS) return nullptr;
+    if (table_balls_.energy_balls.size() >= MAX_ENERGY_BALLS) return nullptr;
     BallResourcePtr data = BallDatabase::get().get_ball_by_id(EnergyBall::ID);
     if (!data) {
         engine::Log::warn("No [%s] record: no energy ball launched", EnergyBall::ID);
@@ -260,16 +260,16 @@ EnergyBall* Spawner::spawn_energy_ball(Vec2 pos, Vec2 impulse, Ball* exception) 
     }
     auto item = std::make_shared<BallItem>();
     item->set_data(data);
-    auto body = std::make_unique<EnergyBall>(_world, &driver_);
+    auto body = std::make_unique<EnergyBall>(world_, &driver_);
     body->set_item(std::move(item));
     body->set_position(pos);
-    if (PlayerBall* cue = _table_balls.player_ball.get()) body->add_collision_exception(*cue);
+    if (PlayerBall* cue = table_balls_.player_ball.get()) body->add_collision_exception(*cue);
     if (exception) body->add_collision_exception(*exception);
-    EnergyBall& ball = _balls_node.add_child(std::move(body));
+    EnergyBall& ball = balls_node_.add_child(std::move(body));
     ball.ball_init();
     ball.respawn(pos);
     ball.set_temporary();
-    _table_balls.energy_balls.emplace_back(&ball);
+    table_balls_.energy_balls.emplace_back(&ball);
     ball.apply_impulse(impulse);
     return &ball;
 }
@@ -280,7 +280,7 @@ void Spawner::spawn_ball_from_data_wisp(const SpawnDef& def) {
     const int weight = def.extra_effect == "big"     ? static_cast<int>(WEIGHT::HEAVY)
                        : def.extra_effect == "small" ? static_cast<int>(WEIGHT::LIGHT)
                                                      : -1;
-    _wisps.send_wisp({.point = place}, def.from ? *def.from : place,
+    wisps_.send_wisp({.point = place}, def.from ? *def.from : place,
                      {.buff_size = 0,
                       .do_spawn = true,
                       .spawn_data = def.data,
@@ -325,9 +325,9 @@ void Spawner::spawn_smart_ball(Vec2 effect_position, int level) {
 
 void Spawner::spawn_event(Ball& ball, const std::string& spawn_effect_source) {
     engine::Handle<Ball> self(&ball);
-    if (spawn_effect_source != "setup") _events.run_event(event::SPAWN_ANOTHER, {&ball});
+    if (spawn_effect_source != "setup") events_.run_event(event::SPAWN_ANOTHER, {&ball});
     if (Ball* still = self.get())
-        _events.run_event_on_ball(event::SPAWN, *still, {.source = spawn_effect_source});
+        events_.run_event_on_ball(event::SPAWN, *still, {.source = spawn_effect_source});
 }
 
 void Spawner::respawn_specific_ball(Ball& ball) {
@@ -337,27 +337,27 @@ void Spawner::respawn_specific_ball(Ball& ball) {
 
 // --- places --------------------------------------------------------------------------------------
 
-std::vector<Vec2> Spawner::_taken_positions() const {
+std::vector<Vec2> Spawner::taken_positions() const {
     std::vector<Vec2> taken;
-    for (Ball* ball : _table_balls.get_active_balls_include_untargetable())
+    for (Ball* ball : table_balls_.get_active_balls_include_untargetable())
         taken.push_back(ball->position());
-    if (PlayerBall* cue = _table_balls.player_ball.get(); cue && cue->is_alive())
+    if (PlayerBall* cue = table_balls_.player_ball.get(); cue && cue->is_alive())
         taken.push_back(cue->position());
     return taken;
 }
 
 bool Spawner::is_free_position(Vec2 pos) const {
-    for (Vec2 other : _taken_positions())
+    for (Vec2 other : taken_positions())
         if (pos.distance_to(other) < FREE_POSITION_CLEARANCE) return false;
     return true;
 }
 
 Vec2 Spawner::get_random_free_position() {
-    const std::vector<Vec2> taken = _taken_positions();
+    const std::vector<Vec2> taken = taken_positions();
     Vec2 best;
     float best_clearance = -1.0f;
     for (int attempt = 0; attempt < FREE_POSITION_TRIES; ++attempt) {
-        Vec2 candidate = _table.get_random_position();
+        Vec2 candidate = table_.get_random_position();
         float clearance = std::numeric_limits<float>::max();
         for (Vec2 other : taken) clearance = std::min(clearance, candidate.distance_to(other));
         if (clearance >= FREE_POSITION_CLEARANCE) return candidate;
@@ -371,7 +371,7 @@ Vec2 Spawner::get_random_free_position() {
 }
 
 Vec2 Spawner::get_random_position_extended() const {
-    return _table.get_random_position_extended();
+    return table_.get_random_position_extended();
 }
 
 Pocket* Spawner::get_closest_pocket(Vec2 pos) const {
@@ -398,7 +398,7 @@ Vec2 Spawner::get_dir_away_from_pockets(Vec2 pos) const {
 
 const std::vector<std::string>& Spawner::generate_build_ids() {
     build_ids.clear();
-    for (const BallItemPtr& item : _player_info.build) {
+    for (const BallItemPtr& item : player_info_.build) {
         if (!item) continue;
         for (const std::string& id : item->get_id_list())
             if (std::find(build_ids.begin(), build_ids.end(), id) == build_ids.end())
@@ -408,12 +408,12 @@ const std::vector<std::string>& Spawner::generate_build_ids() {
 }
 
 bool Spawner::add_ball_item_to_build(BallItemPtr item) {
-    if (_round.in_shop) return _shop.obtain_ball_to_inventory(std::move(item));
-    return _player_info.add_to_build(std::move(item)) >= 0;
+    if (round_.in_shop) return shop_.obtain_ball_to_inventory(std::move(item));
+    return player_info_.add_to_build(std::move(item)) >= 0;
 }
 
 bool Spawner::add_passive_item_to_build(BallItemPtr item) {
-    return _round.in_shop && _shop.obtain_passive_to_inventory(std::move(item));
+    return round_.in_shop && shop_.obtain_passive_to_inventory(std::move(item));
 }
 
 bool Spawner::add_ball_data_to_build(BallResourcePtr data, int level, BallResourcePtr mixed_data) {
@@ -426,7 +426,7 @@ void Spawner::add_cube_to_build(BallResourcePtr data, int level) {
     auto cube = std::make_shared<BallItem>();
     cube->level = level;
     cube->set_data(data);
-    _player_info.add_cube(cube);
+    player_info_.add_cube(cube);
 }
 
 }  // namespace game

@@ -145,26 +145,26 @@ public:
     int hole_count = 0;
 
 private:
-    void _draw_cubes();
+    void draw_cubes();
     /// Refuses a spawn past the cap, showing it where the ball was to go.
     bool _refused(const SpawnDef& def);
-    Ball* _place_ball(BallItemPtr item, engine::Vec2 pos);
-    void _spawn_player_ball();
+    Ball* place_ball(BallItemPtr item, engine::Vec2 pos);
+    void spawn_player_ball();
     /// Where the active balls and the cue ball lie.
-    std::vector<engine::Vec2> _taken_positions() const;
+    std::vector<engine::Vec2> taken_positions() const;
 
-    engine::PhysicsWorld& _world;
-    engine::Node& _balls_node;
+    engine::PhysicsWorld& world_;
+    engine::Node& balls_node_;
     TableDriver& driver_;
-    Table& _table;
-    PlayerInfo& _player_info;
-    EventManager& _events;
-    RunShop& _shop;
-    TableBalls& _table_balls;
-    RoundState& _round;
-    RunCounters& _counters;
-    BuffWisps& _wisps;
-    CursedBallsManager& _cubes_holder;
+    Table& table_;
+    PlayerInfo& player_info_;
+    EventManager& events_;
+    RunShop& shop_;
+    TableBalls& table_balls_;
+    RoundState& round_;
+    RunCounters& counters_;
+    BuffWisps& wisps_;
+    CursedBallsManager& cubes_holder_;
 };
 
 }  // namespace game

@@ -15,7 +15,7 @@ class SpecialEffects {
 public:
     static constexpr double RITUAL_STEP = 0.2;
 
-    explicit SpecialEffects(GameManager& game) : _game(game) {}
+    explicit SpecialEffects(GameManager& game) : game_(game) {}
 
     /// A shielding nudge from the table's centre per point of the round's ritual strength.
     engine::Task<> do_ritual();
@@ -24,7 +24,7 @@ public:
     void trigger_random_pocket_effects(const Ball* source_ball, int amount);
 
 private:
-    GameManager& _game;
+    GameManager& game_;
 };
 
 }  // namespace game

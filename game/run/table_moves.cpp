@@ -16,12 +16,12 @@ namespace game {
 
 using engine::Vec2;
 
-TableMoves::TableMoves(GameManager& game) : _game(game) {}
+TableMoves::TableMoves(GameManager& game) : game_(game) {}
 
 std::vector<Ball*> TableMoves::choose_random_balls(int amount, const Ball* exclude,
                                                    bool prefer_small) const {
     std::vector<Ball*> candidates;
-    for (Ball* ball : _game.table_balls.get_active_balls())
+    for (Ball* ball : game_.table_balls.get_active_balls())
         if (!ball->has_tag("PLAYER") && ball->is_alive() && ball != exclude)
             candidates.push_back(ball);
     engine::Random::shared().shuffle(candidates);
@@ -38,20 +38,20 @@ std::vector<Ball*> TableMoves::choose_random_balls(int amount, const Ball* exclu
 
 Wisp* TableMoves::shoot_specific(Vec2 position, Ball* target, float force, int64_t buff) {
     if (!target) return nullptr;
-    return _game.buffs.send_wisp({.ball = target}, position,
+    return game_.buffs.send_wisp({.ball = target}, position,
                                  {.buff_size = buff, .do_shoot = true, .shoot_force = force});
 }
 
 void TableMoves::nudge_specific(Vec2 source_pos, Ball* target, float force,
                                 const std::string& effect, int64_t buff) {
     if (!target) return;
-    _game.buffs.send_wisp({.ball = target}, source_pos,
+    game_.buffs.send_wisp({.ball = target}, source_pos,
                           {.buff_size = buff, .do_nudge = true, .shoot_force = force}, effect);
 }
 
 void TableMoves::shield_nudge_specific(Vec2 source_pos, Ball* target, float force) {
     if (!target) return;
-    _game.buffs.send_wisp({.ball = target}, source_pos,
+    game_.buffs.send_wisp({.ball = target}, source_pos,
                           {.buff_size = 0,
                            .do_nudge = true,
                            .shoot_force = SHIELD_NUDGE_FACTOR * force,
@@ -60,7 +60,7 @@ void TableMoves::shield_nudge_specific(Vec2 source_pos, Ball* target, float forc
 
 void TableMoves::pocket_specific(Vec2 position, Ball* target, double mult) {
     if (!target) return;
-    _game.buffs.send_wisp({.ball = target}, position,
+    game_.buffs.send_wisp({.ball = target}, position,
                           {.buff_size = 0, .do_pocket = true, .pocket_multiplier = mult});
 }
 
@@ -84,29 +84,29 @@ void TableMoves::shield_nudge_random(int amount, Vec2 source_pos) {
 }
 
 bool TableMoves::pocket_highest(Vec2 from_pos) {
-    Ball* highest = _game.queries.get_highest_ball();
+    Ball* highest = game_.queries.get_highest_ball();
     if (!highest) return false;
     pocket_specific(from_pos, highest);
     return true;
 }
 
 bool TableMoves::pocket_lowest(int amount, Vec2 from_pos, double mult) {
-    std::vector<Ball*> lowest = _game.queries.get_lowest_balls(amount);
+    std::vector<Ball*> lowest = game_.queries.get_lowest_balls(amount);
     if (lowest.empty()) return false;
     pocket_specific(from_pos, lowest.front(), mult);
     return true;
 }
 
 Wisp* TableMoves::random_boom(Vec2 effect_position) {
-    return _game.buffs.send_wisp({.point = _game.spawner.get_random_position_extended()},
+    return game_.buffs.send_wisp({.point = game_.spawner.get_random_position_extended()},
                                  effect_position, {.buff_size = 0, .do_boom = true});
 }
 
 void TableMoves::teleport_balls_randomly_with_wisp(int amount, Vec2 source_position) {
-    std::vector<Ball*> balls = _game.table_balls.get_active_balls();
+    std::vector<Ball*> balls = game_.table_balls.get_active_balls();
     engine::Random::shared().shuffle(balls);
     for (int i = 0; i < amount && i < static_cast<int>(balls.size()); ++i)
-        _game.buffs.send_wisp({.ball = balls[static_cast<size_t>(i)]}, source_position,
+        game_.buffs.send_wisp({.ball = balls[static_cast<size_t>(i)]}, source_position,
                               {.buff_size = 0, .do_teleport = true}, "negative_fast");
 }
 
@@ -123,12 +123,12 @@ void TableMoves::shoot_all_random(float force) {
         conveyor->set_effect_rotation(angle);
         conveyor->set_duration(force);
     }
-    for (Ball* ball : _game.table_balls.get_active_balls_include_untargetable())
+    for (Ball* ball : game_.table_balls.get_active_balls_include_untargetable())
         ball->set_move_direction(force, direction);
 }
 
 void TableMoves::tornado(float strength) {
-    for (Ball* ball : _game.table_balls.get_active_balls_include_untargetable())
+    for (Ball* ball : game_.table_balls.get_active_balls_include_untargetable())
         if (!ball->has_tag("PLAYER") && ball->is_alive())
             (void)ball->shoot_dir(-ball->position(), strength);
 }
@@ -137,36 +137,36 @@ void TableMoves::tiger_push(float strength) {
     auto* tiger = EffectManager::get().spawn_as<TigerPush>("tiger", {});
     if (!tiger) return;
     tiger->set_strength(strength);
-    tiger->slashes_landed.connect_once(&_game, [this](float push) {
-        for (Ball* ball : _game.table_balls.get_active_balls())
+    tiger->slashes_landed.connect_once(&game_, [this](float push) {
+        for (Ball* ball : game_.table_balls.get_active_balls())
             if (ball->will_be_alive()) (void)ball->shoot_random(push);
     });
 }
 
 void TableMoves::boom(Ball& ball_source, float distance, float strength) {
     float scale = static_cast<float>(ball_source.ball_item()->level) * 0.5f * strength;
-    _game.spawn_effect("boom", ball_source.position());
-    _game.camera.shake(BOOM_SHAKE_TIME);
+    game_.spawn_effect("boom", ball_source.position());
+    game_.camera.shake(BOOM_SHAKE_TIME);
     // The level's halving already equals the cue ball's share.
     _blast(ball_source.position(), distance, scale, scale, &ball_source);
 }
 
 void TableMoves::boom_pos(Vec2 pos, float distance, float strength) {
-    _game.spawn_effect("boom", pos);
-    _game.camera.shake(BOOM_SHAKE_TIME);
+    game_.spawn_effect("boom", pos);
+    game_.camera.shake(BOOM_SHAKE_TIME);
     _blast(pos, distance, strength, CUE_BALL_SHARE * strength, nullptr);
 }
 
 void TableMoves::_blast(Vec2 center, float distance, float ball_scale, float cue_scale,
                         const Ball* skip) {
-    for (Ball* ball : _game.table_balls.get_active_balls_include_untargetable()) {
+    for (Ball* ball : game_.table_balls.get_active_balls_include_untargetable()) {
         if (!ball->is_alive() || ball == skip) continue;
         Vec2 d = ball->position() - center;
         if (d.length() <= distance)
             (void)ball->shoot_dir(d,
                                   remap_range(d.length(), 0.0f, distance, 1.0f, 0.0f) * ball_scale);
     }
-    PlayerBall* cue = _game.table_balls.player_ball.get();
+    PlayerBall* cue = game_.table_balls.player_ball.get();
     if (!cue) return;
     Vec2 d = cue->position() - center;
     if (d.length() < distance)
@@ -174,7 +174,7 @@ void TableMoves::_blast(Vec2 center, float distance, float ball_scale, float cue
 }
 
 void TableMoves::teleport_ball_randomly(Ball& ball) {
-    ball.set_position(_game.spawner.get_random_free_position());
+    ball.set_position(game_.spawner.get_random_free_position());
 }
 
 float TableMoves::remap_range(float value, float input_a, float input_b, float output_a,

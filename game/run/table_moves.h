@@ -87,7 +87,7 @@ private:
     void _blast(engine::Vec2 center, float distance, float ball_scale, float cue_scale,
                 const Ball* skip);
 
-    GameManager& _game;
+    GameManager& game_;
 };
 
 }  // namespace game

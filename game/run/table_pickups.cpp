@@ -16,7 +16,7 @@ namespace game {
 
 using engine::Vec2;
 
-TablePickups::TablePickups(GameManager& game) : _game(game) {}
+TablePickups::TablePickups(GameManager& game) : game_(game) {}
 
 std::vector<Droplet*> TablePickups::get_droplets() const {
     std::vector<Droplet*> out;
@@ -33,8 +33,8 @@ std::vector<Droplet*> TablePickups::get_flowers() const {
 }
 
 Droplet& TablePickups::_place(Droplet::DROPLET_TYPE type, std::optional<Vec2> at) {
-    Vec2 pos = at ? *at : _game.spawner.get_random_free_position();
-    Droplet& drop = _game.balls_node.add_child<Droplet>(*this, _game.events, *_game.world);
+    Vec2 pos = at ? *at : game_.spawner.get_random_free_position();
+    Droplet& drop = game_.balls_node.add_child<Droplet>(*this, game_.events, *game_.world);
     drop.set_position(pos);
     drop.set_type(type);
     // Handles of droplets freed with the last round's table go with them.
@@ -46,13 +46,13 @@ Droplet& TablePickups::_place(Droplet::DROPLET_TYPE type, std::optional<Vec2> at
 // --- flowers -------------------------------------------------------------------------------------
 
 int TablePickups::flower_limit() const {
-    return _game.player_info.has_passive("LOTUS-ROOT") ? LOTUS_FLOWER_LIMIT : FLOWER_LIMIT;
+    return game_.player_info.has_passive("LOTUS-ROOT") ? LOTUS_FLOWER_LIMIT : FLOWER_LIMIT;
 }
 
 void TablePickups::spawn_flower(int size, std::optional<Vec2> forced_pos) {
-    if (_game.round.in_shop) return;
+    if (game_.round.in_shop) return;
     AchievementManager& achievements = AchievementManager::get();
-    int& count = _game.spawner.flower_count;
+    int& count = game_.spawner.flower_count;
     if (count < flower_limit()) {
         Droplet& flower = _place(Droplet::FLOWER, forced_pos);
         if (size > 1) flower.improve_flower(size - 1);
@@ -61,7 +61,7 @@ void TablePickups::spawn_flower(int size, std::optional<Vec2> forced_pos) {
     } else {
         improve_flower(size);
     }
-    ++_game.counters.ach_data_planted_flowers_count;
+    ++game_.counters.ach_data_planted_flowers_count;
     achievements.on_flowers_changed();
 }
 
@@ -104,7 +104,7 @@ void TablePickups::spend_flowers(int amount) {
         int power = flower->flower_power;
         flower->remove();
         // With no ball on the table the wisp has no target and fades.
-        _game.buffs.send_wisp({.ball = _game.queries.get_closest_ball(at, nullptr)}, at,
+        game_.buffs.send_wisp({.ball = game_.queries.get_closest_ball(at, nullptr)}, at,
                               {.buff_size = power});
     }
 }
@@ -122,15 +122,15 @@ Vec2 TablePickups::get_closest_flower_dir(Vec2 pos) const {
 // --- other droplets ------------------------------------------------------------------------------
 
 void TablePickups::spawn_candy() {
-    if (!_game.round.in_shop) _place(Droplet::CANDY);
+    if (!game_.round.in_shop) _place(Droplet::CANDY);
 }
 
 void TablePickups::pick_candy() {
-    _game.events.run_event(event::PICK_CANDY);
+    game_.events.run_event(event::PICK_CANDY);
 }
 
 void TablePickups::spawn_thorn() {
-    if (!_game.round.in_shop) _place(Droplet::THORN);
+    if (!game_.round.in_shop) _place(Droplet::THORN);
 }
 
 void TablePickups::spawn_oil() {
@@ -150,36 +150,36 @@ void TablePickups::remove_droplet(Droplet& drop) {
                               [&](const engine::Handle<Droplet>& h) { return h.get() == &drop; });
     if (found == droplets.end()) return;
     droplets.erase(found);
-    if (drop.droplet_type == Droplet::FLOWER) --_game.spawner.flower_count;
+    if (drop.droplet_type == Droplet::FLOWER) --game_.spawner.flower_count;
 }
 
 void TablePickups::upgrade_specific_instant(Ball& ball, int64_t amount) {
-    _game.buffs.upgrade_specific_instant(ball, amount);
+    game_.buffs.upgrade_specific_instant(ball, amount);
 }
 
 void TablePickups::send_flower_to_closest(Vec2 at, int64_t power) {
-    _game.buffs.send_wisp({.ball = _game.queries.get_closest_ball(at, nullptr)}, at,
+    game_.buffs.send_wisp({.ball = game_.queries.get_closest_ball(at, nullptr)}, at,
                           {.buff_size = power});
 }
 
 void TablePickups::shoot_ball(Ball& ball, Vec2 dir, float force) {
-    _game.moves.shoot_ball(ball, dir, force);
+    game_.moves.shoot_ball(ball, dir, force);
 }
 
 // --- holes ---------------------------------------------------------------------------------------
 
 Pocket* TablePickups::spawn_hole(int level) {
-    int& count = _game.spawner.hole_count;
-    if (_game.round.in_shop || count >= HOLE_LIMIT) return nullptr;
-    Vec2 at = _game.spawner.get_random_free_position();
-    Pocket& hole = _game.balls_node.add_child<Pocket>(
-        *_game.world, &_game, at, TableLayout::POCKET_CAPTURE_RADIUS,
+    int& count = game_.spawner.hole_count;
+    if (game_.round.in_shop || count >= HOLE_LIMIT) return nullptr;
+    Vec2 at = game_.spawner.get_random_free_position();
+    Pocket& hole = game_.balls_node.add_child<Pocket>(
+        *game_.world, &game_, at, TableLayout::POCKET_CAPTURE_RADIUS,
         TableLayout::POCKET_CUE_CAPTURE_RADIUS, "Hole");
     hole.add_child<HoleView>(hole);
     hole.show_hole();
     hole.set_multiplier(level + 1);
     hole.spawn();
-    _game.spawner.pockets.push_back(&hole);
+    game_.spawner.pockets.push_back(&hole);
     ++count;
     AchievementManager::get().on_holes_changed(count);
     return &hole;

@@ -68,7 +68,7 @@ private:
     void shoot_ball(Ball& ball, engine::Vec2 dir, float force) override;
     Droplet& _place(Droplet::DROPLET_TYPE type, std::optional<engine::Vec2> at = std::nullopt);
 
-    GameManager& _game;
+    GameManager& game_;
 };
 
 }  // namespace game

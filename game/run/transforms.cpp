@@ -33,15 +33,15 @@ void exclude_numbers_of(EventListener& ball, std::vector<std::string>& excluded)
 
 }  // namespace
 
-Transforms::Transforms(GameManager& game) : _game(game) {}
+Transforms::Transforms(GameManager& game) : game_(game) {}
 
-void Transforms::_after_change(EventListener& ball, const std::string& spawn_source, int side,
-                               bool raise_spawn) {
+void Transforms::after_change(EventListener& ball, const std::string& spawn_source, int side,
+                              bool raise_spawn) {
     ListenerHandle self(ball);
-    _game.events.reregister_ball(ball);
-    _game.events.run_event(event::TRANSFORM_ANOTHER, {ball});
+    game_.events.reregister_ball(ball);
+    game_.events.run_event(event::TRANSFORM_ANOTHER, {ball});
     if (raise_spawn && self.get())
-        _game.events.run_event_on_ball(event::SPAWN, *self.get(),
+        game_.events.run_event_on_ball(event::SPAWN, *self.get(),
                                        {.source = spawn_source, .side = side});
 }
 
@@ -49,7 +49,7 @@ void Transforms::transform_into_another(Ball& ball, const BallItem& target, bool
                                         bool do_right, bool before_spawn) {
     engine::Handle<Ball> self(&ball);
     const BallItem into = target;  // the target may be the ball's own item
-    _game.events.run_event_on_ball(event::TRANSFORM, ball);
+    game_.events.run_event_on_ball(event::TRANSFORM, ball);
     if (!self) return;
     if (do_left) {
         bool becomes_mix = !ball.ball_item()->is_mixed() && into.is_mixed();
@@ -57,14 +57,14 @@ void Transforms::transform_into_another(Ball& ball, const BallItem& target, bool
         if (becomes_mix) ball.set_data(into.mixed_data, false, 1);
     }
     if (do_right) ball.set_data(into.get_data_side(1), false, 1);
-    _game.spawn_effect("upgrade", ball.position());
+    game_.spawn_effect("upgrade", ball.position());
     ball.flash();
-    _after_change(ball, "transform", side_of(do_left, do_right), !before_spawn);
+    after_change(ball, "transform", side_of(do_left, do_right), !before_spawn);
 }
 
 void Transforms::transform_into_data(Ball& ball, BallResourcePtr target_data, int side) {
     engine::Handle<Ball> self(&ball);
-    _game.events.run_event_on_ball(event::TRANSFORM, ball);
+    game_.events.run_event_on_ball(event::TRANSFORM, ball);
     if (!self || !target_data) return;
     if (side == -1) {
         ball.set_data(target_data, false, 0);
@@ -72,27 +72,27 @@ void Transforms::transform_into_data(Ball& ball, BallResourcePtr target_data, in
     } else {
         ball.set_data(target_data, false, side);
     }
-    _after_change(ball, "transform", side, true);
+    after_change(ball, "transform", side, true);
 }
 
 void Transforms::transform_into_front(Ball& ball, bool do_left, bool do_right, bool before_spawn) {
-    const auto& build = _game.table_balls.balls_build;
+    const auto& build = game_.table_balls.balls_build;
     Ball* front = build.empty() ? nullptr : build.front().get();
     if (front) transform_into_another(ball, *front->ball_item(), do_left, do_right, before_spawn);
 }
 
 void Transforms::transform_and_buff_front(const Ball& source_ball, int64_t amount) {
-    const auto& build = _game.table_balls.balls_build;
+    const auto& build = game_.table_balls.balls_build;
     Ball* middle = build.size() > 4 ? build[4].get() : nullptr;
     if (!middle) return;
-    _game.buffs.send_wisp({.ball = middle}, source_ball.position(),
+    game_.buffs.send_wisp({.ball = middle}, source_ball.position(),
                           {.buff_size = amount, .is_permanent = true, .do_reroll = true});
 }
 
 void Transforms::transform_closest(const Ball& source_ball, engine::Vec2 position, int64_t buff) {
-    Ball* target = _game.queries.get_closest_ball(position, &source_ball);
+    Ball* target = game_.queries.get_closest_ball(position, &source_ball);
     if (!target) return;
-    _game.buffs.send_wisp(
+    game_.buffs.send_wisp(
         {.ball = target}, source_ball.position(),
         {.buff_size = buff,
          .do_transform = true,
@@ -101,14 +101,14 @@ void Transforms::transform_closest(const Ball& source_ball, engine::Vec2 positio
 
 void Transforms::transform_rat(const Ball& source_ball, int64_t buff) {
     std::vector<Ball*> rats;
-    for (Ball* ball : _game.table_balls.get_active_balls())
+    for (Ball* ball : game_.table_balls.get_active_balls())
         if (ball->has_id("RAT")) rats.push_back(ball);
     engine::Random::shared().shuffle(rats);
     BallResourcePtr king = BallDatabase::get().get_ball_by_id("RAT-KING");
     if (rats.empty() || !king) return;
     auto crown = std::make_shared<BallItem>();
     crown->set_data(king);
-    _game.buffs.send_wisp({.ball = rats.front()}, source_ball.position(),
+    game_.buffs.send_wisp({.ball = rats.front()}, source_ball.position(),
                           {.buff_size = buff, .do_transform_rat = true, .transform_target = crown});
 }
 
@@ -120,14 +120,14 @@ void Transforms::hatch_egg(Ball& ball) {
     }
     BallItem hatched;
     hatched.set_data(chicken);
-    _game.play_sound("egg_ball");
+    game_.play_sound("egg_ball");
     int side = ball.ball_item()->get_side("EGG");
     transform_into_another(ball, hatched, side == 0, side == 1);
 }
 
 void Transforms::reroll_ball(EventListener& target, RerollDef def) {
     ListenerHandle self(target);
-    _game.events.run_event_on_ball(event::TRANSFORM, target);
+    game_.events.run_event_on_ball(event::TRANSFORM, target);
     if (!self.get()) return;
     // A shop ball's item is the owned one: whatever it draws stays.
     const bool permanent = def.permanent || target.is_shop_listener();
@@ -137,8 +137,8 @@ void Transforms::reroll_ball(EventListener& target, RerollDef def) {
         BallDatabase::RarityDraw filters;
         filters.excluded_ids = def.excluded_ids;
         filters.required_tags = def.required_tags;
-        filters.sets = _game.shop.get_sets_offered();
-        filters.level = _game.counters.level_number;
+        filters.sets = game_.shop.get_sets_offered();
+        filters.level = game_.counters.level_number;
         return BallDatabase::get().get_random_ball_with_rarity(filters);
     };
     if (def.do_left) {
@@ -151,12 +151,12 @@ void Transforms::reroll_ball(EventListener& target, RerollDef def) {
     if (def.do_right && target.get_item()->is_mixed()) {
         if (BallResourcePtr drawn = draw()) target.set_data(drawn, permanent, 1);
     }
-    _game.events.reregister_ball(target);
+    game_.events.reregister_ball(target);
     int side = side_of(def.do_left, def.do_right);
     if (!target.is_shop_listener())
-        _game.events.run_event_on_ball(event::SPAWN, target, {.source = "reroll", .side = side});
+        game_.events.run_event_on_ball(event::SPAWN, target, {.source = "reroll", .side = side});
     if (EventListener* still = self.get())
-        _game.events.run_event(event::TRANSFORM_ANOTHER, {*still});
+        game_.events.run_event(event::TRANSFORM_ANOTHER, {*still});
 }
 
 void Transforms::_reseed(int& rolls) {
@@ -166,32 +166,32 @@ void Transforms::_reseed(int& rolls) {
 
 void Transforms::reroll_scrap(EventListener& ball, const std::vector<std::string>& id_list,
                               int side) {
-    _game.play_sound("scrap_ball");
-    _reseed(_game.counters.total_scrap_rolls);
+    game_.play_sound("scrap_ball");
+    _reseed(game_.counters.total_scrap_rolls);
     reroll_ball(ball, {.excluded_ids = id_list,
                        .required_tags = {"TAG_TECH"},
                        .permanent = false,
                        .do_left = side == 0,
                        .do_right = side == 1});
-    int upgraded = ++_game.counters.ach_data_scrap_upgraded_count;
+    int upgraded = ++game_.counters.ach_data_scrap_upgraded_count;
     AchievementManager::get().track_stat_if_bigger("SCRAP_UPGRADED", upgraded);
 }
 
 void Transforms::gacha(EventListener& ball, int side) {
     ListenerHandle self(ball);
-    _reseed(_game.counters.total_gacha_rolls);
+    _reseed(game_.counters.total_gacha_rolls);
     BallDatabase::RarityDraw draw;
     draw.excluded_ids = {"GACHA"};
-    draw.sets = _game.shop.get_sets_offered();
+    draw.sets = game_.shop.get_sets_offered();
     draw.level = GACHA_LEVEL;
     if (BallResourcePtr drawn = BallDatabase::get().get_random_ball_with_rarity(draw)) {
         ball.set_data(drawn, true, side);
-        if (!_game.shop.twirl(ball)) ball.flash();
+        if (!game_.shop.twirl(ball)) ball.flash();
     }
-    _game.spawn_effect("hit_sparks", ball.listener_position());
-    _game.events.run_event_on_ball(event::TRANSFORM, ball);
+    game_.spawn_effect("hit_sparks", ball.listener_position());
+    game_.events.run_event_on_ball(event::TRANSFORM, ball);
     if (!self.get()) return;
-    _after_change(ball, "GACHA", ball.get_item()->get_side("GACHA"), !_game.round.in_shop);
+    after_change(ball, "GACHA", ball.get_item()->get_side("GACHA"), !game_.round.in_shop);
 }
 
 // --- new owned balls -----------------------------------------------------------------------------
@@ -206,16 +206,16 @@ bool Transforms::obtain_ball(const std::string& id, int level) {
         engine::Log::warn("Unknown ball id [%s]!", id);
         return false;
     }
-    return _game.spawner.add_ball_data_to_build(data, level);
+    return game_.spawner.add_ball_data_to_build(data, level);
 }
 
 void Transforms::obtain_planet() {
-    _reseed(_game.counters.total_astrolabe_rolls);
+    _reseed(game_.counters.total_astrolabe_rolls);
     BallDatabase::BallDraw draw;
     draw.required_tags = {"TAG_PLANET", "TAG_PLANET?"};
     draw.include_undroppable = true;
     if (BallResourcePtr planet = BallDatabase::get().get_random_ball(draw))
-        _game.spawner.add_ball_data_to_build(planet, 1);
+        game_.spawner.add_ball_data_to_build(planet, 1);
 }
 
 }  // namespace game

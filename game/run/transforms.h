@@ -68,10 +68,10 @@ public:
 private:
     /// Reseeds the shared generator for the next roll of one kind and counts the roll.
     void _reseed(int& rolls);
-    void _after_change(EventListener& ball, const std::string& spawn_source, int side,
-                       bool raise_spawn);
+    void after_change(EventListener& ball, const std::string& spawn_source, int side,
+                      bool raise_spawn);
 
-    GameManager& _game;
+    GameManager& game_;
 };
 
 }  // namespace game

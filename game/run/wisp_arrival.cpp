@@ -21,9 +21,9 @@ Ball* WispArrival::pick_new_target() {
 }
 
 void WispArrival::land(const WispCargo& cargo, engine::Handle<Ball> ball, Vec2 at) {
-    if (Ball* b = ball.get()) _apply_to_ball(cargo, *b);
-    if (cargo.do_spawn) _spawn_at(cargo, at);
-    if (cargo.do_spawn_copy && !_spawn_copy_at(cargo, at)) return;
+    if (Ball* b = ball.get()) apply_to_ball(cargo, *b);
+    if (cargo.do_spawn) spawn_at(cargo, at);
+    if (cargo.do_spawn_copy && !spawn_copy_at(cargo, at)) return;
     if (cargo.do_boom) game_.moves.boom_pos(at);
     Ball* b = ball.get();
     if (!b || cargo.buff_size == 0) return;
@@ -35,7 +35,7 @@ void WispArrival::land(const WispCargo& cargo, engine::Handle<Ball> ball, Vec2 a
         game_.transforms.hatch_egg(*egg);
 }
 
-void WispArrival::_apply_to_ball(const WispCargo& cargo, Ball& target_ball) {
+void WispArrival::apply_to_ball(const WispCargo& cargo, Ball& target_ball) {
     engine::Handle<Ball> ball(&target_ball);
     // Each step may raise events that take the ball away: re-check before the next.
     auto step = [&ball](bool wanted, auto&& act) {
@@ -93,7 +93,7 @@ void WispArrival::_apply_to_ball(const WispCargo& cargo, Ball& target_ball) {
     });
 }
 
-void WispArrival::_spawn_at(const WispCargo& cargo, Vec2 at) {
+void WispArrival::spawn_at(const WispCargo& cargo, Vec2 at) {
     Ball* spawned =
         cargo.spawn_data
             ? game_.spawner.spawn({.data = cargo.spawn_data,
@@ -109,7 +109,7 @@ void WispArrival::_spawn_at(const WispCargo& cargo, Vec2 at) {
         b->set_weight(static_cast<BallItem::WEIGHT_LEVEL>(cargo.spawn_weight));
 }
 
-bool WispArrival::_spawn_copy_at(const WispCargo& cargo, Vec2 at) {
+bool WispArrival::spawn_copy_at(const WispCargo& cargo, Vec2 at) {
     if (!cargo.copy_reference) return true;
     if (cargo.do_passive && !game_.spawns.can_add_passive_ball()) return false;
     Ball* spawned = game_.spawner.spawn({.item = std::make_shared<BallItem>(*cargo.copy_reference),

@@ -18,10 +18,10 @@ public:
     void land(const WispCargo& cargo, engine::Handle<Ball> ball, engine::Vec2 at) override;
 
 private:
-    void _apply_to_ball(const WispCargo& cargo, Ball& ball);
-    void _spawn_at(const WispCargo& cargo, engine::Vec2 at);
+    void apply_to_ball(const WispCargo& cargo, Ball& ball);
+    void spawn_at(const WispCargo& cargo, engine::Vec2 at);
     /// False when a passive copy found every spot taken: the arrival ends.
-    bool _spawn_copy_at(const WispCargo& cargo, engine::Vec2 at);
+    bool spawn_copy_at(const WispCargo& cargo, engine::Vec2 at);
 
     GameManager& game_;
 };

@@ -20,42 +20,42 @@ std::filesystem::path AudioManager::default_sounds_folder() {
 }
 
 AudioManager::AudioManager(std::filesystem::path sounds_folder)
-    : sfx_dict(_device, SFX_BUS, SFX_LIMITS), _folder(std::move(sounds_folder)) {
-    _device.add_bus(SFX_BUS);
-    _device.add_bus(MUSIC_BUS);
+    : sfx_dict(device_, SFX_BUS, SFX_LIMITS), folder_(std::move(sounds_folder)) {
+    device_.add_bus(SFX_BUS);
+    device_.add_bus(MUSIC_BUS);
 
-    for (const std::string& name : engine::Files::list(_folder, engine::Files::Listing::FILES))
-        if (name.ends_with(".wav")) sfx_dict.add(Utils::base_name(name), (_folder / name).string());
+    for (const std::string& name : engine::Files::list(folder_, engine::Files::Listing::FILES))
+        if (name.ends_with(".wav")) sfx_dict.add(Utils::base_name(name), (folder_ / name).string());
 
     auto song_player = [this] {
-        auto player = std::make_unique<engine::AudioPlayer>(_device);
+        auto player = std::make_unique<engine::AudioPlayer>(device_);
         player->set_bus(MUSIC_BUS);
         player->set_loop(true);
         return player;
     };
-    _main_song = song_player();
-    _shop_song = song_player();
+    main_song_ = song_player();
+    shop_song_ = song_player();
 
-    _ambient = std::make_unique<engine::AudioPlayer>(_device);
-    _ambient->set_bus(SFX_BUS);
-    _ambient->set_loop(true);
+    ambient_ = std::make_unique<engine::AudioPlayer>(device_);
+    ambient_->set_bus(SFX_BUS);
+    ambient_->set_loop(true);
 
     // The profile may be loaded at any later time; hear of it from the first load on.
     SaveManager::get().save_loaded.connect(this, [this] { initial_setup(); });
 }
 
 AudioManager::~AudioManager() {
-    for (auto& [player, fade] : _fades)
+    for (auto& [player, fade] : fades_)
         if (engine::Tween* tween = fade.get()) tween->kill();
     cancel_tasks();
 }
 
 bool AudioManager::open(bool use_output) {
-    return _device.open(use_output);
+    return device_.open(use_output);
 }
 
 void AudioManager::update(double delta) {
-    _device.update(delta);
+    device_.update(delta);
 }
 
 void AudioManager::play(const std::string& id, float pitch, float volume) {
@@ -78,12 +78,12 @@ double AudioManager::clamp_volume(double value) {
 
 void AudioManager::update_sfx_volume(double value) {
     sfx_volume = clamp_volume(value);
-    _device.set_bus_volume_db(SFX_BUS, volume_to_db(sfx_volume));
+    device_.set_bus_volume_db(SFX_BUS, volume_to_db(sfx_volume));
 }
 
 void AudioManager::update_music_volume(double value) {
     music_volume = clamp_volume(value);
-    _device.set_bus_volume_db(MUSIC_BUS,
+    device_.set_bus_volume_db(MUSIC_BUS,
                               volume_to_db(std::max(music_volume - MUSIC_VOLUME_OFFSET, 0.0)));
 }
 
@@ -105,18 +105,18 @@ void AudioManager::initial_setup() {
         return;
     }
     music_started = true;
-    (void)_start_music();  // owned by this service
+    (void)start_music();  // owned by this service
 }
 
-engine::Task<> AudioManager::_start_music() {
+engine::Task<> AudioManager::start_music() {
     co_await engine::wait_unpaused(MUSIC_START_DELAY);
     apply_music_streams();
     CustomizationManager& looks = CustomizationManager::get();
     looks.cosmetics_changed.disconnect_all(this);
     looks.cosmetics_changed.connect(this, [this] { update_music_for_cosmetics(); });
-    _shop_song->stop();
-    _main_song->set_volume_db(0.0f);
-    _main_song->play();
+    shop_song_->stop();
+    main_song_->set_volume_db(0.0f);
+    main_song_->play();
 }
 
 std::array<std::string, 2> AudioManager::get_bar_songs() const {
@@ -128,44 +128,44 @@ std::array<std::string, 2> AudioManager::get_bar_songs() const {
 
 void AudioManager::apply_music_streams() {
     std::array<std::string, 2> songs = get_bar_songs();
-    _set_song(*_main_song, _main_song_path, songs[0]);
-    _set_song(*_shop_song, _shop_song_path, songs[1]);
+    set_song(*main_song_, main_song_path_, songs[0]);
+    set_song(*shop_song_, shop_song_path_, songs[1]);
 }
 
 void AudioManager::update_music_for_cosmetics() {
     std::array<std::string, 2> songs = get_bar_songs();
-    if (_main_song_path == songs[0]) return;
-    bool main_playing = _main_song->is_playing();
-    bool shop_playing = _shop_song->is_playing();
+    if (main_song_path_ == songs[0]) return;
+    bool main_playing = main_song_->is_playing();
+    bool shop_playing = shop_song_->is_playing();
     apply_music_streams();
-    if (main_playing) _main_song->play();
-    if (shop_playing) _shop_song->play();
+    if (main_playing) main_song_->play();
+    if (shop_playing) shop_song_->play();
 }
 
-void AudioManager::_set_song(engine::AudioPlayer& player, std::string& held,
-                             const std::string& song) {
+void AudioManager::set_song(engine::AudioPlayer& player, std::string& held,
+                            const std::string& song) {
     if (held == song) return;
     held = song;
-    player.open_stream((_folder / song).string());  // a missing file says so and stays silent
+    player.open_stream((folder_ / song).string());  // a missing file says so and stays silent
 }
 
 void AudioManager::swap_music_to_shop() {
-    crossfade(_main_song.get(), _shop_song.get(), SWAP_TIME);
+    crossfade(main_song_.get(), shop_song_.get(), SWAP_TIME);
 }
 
 void AudioManager::swap_music_to_game() {
-    crossfade(_shop_song.get(), _main_song.get(), SWAP_TIME);
+    crossfade(shop_song_.get(), main_song_.get(), SWAP_TIME);
 }
 
 void AudioManager::ensure_game_music() {
-    if (_shop_song->is_playing()) swap_music_to_game();
+    if (shop_song_->is_playing()) swap_music_to_game();
 }
 
-void AudioManager::_stop_fade(engine::AudioPlayer* player) {
-    auto it = _fades.find(player);
-    if (it == _fades.end()) return;
+void AudioManager::stop_fade(engine::AudioPlayer* player) {
+    auto it = fades_.find(player);
+    if (it == fades_.end()) return;
     if (engine::Tween* tween = it->second.get()) tween->kill();
-    _fades.erase(it);
+    fades_.erase(it);
 }
 
 void AudioManager::crossfade(engine::AudioPlayer* from, engine::AudioPlayer* to, double time) {
@@ -173,8 +173,8 @@ void AudioManager::crossfade(engine::AudioPlayer* from, engine::AudioPlayer* to,
         engine::Log::error("Crossfade between missing music players");
         return;
     }
-    _stop_fade(from);
-    _stop_fade(to);
+    stop_fade(from);
+    stop_fade(to);
 
     if (from->is_playing())
         to->play(from->position());
@@ -195,7 +195,7 @@ void AudioManager::crossfade(engine::AudioPlayer* from, engine::AudioPlayer* to,
         tween.set_pause_mode(engine::TweenPauseMode::PROCESS);
         tween.tween_method<float>([player](float db) { player->set_volume_db(db); }, start,
                                   target_db, time);
-        _fades[player] = engine::Handle<engine::Tween>(&tween);
+        fades_[player] = engine::Handle<engine::Tween>(&tween);
         return tween;
     };
     engine::Tween& out = fade(from, FADED_OUT_DB);
@@ -207,15 +207,15 @@ void AudioManager::crossfade(engine::AudioPlayer* from, engine::AudioPlayer* to,
 void AudioManager::play_ambient() {
     if (ambient_disabled) return;
     // Opened on the first game rather than at start-up; a missing file says so once.
-    if (!_ambient_opened) {
-        _ambient_opened = true;
-        _ambient->open_stream((_folder / AMBIENT_FILE).string());
+    if (!ambient_opened_) {
+        ambient_opened_ = true;
+        ambient_->open_stream((folder_ / AMBIENT_FILE).string());
     }
-    _ambient->play();
+    ambient_->play();
 }
 
 void AudioManager::stop_ambient() {
-    _ambient->stop();
+    ambient_->stop();
 }
 
 }  // namespace game

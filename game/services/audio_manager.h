@@ -94,13 +94,13 @@ public:
     void apply_music_streams();
     void update_music_for_cosmetics();
 
-    engine::AudioDevice& device() { return _device; }
-    engine::AudioPlayer& main_song() { return *_main_song; }
-    engine::AudioPlayer& shop_song() { return *_shop_song; }
-    engine::AudioPlayer& ambient() { return *_ambient; }
+    engine::AudioDevice& device() { return device_; }
+    engine::AudioPlayer& main_song() { return *main_song_; }
+    engine::AudioPlayer& shop_song() { return *shop_song_; }
+    engine::AudioPlayer& ambient() { return *ambient_; }
     /// The song file each music player holds ("" for none).
-    const std::string& main_song_path() const { return _main_song_path; }
-    const std::string& shop_song_path() const { return _shop_song_path; }
+    const std::string& main_song_path() const { return main_song_path_; }
+    const std::string& shop_song_path() const { return shop_song_path_; }
 
     /// Sound id -> its sound, played through a bounded set of voices.
     engine::SoundBank sfx_dict;
@@ -114,19 +114,19 @@ public:
     bool music_started = false;
 
 private:
-    engine::Task<> _start_music();
-    void _set_song(engine::AudioPlayer& player, std::string& held, const std::string& song);
-    void _stop_fade(engine::AudioPlayer* player);
+    engine::Task<> start_music();
+    void set_song(engine::AudioPlayer& player, std::string& held, const std::string& song);
+    void stop_fade(engine::AudioPlayer* player);
 
-    std::filesystem::path _folder;
-    engine::AudioDevice _device;
-    std::unique_ptr<engine::AudioPlayer> _main_song;
-    std::unique_ptr<engine::AudioPlayer> _shop_song;
-    std::unique_ptr<engine::AudioPlayer> _ambient;
-    std::string _main_song_path;
-    std::string _shop_song_path;
-    bool _ambient_opened = false;
-    std::map<engine::AudioPlayer*, engine::Handle<engine::Tween>> _fades;
+    std::filesystem::path folder_;
+    engine::AudioDevice device_;
+    std::unique_ptr<engine::AudioPlayer> main_song_;
+    std::unique_ptr<engine::AudioPlayer> shop_song_;
+    std::unique_ptr<engine::AudioPlayer> ambient_;
+    std::string main_song_path_;
+    std::string shop_song_path_;
+    bool ambient_opened_ = false;
+    std::map<engine::AudioPlayer*, engine::Handle<engine::Tween>> fades_;
 };
 
 }  // namespace game

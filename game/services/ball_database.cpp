@@ -93,7 +93,7 @@ std::vector<std::shared_ptr<Record>> BallDatabase::_load_folder(const char* fold
 
 // A deck is loaded whatever it holds, but a choosable one whose runs cannot be won is said so
 // (the daily's deck gets its balls from the day's seed).
-void BallDatabase::_check_decks() const {
+void BallDatabase::check_decks() const {
     for (const auto& deck : decks) {
         if (!deck->can_be_chosen) continue;
         bool any_ball = std::any_of(deck->balls.begin(), deck->balls.end(),
@@ -143,7 +143,7 @@ void BallDatabase::init_database() {
               [](const auto& a, const auto& b) { return a->id < b->id; });
     decks = read_only(loaded_decks);
     id_to_deck = index_by_id(loaded_decks);
-    _check_decks();
+    check_decks();
 
     auto loaded_difficulties = _load_folder<DifficultyResource>(DIFFICULTIES_FOLDER);
     difficulties = read_only(loaded_difficulties);
@@ -378,8 +378,8 @@ std::vector<BallResourcePtr> BallDatabase::get_different_balls(int amount, const
     return found;
 }
 
-bool BallDatabase::_set_has_rollable_ball(const ShopDraw& draw, const std::string& set,
-                                          const std::vector<std::string>& excluded) {
+bool BallDatabase::set_has_rollable_ball(const ShopDraw& draw, const std::string& set,
+                                         const std::vector<std::string>& excluded) {
     auto chances = rarity_chances(draw.level, false);
     for (const auto& ball : balls) {
         if (!ball->can_drop || ball->is_cube() || ball->from_set != set) continue;
@@ -414,7 +414,7 @@ std::vector<BallResourcePtr> BallDatabase::get_different_balls_with_rarity_prefe
 
         BallResourcePtr ball;
         // Re-rolling a set that holds nothing rollable would never end: that slot stays empty.
-        if (_set_has_rollable_ball(draw, set, excluded)) {
+        if (set_has_rollable_ball(draw, set, excluded)) {
             RarityDraw rarity_draw{excluded, draw.excluded_tags, draw.required_tags, {set},
                                    false,    draw.level};
             while (!ball) ball = get_random_ball_with_rarity(rarity_draw);

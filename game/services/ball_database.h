@@ -187,9 +187,9 @@ public:
 private:
     template <class Record>
     std::vector<std::shared_ptr<Record>> _load_folder(const char* folder);
-    void _check_decks() const;
-    bool _set_has_rollable_ball(const ShopDraw& draw, const std::string& set,
-                                const std::vector<std::string>& excluded);
+    void check_decks() const;
+    bool set_has_rollable_ball(const ShopDraw& draw, const std::string& set,
+                               const std::vector<std::string>& excluded);
 };
 
 }  // namespace game

@@ -15,7 +15,7 @@ Global::Global() {
 }
 
 Global::~Global() {
-    if (auto* ticker = _ticker.get()) ticker->queue_free();
+    if (auto* ticker = ticker_.get()) ticker->queue_free();
 }
 
 BallResourcePtr Global::get_upgraded_number_ball(int64_t value) const {
@@ -25,19 +25,19 @@ BallResourcePtr Global::get_upgraded_number_ball(int64_t value) const {
     return number_balls[static_cast<size_t>(value - 1)];
 }
 
-void Global::_start_ticking() {
-    if (_ticker) return;
-    _ticker = ServiceTicker::start("GlobalTicker", *this, [this](double delta) { process(delta); });
+void Global::start_ticking() {
+    if (ticker_) return;
+    ticker_ = ServiceTicker::start("GlobalTicker", *this, [this](double delta) { process(delta); });
 }
 
 void Global::process(double delta) {
     hover.process();
-    _toggle_fullscreen_on_request();
+    toggle_fullscreen_on_request();
     global_t += delta;
     global_sin = std::sin(global_t * 4.0);
 }
 
-void Global::_toggle_fullscreen_on_request() {
+void Global::toggle_fullscreen_on_request() {
     // A pad's buttons all have other uses, so only the keyboard's shortcut switches the window.
     InputManager& modes = InputManager::get();
     engine::Input* input = modes.input();

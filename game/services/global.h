@@ -152,9 +152,9 @@ public:
     void process(double delta);
 
 private:
-    void _start_ticking();
-    void _toggle_fullscreen_on_request();
-    engine::Handle<ServiceTicker> _ticker;
+    void start_ticking();
+    void toggle_fullscreen_on_request();
+    engine::Handle<ServiceTicker> ticker_;
 };
 
 }  // namespace game

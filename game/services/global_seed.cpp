@@ -49,7 +49,7 @@ void Global::start() {
     int month = engine::Clock::get().local_date_time().month;
     is_halloween_month = month == 10 || IS_PLAYTEST_BUILD;
     is_christmas_month = month == 12 || IS_PLAYTEST_BUILD;
-    _start_ticking();
+    start_ticking();
 }
 
 void Global::generate_random_seed() {

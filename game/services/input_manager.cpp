@@ -66,10 +66,10 @@ std::optional<InputMode> InputManager::mode_of(const engine::InputEvent& event) 
 }
 
 void InputManager::handle_event(const engine::InputEvent& event) {
-    if (std::optional<InputMode> new_mode = mode_of(event)) _set_mode(*new_mode);
+    if (std::optional<InputMode> new_mode = mode_of(event)) set_mode(*new_mode);
 }
 
-void InputManager::_set_mode(InputMode new_mode) {
+void InputManager::set_mode(InputMode new_mode) {
     if (new_mode == mode) return;
     mode = new_mode;
     engine::Log::info("Input mode changed: %s", mode_name(mode));
@@ -86,14 +86,14 @@ engine::Vec2 InputManager::to_world(engine::Vec2 screen_point) {
 }
 
 void InputManager::set_route(engine::InputRouter* route) {
-    if (engine::InputRouter* before = _route.get()) before->received.disconnect_all(this);
-    _route = route;
+    if (engine::InputRouter* before = route_.get()) before->received.disconnect_all(this);
+    route_ = route;
     if (route)
         route->received.connect(this, [this](const engine::InputEvent& e) { handle_event(e); });
 }
 
 engine::Input* InputManager::input() const {
-    engine::InputRouter* route = _route.get();
+    engine::InputRouter* route = route_.get();
     return route ? &route->input() : nullptr;
 }
 

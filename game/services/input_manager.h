@@ -65,8 +65,8 @@ public:
     engine::Signal<InputMode> input_mode_changed;
 
 private:
-    void _set_mode(InputMode new_mode);
-    engine::Handle<engine::InputRouter> _route;
+    void set_mode(InputMode new_mode);
+    engine::Handle<engine::InputRouter> route_;
 };
 
 }  // namespace game

@@ -28,7 +28,7 @@ std::optional<std::string> read_save_file(const fs::path& path) {
 
 }  // namespace
 
-SaveManager::SaveManager(fs::path folder) : _folder(std::move(folder)) {}
+SaveManager::SaveManager(fs::path folder) : folder_(std::move(folder)) {}
 
 SaveManager::~SaveManager() {
     engine::Files::settle();
@@ -36,8 +36,8 @@ SaveManager::~SaveManager() {
 
 void SaveManager::start() {
     // A write cut short by a kill leaves its temporary beside the files; the files are whole.
-    if (!_folder.empty() && engine::Files::remove_leftover_temporaries(_folder) > 0)
-        engine::Log::info("Removed the temporaries of writes cut short in [%s]", _folder.string());
+    if (!folder_.empty() && engine::Files::remove_leftover_temporaries(folder_) > 0)
+        engine::Log::info("Removed the temporaries of writes cut short in [%s]", folder_.string());
     load_data();
     load_daily_state();
 }
@@ -55,7 +55,7 @@ bool SaveManager::_write(const fs::path& path, const std::string& text) const {
     return true;
 }
 
-void SaveManager::_set_aside(const fs::path& path, int format_version, int max_depth) const {
+void SaveManager::set_aside(const fs::path& path, int format_version, int max_depth) const {
     if (!engine::Files::exists(path)) return;
     std::string problem;
     std::optional<std::string> text =
@@ -79,16 +79,16 @@ void SaveManager::_set_aside(const fs::path& path, int format_version, int max_d
 bool SaveManager::_settle() {
     std::vector<fs::path> failed = engine::Files::settle();
     for (const fs::path& path : failed) {
-        if (path == _path(RUN_FILE)) _run_dirty = true;
-        if (path == _path(DAILY_FILE)) _daily_dirty = true;
+        if (path == _path(RUN_FILE)) run_dirty_ = true;
+        if (path == _path(DAILY_FILE)) daily_dirty_ = true;
     }
     return failed.empty();
 }
 
 // --- the profile ---------------------------------------------------------------------------------
 
-std::optional<SaveData> SaveManager::_read_profile(const fs::path& path,
-                                                   std::string* text_out) const {
+std::optional<SaveData> SaveManager::read_profile(const fs::path& path,
+                                                  std::string* text_out) const {
     std::optional<std::string> text = read_save_file(path);
     if (!text) return std::nullopt;
     std::optional<SaveData> profile =
@@ -99,25 +99,25 @@ std::optional<SaveData> SaveManager::_read_profile(const fs::path& path,
 
 void SaveManager::load_data() {
     std::optional<SaveData> loaded;
-    if (!_folder.empty()) {
+    if (!folder_.empty()) {
         fs::path path = _path(PROFILE_FILE);
         std::string text;
-        loaded = _read_profile(path, &text);
-        if (loaded) _profile_text = std::move(text);
+        loaded = read_profile(path, &text);
+        if (loaded) profile_text_ = std::move(text);
         fs::path backup = _path(BACKUP_FILE);
         // A first start has neither file, and nothing to report.
         if (!loaded && (engine::Files::exists(path) || engine::Files::exists(backup))) {
             engine::Log::info("Loaded save is null!");
             if (engine::Files::exists(path)) {
                 engine::Log::error("main save file is invalid but exists at %s", path.string());
-                _set_aside(path, SaveData::FORMAT_VERSION, SaveData::MAX_DEPTH);
+                set_aside(path, SaveData::FORMAT_VERSION, SaveData::MAX_DEPTH);
             }
-            loaded = _read_profile(backup);
+            loaded = read_profile(backup);
             if (loaded) {
                 engine::Log::warn("Recovered save from backup: %s", backup.string());
             } else {
                 engine::Log::warn("Backup loaded as null also from %s", backup.string());
-                _set_aside(backup, SaveData::FORMAT_VERSION, SaveData::MAX_DEPTH);
+                set_aside(backup, SaveData::FORMAT_VERSION, SaveData::MAX_DEPTH);
             }
         }
     }
@@ -142,10 +142,10 @@ bool SaveManager::save_data() {
     ++profile_writes;
     save.game_version = GAME_VERSION;
     save.saved_at = static_cast<double>(engine::Clock::get().unix_time());
-    if (_folder.empty()) return true;
+    if (folder_.empty()) return true;
     // Only a profile that reads becomes the backup: a broken file never replaces a good one.
     // The backup goes to the writer ahead of the new profile, so the game waits for neither.
-    if (_profile_text && !_write(_path(BACKUP_FILE), *_profile_text))
+    if (profile_text_ && !_write(_path(BACKUP_FILE), *profile_text_))
         engine::Log::warn("Save backup copy failed: %s", _path(BACKUP_FILE).string());
     fs::path path = _path(PROFILE_FILE);
     std::string text = save.encode();
@@ -153,7 +153,7 @@ bool SaveManager::save_data() {
         engine::Log::error("Error saving file: %s", path.string());
         return false;
     }
-    _profile_text = std::move(text);
+    profile_text_ = std::move(text);
     return true;
 }
 
@@ -178,7 +178,7 @@ void SaveManager::apply_loaded_save(SaveData profile) {
 }
 
 bool SaveManager::store_overwritten_save(const SaveData& profile) {
-    if (_folder.empty()) return true;
+    if (folder_.empty()) return true;
     if (!_write(_path(OVERWRITTEN_FILE), profile.encode())) {
         engine::Log::error("Failed to store overwritten save: %s",
                            _path(OVERWRITTEN_FILE).string());
@@ -189,8 +189,8 @@ bool SaveManager::store_overwritten_save(const SaveData& profile) {
 }
 
 std::optional<SaveData> SaveManager::load_overwritten_save() const {
-    if (_folder.empty()) return std::nullopt;
-    return _read_profile(_path(OVERWRITTEN_FILE));
+    if (folder_.empty()) return std::nullopt;
+    return read_profile(_path(OVERWRITTEN_FILE));
 }
 
 bool SaveManager::restore_overwritten_save() {
@@ -231,16 +231,16 @@ bool SaveManager::is_win_requirement_met(const std::string& deck,
 void SaveManager::load_daily_state() {
     engine::Log::debug("Loading daily state!");
     daily_state = DailyState{};
-    _daily_dirty = false;
+    daily_dirty_ = false;
     std::optional<std::string> text;
-    if (!_folder.empty()) text = read_save_file(_path(DAILY_FILE));
+    if (!folder_.empty()) text = read_save_file(_path(DAILY_FILE));
     std::optional<DailyState> book;
     if (text)
         book = DailyState::decode(*text, find_item, Mode::CLAMP,
                                   "Daily book [" + _path(DAILY_FILE).string() + "]");
     if (!book) {
-        if (!_folder.empty())
-            _set_aside(_path(DAILY_FILE), DailyState::FORMAT_VERSION, DailyState::MAX_DEPTH);
+        if (!folder_.empty())
+            set_aside(_path(DAILY_FILE), DailyState::FORMAT_VERSION, DailyState::MAX_DEPTH);
         if (!text) engine::Log::info("No daily state found creating new one.");
         return;
     }
@@ -250,16 +250,16 @@ void SaveManager::load_daily_state() {
 }
 
 void SaveManager::save_daily_state() {
-    _daily_dirty = true;
+    daily_dirty_ = true;
 }
 
 bool SaveManager::flush_daily_state() {
-    if (!_daily_dirty) return true;
-    if (!_folder.empty() && !_write(_path(DAILY_FILE), daily_state.encode())) {
+    if (!daily_dirty_) return true;
+    if (!folder_.empty() && !_write(_path(DAILY_FILE), daily_state.encode())) {
         engine::Log::error("Error saving daily file: %s", _path(DAILY_FILE).string());
         return false;
     }
-    _daily_dirty = false;
+    daily_dirty_ = false;
     engine::Log::debug("Daily state flushed.");
     return true;
 }
@@ -276,22 +276,22 @@ void SaveManager::save_run_state(RunState run) {
         flush_daily_state();
         return;
     }
-    _pending_run = std::move(copy);
-    _run_dirty = true;
+    pending_run_ = std::move(copy);
+    run_dirty_ = true;
     flush_run_state();
 }
 
 bool SaveManager::flush_run_state() {
-    if (!_run_dirty || !_pending_run) return true;
-    if (!_folder.empty() && !_write(_path(RUN_FILE), _pending_run->encode())) {
+    if (!run_dirty_ || !pending_run_) return true;
+    if (!folder_.empty() && !_write(_path(RUN_FILE), pending_run_->encode())) {
         engine::Log::error("Error saving run file: %s", _path(RUN_FILE).string());
         return false;
     }
-    _run_dirty = false;
+    run_dirty_ = false;
     return true;
 }
 
-RunStatePtr SaveManager::_read_run(const fs::path& path) const {
+RunStatePtr SaveManager::read_run(const fs::path& path) const {
     std::optional<std::string> text = read_save_file(path);
     if (!text) return nullptr;
     std::optional<RunState> run =
@@ -300,17 +300,17 @@ RunStatePtr SaveManager::_read_run(const fs::path& path) const {
 }
 
 void SaveManager::load_run_state() {
-    run_state = _folder.empty() ? nullptr : _read_run(_path(RUN_FILE));
-    if (!run_state && !_folder.empty())
-        _set_aside(_path(RUN_FILE), RunState::FORMAT_VERSION, RunState::MAX_DEPTH);
+    run_state = folder_.empty() ? nullptr : read_run(_path(RUN_FILE));
+    if (!run_state && !folder_.empty())
+        set_aside(_path(RUN_FILE), RunState::FORMAT_VERSION, RunState::MAX_DEPTH);
 }
 
 void SaveManager::delete_saved_run() {
-    if (!_folder.empty() && engine::Files::exists(_path(RUN_FILE)) &&
+    if (!folder_.empty() && engine::Files::exists(_path(RUN_FILE)) &&
         !engine::Files::remove(_path(RUN_FILE)))
         engine::Log::error("Could not delete the saved run [%s]", _path(RUN_FILE).string());
-    _pending_run.reset();
-    _run_dirty = false;
+    pending_run_.reset();
+    run_dirty_ = false;
     run_state.reset();
 }
 
@@ -359,8 +359,8 @@ bool SaveManager::save_debug_run(const std::string& name, const RunState& run) {
         engine::Log::error("Failed to save debug run '%s': a name is a plain file name", name);
         return false;
     }
-    fs::path path = _folder / DEBUG_RUNS_PATH / (name + EXTENSION);
-    if (_folder.empty() || !_write(path, run.encode())) {
+    fs::path path = folder_ / DEBUG_RUNS_PATH / (name + EXTENSION);
+    if (folder_.empty() || !_write(path, run.encode())) {
         engine::Log::error("Failed to save debug run '%s': %s", name, path.string());
         return false;
     }
@@ -369,18 +369,18 @@ bool SaveManager::save_debug_run(const std::string& name, const RunState& run) {
 }
 
 RunStatePtr SaveManager::load_debug_run(const std::string& name) const {
-    if (!is_valid_debug_run_name(name) || _folder.empty()) {
+    if (!is_valid_debug_run_name(name) || folder_.empty()) {
         engine::Log::error("No debug run '%s': a name is a plain file name", name);
         return nullptr;
     }
-    return _read_run(_folder / DEBUG_RUNS_PATH / (name + EXTENSION));
+    return read_run(folder_ / DEBUG_RUNS_PATH / (name + EXTENSION));
 }
 
 std::vector<std::string> SaveManager::get_debug_run_names() const {
     std::vector<std::string> names;
-    if (_folder.empty()) return names;
+    if (folder_.empty()) return names;
     for (const std::string& file :
-         engine::Files::list(_folder / DEBUG_RUNS_PATH, engine::Files::Listing::FILES)) {
+         engine::Files::list(folder_ / DEBUG_RUNS_PATH, engine::Files::Listing::FILES)) {
         fs::path path(file);
         if (path.extension() == EXTENSION) names.push_back(path.stem().string());
     }

@@ -40,7 +40,7 @@ public:
     /// Loads the profile (`load_data`), then the daily book.
     void start();
     /// The user folder the files live in; empty when nothing is read or written.
-    const std::filesystem::path& folder() const { return _folder; }
+    const std::filesystem::path& folder() const { return folder_; }
 
     // The profile.
     /// Stamps the version and time, keeps the profile file as the backup when it reads, and
@@ -125,30 +125,30 @@ public:
     int profile_writes = 0;
 
 private:
-    std::filesystem::path _path(const char* name) const { return _folder / name; }
+    std::filesystem::path _path(const char* name) const { return folder_ / name; }
     /// The profile in the file, or nothing when it does not read; `text_out` takes the text of
     /// one that reads.
-    std::optional<SaveData> _read_profile(const std::filesystem::path& path,
-                                          std::string* text_out = nullptr) const;
-    RunStatePtr _read_run(const std::filesystem::path& path) const;
+    std::optional<SaveData> read_profile(const std::filesystem::path& path,
+                                         std::string* text_out = nullptr) const;
+    RunStatePtr read_run(const std::filesystem::path& path) const;
     bool _write(const std::filesystem::path& path, const std::string& text) const;
     /// A file that is there but did not read as its record is moved out of the way of the next
     /// write under a name that says why ("<name>.broken-<n>", or "<name>.newer-<n>" for one of
     /// a newer format version than `format_version`), so nothing the player had is written
     /// over; the log's error line says where it went.
-    void _set_aside(const std::filesystem::path& path, int format_version, int max_depth) const;
+    void set_aside(const std::filesystem::path& path, int format_version, int max_depth) const;
     /// Waits for the writes in flight; a record whose write failed is marked again. Whether
     /// all of them landed.
     bool _settle();
     bool _verify_save_bytes(const engine::Bytes& blob) const;
 
-    std::filesystem::path _folder;
-    RunStatePtr _pending_run;
-    bool _run_dirty = false;
-    bool _daily_dirty = false;
+    std::filesystem::path folder_;
+    RunStatePtr pending_run_;
+    bool run_dirty_ = false;
+    bool daily_dirty_ = false;
     /// The text the profile file was last read with or asked to take, once it read as a
     /// profile: the next save's backup, with no need to read the file back.
-    std::optional<std::string> _profile_text;
+    std::optional<std::string> profile_text_;
 };
 
 }  // namespace game

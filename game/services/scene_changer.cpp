@@ -9,7 +9,7 @@
 
 namespace game {
 
-SceneChanger::SceneChanger(HoverState& hover) : _hover(hover) {}
+SceneChanger::SceneChanger(HoverState& hover) : hover_(hover) {}
 
 void SceneChanger::go_to_main_menu() {
     if (current_scene == Scene::GAME || current_scene == Scene::CUSTOMIZATION) do_sync_save = true;
@@ -18,20 +18,20 @@ void SceneChanger::go_to_main_menu() {
 
 void SceneChanger::_transition_to(Scene scene) {
     if (transitioning) return;
-    (void)_covered_transition(scene);
+    (void)covered_transition(scene);
 }
 
-engine::Task<> SceneChanger::_covered_transition(Scene scene) {
+engine::Task<> SceneChanger::covered_transition(Scene scene) {
     transitioning = true;
     TutorialManager::get().cancel();
     cover_changed.emit(true);
     transition_started.emit();
-    _hover.IS_HOVER_SUPPRESSED = true;
+    hover_.IS_HOVER_SUPPRESSED = true;
     co_await engine::wait_unpaused(TRANSITION_TIME);
     switching_scene.emit();
-    _switch_scene(scene);
+    switch_scene(scene);
     co_await engine::next_frame();
-    _hover.IS_HOVER_SUPPRESSED = false;
+    hover_.IS_HOVER_SUPPRESSED = false;
     cover_changed.emit(false);
     transitioning = false;
 }
@@ -40,10 +40,10 @@ void SceneChanger::_transition_instant(Scene scene) {
     TutorialManager::get().cancel();
     cover_changed.emit(false);
     switching_scene.emit();
-    _switch_scene(scene);
+    switch_scene(scene);
 }
 
-void SceneChanger::_switch_scene(Scene scene) {
+void SceneChanger::switch_scene(Scene scene) {
     auto factory = scene_factories.find(scene);
     auto* tree = engine::SceneTree::current();
     if (factory == scene_factories.end() || !factory->second || !tree) {

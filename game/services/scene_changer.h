@@ -52,10 +52,10 @@ public:
 
 private:
     void _transition_to(Scene scene);
-    engine::Task<> _covered_transition(Scene scene);
-    void _switch_scene(Scene scene);
+    engine::Task<> covered_transition(Scene scene);
+    void switch_scene(Scene scene);
 
-    HoverState& _hover;
+    HoverState& hover_;
 };
 
 }  // namespace game

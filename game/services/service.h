@@ -22,14 +22,14 @@ public:
 protected:
     // The base pointer is kept, not a T*: while this constructor runs the object is not a T yet,
     // so the downcast waits until someone asks for the finished service.
-    Service() : _previous(_current) { _current = this; }
+    Service() : previous_(_current) { _current = this; }
     ~Service() {
-        if (_current == this) _current = _previous;
+        if (_current == this) _current = previous_;
     }
 
 private:
     static inline Service* _current = nullptr;
-    Service* _previous;
+    Service* previous_;
 };
 
 }  // namespace game

@@ -13,12 +13,12 @@ ServiceTicker* ServiceTicker::start(std::string name, engine::Object& service,
 
 ServiceTicker::ServiceTicker(std::string name, engine::Object& service,
                              std::function<void(double)> step)
-    : engine::Node(std::move(name)), _service(&service), _step(std::move(step)) {
+    : engine::Node(std::move(name)), service_(&service), step_(std::move(step)) {
     set_process_mode(engine::ProcessMode::ALWAYS);
 }
 
 void ServiceTicker::process(double delta) {
-    if (_service) _step(delta);
+    if (service_) step_(delta);
 }
 
 }  // namespace game

@@ -23,8 +23,8 @@ public:
 private:
     void process(double delta) override;
 
-    engine::Handle<engine::Object> _service;
-    std::function<void(double)> _step;
+    engine::Handle<engine::Object> service_;
+    std::function<void(double)> step_;
 };
 
 }  // namespace game

@@ -30,11 +30,11 @@ void SettingsManager::reload() {
     values =
         SettingsValues::read(profile_settings(), engine::TranslationServer::get().loaded_locales(),
                              engine::Os::is_mobile());
-    _apply_volumes();
-    _apply_window();
+    apply_volumes();
+    apply_window();
     engine::TranslationServer::get().set_locale(language);
     crt_changed.emit(use_crt);
-    _apply_frame_cap();
+    apply_frame_cap();
 }
 
 void SettingsManager::_store() {
@@ -42,48 +42,48 @@ void SettingsManager::_store() {
 }
 
 // The one place the settings reach the sound buses.
-void SettingsManager::_apply_volumes() {
+void SettingsManager::apply_volumes() {
     AudioManager& audio = AudioManager::get();
     audio.update_music_volume(music_volume);
     audio.update_sfx_volume(sfx_volume);
 }
 
-void SettingsManager::_apply_window() {
-    if (!_loop) return;
-    engine::Window& window = _loop->window();
+void SettingsManager::apply_window() {
+    if (!loop_) return;
+    engine::Window& window = loop_->window();
     window.set_fullscreen(is_fullscreen);
-    if (!is_fullscreen && !_keep_window_size && !engine::Os::is_mobile())
+    if (!is_fullscreen && !keep_window_size_ && !engine::Os::is_mobile())
         window.fit_to_screen(resolution.first, resolution.second);
 }
 
-void SettingsManager::_apply_frame_cap() {
-    if (_loop) _loop->set_frame_cap(low_fps_mode ? LOW_FPS : NORMAL_FPS);
+void SettingsManager::apply_frame_cap() {
+    if (loop_) loop_->set_frame_cap(low_fps_mode ? LOW_FPS : NORMAL_FPS);
 }
 
 void SettingsManager::set_music_volume(double value) {
     music_volume = std::clamp(value, 0.0, 1.0);
     _store();
-    _apply_volumes();
+    apply_volumes();
 }
 
 void SettingsManager::set_sfx_volume(double value) {
     sfx_volume = std::clamp(value, 0.0, 1.0);
     _store();
-    _apply_volumes();
+    apply_volumes();
 }
 
 void SettingsManager::set_fullscreen(bool value) {
     is_fullscreen = value;
     _store();
-    _apply_window();
+    apply_window();
 }
 
 void SettingsManager::set_resolution(Size value) {
     resolution = {std::clamp(value.first, 1, MAX_WINDOW_SIDE),
                   std::clamp(value.second, 1, MAX_WINDOW_SIDE)};
     _store();
-    _keep_window_size = false;
-    _apply_window();
+    keep_window_size_ = false;
+    apply_window();
 }
 
 bool SettingsManager::set_language(const std::string& value) {
@@ -129,14 +129,14 @@ void SettingsManager::set_is_screen_shake(bool value) {
 void SettingsManager::set_low_fps_mode(bool value) {
     low_fps_mode = value;
     _store();
-    _apply_frame_cap();
+    apply_frame_cap();
 }
 
 void SettingsManager::set_loop(engine::MainLoop* loop, bool keep_window_size) {
-    _loop = loop;
-    _keep_window_size = keep_window_size;
-    _apply_window();
-    _apply_frame_cap();
+    loop_ = loop;
+    keep_window_size_ = keep_window_size;
+    apply_window();
+    apply_frame_cap();
 }
 
 std::map<int, SettingsManager::Size> SettingsManager::get_available_resolutions(Size screen) {
@@ -153,7 +153,7 @@ std::map<int, SettingsManager::Size> SettingsManager::get_available_resolutions(
 
 std::map<int, SettingsManager::Size> SettingsManager::get_available_resolutions() const {
     std::optional<Size> screen;
-    if (_loop) screen = _loop->window().screen_size();
+    if (loop_) screen = loop_->window().screen_size();
     if (screen) return get_available_resolutions(*screen);
     std::map<int, Size> indexed;
     for (const Size& size : CANDIDATE_RESOLUTIONS) indexed[static_cast<int>(indexed.size())] = size;

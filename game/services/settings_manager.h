@@ -68,12 +68,12 @@ public:
 
 private:
     void _store();
-    void _apply_volumes();
-    void _apply_window();
-    void _apply_frame_cap();
+    void apply_volumes();
+    void apply_window();
+    void apply_frame_cap();
 
-    engine::MainLoop* _loop = nullptr;
-    bool _keep_window_size = false;
+    engine::MainLoop* loop_ = nullptr;
+    bool keep_window_size_ = false;
 };
 
 }  // namespace game

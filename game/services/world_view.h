@@ -16,9 +16,9 @@ public:
     virtual engine::Vec2 screen_to_world(engine::Vec2 screen) const = 0;
 
 protected:
-    ~WorldView() { _leave_current_view(); }
-    void _make_current_view() { _current = this; }
-    void _leave_current_view() {
+    ~WorldView() { leave_current_view(); }
+    void make_current_view() { _current = this; }
+    void leave_current_view() {
         if (_current == this) _current = nullptr;
     }
 

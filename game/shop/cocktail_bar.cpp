@@ -40,7 +40,7 @@ void CocktailBar::update_state() {
     set_state(player_info_.cocktail_tickets > 0 ? BarState::CAN_MIX : BarState::NO_MIX);
 }
 
-void CocktailBar::_set_ingredients_enabled(bool enabled) {
+void CocktailBar::set_ingredients_enabled(bool enabled) {
     slots_[LEFT].enabled = enabled;
     slots_[RIGHT].enabled = enabled;
 }
@@ -50,14 +50,14 @@ void CocktailBar::set_state(BarState new_state, bool force) {
     switch (new_state) {
         case BarState::NO_MIX:
             mix_button_shown_ = false;
-            _set_ingredients_enabled(false);
+            set_ingredients_enabled(false);
             slots_[CENTER].enabled = false;
             cups_shown_ = false;
             break;
         case BarState::CAN_MIX:
             mix_button_shown_ = false;
             if (!has_mixed_) {
-                _set_ingredients_enabled(true);
+                set_ingredients_enabled(true);
                 cross_shown_ = is_mix_illegal();
             }
             slots_[CENTER].enabled = false;
@@ -69,11 +69,11 @@ void CocktailBar::set_state(BarState new_state, bool force) {
             break;
         case BarState::MIXING:
             mix_button_shown_ = false;
-            _set_ingredients_enabled(false);
+            set_ingredients_enabled(false);
             cross_shown_ = false;
             break;
         case BarState::DONE:
-            _set_ingredients_enabled(false);
+            set_ingredients_enabled(false);
             slots_[CENTER].enabled = true;
             cross_shown_ = false;
             break;
@@ -177,13 +177,13 @@ void CocktailBar::_on_items_changed() {
 void CocktailBar::_on_mix_pressed() {
     if (disabled_ || state_ != BarState::READY_TO_MIX) return;
     set_state(BarState::MIXING);
-    _try_mix();
+    try_mix();
     mixed.emit(slots_[CENTER].item);
     mixing_started.emit();
 }
 
-void CocktailBar::_try_mix() {
-    _set_ingredients_enabled(false);
+void CocktailBar::try_mix() {
+    set_ingredients_enabled(false);
     shaking_ = true;
     has_mixed_ = true;
     result_hidden_ = true;

@@ -104,8 +104,8 @@ public:
     engine::Signal<BallItemPtr> mixed;
 
 private:
-    void _set_ingredients_enabled(bool enabled);
-    void _try_mix();
+    void set_ingredients_enabled(bool enabled);
+    void try_mix();
 
     ShopManager& shop_;
     PlayerInfo& player_info_;

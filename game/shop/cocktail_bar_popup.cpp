@@ -89,9 +89,9 @@ std::vector<engine::BaseButton*> CocktailBarPopup::first_focus_candidates() cons
 }
 
 void CocktailBarPopup::_connect(CocktailBar& bar) {
-    if (_connected == &bar) return;
-    _connected = &bar;
-    bar.mixing_started.connect(this, [this] { _start_animation(); });
+    if (connected_ == &bar) return;
+    connected_ = &bar;
+    bar.mixing_started.connect(this, [this] { start_animation(); });
 }
 
 bool CocktailBarPopup::open_menu(double extra_delay) {
@@ -120,7 +120,7 @@ void CocktailBarPopup::press_mix() {
     if (CocktailBar* b = bar(); b && !animation->is_running()) b->_on_mix_pressed();
 }
 
-void CocktailBarPopup::_start_animation() {
+void CocktailBarPopup::start_animation() {
     CocktailBar* b = bar();
     // A mix made away from the screen (the bot's) plays nothing.
     if (!b || !is_open) return;

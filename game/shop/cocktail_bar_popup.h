@@ -54,9 +54,9 @@ protected:
 
 private:
     void _connect(CocktailBar& bar);
-    void _start_animation();
+    void start_animation();
 
-    CocktailBar* _connected = nullptr;
+    CocktailBar* connected_ = nullptr;
 };
 
 }  // namespace game

@@ -15,29 +15,29 @@ constexpr float CUBE_SCALE = 1.7f;
 }  // namespace
 
 CubeCell::CubeCell(BallItemPtr item) : engine::Control("CubeCell") {
-    _cube = &add_child<PassiveCube>(std::move(item), nullptr, true);
-    _cube->set_scale({CUBE_SCALE, CUBE_SCALE});
-    _cube->has_hover = false;
+    cube_ = &add_child<PassiveCube>(std::move(item), nullptr, true);
+    cube_->set_scale({CUBE_SCALE, CUBE_SCALE});
+    cube_->has_hover = false;
     set_custom_minimum_size({SIZE, SIZE});
     set_focus_mode(engine::FocusMode::ALL);
     mouse_entered.connect(this, [this] { _hover(); });
     focus_entered.connect(this, [this] {
         if (shows_focus()) _hover();
     });
-    mouse_exited.connect(this, [this] { _unhover(); });
-    focus_exited.connect(this, [this] { _unhover(); });
+    mouse_exited.connect(this, [this] { unhover(); });
+    focus_exited.connect(this, [this] { unhover(); });
 }
 
 void CubeCell::size_changed() {
-    _cube->set_position(get_size() * 0.5f - engine::Vec2{0.0f, 6.0f});
+    cube_->set_position(get_size() * 0.5f - engine::Vec2{0.0f, 6.0f});
 }
 
 void CubeCell::_hover() {
-    Global::get().hover.set_hovered_item(*_cube, _cube->item(), InfoKind::Cube);
+    Global::get().hover.set_hovered_item(*cube_, cube_->item(), InfoKind::Cube);
 }
 
-void CubeCell::_unhover() {
-    Global::get().hover.unset_hovered_item(*_cube);
+void CubeCell::unhover() {
+    Global::get().hover.unset_hovered_item(*cube_);
 }
 
 void CubeCell::draw_control(engine::Renderer& renderer) {

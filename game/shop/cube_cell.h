@@ -15,7 +15,7 @@ public:
 
     explicit CubeCell(BallItemPtr item);
 
-    PassiveCube& cube() const { return *_cube; }
+    PassiveCube& cube() const { return *cube_; }
 
     void draw_control(engine::Renderer& renderer) override;
 
@@ -24,9 +24,9 @@ protected:
 
 private:
     void _hover();
-    void _unhover();
+    void unhover();
 
-    PassiveCube* _cube = nullptr;
+    PassiveCube* cube_ = nullptr;
 };
 
 }  // namespace game

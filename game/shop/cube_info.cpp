@@ -52,7 +52,7 @@ CubeInfo::CubeInfo() : engine::BoxContainer(true, "CubeInfo") {
     auto& centre = add_child<engine::BoxContainer>(false, "PictureRow");
     centre.set_alignment(Alignment::CENTER);
     centre.set_mouse_filter(engine::MouseFilter::IGNORE);
-    _picture = &centre.add_child<Picture>();
+    picture_ = &centre.add_child<Picture>();
     auto label = [this](const char* name, int size, engine::Color color) {
         auto& made = add_child<engine::RichTextLabel>("", name);
         made.set_fit_content(true);
@@ -67,8 +67,8 @@ CubeInfo::CubeInfo() : engine::BoxContainer(true, "CubeInfo") {
 }
 
 void CubeInfo::setup(const BallResourcePtr& cube_data) {
-    _picture->definition = cube_data;
-    _picture->face = nullptr;
+    picture_->definition = cube_data;
+    picture_->face = nullptr;
     if (!cube_data) {
         l_name->set_text("");
         l_desc->set_text("");
@@ -88,7 +88,7 @@ void CubeInfo::draw_control(engine::Renderer& renderer) {
 
 void CubeInfo::process(double delta) {
     t += delta;
-    _picture->t = t;
+    picture_->t = t;
 }
 
 }  // namespace game

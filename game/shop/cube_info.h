@@ -26,7 +26,7 @@ private:
     void process(double delta) override;
 
     class Picture;
-    Picture* _picture = nullptr;
+    Picture* picture_ = nullptr;
 };
 
 }  // namespace game

@@ -50,7 +50,7 @@ CubesPopup::CubesPopup() : CustomPopupMenu("CubesPopup") {
     container = &row.add_child<engine::GridContainer>(COLUMNS, "Cells");
     container->set_separation(12.0f, 12.0f);
     container->set_mouse_filter(engine::MouseFilter::IGNORE);
-    _frame = &main_panel->add_child<SelectionFrame>();
+    frame_ = &main_panel->add_child<SelectionFrame>();
 }
 
 bool CubesPopup::open_menu(double extra_delay) {
@@ -84,19 +84,19 @@ void CubesPopup::process(double delta) {
     const Camera* camera = Global::get().camera.get();
     extra_anim_offset = SLIDE_IN_OFFSET * (camera ? camera->zoom.y : 1.0f);
     animate(delta);
-    _frame->target = nullptr;
+    frame_->target = nullptr;
     if (!is_open) return;
     engine::Node* hovered = Global::get().hover.hovered_item_object.get();
     for (CubeCell* cell : cells) {
         if (hovered != &cell->cube()) continue;
-        _frame->target = cell;
+        frame_->target = cell;
         engine::Vec2 at = cell->get_size() * 0.5f;
         for (engine::Node* up = cell; up && up != main_panel; up = up->parent())
             if (auto* control = dynamic_cast<engine::Control*>(up)) at += control->get_position();
-        _frame->centre = at;
+        frame_->centre = at;
     }
-    _frame->angle += FRAME_TURN_RATE * static_cast<float>(delta);
-    _frame->set_size(main_panel->get_size());
+    frame_->angle += FRAME_TURN_RATE * static_cast<float>(delta);
+    frame_->set_size(main_panel->get_size());
 }
 
 }  // namespace game

@@ -31,7 +31,7 @@ private:
     void process(double delta) override;
 
     class SelectionFrame;
-    SelectionFrame* _frame = nullptr;
+    SelectionFrame* frame_ = nullptr;
 };
 
 }  // namespace game

@@ -18,12 +18,12 @@ constexpr float PAD = 16.0f;
 }  // namespace
 
 DialogBox::DialogBox() : engine::Node2D("DialogBox") {
-    _label = &add_child<engine::RichTextLabel>("", "Line");
-    _label->set_rect({Vec2{-SIZE.x * 0.5f + PAD, -SIZE.y + PAD}, SIZE - Vec2{2 * PAD, 2 * PAD}});
-    _label->set_autowrap(true);
-    _label->set_font_size(21);
-    _label->set_default_color(Color::from_rgba8(0x2b, 0x22, 0x2a));
-    _label->set_mouse_filter(engine::MouseFilter::IGNORE);
+    label_ = &add_child<engine::RichTextLabel>("", "Line");
+    label_->set_rect({Vec2{-SIZE.x * 0.5f + PAD, -SIZE.y + PAD}, SIZE - Vec2{2 * PAD, 2 * PAD}});
+    label_->set_autowrap(true);
+    label_->set_font_size(21);
+    label_->set_default_color(Color::from_rgba8(0x2b, 0x22, 0x2a));
+    label_->set_mouse_filter(engine::MouseFilter::IGNORE);
     hide();
 }
 
@@ -31,8 +31,8 @@ void DialogBox::show_text(const std::string& line, bool force_redo) {
     show();
     if (line == text && !force_redo) return;
     text = line;
-    _label->set_text(line);
-    _label->set_visible_ratio(0.0f);
+    label_->set_text(line);
+    label_->set_visible_ratio(0.0f);
     typing_length = static_cast<double>(line.size()) * TYPE_TIME_PER_CHAR;
     typing_time = 0.0;
     chatter_clock = 0.0;
@@ -54,7 +54,7 @@ void DialogBox::process(double delta) {
         AudioManager::get().play("speech");
     }
     double ratio = typing_length > 0.0 ? std::min(1.0, typing_time / typing_length) : 1.0;
-    _label->set_visible_ratio(static_cast<float>(ratio));
+    label_->set_visible_ratio(static_cast<float>(ratio));
     if (ratio >= 1.0) {
         speaking = false;
         finished.emit();

@@ -46,7 +46,7 @@ public:
 private:
     void process(double delta) override;
 
-    engine::RichTextLabel* _label = nullptr;
+    engine::RichTextLabel* label_ = nullptr;
 };
 
 }  // namespace game

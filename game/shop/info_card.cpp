@@ -18,7 +18,7 @@ const Color INK = Color::from_rgba8(0x2b, 0x22, 0x2a);
 
 }  // namespace
 
-InfoCard::InfoCard(InfoDisplay& display) : engine::Control("InfoCard"), _display(display) {
+InfoCard::InfoCard(InfoDisplay& display) : engine::Control("InfoCard"), display_(display) {
     set_mouse_filter(engine::MouseFilter::IGNORE);
 }
 
@@ -39,7 +39,7 @@ float InfoCard::_chip(engine::Renderer& r, float x, float y, const std::string& 
 }
 
 void InfoCard::draw_control(engine::Renderer& r) {
-    const InfoDisplay& d = _display;
+    const InfoDisplay& d = display_;
     engine::Rect2 panel{{}, {WIDTH, panel_height}};
     r.draw_rounded_rect({panel.position + Vec2{0, 6}, panel.size}, 20.0f, Color(0, 0, 0, 0.3f));
     r.draw_rounded_rect(panel, 20.0f, d.back_color);

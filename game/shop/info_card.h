@@ -30,7 +30,7 @@ private:
     float _chip(engine::Renderer& r, float x, float y, const std::string& text, engine::Color fill,
                 engine::Color ink, const std::string& icon = {}) const;
 
-    InfoDisplay& _display;
+    InfoDisplay& display_;
 };
 
 }  // namespace game

@@ -88,29 +88,29 @@ InfoDisplay::InfoDisplay() : engine::CanvasLayer("InfoDisplay") {
     set_layer(LAYER);
     set_process_mode(engine::ProcessMode::ALWAYS);
     card = &add_child<InfoCard>(*this);
-    _picture = &card->add_child<BallSphere>(InfoCard::PICTURE_RADIUS);
+    picture_ = &card->add_child<BallSphere>(InfoCard::PICTURE_RADIUS);
     const Vec2 picture_at{InfoCard::PAD + InfoCard::PICTURE_RADIUS,
                           InfoCard::PAD + InfoCard::PICTURE_RADIUS};
-    _picture->set_position(picture_at);
-    _snack_picture = &card->add_child<PassiveVisuals>();
-    _snack_picture->set_position(picture_at);
+    picture_->set_position(picture_at);
+    snack_picture_ = &card->add_child<PassiveVisuals>();
+    snack_picture_->set_position(picture_at);
     const float plate_scale = InfoCard::PICTURE_RADIUS / PassiveVisuals::PLATE_RADIUS;
-    _snack_picture->set_scale({plate_scale, plate_scale});
+    snack_picture_->set_scale({plate_scale, plate_scale});
     float text_left = 2.0f * InfoCard::PICTURE_RADIUS + 2.0f * InfoCard::PAD;
-    _name = &card->add_child<engine::RichTextLabel>("", "Name");
-    _name->set_rect(
+    name_ = &card->add_child<engine::RichTextLabel>("", "Name");
+    name_->set_rect(
         {{text_left, InfoCard::PAD - 2.0f}, {InfoCard::WIDTH - text_left - InfoCard::PAD, 40.0f}});
-    _name->set_font_size(26);
-    _name->set_fit_content(true);
-    _name->set_autowrap(true);
-    _name->set_default_color(DESCRIPTION_INK);
-    _description = &card->add_child<engine::RichTextLabel>("", "Description");
-    _description->set_font_size(19);
-    _description->set_fit_content(true);
-    _description->set_autowrap(true);
-    _description->set_default_color(DESCRIPTION_INK);
-    for (auto& panel : _keywords) panel = &card->add_child<KeywordPanel>();
-    for (engine::Control* c : std::initializer_list<engine::Control*>{_name, _description})
+    name_->set_font_size(26);
+    name_->set_fit_content(true);
+    name_->set_autowrap(true);
+    name_->set_default_color(DESCRIPTION_INK);
+    description_ = &card->add_child<engine::RichTextLabel>("", "Description");
+    description_->set_font_size(19);
+    description_->set_fit_content(true);
+    description_->set_autowrap(true);
+    description_->set_default_color(DESCRIPTION_INK);
+    for (auto& panel : keywords_) panel = &card->add_child<KeywordPanel>();
+    for (engine::Control* c : std::initializer_list<engine::Control*>{name_, description_})
         c->set_mouse_filter(engine::MouseFilter::IGNORE);
     card->hide();
 }
@@ -119,13 +119,13 @@ void InfoDisplay::enter_tree() {
     engine::CanvasLayer::enter_tree();
     Global& global = Global::get();
     global.hover.item_hovered.connect(this, [this](engine::Node& o, BallItemPtr item,
-                                                   InfoKind kind) { _on_hovered(o, item, kind); });
+                                                   InfoKind kind) { on_hovered(o, item, kind); });
     global.hover.hover_cleared.connect(this, [this] { hide_info(); });
     global.zoom_changed.connect(this, [this](Vec2) {
-        _recompute_zoom_comp();
+        recompute_zoom_comp();
         if (showing) reposition_frames = REPOSITION_FRAMES;
     });
-    _recompute_zoom_comp();
+    recompute_zoom_comp();
 }
 
 void InfoDisplay::exit_tree() {
@@ -136,7 +136,7 @@ void InfoDisplay::exit_tree() {
     engine::CanvasLayer::exit_tree();
 }
 
-void InfoDisplay::_on_hovered(engine::Node& object, BallItemPtr item, InfoKind kind) {
+void InfoDisplay::on_hovered(engine::Node& object, BallItemPtr item, InfoKind kind) {
     show_info(&object, std::move(item), type_of(kind));
 }
 
@@ -183,7 +183,7 @@ bool InfoDisplay::is_previewing_other_level() const {
     return showing_fake_level && ball_item && fake_level != ball_item->get_display_level();
 }
 
-void InfoDisplay::_recompute_zoom_comp() {
+void InfoDisplay::recompute_zoom_comp() {
     zoom_comp = 1.0f;
     const Camera* camera = Global::get().camera.get();
     if (camera && camera->zoom.x > 0.0f && 2.0f * camera->half_extent().y <= SMALL_SCREEN_HEIGHT)
@@ -202,10 +202,10 @@ void InfoDisplay::update() {
     back_color = color.lerp(Color::white(), 0.75f).with_alpha(1.0f);
     outline_color = color.lerp(Color::black(), 0.3f).with_alpha(1.0f);
     const bool snack = display_type == DisplayType::Passive;
-    _picture->set_visible(!snack);
-    _picture->show(item);
-    _snack_picture->set_visible(snack);
-    _snack_picture->update(snack ? ball_item : nullptr);
+    picture_->set_visible(!snack);
+    picture_->show(item);
+    snack_picture_->set_visible(snack);
+    snack_picture_->update(snack ? ball_item : nullptr);
     int level = std::min(shown_level(), BallItem::MAX_EFFECT_LEVEL);
     name_text = item.get_formatted_name();
     std::string raw = item.get_formatted_description(true, level);
@@ -232,27 +232,27 @@ void InfoDisplay::update() {
         tag = tr(tag);
     }
 
-    _name->set_text(engine::escape_rich_text(name_text));
-    _description->set_text(description_text);
+    name_->set_text(engine::escape_rich_text(name_text));
+    description_->set_text(description_text);
     std::vector<const TextFormatter::Keyword*> keywords = TextFormatter::extract_keywords(raw);
-    for (size_t i = 0; i < _keywords.size(); ++i) {
+    for (size_t i = 0; i < keywords_.size(); ++i) {
         const TextFormatter::Keyword* k = i < keywords.size() ? keywords[i] : nullptr;
         bool explained = k && k->title_key;
-        _keywords[i]->set_visible(explained);
-        if (explained) _keywords[i]->set_info(tr(k->title_key), tr(k->desc_key));
+        keywords_[i]->set_visible(explained);
+        if (explained) keywords_[i]->set_info(tr(k->title_key), tr(k->desc_key));
     }
     // Rows from the top: name, chips, then the description under the picture, then tags.
-    card->chips_top = std::max(_name->get_position().y + _name->get_content_height() + 6.0f,
+    card->chips_top = std::max(name_->get_position().y + name_->get_content_height() + 6.0f,
                                InfoCard::PAD + 52.0f);
     float below_picture = 2.0f * InfoCard::PICTURE_RADIUS + 2.0f * InfoCard::PAD;
     float top = std::max(below_picture, card->chips_top + InfoCard::CHIP_HEIGHT + 10.0f);
-    _description->set_rect({{InfoCard::PAD, top}, {InfoCard::WIDTH - 2.0f * InfoCard::PAD, 20.0f}});
-    top += _description->get_content_height() + 10.0f;
+    description_->set_rect({{InfoCard::PAD, top}, {InfoCard::WIDTH - 2.0f * InfoCard::PAD, 20.0f}});
+    top += description_->get_content_height() + 10.0f;
     card->tags_top = top;
     if (!tags.empty()) top += InfoCard::CHIP_HEIGHT + 10.0f;
     card->panel_height = top + 4.0f;
     float y = card->panel_height + 8.0f;
-    for (KeywordPanel* panel : _keywords) {
+    for (KeywordPanel* panel : keywords_) {
         if (!panel->is_visible()) continue;
         panel->set_size(panel->get_combined_minimum_size());
         panel->set_position({0.0f, y});
@@ -276,7 +276,7 @@ void InfoDisplay::_place() {
     Vec2 far_edge{screen.x - pad - camera->safe_insets.right * camera->zoom.x,
                   screen.y - pad - camera->safe_insets.bottom * camera->zoom.y};
     if (game && game->round.in_shop) {
-        _take_shop_corner(near, far_edge, item_at, ShopManager::of(*game).speech_rect(), *camera);
+        take_shop_corner(near, far_edge, item_at, ShopManager::of(*game).speech_rect(), *camera);
     } else {
         at_left = true;
         at_top = !item_at || item_at->y > screen.y * 0.5f;
@@ -285,8 +285,8 @@ void InfoDisplay::_place() {
     set_offset({at_left ? near.x : far_edge.x - size.x, at_top ? near.y : far_edge.y - size.y});
 }
 
-void InfoDisplay::_take_shop_corner(Vec2 near, Vec2 far_edge, std::optional<Vec2> item_at,
-                                    std::optional<engine::Rect2> speech, const Camera& camera) {
+void InfoDisplay::take_shop_corner(Vec2 near, Vec2 far_edge, std::optional<Vec2> item_at,
+                                   std::optional<engine::Rect2> speech, const Camera& camera) {
     // The first corner where the card hides neither the shopkeeper's speech nor the item it
     // explains; with none, the left corner away from the item.
     std::optional<engine::Rect2> speech_on_screen;
@@ -336,13 +336,13 @@ void InfoDisplay::process(double delta) {
     set_scale({s, s});
     if (scale_value < 0.1f) {
         card->hide();
-        _container_shown = false;
+        container_shown_ = false;
         if (showing_fake_level) {
             showing_fake_level = false;
             if (showing) update();
         }
-    } else if (!_container_shown) {
-        _container_shown = true;
+    } else if (!container_shown_) {
+        container_shown_ = true;
     } else {
         card->show();
     }
@@ -355,7 +355,7 @@ void InfoDisplay::process(double delta) {
             static const engine::Basis REST = engine::Basis{}
                                                   .rotated({0, 0, -1}, engine::PI / 2.0f)
                                                   .rotated({1, 0, 0}, engine::PI / 1.75f);
-            _picture->turn(REST.rotated(
+            picture_->turn(REST.rotated(
                 {0, 1, 0}, static_cast<float>(std::fmod(3.0 * spin, 2.0 * engine::PI))));
             const engine::Input* in = InputManager::get().input();
             if (can_preview_levels() && scale_value >= 0.1f && !suppressed() && in &&

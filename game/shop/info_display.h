@@ -101,19 +101,19 @@ private:
     void _place();
     /// Sets `at_left` and `at_top` for a card in the shop, between the screen's padded corners
     /// `near` and `far_edge`.
-    void _take_shop_corner(engine::Vec2 near, engine::Vec2 far_edge,
-                           std::optional<engine::Vec2> item_at, std::optional<engine::Rect2> speech,
-                           const Camera& camera);
-    void _recompute_zoom_comp();
-    void _on_hovered(engine::Node& object, BallItemPtr item, InfoKind kind);
+    void take_shop_corner(engine::Vec2 near, engine::Vec2 far_edge,
+                          std::optional<engine::Vec2> item_at, std::optional<engine::Rect2> speech,
+                          const Camera& camera);
+    void recompute_zoom_comp();
+    void on_hovered(engine::Node& object, BallItemPtr item, InfoKind kind);
 
-    BallSphere* _picture = nullptr;
+    BallSphere* picture_ = nullptr;
     /// A snack's plate, where a ball's sphere goes.
-    PassiveVisuals* _snack_picture = nullptr;
-    engine::RichTextLabel* _name = nullptr;
-    engine::RichTextLabel* _description = nullptr;
-    std::array<KeywordPanel*, KEYWORD_PANELS> _keywords{};
-    bool _container_shown = false;
+    PassiveVisuals* snack_picture_ = nullptr;
+    engine::RichTextLabel* name_ = nullptr;
+    engine::RichTextLabel* description_ = nullptr;
+    std::array<KeywordPanel*, KEYWORD_PANELS> keywords_{};
+    bool container_shown_ = false;
 };
 
 }  // namespace game

@@ -21,7 +21,7 @@ Vec2 lerp(Vec2 from, Vec2 to, float weight) {
 
 MixingAnimation::MixingAnimation() : engine::Control("MixingAnimation") {
     set_mouse_filter(engine::MouseFilter::STOP);
-    for (BallIcon** icon : {&_left, &_right, &_mixed}) {
+    for (BallIcon** icon : {&left_, &right_, &mixed_}) {
         *icon = &add_child<BallIcon>();
         (*icon)->set_mouse_filter(engine::MouseFilter::IGNORE);
         (*icon)->set_focus_mode(engine::FocusMode::NONE);
@@ -30,7 +30,7 @@ MixingAnimation::MixingAnimation() : engine::Control("MixingAnimation") {
     hide();
 }
 
-Vec2 MixingAnimation::_centre_of(const BallIcon& icon) const {
+Vec2 MixingAnimation::centre_of(const BallIcon& icon) const {
     return icon.get_position() + Vec2{icon.get_size().x * 0.5f, icon.centre_y()};
 }
 
@@ -40,44 +40,44 @@ void MixingAnimation::_place(BallIcon& icon, Vec2 at) {
 
 void MixingAnimation::start(BallItemPtr left, BallItemPtr right, BallItemPtr mixed, Vec2 from_left,
                             Vec2 from_right, Vec2 to_result) {
-    _left->set_item(std::move(left));
-    _right->set_item(std::move(right));
-    _mixed->set_item(std::move(mixed));
-    _place(*_left, from_left);
-    _place(*_right, from_right);
-    _result_at = to_result;
-    _left->show();
-    _right->show();
-    _mixed->hide();
+    left_->set_item(std::move(left));
+    right_->set_item(std::move(right));
+    mixed_->set_item(std::move(mixed));
+    _place(*left_, from_left);
+    _place(*right_, from_right);
+    result_at_ = to_result;
+    left_->show();
+    right_->show();
+    mixed_->hide();
     t = 0.0;
     state = 0;
     center = (from_left + from_right) * 0.5f;
-    _running = true;
+    running_ = true;
     show();
 }
 
 void MixingAnimation::process(double delta) {
-    if (!_running) return;
+    if (!running_) return;
     t += delta;
     const float dt = static_cast<float>(delta);
     if (state == 0) {
-        _place(*_left, lerp(_centre_of(*_left), center, dt * GATHER_RATE));
-        _place(*_right, lerp(_centre_of(*_right), center, dt * GATHER_RATE));
-        if ((_centre_of(*_left) - center).length() < MEET_DISTANCE) {
-            _left->hide();
-            _right->hide();
-            _place(*_mixed, center);
-            _mixed->show();
+        _place(*left_, lerp(centre_of(*left_), center, dt * GATHER_RATE));
+        _place(*right_, lerp(centre_of(*right_), center, dt * GATHER_RATE));
+        if ((centre_of(*left_) - center).length() < MEET_DISTANCE) {
+            left_->hide();
+            right_->hide();
+            _place(*mixed_, center);
+            mixed_->show();
             EffectManager::get().spawn("upgrade", get_global_position() + center, 0.0f, this);
             state = 1;
             gathered.emit();
         }
         return;
     }
-    if (t > SETTLE_START) _place(*_mixed, lerp(_centre_of(*_mixed), _result_at, dt * SETTLE_RATE));
+    if (t > SETTLE_START) _place(*mixed_, lerp(centre_of(*mixed_), result_at_, dt * SETTLE_RATE));
     if (t > DURATION) {
-        _running = false;
-        _mixed->hide();
+        running_ = false;
+        mixed_->hide();
         hide();
         finished.emit();
     }

@@ -25,7 +25,7 @@ public:
     /// Positions are the centres of the slots in this control's frame.
     void start(BallItemPtr left, BallItemPtr right, BallItemPtr mixed, engine::Vec2 from_left,
                engine::Vec2 from_right, engine::Vec2 to_result);
-    bool is_running() const { return _running; }
+    bool is_running() const { return running_; }
 
     void draw_control(engine::Renderer& renderer) override;
 
@@ -42,13 +42,13 @@ private:
     void process(double delta) override;
 
     void _place(BallIcon& icon, engine::Vec2 at);
-    engine::Vec2 _centre_of(const BallIcon& icon) const;
+    engine::Vec2 centre_of(const BallIcon& icon) const;
 
-    BallIcon* _left = nullptr;
-    BallIcon* _right = nullptr;
-    BallIcon* _mixed = nullptr;
-    engine::Vec2 _result_at;
-    bool _running = false;
+    BallIcon* left_ = nullptr;
+    BallIcon* right_ = nullptr;
+    BallIcon* mixed_ = nullptr;
+    engine::Vec2 result_at_;
+    bool running_ = false;
 };
 
 }  // namespace game

@@ -11,7 +11,7 @@
 namespace game {
 
 Npc::Npc(std::string name, std::unique_ptr<NpcBody> made_body)
-    : engine::Node2D(std::move(name)), _random(2) {
+    : engine::Node2D(std::move(name)), random_(2) {
     body = &add_child(std::move(made_body));
     dialog = &add_child<DialogBox>();
 }
@@ -32,7 +32,7 @@ void Npc::say_random_key(const std::vector<std::string>& keys) {
         std::vector<std::string> others;
         for (const std::string& k : keys)
             if (k != last_key) others.push_back(k);
-        key = others[_random.randi_below(static_cast<uint32_t>(others.size()))];
+        key = others[random_.randi_below(static_cast<uint32_t>(others.size()))];
     }
     last_key = key;
     say_key(key);

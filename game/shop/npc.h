@@ -37,7 +37,7 @@ private:
     void process(double delta) override;
 
     /// Its own stream, so its chatter never moves the shop's seeded draws.
-    engine::Random _random;
+    engine::Random random_;
 };
 
 }  // namespace game

@@ -4,7 +4,7 @@
 
 namespace game {
 
-NpcBody::NpcBody(std::string name) : engine::Node2D(std::move(name)), _random(1) {}
+NpcBody::NpcBody(std::string name) : engine::Node2D(std::move(name)), random_(1) {}
 
 void NpcBody::set_talk(int length) {
     if (length == 0) {
@@ -37,9 +37,9 @@ void NpcBody::_blink(double delta) {
     if (blink_timer > 0.0) return;
     if (blinking) {
         blinking = false;
-        bool again = !quick_blink && _random.randf() < 0.3f;
+        bool again = !quick_blink && random_.randf() < 0.3f;
         quick_blink = again;
-        blink_timer = again ? _random.randf_range(0.5f, 1.5f) : _random.randf_range(3.0f, 8.0f);
+        blink_timer = again ? random_.randf_range(0.5f, 1.5f) : random_.randf_range(3.0f, 8.0f);
     } else {
         blinking = true;
         blink_timer = BLINK_TIME;

@@ -52,7 +52,7 @@ private:
 
     void _blink(double delta);
     /// Its own stream: a character's blinking never moves the shop's seeded draws.
-    engine::Random _random;
+    engine::Random random_;
 };
 
 }  // namespace game

@@ -21,7 +21,7 @@ const Color LIT = Color(1.0f, 0.9f, 0.5f);
 }  // namespace
 
 PassiveSlot::PassiveSlot(ShopManager& shop, std::string name)
-    : engine::Node2D(std::move(name)), _shop(shop) {
+    : engine::Node2D(std::move(name)), shop_(shop) {
     focus = &add_child<ShopFocus>(HOVER_RADIUS);
 }
 
@@ -66,16 +66,16 @@ void PassiveSlot::process(double) {
         hovered = false;
         return;
     }
-    hovered = (_shop.pointer_position() - get_global_position()).length() < HOVER_RADIUS;
+    hovered = (shop_.pointer_position() - get_global_position()).length() < HOVER_RADIUS;
     if (hovered)
-        _shop.hover_passive_slot(*this);
+        shop_.hover_passive_slot(*this);
     else
-        _shop.unhover_passive_slot(*this);
+        shop_.unhover_passive_slot(*this);
 }
 
 void PassiveSlot::draw(engine::Renderer& r) {
     // While a snack is held every slot pulses, so the places it may go show.
-    const ShopPassive* held = _shop.grabbed_passive.get();
+    const ShopPassive* held = shop_.grabbed_passive.get();
     const float wave = held ? static_cast<float>(Global::get().global_sin) : 0.0f;
     const float half = HALF_SIZE * (1.0f + 0.11f * std::abs(wave));
     const float opacity = held ? 0.35f + 0.15f * wave * wave : 0.3f;

@@ -32,7 +32,7 @@ public:
 private:
     void process(double delta) override;
 
-    ShopManager& _shop;
+    ShopManager& shop_;
 };
 
 }  // namespace game

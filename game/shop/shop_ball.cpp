@@ -30,10 +30,10 @@ namespace {
 /// Edge, level spark, score and merge arrows: drawn over the sphere.
 class ShopBallOverlay : public engine::Node2D {
 public:
-    explicit ShopBallOverlay(ShopBall& ball) : engine::Node2D("overlay"), _ball(ball) {}
+    explicit ShopBallOverlay(ShopBall& ball) : engine::Node2D("overlay"), ball_(ball) {}
 
     void draw(engine::Renderer& r) override {
-        const BallItem& item = *_ball.ball_item;
+        const BallItem& item = *ball_.ball_item;
         const float R = Ball::RADIUS;
         Color edge = item.get_color().lerp(Color::black(), 0.3f);
         r.draw_ring({}, R - 1.2f, R + 0.6f, edge);
@@ -46,14 +46,14 @@ public:
             r.draw_texture_rect(sparks[static_cast<size_t>(level - 1)],
                                 {{R * 0.72f - s * 0.5f, -R * 0.72f - s * 0.5f}, {s, s}});
         }
-        if (!_ball.is_creative_ball()) {
+        if (!ball_.is_creative_ball()) {
             std::string label = rules::format_number(item.get_base_score(), 4, 0);
             Vec2 size = TableText::measure(label, 9);
             engine::Rect2 panel{{-size.x * 0.5f - 3.0f, R - 6.0f}, {size.x + 6.0f, 11.0f}};
             r.draw_rounded_rect(panel, 4.5f, Color(0.08f, 0.08f, 0.1f, 0.85f));
             TableText::draw_centered(r, label, {0, R - 0.5f}, 9, Color::white());
         }
-        if (_ball.merge_hint) {
+        if (ball_.merge_hint) {
             double t = Global::get().global_t;
             float pulse = 0.25f * (1.0f + 0.15f * static_cast<float>(std::sin(10.0 * t)));
             Color green(0.45f, 1.0f, 0.5f);
@@ -67,17 +67,17 @@ public:
     }
 
 private:
-    ShopBall& _ball;
+    ShopBall& ball_;
 };
 
 }  // namespace
 
 ShopBall::ShopBall(ShopManager& owner, BallItemPtr item)
     : ShopItem(owner, "ShopBall"), ball_item(std::move(item)) {
-    _sphere = &add_child<BallSphere>(Ball::RADIUS);
+    sphere_ = &add_child<BallSphere>(Ball::RADIUS);
     add_child<ShopBallOverlay>(*this);
     set_scale({0.0f, 0.0f});
-    _sphere->show(*ball_item);
+    sphere_->show(*ball_item);
 }
 
 // --- the item ------------------------------------------------------------------------------------
@@ -168,7 +168,7 @@ void ShopBall::number_ball_after_mix() {
 }
 
 void ShopBall::update_upgrade_status(bool do_effect) {
-    _sphere->show(*ball_item);
+    sphere_->show(*ball_item);
     if (!do_effect) return;
     EffectManager::get().upgrade_effect(get_global_position(), ball_item->get_effect_level());
     do_twirl();
@@ -202,7 +202,7 @@ bool ShopBall::try_upgrade(ShopBall& target) {
     int64_t price = slot ? slot->get_price() : 0;
     if (!shop.game().player_info.try_buy(price)) return false;
     if (is_creative_ball())
-        _do_creative_upgrade(target);
+        do_creative_upgrade(target);
     else
         _do_upgrade(target);
     _break();
@@ -220,7 +220,7 @@ void ShopBall::_do_upgrade(ShopBall& target) {
     shop.refresh_card(target);
 }
 
-void ShopBall::_do_creative_upgrade(ShopBall& target) {
+void ShopBall::do_creative_upgrade(ShopBall& target) {
     BallItem& into = *target.ball_item;
     if (into.has_tag(BallItem::NUMBER_TAG) && !ball_item->is_mixed())
         into.add_extra_score(1);
@@ -295,7 +295,7 @@ void ShopBall::try_drop() {
 
 // --- every frame ---------------------------------------------------------------------------------
 
-void ShopBall::_refresh_merge_hint() {
+void ShopBall::refresh_merge_hint() {
     merge_hint = false;
     const ShopSlot* at = slot.get();
     if (!at || !at->is_inventory) return;
@@ -317,14 +317,14 @@ void ShopBall::_turn() {
         START.rotated(Vec3{0, 1, 0}, 2.0f * engine::PI * ease)
             .rotated(Vec3{0, 0, 1}, 0.2f * static_cast<float>(std::sin(3.0 * t)))
             .rotated(Vec3{1, 0, 0}, 0.15f * static_cast<float>(std::cos(3.0 * t)));
-    _sphere->turn(turned);
+    sphere_->turn(turned);
 }
 
 void ShopBall::process(double delta) {
     follow_pointer();
     ease(delta, should_lerp);
     twirl = std::max(0.0f, twirl - static_cast<float>(TWIRL_DECAY * delta));
-    _refresh_merge_hint();
+    refresh_merge_hint();
 }
 
 void ShopBall::draw(engine::Renderer& r) {

@@ -85,13 +85,13 @@ private:
     void process(double delta) override;
 
     void _do_upgrade(ShopBall& target);
-    void _do_creative_upgrade(ShopBall& target);
+    void do_creative_upgrade(ShopBall& target);
     /// Sold, merged or emptied away: out of its slot and the event lists, freed at frame end.
     void _break();
-    void _refresh_merge_hint();
+    void refresh_merge_hint();
     void _turn();
 
-    BallSphere* _sphere = nullptr;
+    BallSphere* sphere_ = nullptr;
 };
 
 }  // namespace game

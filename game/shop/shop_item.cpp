@@ -26,7 +26,7 @@ bool ShopItem::hover_test(bool) {
 
 void ShopItem::follow_pointer() {
     if (!interactable) {
-        _hovered = false;
+        hovered_ = false;
         tpos = rest_position();
         return;
     }
@@ -35,13 +35,13 @@ void ShopItem::follow_pointer() {
     bool touch = InputManager::get().is_touch();
     bool pressed = shop.pointer_pressed();
     if (!shop.can_select())
-        _hovered = false;
+        hovered_ = false;
     else if (!touch || pressed)
-        _hovered = hover_test(touch && pressed);
+        hovered_ = hover_test(touch && pressed);
     if (shop.is_grabbed(*this))
         tscale = HELD_SCALE;
     else
-        select_logic(_hovered);
+        select_logic(hovered_);
     if (pressed) shop.try_grab(*this);
     _follow();
     if (shop.pointer_released() && shop.is_grabbed(*this)) {
@@ -65,8 +65,8 @@ void ShopItem::_follow() {
 void ShopItem::ease(double delta, bool move) {
     float step = std::clamp(static_cast<float>(EASE * 60.0 * delta), 0.0f, 1.0f);
     if (move) set_position(get_position().lerp(tpos, step));
-    _body_scale += (tscale - _body_scale) * step;
-    set_scale({_body_scale, _body_scale});
+    body_scale_ += (tscale - body_scale_) * step;
+    set_scale({body_scale_, body_scale_});
 }
 
 }  // namespace game

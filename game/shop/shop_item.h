@@ -34,7 +34,7 @@ public:
     virtual int64_t get_price() const = 0;
     /// Where the item rests in its parent's space: its slot's place plus `offset`.
     engine::Vec2 rest_position() const;
-    bool hovered() const { return _hovered; }
+    bool hovered() const { return hovered_; }
 
     float tscale = REST_SCALE;
     engine::Vec2 tpos;
@@ -59,8 +59,8 @@ private:
     void process(double /*delta*/) override { follow_pointer(); }
 
     void _follow();
-    bool _hovered = false;
-    float _body_scale = 0.0f;
+    bool hovered_ = false;
+    float body_scale_ = 0.0f;
 };
 
 }  // namespace game

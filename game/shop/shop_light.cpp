@@ -22,7 +22,7 @@ ShopLight::ShopLight(float light_reach, Color shade_color, Color light_color)
       reach(light_reach),
       shade(shade_color),
       light(light_color),
-      _random(FLICKER_SEED) {
+      random_(FLICKER_SEED) {
     hide();
 }
 
@@ -46,7 +46,7 @@ void ShopLight::process(double delta) {
     if (!flickering) return;
     step_left -= delta;
     if (step_left > 0.0) return;
-    step -= _random.randf_range(STEP_SHORTENING_MIN, STEP_SHORTENING_MAX);
+    step -= random_.randf_range(STEP_SHORTENING_MIN, STEP_SHORTENING_MAX);
     if (step < LEAST_STEP) {
         flickering = false;
         show();

@@ -40,7 +40,7 @@ private:
     void process(double delta) override;
 
     // The flicker has its own stream: a lamp must not move a seeded run's draws.
-    engine::Random _random;
+    engine::Random random_;
 };
 
 }  // namespace game

@@ -55,7 +55,7 @@ ShopManager::ShopManager(GameManager& game)
       tapas_bar(add_child<TapasBar>(*this, game)),
       game_(game) {
     set_z_index(SHOP_LAYER);
-    _build_scene();
+    build_scene();
 }
 
 ShopManager::~ShopManager() = default;
@@ -74,7 +74,7 @@ const ShopManager& ShopManager::of(const GameManager& game) {
     return static_cast<const ShopManager&>(game.shop);
 }
 
-void ShopManager::_build_scene() {
+void ShopManager::build_scene() {
     view = &add_child<ShopView>();
     for (int i = 0; i < COUNTER_SLOTS; ++i)
         shop_slots.push_back(&view->add_child<ShopSlot>(*this, /*is_inventory=*/false,
@@ -84,40 +84,40 @@ void ShopManager::_build_scene() {
     sell_zone = &view->add_child<SellZone>(*this);
     reroll_button = &view->add_child<CustomButton>("UI_ROLL", Colors::PRESETS::YELLOW);
     reroll_button->pressed.connect(this, [this] {
-        if (!_ticket_flying()) reroll();
+        if (!ticket_flying()) reroll();
     });
     cocktail_door_ = &view->add_child<CustomButton>("UI_TO_COCKTAIL", Colors::PRESETS::PURPLE);
     cocktail_door_->pressed.connect(this, [this] {
-        if (!moving() && !_ticket_flying()) set_state(ShopState::Cocktail);
+        if (!moving() && !ticket_flying()) set_state(ShopState::Cocktail);
     });
     tapas_door = &view->add_child<CustomButton>("UI_TO_TAPAS", Colors::PRESETS::ORANGE);
     tapas_door->pressed.connect(this, [this] {
-        if (!moving() && !_ticket_flying()) set_state(ShopState::Tapas);
+        if (!moving() && !ticket_flying()) set_state(ShopState::Tapas);
     });
     board = &add_child<BuildBoard>(*this);
     board->setup();
     play_button = &add_child<CustomButton>("UI_PLAY", Colors::PRESETS::POSITIVE);
     play_button->pressed.connect(this, [this] {
-        if (!_ticket_flying()) press_play();
+        if (!ticket_flying()) press_play();
     });
     // Over everything of the shop, so that its blocker takes every press while a ticket flies.
     ticketpopup = &add_child<TicketPopup>();
-    ticketpopup->done.connect(this, [this](const std::string&) { _on_ticket_done(); });
+    ticketpopup->done.connect(this, [this](const std::string&) { on_ticket_done(); });
     // A bar's screen closing, or the cocktail bar sending the player off, is the way back.
     UIManager::get().popup_state_changed.connect(this, [this](bool open) {
-        if (!open) _on_bar_left();
+        if (!open) on_bar_left();
     });
-    cocktail_bar.leave.connect(this, [this] { _on_bar_left(); });
+    cocktail_bar.leave.connect(this, [this] { on_bar_left(); });
     cocktail_bar.update_can_leave.connect(
         this, [this](bool can_leave) { play_button->set_disabled(!can_leave); });
     // The board, the reroll button, the price tags and the voucher counts follow the player's
     // state; the hearts on the board only during a visit, the table's otherwise.
     PlayerInfo& player = game_.player_info;
-    player.money_changed.connect(this, [this](int64_t) { _show_money(); });
+    player.money_changed.connect(this, [this](int64_t) { show_money(); });
     player.hp_changed.connect(this, [this](int hp) {
         if (game_.round.in_shop) board->update_hp(hp);
     });
-    player.tickets_changed.connect(this, [this] { _show_ticket_counts(); });
+    player.tickets_changed.connect(this, [this] { show_ticket_counts(); });
     hide();
 }
 
@@ -180,14 +180,14 @@ void ShopManager::_apply_layout() {
 void ShopManager::open_shop(int level, bool from_win) {
     Global& global = Global::get();
     ++visits_;
-    _show_ticket_counts();
+    show_ticket_counts();
     if (from_win && !global.is_playing_daily()) {
         if (global.is_tapas_available() && rules::does_level_give_snack_ticket(level))
-            _grant_ticket("snack");
+            grant_ticket("snack");
         if (global.is_cocktail_available() && rules::does_level_unlock_cocktail(level))
-            _grant_ticket("cocktail");
+            grant_ticket("cocktail");
     }
-    _open_bars(level, global.chosen_run_state.get());
+    open_bars(level, global.chosen_run_state.get());
     bool restored = global.chosen_run_state != nullptr;
     global.chosen_run_state.reset();
     if (!restored) {
@@ -205,7 +205,7 @@ void ShopManager::open_shop(int level, bool from_win) {
     _apply_layout();
     roll_cost_ = reroll_cost_function(times_rerolled_ + 1);
     update_reroll_button();
-    _fill_build_board();
+    fill_build_board();
     view->girl->react_none();
     introt_ = OPENING_TIME;
     for (size_t i = 1; i < shop_slots.size(); ++i) {
@@ -227,11 +227,11 @@ void ShopManager::open_shop(int level, bool from_win) {
                        [](engine::Node& light) { static_cast<ShopLight&>(light).turn_on(); });
 }
 
-bool ShopManager::_ticket_flying() const {
+bool ShopManager::ticket_flying() const {
     return ticketpopup->active;
 }
 
-void ShopManager::_grant_ticket(const std::string& kind) {
+void ShopManager::grant_ticket(const std::string& kind) {
     PlayerInfo& player = game_.player_info;
     ticket_queue_.push_back(kind);
     if (kind == "snack")
@@ -240,7 +240,7 @@ void ShopManager::_grant_ticket(const std::string& kind) {
         player.set_cocktail_tickets(player.cocktail_tickets + 1);
 }
 
-void ShopManager::_process_ticket_queue() {
+void ShopManager::process_ticket_queue() {
     if (ticket_starts_next_frame_) {
         ticket_starts_next_frame_ = false;
         std::string kind = ticket_queue_.front();
@@ -255,13 +255,13 @@ void ShopManager::_process_ticket_queue() {
     ticket_starts_next_frame_ = true;
 }
 
-void ShopManager::_on_ticket_done() {
+void ShopManager::on_ticket_done() {
     ticket_queue_.erase(ticket_queue_.begin());
-    _show_ticket_counts();
+    show_ticket_counts();
     is_animating_ticket_ = false;
 }
 
-void ShopManager::_show_ticket_counts() {
+void ShopManager::show_ticket_counts() {
     const PlayerInfo& player = game_.player_info;
     auto waiting = [this](const char* kind) {
         return static_cast<int>(std::count(ticket_queue_.begin(), ticket_queue_.end(), kind));
@@ -270,7 +270,7 @@ void ShopManager::_show_ticket_counts() {
     view->cocktail_vouchers->set_value(player.cocktail_tickets - waiting("cocktail"));
 }
 
-void ShopManager::_greet() {
+void ShopManager::greet() {
     ShopGirl& girl = *view->girl;
     if (!new_set_offered_.empty()) {
         ReactContext context;
@@ -290,7 +290,7 @@ void ShopManager::_greet() {
     }
 }
 
-void ShopManager::_open_bars(int level, const RunState* saved) {
+void ShopManager::open_bars(int level, const RunState* saved) {
     if (saved) {
         cocktail_bar.restore_from(*saved);
         tapas_bar.restore_from(*saved);
@@ -314,7 +314,7 @@ void ShopManager::close_shop() {
     AudioManager::get().swap_music_to_game();
 }
 
-void ShopManager::_fill_build_board() {
+void ShopManager::fill_build_board() {
     PlayerInfo& player = game_.player_info;
     board->update_info(game_.counters.level_number, player.money, player.hp);
     filling_board_ = true;
@@ -323,7 +323,7 @@ void ShopManager::_fill_build_board() {
         if (player.build[i]) _make_ball(player.build[i], *board->get_slots()[i]);
     for (PassiveSlot* slot : board->get_passive_slots()) slot->empty();
     for (size_t i = 0; i < board->get_passive_slots().size(); ++i)
-        if (player.passives[i]) _make_passive(player.passives[i], *board->get_passive_slots()[i]);
+        if (player.passives[i]) make_passive(player.passives[i], *board->get_passive_slots()[i]);
     filling_board_ = false;
 }
 
@@ -331,12 +331,12 @@ void ShopManager::board_changed() {
     if (!filling_board_) update_player_build();
 }
 
-void ShopManager::_follow_build() {
+void ShopManager::follow_build() {
     const PlayerInfo& player = game_.player_info;
     for (size_t i = 0; i < board->get_slots().size(); ++i) {
         const ShopBall* ball = board->get_slots()[i]->get_ball();
         if ((ball ? ball->ball_item : nullptr) != player.build[i]) {
-            _fill_build_board();
+            fill_build_board();
             return;
         }
     }
@@ -349,7 +349,7 @@ ShopBall& ShopManager::_make_ball(BallItemPtr item, ShopSlot& slot) {
     return ball;
 }
 
-void ShopManager::_make_passive(BallItemPtr item, PassiveSlot& slot) {
+void ShopManager::make_passive(BallItemPtr item, PassiveSlot& slot) {
     ShopPassive& passive = board->get_items().add_child<ShopPassive>(*this, std::move(item));
     passive.set_global_position(slot.get_global_position());
     passive.set_slot(&slot);
@@ -364,20 +364,20 @@ void ShopManager::process(double delta) {
     const bool was_moving = moving();
     moving_time_ = std::max(0.0, moving_time_ - delta);
     if (was_moving && !moving()) _arrive();
-    _process_ticket_queue();
-    _follow_build();
-    _read_pointer();
+    process_ticket_queue();
+    follow_build();
+    read_pointer();
     if (introt_ > 0.0) {
         game_.spawner.clear_table();
         introt_ -= delta;
-        if (introt_ <= 0.0) _greet();
+        if (introt_ <= 0.0) greet();
     }
     float step = static_cast<float>(VIEW_SLIDE_SHARE);
     view->slide += (target_camera_x_ - view->slide) * step;
     view->set_position({view->slide, 0.0f});
 }
 
-void ShopManager::_read_pointer() {
+void ShopManager::read_pointer() {
     InputManager& input = InputManager::get();
     const engine::Input* in = input.input();
     pressed_ = in && in->is_action_just_pressed("click");
@@ -400,7 +400,7 @@ void ShopManager::_read_pointer() {
 }
 
 bool ShopManager::can_select() const {
-    return is_open && !moving() && !_ticket_flying() && !UIManager::get().is_popup_open();
+    return is_open && !moving() && !ticket_flying() && !UIManager::get().is_popup_open();
 }
 
 std::optional<engine::Rect2> ShopManager::speech_rect() const {
@@ -433,11 +433,11 @@ void ShopManager::_arrive() {
     if (state == ShopState::Tapas) UIManager::get().open_tapas_bar();
 }
 
-void ShopManager::_on_bar_left() {
+void ShopManager::on_bar_left() {
     if (is_open && state != ShopState::Balls) set_state(ShopState::Balls);
 }
 
-void ShopManager::_show_money() {
+void ShopManager::show_money() {
     board->update_money(player_money());
     update_reroll_button();
     for (ShopSlot* slot : shop_slots) slot->update_price();
@@ -473,7 +473,7 @@ void ShopManager::set_passive(int slot, BallItemPtr item) {
     }
     PassiveSlot& place = *board->get_passive_slots()[static_cast<size_t>(slot)];
     place.empty();
-    if (item) _make_passive(std::move(item), place);
+    if (item) make_passive(std::move(item), place);
 }
 
 std::vector<ShopBall*> ShopManager::get_all() const {
@@ -552,8 +552,8 @@ void ShopManager::save_run_state() {
 }
 
 void ShopManager::debug_get_tickets() {
-    _grant_ticket("snack");
-    _grant_ticket("cocktail");
+    grant_ticket("snack");
+    grant_ticket("cocktail");
 }
 
 void ShopManager::press_play() {

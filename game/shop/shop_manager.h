@@ -203,32 +203,32 @@ public:
 private:
     void process(double delta) override;
 
-    void _build_scene();
+    void build_scene();
     /// The bars at the opening, taking their part of a continued run first.
-    void _open_bars(int level, const RunState* saved);
+    void open_bars(int level, const RunState* saved);
     void _apply_layout();
-    void _fill_build_board();
+    void fill_build_board();
     /// The bars change the build itself: the board is filled from it again when it differs.
-    void _follow_build();
-    void _read_pointer();
-    void _on_bar_left();
+    void follow_build();
+    void read_pointer();
+    void on_bar_left();
     /// The slide to a station is over.
     void _arrive();
     /// The shopkeeper's greeting once the opening pause is over.
-    void _greet();
+    void greet();
     ShopBall& _make_ball(BallItemPtr item, ShopSlot& slot);
-    void _make_passive(BallItemPtr item, PassiveSlot& slot);
+    void make_passive(BallItemPtr item, PassiveSlot& slot);
     /// The ticket is the player's at once; its count shows once its fly-in is over.
-    void _grant_ticket(const std::string& kind);
-    void _process_ticket_queue();
-    void _on_ticket_done();
+    void grant_ticket(const std::string& kind);
+    void process_ticket_queue();
+    void on_ticket_done();
     /// The blocker keeps the pointer off the shop while a ticket flies; the buttons also refuse
     /// a pad's or the keyboard's press, which reach them through the focus.
-    bool _ticket_flying() const;
+    bool ticket_flying() const;
     /// The voucher counts show the tickets held, but for those still waiting for their fly-in.
-    void _show_ticket_counts();
+    void show_ticket_counts();
     /// The money on the board's wallet, the reroll button's state and the price tags.
-    void _show_money();
+    void show_money();
     bool _creative() const;
 
     GameManager& game_;

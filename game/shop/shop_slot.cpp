@@ -26,7 +26,7 @@ const Color UNAFFORDABLE = Color::from_rgba8(0x75, 0x02, 0x04, 0xaa);
 }  // namespace
 
 ShopSlot::ShopSlot(ShopManager& shop, bool inventory, bool priced, std::string name)
-    : engine::Node2D(std::move(name)), is_inventory(inventory), has_price(priced), _shop(shop) {
+    : engine::Node2D(std::move(name)), is_inventory(inventory), has_price(priced), shop_(shop) {
     focus = &add_child<ShopFocus>(HOVER_RADIUS);
 }
 
@@ -35,7 +35,7 @@ void ShopSlot::set_ball(ShopBall& taken) {
     if (!is_inventory) {
         price = taken.ball_item->get_buy_price();
         update_price();
-        _spawn_rarity_sparks();
+        spawn_rarity_sparks();
     }
     drop_item.emit();
 }
@@ -62,10 +62,10 @@ void ShopSlot::update_price() {
     has_rarity_star = rarity != RARITY::COMMON;
     if (rarity == RARITY::UNCOMMON) rarity_col.a *= 0.5f;
     if (rarity == RARITY::RARE || rarity == RARITY::MIXED) rarity_col.a *= 0.75f;
-    price_color = price <= _shop.player_money() ? AFFORDABLE : UNAFFORDABLE;
+    price_color = price <= shop_.player_money() ? AFFORDABLE : UNAFFORDABLE;
 }
 
-void ShopSlot::_spawn_rarity_sparks() {
+void ShopSlot::spawn_rarity_sparks() {
     const BallItem& item = *ball->ball_item;
     static const char* NAMES[] = {"", "rarity_spark_uncommon", "rarity_spark_rare",
                                   "rarity_spark_legendary", "rarity_spark_mixed"};
@@ -105,11 +105,11 @@ void ShopSlot::process(double delta) {
     if (disabled_slot || UIManager::get().is_popup_open()) {
         hovered = false;
     } else {
-        hovered = (_shop.pointer_position() - get_global_position()).length() < HOVER_RADIUS;
+        hovered = (shop_.pointer_position() - get_global_position()).length() < HOVER_RADIUS;
         if (hovered)
-            _shop.hover_slot(*this);
+            shop_.hover_slot(*this);
         else
-            _shop.unhover_slot(*this);
+            shop_.unhover_slot(*this);
     }
     float step = std::clamp(static_cast<float>(STAR_EASE * delta), 0.0f, 1.0f);
     star_scale += ((has_rarity_star ? 1.0f : 0.0f) - star_scale) * step;
@@ -118,7 +118,7 @@ void ShopSlot::process(double delta) {
 
 void ShopSlot::draw(engine::Renderer& r) {
     const float R = PLATE_RADIUS;
-    bool lit = hovered && _shop.grabbed_ball && _shop.grabbed_ball->get_slot() != this;
+    bool lit = hovered && shop_.grabbed_ball && shop_.grabbed_ball->get_slot() != this;
     Color plate = set_white ? Color(0.93f, 0.93f, 0.95f) : Color(0.08f, 0.12f, 0.1f, 0.55f);
     r.draw_circle({0, 3}, R, Color(0, 0, 0, 0.22f));
     r.draw_circle({}, R, plate);

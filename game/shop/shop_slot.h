@@ -67,8 +67,8 @@ public:
 private:
     void process(double delta) override;
 
-    void _spawn_rarity_sparks();
-    ShopManager& _shop;
+    void spawn_rarity_sparks();
+    ShopManager& shop_;
 };
 
 }  // namespace game

@@ -51,25 +51,25 @@ float ceiling_y(const ShopLayout& l) {
 class Backdrop : public engine::Node2D {
 public:
     Backdrop(const ShopLayout& layout, const ShopLook& look)
-        : engine::Node2D("Backdrop"), _layout(layout), _look(look) {
+        : engine::Node2D("Backdrop"), layout_(layout), look_(look) {
         set_z_index(BACKDROP_LAYER);
     }
     void draw(engine::Renderer& r) override;
 
 private:
-    void _draw_dust(engine::Renderer& r, float floor_y) const;
-    void _draw_snow(engine::Renderer& r, float left, float right, float floor_y) const;
-    void _draw_cobweb(engine::Renderer& r, Vec2 corner, float side) const;
+    void draw_dust(engine::Renderer& r, float floor_y) const;
+    void draw_snow(engine::Renderer& r, float left, float right, float floor_y) const;
+    void draw_cobweb(engine::Renderer& r, Vec2 corner, float side) const;
 
-    const ShopLayout& _layout;
-    const ShopLook& _look;
+    const ShopLayout& layout_;
+    const ShopLook& look_;
 };
 
 }  // namespace
 
 ShopView::ShopView()
     : engine::Node2D("Stations"), look(ShopLook::for_season(ShopLook::equipped_season())) {
-    add_child<Backdrop>(_layout, look);
+    add_child<Backdrop>(layout_, look);
     for (ShopLight*& light : lights) {
         light = &add_child<ShopLight>(0.0f, look.lamp_shade, look.lamp_light);
         light->set_z_index(BACKDROP_LAYER);
@@ -81,7 +81,7 @@ ShopView::ShopView()
 }
 
 void ShopView::apply_layout(const ShopLayout& layout) {
-    _layout = layout;
+    layout_ = layout;
     girl->set_position(layout.shopkeeper);
     for (int i = 0; i < static_cast<int>(lights.size()); ++i) {
         ShopLight& light = *lights[static_cast<size_t>(i)];
@@ -97,12 +97,12 @@ float ShopView::counter_light_opacity() const {
 }
 
 Vec2 ShopView::voucher_position(bool cocktail) const {
-    return _layout.vouchers + Vec2{cocktail ? VOUCHER_SPREAD : -VOUCHER_SPREAD, 0.0f};
+    return layout_.vouchers + Vec2{cocktail ? VOUCHER_SPREAD : -VOUCHER_SPREAD, 0.0f};
 }
 
 std::optional<Rect2> ShopView::get_clip_rect() const {
     // The shop's view, in this node's space: it slides, the view does not.
-    return Rect2{Vec2{-_layout.half.x - get_position().x, -_layout.half.y}, _layout.half * 2.0f};
+    return Rect2{Vec2{-layout_.half.x - get_position().x, -layout_.half.y}, layout_.half * 2.0f};
 }
 
 void ShopView::show_sets(const std::vector<std::string>& sets,
@@ -111,21 +111,21 @@ void ShopView::show_sets(const std::vector<std::string>& sets,
     auto poster_of = [&db](const std::string& id) -> std::optional<Poster> {
         BallSetPtr set = db.get_set_by_id(id);
         if (!set) return std::nullopt;
-        return Poster{_poster_picture(*set), engine::TranslationServer::get().translate(set->name),
+        return Poster{poster_picture(*set), engine::TranslationServer::get().translate(set->name),
                       set->main_color};
     };
-    _posters.clear();
+    posters_.clear();
     for (const std::string& id : sets) {
-        if (_posters.size() >= 3 || (only_first && !_posters.empty())) break;
-        if (auto p = poster_of(id)) _posters.push_back(*p);
+        if (posters_.size() >= 3 || (only_first && !posters_.empty())) break;
+        if (auto p = poster_of(id)) posters_.push_back(*p);
     }
-    _seasonal.reset();
-    if (!seasonal.empty()) _seasonal = poster_of(seasonal.front());
+    seasonal_.reset();
+    if (!seasonal.empty()) seasonal_ = poster_of(seasonal.front());
 }
 
 void Backdrop::draw(engine::Renderer& r) {
-    const ShopLayout& l = _layout;
-    const ShopLook& k = _look;
+    const ShopLayout& l = layout_;
+    const ShopLook& k = look_;
     float left = l.cocktail_x() - 2.0f * l.half.x, right = l.tapas_x() + 2.0f * l.half.x;
     float top = ceiling_y(l), bottom = l.half.y + 10.0f;
     float floor_y = floor_line_y(l);
@@ -147,32 +147,32 @@ void Backdrop::draw(engine::Renderer& r) {
         r.draw_circle(lamp + Vec2{0, 72}, 10.0f, Color(0.25f, 0.22f, 0.2f));
     }
     if (k.cobwebs) {
-        _draw_cobweb(r, {-l.half.x, top}, 1.0f);
-        _draw_cobweb(r, {l.counter_top.end().x + 40.0f, top}, -1.0f);
+        draw_cobweb(r, {-l.half.x, top}, 1.0f);
+        draw_cobweb(r, {l.counter_top.end().x + 40.0f, top}, -1.0f);
     }
-    if (k.dust) _draw_dust(r, floor_y);
-    if (k.snow) _draw_snow(r, -l.half.x, l.half.x, floor_y);
+    if (k.dust) draw_dust(r, floor_y);
+    if (k.snow) draw_snow(r, -l.half.x, l.half.x, floor_y);
 }
 
-void Backdrop::_draw_dust(engine::Renderer& r, float floor_y) const {
+void Backdrop::draw_dust(engine::Renderer& r, float floor_y) const {
     // Motes drift slowly down through the lamps' light, each on its own sway.
     const double t = Global::get().global_t;
-    const float top = ceiling_y(_layout) + 110.0f;
+    const float top = ceiling_y(layout_) + 110.0f;
     const float fall = std::max(floor_y - top - 40.0f, 1.0f);
     for (int i = 0; i < DUST_MOTES; ++i) {
         float spread = static_cast<float>(std::sin(i * 12.9898)) * 110.0f;
         float sway = static_cast<float>(std::sin(t * 0.4 + i * 1.7)) * 18.0f;
         float drop = std::fmod(static_cast<float>(i) * 53.7f + static_cast<float>(t) * 9.0f, fall);
         float glint = 0.5f + 0.5f * static_cast<float>(std::sin(t * 1.3 + i));
-        Vec2 at{lamp_x(_layout, i % 3) + spread + sway, top + drop};
+        Vec2 at{lamp_x(layout_, i % 3) + spread + sway, top + drop};
         r.draw_circle(at, 1.4f + (i % 3) * 0.5f,
-                      _look.dust_color.with_alpha(_look.dust_color.a * glint));
+                      look_.dust_color.with_alpha(look_.dust_color.a * glint));
     }
 }
 
-void Backdrop::_draw_snow(engine::Renderer& r, float left, float right, float floor_y) const {
+void Backdrop::draw_snow(engine::Renderer& r, float left, float right, float floor_y) const {
     const double t = Global::get().global_t;
-    const float top = ceiling_y(_layout);
+    const float top = ceiling_y(layout_);
     const float height = floor_y - top;
     for (int i = 0; i < SNOWFLAKES; ++i) {
         float share = std::fmod(static_cast<float>(i) * 0.618034f, 1.0f);
@@ -184,7 +184,7 @@ void Backdrop::_draw_snow(engine::Renderer& r, float left, float right, float fl
     }
 }
 
-void Backdrop::_draw_cobweb(engine::Renderer& r, Vec2 corner, float side) const {
+void Backdrop::draw_cobweb(engine::Renderer& r, Vec2 corner, float side) const {
     // Threads fan out of the corner, crossed by sagging rings.
     const Color thread(0.85f, 0.88f, 0.95f, 0.35f);
     constexpr int THREADS = 5;
@@ -205,7 +205,7 @@ void Backdrop::_draw_cobweb(engine::Renderer& r, Vec2 corner, float side) const 
         }
 }
 
-engine::TexturePtr ShopView::_poster_picture(const BallSet& set) {
+engine::TexturePtr ShopView::poster_picture(const BallSet& set) {
     // The set's picture on its colour, baked the way a ball's face is.
     static std::map<std::string, std::weak_ptr<engine::Texture>> cache;
     if (engine::TexturePtr kept = cache[set.id].lock()) return kept;
@@ -218,7 +218,7 @@ engine::TexturePtr ShopView::_poster_picture(const BallSet& set) {
     return made;
 }
 
-void ShopView::_draw_poster(engine::Renderer& r, const Rect2& at, const Poster& poster) const {
+void ShopView::draw_poster(engine::Renderer& r, const Rect2& at, const Poster& poster) const {
     r.draw_rect({at.position + Vec2{5, 7}, at.size}, Color(0, 0, 0, 0.3f));
     const Color tint = look.poster_tint;
     r.draw_rect(at, Color(0.95f, 0.91f, 0.82f) * tint);
@@ -235,10 +235,10 @@ void ShopView::_draw_poster(engine::Renderer& r, const Rect2& at, const Poster& 
     r.draw_circle({at.center().x, at.position.y + 3.0f}, 4.0f, Color(0.7f, 0.2f, 0.2f));
 }
 
-void ShopView::_draw_counter(engine::Renderer& r) const {
-    const ShopLayout& l = _layout;
-    for (size_t i = 0; i < _posters.size(); ++i) _draw_poster(r, l.posters[i], _posters[i]);
-    if (_seasonal) _draw_poster(r, l.seasonal_poster, *_seasonal);
+void ShopView::draw_counter(engine::Renderer& r) const {
+    const ShopLayout& l = layout_;
+    for (size_t i = 0; i < posters_.size(); ++i) draw_poster(r, l.posters[i], posters_[i]);
+    if (seasonal_) draw_poster(r, l.seasonal_poster, *seasonal_);
     Rect2 top = l.counter_top;
     Rect2 front{{top.position.x + 14.0f, top.position.y + 24.0f},
                 {top.size.x - 28.0f, top.size.y - 24.0f}};
@@ -270,8 +270,8 @@ void ShopView::_draw_counter(engine::Renderer& r) const {
     }
 }
 
-void ShopView::_draw_bar(engine::Renderer& r, float x, const char* sign, Color tint) const {
-    const ShopLayout& l = _layout;
+void ShopView::draw_bar(engine::Renderer& r, float x, const char* sign, Color tint) const {
+    const ShopLayout& l = layout_;
     float y = l.counter_top.position.y;
     Rect2 bar{{x - l.counter_top.size.x * 0.5f, y}, {l.counter_top.size.x, 130.0f}};
     r.draw_rect({bar.position + Vec2{0, 14}, bar.size}, Color(0, 0, 0, 0.3f));
@@ -297,7 +297,7 @@ void ShopView::_draw_bar(engine::Renderer& r, float x, const char* sign, Color t
                              30, Color::white());
 }
 
-void ShopView::_draw_vouchers(engine::Renderer& r) const {
+void ShopView::draw_vouchers(engine::Renderer& r) const {
     for (const TicketInfoLabel* label : {snack_vouchers, cocktail_vouchers}) {
         if (!label->visible) continue;
         bool cocktail = label == cocktail_vouchers;
@@ -311,13 +311,13 @@ void ShopView::_draw_vouchers(engine::Renderer& r) const {
 }
 
 void ShopView::draw(engine::Renderer& r) {
-    _draw_counter(r);
-    _draw_vouchers(r);
+    draw_counter(r);
+    draw_vouchers(r);
     Global& global = Global::get();
     if (global.is_cocktail_available())
-        _draw_bar(r, _layout.cocktail_x(), "UI_COCKTAIL_BAR", Color::from_rgba8(0x8e, 0x3b, 0x8f));
+        draw_bar(r, layout_.cocktail_x(), "UI_COCKTAIL_BAR", Color::from_rgba8(0x8e, 0x3b, 0x8f));
     if (global.is_tapas_available())
-        _draw_bar(r, _layout.tapas_x(), "UI_TAPAS_BAR", Color::from_rgba8(0xc0, 0x6a, 0x2a));
+        draw_bar(r, layout_.tapas_x(), "UI_TAPAS_BAR", Color::from_rgba8(0xc0, 0x6a, 0x2a));
 }
 
 }  // namespace game

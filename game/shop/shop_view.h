@@ -59,15 +59,15 @@ private:
         std::string name;
         engine::Color color;
     };
-    static engine::TexturePtr _poster_picture(const BallSet& set);
-    void _draw_counter(engine::Renderer& r) const;
-    void _draw_poster(engine::Renderer& r, const engine::Rect2& at, const Poster& poster) const;
-    void _draw_bar(engine::Renderer& r, float x, const char* sign, engine::Color tint) const;
-    void _draw_vouchers(engine::Renderer& r) const;
+    static engine::TexturePtr poster_picture(const BallSet& set);
+    void draw_counter(engine::Renderer& r) const;
+    void draw_poster(engine::Renderer& r, const engine::Rect2& at, const Poster& poster) const;
+    void draw_bar(engine::Renderer& r, float x, const char* sign, engine::Color tint) const;
+    void draw_vouchers(engine::Renderer& r) const;
 
-    ShopLayout _layout;
-    std::vector<Poster> _posters;
-    std::optional<Poster> _seasonal;
+    ShopLayout layout_;
+    std::vector<Poster> posters_;
+    std::optional<Poster> seasonal_;
 };
 
 }  // namespace game

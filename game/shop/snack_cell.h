@@ -18,8 +18,8 @@ public:
     explicit SnackCell(bool shows_name);
 
     void set_item(BallItemPtr item);
-    const BallItemPtr& item() const { return _item; }
-    PassiveVisuals& visuals() const { return *_visuals; }
+    const BallItemPtr& item() const { return item_; }
+    PassiveVisuals& visuals() const { return *visuals_; }
 
     void draw_control(engine::Renderer& renderer) override;
 
@@ -30,13 +30,13 @@ private:
     void process(double delta) override;
 
     void _hover();
-    void _unhover();
+    void unhover();
 
-    PassiveVisuals* _visuals = nullptr;
-    BallItemPtr _item;
-    bool _shows_name;
-    std::string _name;
-    float _lift = 0.0f;
+    PassiveVisuals* visuals_ = nullptr;
+    BallItemPtr item_;
+    bool shows_name_;
+    std::string name_;
+    float lift_ = 0.0f;
 };
 
 }  // namespace game

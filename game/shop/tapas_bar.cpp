@@ -32,14 +32,14 @@ void TapasBar::restock_passives(bool override_seed) {
         for (size_t i = 0; i < offers_.size() && i < passives_to_load_.size(); ++i)
             offers_[i] = passives_to_load_[i];
     } else {
-        _draw_offers(override_seed);
+        draw_offers(override_seed);
     }
     for (const BallItemPtr& offer : offers_)
         if (offer) AchievementManager::get().mark_ball_as_seen(*offer);
     passives_to_load_.clear();
 }
 
-void TapasBar::_draw_offers(bool override_seed) {
+void TapasBar::draw_offers(bool override_seed) {
     const Global& global = Global::get();
     if (!override_seed)
         engine::Random::shared().seed(rules::seed_with_offset(

@@ -55,7 +55,7 @@ public:
     engine::Signal<> leave;
 
 private:
-    void _draw_offers(bool override_seed);
+    void draw_offers(bool override_seed);
 
     ShopManager& shop_;
     GameManager& game_;

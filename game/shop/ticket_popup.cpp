@@ -27,23 +27,23 @@ double share(double time, double start, double length) {
 }  // namespace
 
 TicketPopup::TicketPopup() : engine::Node2D("TicketPopup") {
-    _blocker = &add_child<engine::Control>("TicketBlocker");
-    _blocker->set_mouse_filter(engine::MouseFilter::STOP);
-    _blocker->hide();
+    blocker_ = &add_child<engine::Control>("TicketBlocker");
+    blocker_->set_mouse_filter(engine::MouseFilter::STOP);
+    blocker_->hide();
     hide();
 }
 
 void TicketPopup::set_block_rect(const engine::Rect2& rect) {
-    _blocker->set_rect(rect);
+    blocker_->set_rect(rect);
 }
 
 void TicketPopup::show_popup(Vec2 from, Vec2 to, const std::string& kind) {
     label = kind;
-    _from = from;
-    _to = to;
-    _control = (from + to) * 0.5f + CURVE_PULL;
-    _time = 0.0;
-    _trail.clear();
+    from_ = from;
+    to_ = to;
+    control_ = (from + to) * 0.5f + CURVE_PULL;
+    time_ = 0.0;
+    trail_.clear();
     active = true;
     progress = 0.0;
     fade = -1.0;
@@ -51,50 +51,50 @@ void TicketPopup::show_popup(Vec2 from, Vec2 to, const std::string& kind) {
     ticket_scale = 0.0f;
     ticket_rotation = 0.0f;
     show();
-    _blocker->show();
+    blocker_->show();
 }
 
 void TicketPopup::process(double delta) {
     if (!active) return;
-    double before = _time;
-    _time += delta;
-    double grow = share(_time, GROW_START, GROW_TIME);
+    double before = time_;
+    time_ += delta;
+    double grow = share(time_, GROW_START, GROW_TIME);
     ticket_scale = static_cast<float>(engine::ease(Transition::BACK, Ease::OUT, grow));
-    if (_time < FLY_START) {
-        double rise = share(_time, GROW_START, RISE_TIME);
+    if (time_ < FLY_START) {
+        double rise = share(time_, GROW_START, RISE_TIME);
         ticket_position =
-            (_from + RISE)
-                .lerp(_from, static_cast<float>(engine::ease(Transition::BACK, Ease::OUT, rise)));
+            (from_ + RISE)
+                .lerp(from_, static_cast<float>(engine::ease(Transition::BACK, Ease::OUT, rise)));
     }
     double grown = GROW_START + GROW_TIME;
-    if (label == "snack" && before < grown && _time >= grown)
+    if (label == "snack" && before < grown && time_ >= grown)
         TutorialManager::get().check_specific("tickets-1");
-    if (_time >= FLY_START) {
-        double v = engine::ease(Transition::SINE, Ease::OUT, share(_time, FLY_START, FLY_TIME));
+    if (time_ >= FLY_START) {
+        double v = engine::ease(Transition::SINE, Ease::OUT, share(time_, FLY_START, FLY_TIME));
         progress = v;
         float u = static_cast<float>(v);
         ticket_position =
-            _from * ((1 - u) * (1 - u)) + _control * (2 * (1 - u) * u) + _to * (u * u);
+            from_ * ((1 - u) * (1 - u)) + control_ * (2 * (1 - u) * u) + to_ * (u * u);
         ticket_rotation = u - 0.5f;
         double d = 1.0 - std::clamp((progress - DISSOLVE_START) / (1.0 - DISSOLVE_START), 0.0, 1.0);
         fade = 0.7 - 1.7 * d;
-        if (progress <= TRAIL_END) _trail.push_back(ticket_position);
+        if (progress <= TRAIL_END) trail_.push_back(ticket_position);
     }
-    if (_trail.size() > TRAIL_LENGTH || (progress > TRAIL_END && !_trail.empty()))
-        _trail.pop_front();
-    if (_time >= END) {
+    if (trail_.size() > TRAIL_LENGTH || (progress > TRAIL_END && !trail_.empty()))
+        trail_.pop_front();
+    if (time_ >= END) {
         active = false;
         hide();
-        _blocker->hide();
+        blocker_->hide();
         done.emit(label);
     }
 }
 
 void TicketPopup::draw(engine::Renderer& r) {
     if (!active) return;
-    for (size_t i = 0; i < _trail.size(); ++i) {
+    for (size_t i = 0; i < trail_.size(); ++i) {
         float age = static_cast<float>(i + 1) / static_cast<float>(TRAIL_LENGTH);
-        r.draw_circle(_trail[i], 2.0f + 5.0f * age, engine::Color(1.0f, 0.95f, 0.7f, 0.6f * age));
+        r.draw_circle(trail_[i], 2.0f + 5.0f * age, engine::Color(1.0f, 0.95f, 0.7f, 0.6f * age));
     }
     if (ticket_scale <= 0.0f) return;
     // Whole at a fade of -1, gone at 0.7.

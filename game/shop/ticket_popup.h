@@ -57,12 +57,12 @@ public:
 private:
     void process(double delta) override;
 
-    engine::Control* _blocker = nullptr;
-    double _time = 0.0;
-    engine::Vec2 _from;
-    engine::Vec2 _to;
-    engine::Vec2 _control;
-    std::deque<engine::Vec2> _trail;
+    engine::Control* blocker_ = nullptr;
+    double time_ = 0.0;
+    engine::Vec2 from_;
+    engine::Vec2 to_;
+    engine::Vec2 control_;
+    std::deque<engine::Vec2> trail_;
 };
 
 }  // namespace game

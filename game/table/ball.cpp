@@ -110,26 +110,26 @@ void Ball::set_item(BallItemPtr item) {
 void Ball::set_data(BallResourcePtr definition, bool permanent, int side) {
     _item->set_data(definition, side);
     if (permanent && _item_og && _item_og != _item) _item_og->set_data(definition, side);
-    _refresh_edge_color();
+    refresh_edge_color();
     update_score_label();
-    _is_reaper = _has_trait(&BallResource::draws_death_line);
+    is_reaper_ = has_trait(&BallResource::draws_death_line);
     update_initial_weight();
     update_weight();
-    _keep_luna_guide();
+    keep_luna_guide();
 }
 
-void Ball::_keep_luna_guide() {
+void Ball::keep_luna_guide() {
     const bool wanted = driver_ && has_id("LUNA");
-    if (wanted && !_luna_guide) {
-        _luna_guide = &add_child<ShortPrediction>(driver_);
-    } else if (!wanted && _luna_guide) {
-        _luna_guide->queue_free();
-        _luna_guide = {};
+    if (wanted && !luna_guide_) {
+        luna_guide_ = &add_child<ShortPrediction>(driver_);
+    } else if (!wanted && luna_guide_) {
+        luna_guide_->queue_free();
+        luna_guide_ = {};
     }
 }
 
-void Ball::_update_luna_guide(double delta) {
-    ShortPrediction* guide = _luna_guide.get();
+void Ball::update_luna_guide(double delta) {
+    ShortPrediction* guide = luna_guide_.get();
     if (!guide) return;
     const PlayerBall* cue = driver_ ? driver_->get_player_ball() : nullptr;
     const std::optional<Vec2> shot = cue && is_alive() ? cue->get_shot() : std::nullopt;
@@ -140,7 +140,7 @@ void Ball::_update_luna_guide(double delta) {
         guide->hide_prediction();
 }
 
-bool Ball::_has_trait(bool BallResource::*trait) const {
+bool Ball::has_trait(bool BallResource::*trait) const {
     for (int side = 0; side < 2; ++side) {
         const BallResourcePtr& data = _item->get_data_side(side);
         if (data && (*data).*trait) return true;
@@ -149,7 +149,7 @@ bool Ball::_has_trait(bool BallResource::*trait) const {
 }
 
 void Ball::ready() {
-    if (!_is_player && driver_) GlobalPhysics::get().register_ball(this);
+    if (!is_player_ && driver_) GlobalPhysics::get().register_ball(this);
     set_bullet(true);
     if (!find_child("visuals", false)) add_child<BallView>(*this);
 }
@@ -163,15 +163,15 @@ void Ball::ball_init() {
 
 // --- per frame -------------------------------------------------------------------------------
 
-void Ball::_handle_contacts() {
-    if (_contacts.is_collision_wall) {
-        hit_wall(_contacts.collision_wall_normal);
-        _contacts.is_collision_wall = false;
+void Ball::handle_contacts() {
+    if (contacts_.is_collision_wall) {
+        hit_wall(contacts_.collision_wall_normal);
+        contacts_.is_collision_wall = false;
     } else {
-        _contacts.colliding_with_wall = false;
+        contacts_.colliding_with_wall = false;
     }
-    std::vector<engine::Handle<Ball>> touched = std::move(_contacts.ball_collision_map);
-    _contacts.ball_collision_map.clear();
+    std::vector<engine::Handle<Ball>> touched = std::move(contacts_.ball_collision_map);
+    contacts_.ball_collision_map.clear();
     engine::Handle<Ball> self(this);
     for (const engine::Handle<Ball>& other : touched) {
         if (!self) return;  // an ability freed this ball
@@ -202,8 +202,8 @@ const engine::Basis& Ball::rolled_orientation() {
     return _looks.orientation;
 }
 
-void Ball::_frame_rules(double delta) {
-    _handle_contacts();
+void Ball::frame_rules(double delta) {
+    handle_contacts();
     if (is_queued_for_deletion()) return;
     if (_looks.score_effects_visible) {
         _looks.score_effects_hue += static_cast<float>(0.9 * delta);
@@ -214,24 +214,24 @@ void Ball::_frame_rules(double delta) {
     if (!_life.inited) return;
 
     _roll(0.05f);
-    if (driver_ && _hover_test_due()) select_process();
+    if (driver_ && hover_test_due()) select_process();
     _looks.flash_alpha = engine::lerpf(_looks.flash_alpha, 0.0f, engine::ease_factor(0.04f, delta));
-    _update_size_and_tint(delta);
-    _update_luna_guide(delta);
+    update_size_and_tint(delta);
+    update_luna_guide(delta);
 
     _looks.death_line_visible = false;
-    if (driver_ && is_alive() && _is_reaper) {
-        Ball* other = _contacts.last_collided_ball.get();
+    if (driver_ && is_alive() && is_reaper_) {
+        Ball* other = contacts_.last_collided_ball.get();
         _looks.death_line_visible = other && other->is_alive();
     }
 }
 
-void Ball::_set_drawn_scale(float scale) {
+void Ball::set_drawn_scale(float scale) {
     _looks.drawn_scale = scale;
     set_circle_radius(0, RADIUS * std::max(scale, 0.0f));
 }
 
-void Ball::_update_size_and_tint(double delta) {
+void Ball::update_size_and_tint(double delta) {
     const float size = _motion.scale_modifier;
     if (_life.in_graveyard_final) {
         _looks.drawn_scale = size;
@@ -251,10 +251,10 @@ void Ball::_update_size_and_tint(double delta) {
         _looks.drawn_scale = engine::lerpf(_looks.drawn_scale, 0.0f, f);
         return;
     }
-    _set_drawn_scale(engine::lerpf(_looks.drawn_scale, size, f));
+    set_drawn_scale(engine::lerpf(_looks.drawn_scale, size, f));
 }
 
-bool Ball::_hover_test_due() {
+bool Ball::hover_test_due() {
     // A touch leaves the pointer where the finger lifted: tested every frame, that spot would
     // keep hovering whatever ball rolls under it.
     if (!Global::is_mobile()) return true;
@@ -264,12 +264,12 @@ bool Ball::_hover_test_due() {
 
 void Ball::select_process() {
     if (!_life.alive && !_life.in_graveyard_final) {
-        _hovered = false;
+        hovered_ = false;
         return;
     }
     std::optional<Vec2> pointer = driver_ ? driver_->get_pointer_world_position() : std::nullopt;
     bool now = pointer && pointer->distance_to(position()) <= HOVER_RADIUS;
-    _hovered = now;
+    hovered_ = now;
     if (!driver_) return;
     if (now)
         driver_->select_ball(*this, *_item);
@@ -280,7 +280,7 @@ void Ball::select_process() {
 // --- physics step ----------------------------------------------------------------------------
 
 void Ball::before_step(double delta) {
-    _physics_rules(delta);
+    physics_rules(delta);
 }
 
 void Ball::after_step(double) {
@@ -288,12 +288,12 @@ void Ball::after_step(double) {
     for (const engine::BodyContact& c : contacts()) {
         engine::PhysicsBody2D* other = c.other.get();
         if (!other || dynamic_cast<Ball*>(other)) continue;
-        _contacts.is_collision_wall = true;
-        _contacts.collision_wall_normal = c.normal;
+        contacts_.is_collision_wall = true;
+        contacts_.collision_wall_normal = c.normal;
     }
 }
 
-void Ball::_physics_rules(double delta) {
+void Ball::physics_rules(double delta) {
     if (_life.off_table()) {
         set_constant_force({});
         return;
@@ -302,7 +302,7 @@ void Ball::_physics_rules(double delta) {
         Vec2 clamped = driver_->clamp_to_table(position());
         if (clamped != position()) set_position(clamped);
     }
-    _movement_effects(delta);
+    movement_effects(delta);
 
     Vec2 v = linear_velocity();
     float speed = v.length();
@@ -316,7 +316,7 @@ void Ball::_physics_rules(double delta) {
     if (speed > BallSweep::BALL_SUBSTEP_VELOCITY_THRESHOLD) _sweep(delta);
 }
 
-void Ball::_movement_effects(double delta) {
+void Ball::movement_effects(double delta) {
     if (std::optional<Vec2> force =
             _motion.effect.step(delta, position(), linear_velocity(), driver_)) {
         set_constant_force(*force);
@@ -336,13 +336,13 @@ void Ball::_sweep(double delta) {
         for (int i = 0; i < path.count; ++i) travel_to(path.stops[static_cast<size_t>(i)]);
         if (path.count > 0) {
             set_linear_velocity(path.velocity);
-            _contacts.is_collision_wall = true;
-            _contacts.collision_wall_normal = path.normal.normalized();
+            contacts_.is_collision_wall = true;
+            contacts_.collision_wall_normal = path.normal.normalized();
         }
     }
 
     // Only the cue ball is fast and small enough against the others to pass through one.
-    if (!_is_player || _life.is_passive || !driver_) return;
+    if (!is_player_ || _life.is_passive || !driver_) return;
     const int64_t tick = world() ? static_cast<int64_t>(world()->step_count()) : 0;
     if (_motion.substep_tick == tick) return;
     std::optional<BallSweep::BallImpact> impact =
@@ -355,8 +355,8 @@ void Ball::_sweep(double delta) {
     other.set_linear_velocity(impact->other_velocity);
     _motion.substep_tick = tick;
     other._motion.substep_tick = tick;
-    _contacts.record(&other);
-    other._contacts.record(this);
+    contacts_.record(&other);
+    other.contacts_.record(this);
 }
 
 // --- movement effects and pushes -------------------------------------------------------------
@@ -417,11 +417,11 @@ bool Ball::is_moving() const {
 // --- contacts --------------------------------------------------------------------------------
 
 void Ball::_on_body_entered(const engine::BodyContact& contact) {
-    if (Ball* other = dynamic_cast<Ball*>(contact.other.get())) _contacts.record(other);
+    if (Ball* other = dynamic_cast<Ball*>(contact.other.get())) contacts_.record(other);
 }
 
 void Ball::hit(Ball& other) {
-    if (!other._is_player) _contacts.last_collided_ball = &other;
+    if (!other.is_player_) contacts_.last_collided_ball = &other;
     engine::Handle<Ball> self(this), partner(&other);
     if (driver_) driver_->ball_hit(*this, other);
     if (!self || !partner) return;
@@ -443,8 +443,8 @@ void Ball::hit(Ball& other) {
 }
 
 void Ball::hit_wall(Vec2 normal) {
-    if (_contacts.colliding_with_wall) return;
-    _contacts.colliding_with_wall = true;
+    if (contacts_.colliding_with_wall) return;
+    contacts_.colliding_with_wall = true;
     if (_life.falling) return;
     float volume = std::min(0.8f * _motion.speed_amount, 10.0f);
     play(driver_, "ball_on_wall", contact_pitch(volume), 0.1f * volume);
@@ -467,16 +467,16 @@ void Ball::pocket(Pocket* which_pocket, double extra_multiplier) {
     };
     int64_t score = times(s);
     if (which_pocket) {
-        score = _has_trait(&BallResource::ignores_pocket_extra_score)
+        score = has_trait(&BallResource::ignores_pocket_extra_score)
                     ? times(which_pocket->get_score_imp(s))
                     : times(which_pocket->get_score(s));
         play(driver_, "ball_pocket");
         play(driver_, "ball_pocket_rattle");
     }
-    if (_has_trait(&BallResource::scores_nothing_when_pocketed)) score = 0;
+    if (has_trait(&BallResource::scores_nothing_when_pocketed)) score = 0;
     if (!which_pocket) {
-        _virtual_pocket = std::make_unique<VirtualPocket>(extra_multiplier, position(), driver_);
-        which_pocket = _virtual_pocket.get();
+        virtual_pocket_ = std::make_unique<VirtualPocket>(extra_multiplier, position(), driver_);
+        which_pocket = virtual_pocket_.get();
     }
 
     auto saved = [&] {
@@ -499,7 +499,7 @@ void Ball::pocket(Pocket* which_pocket, double extra_multiplier) {
 
     engine::Handle<Ball> self(this);
     BallItem item = *_item;
-    if (!_has_trait(&BallResource::adds_nothing_to_round) && driver_)
+    if (!has_trait(&BallResource::adds_nothing_to_round) && driver_)
         driver_->score_event(score, which_pocket->position, which_pocket, this);
     if (!self) return;
     if (driver_)
@@ -515,7 +515,7 @@ void Ball::unalive() {
     _life.alive = false;
     if (driver_) driver_->report_unalive(*this);
     _life.spawned = false;
-    _set_collision(false);
+    set_collision(false);
     _life.falling = false;
     if (driver_)
         _life.in_graveyard = true;
@@ -540,7 +540,7 @@ void Ball::after_unalive() {
 }
 
 bool Ball::should_respawn_for_another_reason() const {
-    return _has_trait(&BallResource::respawns_when_pocketed);
+    return has_trait(&BallResource::respawns_when_pocketed);
 }
 
 bool Ball::respawn(Vec2 pos) {
@@ -552,8 +552,8 @@ bool Ball::respawn(Vec2 pos) {
     if (driver_) {
         if (PocketedBallRow* row = driver_->get_graveyard()) row->remove_ball(*this);
     }
-    _set_collision(true);
-    _set_drawn_scale(0.0f);
+    set_collision(true);
+    set_drawn_scale(0.0f);
     _life.alive = true;
     _life.in_graveyard = false;
     _life.in_graveyard_final = false;
@@ -573,7 +573,7 @@ bool Ball::respawn(Vec2 pos) {
     _motion.effect.stop(Kind::DIRECTION);
     _motion.effect.stop(Kind::TARGET);
     _motion.pulled = false;
-    _apply_statuses();
+    apply_statuses();
     return true;
 }
 
@@ -581,13 +581,13 @@ void Ball::spawn() {
     play(driver_, "ball_spawn");
     reset_variables();
     flash();
-    _set_drawn_scale(0.0f);
-    _set_collision(true);
+    set_drawn_scale(0.0f);
+    set_collision(true);
     _life.spawned = true;
-    _apply_statuses();
+    apply_statuses();
 }
 
-void Ball::_apply_statuses() {
+void Ball::apply_statuses() {
     const BallItem& item = *_item;
     set_star(item.star_power);
     set_flame(item.flaming);
@@ -601,7 +601,7 @@ void Ball::set_falling() {
     _life.falling = true;
     set_constant_force({});
     set_mass(1.0f);
-    _set_collision(false);
+    set_collision(false);
 }
 
 void Ball::unset_falling() {
@@ -609,7 +609,7 @@ void Ball::unset_falling() {
     set_angular_damping(ANGULAR_DAMP);
     set_linear_damping(BASE_LINEAR_DAMP * _motion.linear_damp_mod);
     _motion.pocket_timer = 1.0f;
-    _set_collision(true);
+    set_collision(true);
     update_initial_weight();
     update_weight();
 }
@@ -619,7 +619,7 @@ void Ball::break_for_round() {
     _life.alive = false;
     _life.spawned = false;
     _life.gone = true;
-    _set_collision(false);
+    set_collision(false);
     _looks.particles_emitting = false;
     destroy();
 }
@@ -639,7 +639,7 @@ void Ball::destroy() {
 
 void Ball::set_passive() {
     _life.is_passive = true;
-    _set_collision(false);
+    set_collision(false);
     flash();
     effect(driver_, "upgrade", position());
     reset_rotation();
@@ -650,14 +650,14 @@ bool Ball::is_alive() const {
 }
 
 bool Ball::is_targetable() const {
-    if (_has_trait(&BallResource::untargetable)) return false;
+    if (has_trait(&BallResource::untargetable)) return false;
     return !_life.falling;
 }
 
 bool Ball::can_be_pocketed() const {
     if (!is_alive()) return false;
     if (!driver_) return true;
-    if (_has_trait(&BallResource::unpocketable)) return false;
+    if (has_trait(&BallResource::unpocketable)) return false;
     for (int side = 0; side < 2; ++side) {
         const BallResourcePtr& data = _item->get_data_side(side);
         if (data && !data->unpocketable_while_on_table.empty() &&
@@ -676,7 +676,7 @@ int64_t Ball::get_score() const {
 void Ball::upgrade(int64_t amount, const UpgradeDef& how) {
     if (_life.falling && amount < 0) return;
     if (amount > 0 && driver_) amount += driver_->count_gaia();
-    if (_has_trait(&BallResource::ignores_upgrades)) return;
+    if (has_trait(&BallResource::ignores_upgrades)) return;
     if (_life.alive && how.do_effect && amount > 0)
         effect(driver_, "upgrade", position(), 0.0f, this);
     engine::Handle<Ball> self(this);
@@ -818,17 +818,17 @@ void Ball::update_weight() {
 // --- variables -------------------------------------------------------------------------------
 
 double Ball::get_variable(const std::string& name) const {
-    auto it = _variables.find(name);
-    return it == _variables.end() ? 0.0 : it->second;
+    auto it = variables_.find(name);
+    return it == variables_.end() ? 0.0 : it->second;
 }
 
 void Ball::reset_variables() {
     std::map<std::string, double> kept;
     for (const char* name : {"GHOST-COUNT", "GHOST-USED", "LICH-COUNT"}) {
-        auto it = _variables.find(name);
-        if (it != _variables.end()) kept.insert(*it);
+        auto it = variables_.find(name);
+        if (it != variables_.end()) kept.insert(*it);
     }
-    _variables = std::move(kept);
+    variables_ = std::move(kept);
 }
 
 // --- levels and queries ----------------------------------------------------------------------
@@ -862,9 +862,9 @@ void Ball::update_score_label() {
     int64_t s = get_score();
     bool number_face =
         _item->has_tag(BallItem::NUMBER_TAG) && !_item->is_mixed() && s > 0 && s <= 8;
-    bool unsaid_one = s == 1 && !_has_trait(&BallResource::shows_score_of_one);
+    bool unsaid_one = s == 1 && !has_trait(&BallResource::shows_score_of_one);
     _looks.score_panel_visible = !(number_face || unsaid_one || (s == 0 && !is_targetable()));
-    if (!_is_player && !SettingsManager::get().disable_particles) _looks.show_score_effects(s);
+    if (!is_player_ && !SettingsManager::get().disable_particles) _looks.show_score_effects(s);
     _looks.score_label = rules::format_number(s, 4, 0);
 }
 
@@ -885,18 +885,18 @@ void Ball::reset_angle(float random_amount) {
     _looks.unrolled = {};
 }
 
-void Ball::_refresh_edge_color() {
+void Ball::refresh_edge_color() {
     if (!_item->fleeting) _looks.edge_color = _item->get_color().darkened(0.4f);
 }
 
 void Ball::number_ball_after_mix() {
     _item->number_ball_after_mix();
-    _refresh_edge_color();
+    refresh_edge_color();
 }
 
 void Ball::number_ball_after_score_change() {
     _item->number_ball_after_score_change();
-    _refresh_edge_color();
+    refresh_edge_color();
 }
 
 void Ball::set_display_main_menu() {

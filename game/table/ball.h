@@ -54,19 +54,19 @@ public:
     const BallItemPtr& ball_item_og() const { return _item_og; }
     const BallLife& life() const { return _life; }
     const BallMotion& motion() const { return _motion; }
-    const BallContacts& ball_contacts() const { return _contacts; }
+    const BallContacts& ball_contacts() const { return contacts_; }
     const BallLooks& looks() const { return _looks; }
     /// The orientation with the roll since it was last asked turned in: for drawing.
     const engine::Basis& rolled_orientation();
     /// Made by a spawn rather than from the build.
-    bool is_temporary() const { return _temporary; }
-    void set_temporary() { _temporary = true; }
+    bool is_temporary() const { return temporary_; }
+    void set_temporary() { temporary_ = true; }
     /// Before the ball enters the scene, so that the cue ball stays out of the cast registry.
-    void make_cue_ball() { _is_player = true; }
-    bool is_hovered() const { return _hovered; }
+    void make_cue_ball() { is_player_ = true; }
+    bool is_hovered() const { return hovered_; }
     /// The ball's slot in the pocketed row.
-    engine::Vec2 pocketed_position() const { return _pocketed_position; }
-    void set_pocketed_position(engine::Vec2 slot) { _pocketed_position = slot; }
+    engine::Vec2 pocketed_position() const { return pocketed_position_; }
+    void set_pocketed_position(engine::Vec2 slot) { pocketed_position_ = slot; }
     /// Runs a pocket's pull on by `amount`; true once it is complete.
     bool advance_pull(float amount);
 
@@ -151,9 +151,9 @@ public:
     void update_initial_weight();
     virtual void update_weight();
 
-    bool has_variable(const std::string& name) const { return _variables.count(name) > 0; }
+    bool has_variable(const std::string& name) const { return variables_.count(name) > 0; }
     double get_variable(const std::string& name) const;
-    void set_variable(const std::string& name, double value) { _variables[name] = value; }
+    void set_variable(const std::string& name, double value) { variables_[name] = value; }
     void reset_variables();
 
     // --- levels and item queries -------------------------------------------------------------
@@ -185,16 +185,16 @@ public:
     engine::Object& listener_object() override { return *this; }
     engine::Vec2 listener_position() const override { return position(); }
     bool will_be_alive() const override { return _life.alive; }
-    bool is_cue_ball() const override { return _is_player; }
+    bool is_cue_ball() const override { return is_player_; }
 
 protected:
     /// The per-frame rules that every ball shares: contacts, flags, rolling, flash, size.
-    void _frame_rules(double delta);
-    void _handle_contacts();
+    void frame_rules(double delta);
+    void handle_contacts();
     void _roll(float turn_per_unit);
-    void _update_size_and_tint(double delta);
-    void _set_collision(bool on) { set_collision_enabled(on); }
-    void _set_drawn_scale(float scale);
+    void update_size_and_tint(double delta);
+    void set_collision(bool on) { set_collision_enabled(on); }
+    void set_drawn_scale(float scale);
 
     TableDriver* driver_;
     BallItemPtr _item;
@@ -204,31 +204,31 @@ protected:
     BallLooks _looks;
 
 private:
-    void process(double delta) override { _frame_rules(delta); }
+    void process(double delta) override { frame_rules(delta); }
 
-    void _physics_rules(double delta);
-    void _movement_effects(double delta);
+    void physics_rules(double delta);
+    void movement_effects(double delta);
     void _sweep(double delta);
-    void _apply_statuses();
-    void _refresh_edge_color();
+    void apply_statuses();
+    void refresh_edge_color();
     void _on_body_entered(const engine::BodyContact& contact);
     /// A ball with the id "LUNA" carries a short guide along the cue ball's shot.
-    void _keep_luna_guide();
-    void _update_luna_guide(double delta);
+    void keep_luna_guide();
+    void update_luna_guide(double delta);
     /// Whether either side's definition has the trait.
-    bool _has_trait(bool BallResource::*trait) const;
+    bool has_trait(bool BallResource::*trait) const;
     /// Phones and tablets test the hover only in a frame with a fresh press.
-    static bool _hover_test_due();
+    static bool hover_test_due();
 
-    BallContacts _contacts;
-    std::map<std::string, double> _variables;
-    engine::Vec2 _pocketed_position;
-    bool _temporary = false;
-    bool _is_player = false;
-    bool _is_reaper = false;
-    bool _hovered = false;
-    std::unique_ptr<VirtualPocket> _virtual_pocket;
-    engine::Handle<ShortPrediction> _luna_guide;
+    BallContacts contacts_;
+    std::map<std::string, double> variables_;
+    engine::Vec2 pocketed_position_;
+    bool temporary_ = false;
+    bool is_player_ = false;
+    bool is_reaper_ = false;
+    bool hovered_ = false;
+    std::unique_ptr<VirtualPocket> virtual_pocket_;
+    engine::Handle<ShortPrediction> luna_guide_;
 };
 
 }  // namespace game

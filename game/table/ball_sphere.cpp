@@ -23,52 +23,52 @@ void BallSphere::show(const BallItem& item) {
 }
 
 void BallSphere::show(BallResourcePtr first, BallResourcePtr second) {
-    _first = std::move(first);
-    _second = std::move(second);
+    first_ = std::move(first);
+    second_ = std::move(second);
 }
 
 void BallSphere::turn(const engine::Basis& orientation) {
-    _orientation = orientation;
-    _turned = true;
+    orientation_ = orientation;
+    turned_ = true;
 }
 
-void BallSphere::_refresh_face() {
-    std::pair<const void*, const void*> key{_first.get(), _second.get()};
+void BallSphere::refresh_face() {
+    std::pair<const void*, const void*> key{first_.get(), second_.get()};
     bool plain = Global::get().debug_disable_shaders;
-    if (_face_of == key && _face_plain == plain && (plain || get_material())) return;
+    if (face_of_ == key && face_plain_ == plain && (plain || get_material())) return;
     engine::Renderer* renderer = engine::Renderer::current();
-    if (!renderer || !_first) return;
-    _face_of = key;
-    _face_plain = plain;
-    _texture = BallFace::texture(*_first);
+    if (!renderer || !first_) return;
+    face_of_ = key;
+    face_plain_ = plain;
+    texture_ = BallFace::texture(*first_);
     if (plain) {
         set_material(nullptr);
         return;
     }
     engine::MaterialPtr material = renderer->new_material("ball");
     if (!material) return;
-    material->set_shader_parameter("tex", _texture);
-    material->set_shader_parameter("mixed_tex", _second ? BallFace::texture(*_second) : _texture);
+    material->set_shader_parameter("tex", texture_);
+    material->set_shader_parameter("mixed_tex", second_ ? BallFace::texture(*second_) : texture_);
     set_material(material);
-    _turned = true;
+    turned_ = true;
 }
 
 void BallSphere::draw(engine::Renderer& r) {
-    _refresh_face();
-    if (_turned && get_material()) {
+    refresh_face();
+    if (turned_ && get_material()) {
         // Set just before drawing, so only drawn frames pay for the turn.
         static const std::string ROTATION_X = "rotation_x", ROTATION_Y = "rotation_y",
                                  ROTATION_Z = "rotation_z";
-        const engine::Basis basis = shader_basis(_orientation);
+        const engine::Basis basis = shader_basis(orientation_);
         set_instance_shader_parameter(ROTATION_X, basis.x);
         set_instance_shader_parameter(ROTATION_Y, basis.y);
         set_instance_shader_parameter(ROTATION_Z, basis.z);
-        _turned = false;
+        turned_ = false;
     }
     // The canvas handed the renderer this item's material before the face was made or turned.
     r.set_material(get_material());
     float d = radius * 2.0f;
-    r.draw_texture_rect(_texture ? _texture.get() : r.white_texture().get(),
+    r.draw_texture_rect(texture_ ? texture_.get() : r.white_texture().get(),
                         engine::Rect2{-radius, -radius, d, d}, std::nullopt, color);
 }
 

@@ -35,16 +35,16 @@ public:
     engine::Color color = engine::Color::white();
 
 private:
-    void _refresh_face();
+    void refresh_face();
 
-    BallResourcePtr _first;
-    BallResourcePtr _second;
+    BallResourcePtr first_;
+    BallResourcePtr second_;
     /// The sides the face was baked for.
-    std::pair<const void*, const void*> _face_of{nullptr, nullptr};
-    bool _face_plain = false;
-    engine::TexturePtr _texture;
-    engine::Basis _orientation;
-    bool _turned = false;
+    std::pair<const void*, const void*> face_of_{nullptr, nullptr};
+    bool face_plain_ = false;
+    engine::TexturePtr texture_;
+    engine::Basis orientation_;
+    bool turned_ = false;
 };
 
 }  // namespace game

@@ -32,9 +32,9 @@ void draw_star(Renderer& r, Vec2 c, float outer, float inner, Color color, float
 /// Edge, flash, statuses, spark and label: above the sphere, plain drawing.
 class Overlay : public engine::Node2D {
 public:
-    explicit Overlay(Ball& ball) : engine::Node2D("static"), _ball(ball) {}
+    explicit Overlay(Ball& ball) : engine::Node2D("static"), ball_(ball) {}
     void draw(Renderer& r) override {
-        const Ball& b = _ball;
+        const Ball& b = ball_;
         const BallLooks& l = b.looks();
         const float R = Ball::RADIUS;
         r.draw_ring({}, R - 1.5f, R + 0.5f, l.edge_color);
@@ -67,16 +67,16 @@ public:
 
 private:
     using Rect2 = engine::Rect2;
-    Ball& _ball;
+    Ball& ball_;
 };
 
 }  // namespace
 
-BallView::BallView(Ball& ball) : engine::Node2D("visuals"), _ball(ball) {
-    _sphere = &add_child<BallSphere>(Ball::RADIUS);
-    _overlay = &add_child<Overlay>(ball);
-    _particles = &add_child<engine::CPUParticles2D>();
-    auto& p = *_particles;
+BallView::BallView(Ball& ball) : engine::Node2D("visuals"), ball_(ball) {
+    sphere_ = &add_child<BallSphere>(Ball::RADIUS);
+    overlay_ = &add_child<Overlay>(ball);
+    particles_ = &add_child<engine::CPUParticles2D>();
+    auto& p = *particles_;
     p.set_emitting(false);
     p.lifetime = 0.9;
     p.direction = {0, -1};
@@ -95,29 +95,29 @@ BallView::BallView(Ball& ball) : engine::Node2D("visuals"), _ball(ball) {
 void BallView::ready() {
     // A ball placed after the frame's processing is drawn before the view's first process:
     // it must already show its size (none, as it grows in).
-    _follow_ball();
+    follow_ball();
 }
 
 void BallView::process(double) {
-    _follow_ball();
+    follow_ball();
 }
 
-void BallView::_follow_ball() {
-    const Ball& b = _ball;
+void BallView::follow_ball() {
+    const Ball& b = ball_;
     const BallLooks& l = b.looks();
     set_scale({l.drawn_scale, l.drawn_scale});
     set_z_index(l.z_index);
     set_modulate(l.tint.with_alpha(std::clamp(l.opacity, 0.0f, 1.0f)));
     set_visible(!(b.life().gone && l.drawn_scale < 0.01f));
-    _sphere->set_visible(!l.face_hidden);
+    sphere_->set_visible(!l.face_hidden);
 
     bool emit = l.particles_emitting && l.score_effects_visible && b.life().alive;
-    if (_particles->is_emitting() != emit) _particles->set_emitting(emit);
-    _particles->amount = std::max(1, l.particle_amount * 3);
+    if (particles_->is_emitting() != emit) particles_->set_emitting(emit);
+    particles_->amount = std::max(1, l.particle_amount * 3);
 }
 
 void BallView::draw(Renderer& r) {
-    const Ball& b = _ball;
+    const Ball& b = ball_;
     const BallLooks& l = b.looks();
     const float R = Ball::RADIUS;
     if (l.face_hidden) {
@@ -127,8 +127,8 @@ void BallView::draw(Renderer& r) {
         r.draw_circle({}, R * 0.55f, Color(0.9f, 1.0f, 1.0f));
         return;
     }
-    _sphere->show(*b.ball_item());
-    _sphere->turn(_ball.rolled_orientation());
+    sphere_->show(*b.ball_item());
+    sphere_->turn(ball_.rolled_orientation());
     if (l.z_index >= 0) r.draw_circle({3.0f, 5.0f}, R, Color(0, 0, 0, 0.28f));
     if (const Ball* other = b.ball_contacts().last_collided_ball.get();
         l.death_line_visible && other)

@@ -24,12 +24,12 @@ public:
 private:
     void process(double delta) override;
 
-    void _follow_ball();
+    void follow_ball();
 
-    Ball& _ball;
-    BallSphere* _sphere = nullptr;
-    engine::Node2D* _overlay = nullptr;
-    engine::CPUParticles2D* _particles = nullptr;
+    Ball& ball_;
+    BallSphere* sphere_ = nullptr;
+    engine::Node2D* overlay_ = nullptr;
+    engine::CPUParticles2D* particles_ = nullptr;
 };
 
 }  // namespace game

@@ -17,7 +17,7 @@ Camera::Camera() {
 void Camera::enter_tree() {
     engine::Camera2D::enter_tree();
     Global::get().camera = this;
-    _make_current_view();
+    make_current_view();
     viewport_resized();
 }
 
@@ -25,7 +25,7 @@ void Camera::exit_tree() {
     engine::Camera2D::exit_tree();
     Global& global = Global::get();
     if (global.camera.get() == this) global.camera.reset();
-    _leave_current_view();
+    leave_current_view();
 }
 
 void Camera::viewport_resized() {
@@ -40,9 +40,9 @@ void Camera::set_window_size(Vec2 pixels) {
 }
 
 void Camera::set_safe_area(engine::Rect2 safe_area, Vec2 screen_size) {
-    _safe_area = safe_area;
-    _screen_size = screen_size;
-    _has_safe_area = true;
+    safe_area_ = safe_area;
+    screen_size_ = screen_size;
+    has_safe_area_ = true;
 }
 
 void Camera::_on_size_changed() {
@@ -55,9 +55,9 @@ void Camera::_on_size_changed() {
     }
 
     safe_insets = {};
-    const Vec2 screen = _screen_size;
-    if (_has_safe_area && screen.x > 0 && screen.y > 0) {
-        const engine::Rect2& safe = _safe_area;
+    const Vec2 screen = screen_size_;
+    if (has_safe_area_ && screen.x > 0 && screen.y > 0) {
+        const engine::Rect2& safe = safe_area_;
         safe_insets.left = safe.position.x / screen.x * w / zoom.x;
         safe_insets.top = safe.position.y / screen.y * h / zoom.y;
         safe_insets.right = (screen.x - safe.end().x) / screen.x * w / zoom.x;
@@ -75,35 +75,35 @@ engine::Task<> Camera::wait_for_move() {
 
 void Camera::shake(double time) {
     if (!SettingsManager::get().is_screen_shake) return;
-    _shake_timer = time;
+    shake_timer_ = time;
 }
 
 void Camera::set_logic_position(Vec2 pos) {
-    _logic = pos;
-    _target = pos;
+    logic_ = pos;
+    target_ = pos;
 }
 
 void Camera::process(double delta) {
-    if (_logic != _target) {
-        if ((_target - _logic).length_squared() > MOVE_THRESHOLD)
-            _logic = _logic.lerp(_target, engine::ease_factor(0.2f, delta));
-        if ((_target - _logic).length_squared() <= MOVE_THRESHOLD) {
-            _logic = _target;
+    if (logic_ != target_) {
+        if ((target_ - logic_).length_squared() > MOVE_THRESHOLD)
+            logic_ = logic_.lerp(target_, engine::ease_factor(0.2f, delta));
+        if ((target_ - logic_).length_squared() <= MOVE_THRESHOLD) {
+            logic_ = target_;
             move_completed.emit();
         }
     }
-    if (_shake_timer > 0.0) {
+    if (shake_timer_ > 0.0) {
         engine::Random& random = engine::Random::shared();
         float angle = random.randf_range(0.0f, engine::TAU);
-        _shake_offset = Vec2::from_angle(angle) * random.randf();
-        _shake_timer -= delta;
-        if (_shake_timer <= 0.0) _shake_offset = {};
+        shake_offset_ = Vec2::from_angle(angle) * random.randf();
+        shake_timer_ -= delta;
+        if (shake_timer_ <= 0.0) shake_offset_ = {};
     }
     // What the canvas draws: the glide's position, shaken and pushed, at the fitted zoom.
-    engine::Node2D::set_position(_logic);
-    set_offset(_shake_offset + _push);
+    engine::Node2D::set_position(logic_);
+    set_offset(shake_offset_ + push_);
     set_zoom(zoom);
-    _push = _push.lerp({}, engine::ease_factor(0.2f, delta));
+    push_ = push_.lerp({}, engine::ease_factor(0.2f, delta));
 }
 
 Vec2 Camera::half_extent() const {

@@ -58,23 +58,23 @@ public:
     }
 
     // --- glide, shake, push --------------------------------------------------------------------
-    void move(engine::Vec2 pos) { _target = pos; }
+    void move(engine::Vec2 pos) { target_ = pos; }
     void go_to_pos(engine::Vec2 pos) { move(pos); }
     /// Resumes on the frame the glide arrives; at once when it already has.
     engine::Task<> wait_for_move();
-    bool has_arrived() const { return (_target - _logic).length_squared() <= MOVE_THRESHOLD; }
+    bool has_arrived() const { return (target_ - logic_).length_squared() <= MOVE_THRESHOLD; }
     /// Jitters the view by up to one unit for `time` seconds, if the player allows shakes.
     void shake(double time);
     /// Pushes the view by `amount` along `direction`; the push eases away.
-    void push(float amount, engine::Vec2 direction) { _push = direction * amount; }
+    void push(float amount, engine::Vec2 direction) { push_ = direction * amount; }
     /// Puts the camera somewhere at once, with no glide.
     void set_logic_position(engine::Vec2 pos);
     engine::Signal<> move_completed;
 
     /// Where the view is drawn from: the glide's position plus shake and push.
-    engine::Vec2 position() const { return _logic + _shake_offset + _push; }
-    engine::Vec2 logic_position() const { return _logic; }
-    engine::Vec2 target_position() const { return _target; }
+    engine::Vec2 position() const { return logic_ + shake_offset_ + push_; }
+    engine::Vec2 logic_position() const { return logic_; }
+    engine::Vec2 target_position() const { return target_; }
 
     // --- anchors -------------------------------------------------------------------------------
     engine::Vec2 get_top_left() const;
@@ -98,14 +98,14 @@ protected:
 private:
     void process(double delta) override;
 
-    engine::Vec2 _logic;
-    engine::Vec2 _target;
-    engine::Vec2 _shake_offset;
-    double _shake_timer = 0.0;
-    engine::Vec2 _push;
-    engine::Rect2 _safe_area;
-    engine::Vec2 _screen_size;
-    bool _has_safe_area = false;
+    engine::Vec2 logic_;
+    engine::Vec2 target_;
+    engine::Vec2 shake_offset_;
+    double shake_timer_ = 0.0;
+    engine::Vec2 push_;
+    engine::Rect2 safe_area_;
+    engine::Vec2 screen_size_;
+    bool has_safe_area_ = false;
 };
 
 }  // namespace game

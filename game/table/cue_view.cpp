@@ -12,7 +12,7 @@ namespace game {
 using engine::Color;
 using engine::Vec2;
 
-CueView::CueView(PlayerBall& ball) : engine::Node2D("CueView"), _ball(ball) {
+CueView::CueView(PlayerBall& ball) : engine::Node2D("CueView"), ball_(ball) {
     set_z_index(5);
 }
 
@@ -22,7 +22,7 @@ void CueView::process(double) {
 }
 
 void CueView::draw(engine::Renderer& renderer) {
-    const CueLooks& looks = _ball.cue_looks();
+    const CueLooks& looks = ball_.cue_looks();
     if (looks.cue_alpha > 0.01f) {
         Vec2 axis = Vec2::from_angle(looks.cue_angle);
         Vec2 pivot = to_local(looks.cue_world_pos);
@@ -31,13 +31,13 @@ void CueView::draw(engine::Renderer& renderer) {
         Vec2 tip = pivot + axis * (looks.cue_offset + CUE_LENGTH * 0.5f + strike);
         Color flash = Color::white().with_alpha(looks.cue_alpha * looks.cue_flash);
         // Baked at the first draw, where a window's context exists.
-        if (!_picture && Global::get().chosen_cue)
-            _picture = CuePicture::texture(*Global::get().chosen_cue);
-        if (_picture) {
+        if (!picture_ && Global::get().chosen_cue)
+            picture_ = CuePicture::texture(*Global::get().chosen_cue);
+        if (picture_) {
             Vec2 side = Vec2{-axis.y, axis.x} * CUE_HALF_WIDTH;
             const Vec2 corners[4] = {tail - side, tip - side, tip + side, tail + side};
             static constexpr Vec2 UVS[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-            renderer.draw_quad(_picture.get(), corners, UVS,
+            renderer.draw_quad(picture_.get(), corners, UVS,
                                Color::white().with_alpha(looks.cue_alpha));
         } else {
             // A run with no cue record (a bare table) draws a plain stick.

@@ -24,9 +24,9 @@ public:
 private:
     void process(double delta) override;
 
-    PlayerBall& _ball;
+    PlayerBall& ball_;
     /// The run's cue, drawn along the shot.
-    engine::TexturePtr _picture;
+    engine::TexturePtr picture_;
 };
 
 }  // namespace game

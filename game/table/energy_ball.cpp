@@ -36,7 +36,7 @@ void EnergyBall::pocket(Pocket*, double) {
 void EnergyBall::unalive() {
     _life.alive = false;
     _life.spawned = false;
-    _set_collision(false);
+    set_collision(false);
     _life.gone = true;
     GlobalPhysics::get().unregister_ball(this);
     if (driver_) driver_->remove_energy_ball(*this);
@@ -50,7 +50,7 @@ void EnergyBall::process(double delta) {
     }
     if (!_life.inited) return;
     _roll(0.03f);
-    _update_size_and_tint(delta);
+    update_size_and_tint(delta);
     if (ttl > 0.0) ttl -= delta;
 }
 

@@ -52,13 +52,13 @@ BallAhead nearest_target(Vec2 p, Vec2 d, std::span<const CastTarget> targets) {
 }  // namespace
 
 void GlobalPhysics::register_ball(engine::Handle<Ball> ball) {
-    _balls.push_back(ball);
+    balls_.push_back(ball);
 }
 
 void GlobalPhysics::unregister_ball(engine::Handle<Ball> ball) {
-    auto it = std::find(_balls.begin(), _balls.end(), ball);
-    if (it != _balls.end()) _balls.erase(it);
-    std::erase_if(_balls, [](const engine::Handle<Ball>& h) { return !h; });
+    auto it = std::find(balls_.begin(), balls_.end(), ball);
+    if (it != balls_.end()) balls_.erase(it);
+    std::erase_if(balls_, [](const engine::Handle<Ball>& h) { return !h; });
 }
 
 namespace {
@@ -108,15 +108,15 @@ Box clear_box(const std::vector<CushionShape>& shapes) {
 }  // namespace
 
 void GlobalPhysics::register_shape(const CushionShape& shape) {
-    _shapes.push_back(shape);
-    const Box clear = clear_box(_shapes);
-    _clear_min = clear.min;
-    _clear_max = clear.max;
+    shapes_.push_back(shape);
+    const Box clear = clear_box(shapes_);
+    clear_min_ = clear.min;
+    clear_max_ = clear.max;
 }
 
 void GlobalPhysics::clear_walls() {
-    _shapes.clear();
-    _clear_min = _clear_max = {};
+    shapes_.clear();
+    clear_min_ = clear_max_ = {};
 }
 
 AimCast GlobalPhysics::raycast(TableDriver* driver, Vec2 from, Vec2 dir, const Ball* exclude,
@@ -173,12 +173,12 @@ std::optional<WallHit> GlobalPhysics::_raycast_walls(Vec2 from, Vec2 dir, float 
                          std::min(from.y, to.y) - REACH_MARGIN};
     const Vec2 sweep_max{std::max(from.x, to.x) + REACH_MARGIN,
                          std::max(from.y, to.y) + REACH_MARGIN};
-    if (bounded && sweep_min.x - ball_radius >= _clear_min.x &&
-        sweep_min.y - ball_radius >= _clear_min.y && sweep_max.x + ball_radius <= _clear_max.x &&
-        sweep_max.y + ball_radius <= _clear_max.y)
+    if (bounded && sweep_min.x - ball_radius >= clear_min_.x &&
+        sweep_min.y - ball_radius >= clear_min_.y && sweep_max.x + ball_radius <= clear_max_.x &&
+        sweep_max.y + ball_radius <= clear_max_.y)
         return std::nullopt;
     std::optional<SurfaceHit> best;
-    for (const CushionShape& shape : _shapes) {
+    for (const CushionShape& shape : shapes_) {
         const Vec2 half = shape.kind == CushionShape::Kind::RECTANGLE
                               ? shape.size * 0.5f + Vec2{ball_radius, ball_radius}
                               : Vec2{shape.radius + ball_radius, shape.radius + ball_radius};

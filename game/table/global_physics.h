@@ -97,13 +97,13 @@ public:
     /// Removes the first occurrence; balls that are gone are dropped as well, so a freed ball
     /// never lingers in the list.
     void unregister_ball(engine::Handle<Ball> ball);
-    void clear_balls() { _balls.clear(); }
-    const std::vector<engine::Handle<Ball>>& get_balls() const { return _balls; }
+    void clear_balls() { balls_.clear(); }
+    const std::vector<engine::Handle<Ball>>& get_balls() const { return balls_; }
 
     /// No duplicate check: a cushion registers once when it enters the scene.
     void register_shape(const CushionShape& shape);
     void clear_walls();
-    const std::vector<CushionShape>& get_shapes() const { return _shapes; }
+    const std::vector<CushionShape>& get_shapes() const { return shapes_; }
 
     // --- casts -------------------------------------------------------------------------------
     /// The aim cast over the `driver`'s active balls (targetable or not) that are alive, except
@@ -139,11 +139,11 @@ public:
                                                           float ball_radius = PLAYER_RADIUS);
 
 private:
-    std::vector<engine::Handle<Ball>> _balls;
-    std::vector<CushionShape> _shapes;
+    std::vector<engine::Handle<Ball>> balls_;
+    std::vector<CushionShape> shapes_;
     /// A box around the table's centre that no cushion shape enters: a sweep within it meets
     /// none. Empty with no shapes.
-    engine::Vec2 _clear_min, _clear_max;
+    engine::Vec2 clear_min_, clear_max_;
 };
 
 }  // namespace game

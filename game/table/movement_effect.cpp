@@ -26,15 +26,15 @@ Vec2 random_direction() {
 }  // namespace
 
 void MovementEffect::start(Kind kind, double time, Vec2 aim) {
-    if (kind == Kind::SNAKE && !runs(Kind::SNAKE)) _snake_direction = random_direction();
-    if (kind == Kind::DIRECTION) _direction = aim;
-    if (kind == Kind::TARGET) _target = aim;
-    _time_left[_index(kind)] = time;
+    if (kind == Kind::SNAKE && !runs(Kind::SNAKE)) snake_direction_ = random_direction();
+    if (kind == Kind::DIRECTION) direction_ = aim;
+    if (kind == Kind::TARGET) target_ = aim;
+    time_left_[_index(kind)] = time;
 }
 
 std::optional<MovementEffect::Kind> MovementEffect::_active() const {
     for (int i = 0; i < KIND_COUNT; ++i)
-        if (_time_left[static_cast<size_t>(i)] > 0.0) return static_cast<Kind>(i);
+        if (time_left_[static_cast<size_t>(i)] > 0.0) return static_cast<Kind>(i);
     return std::nullopt;
 }
 
@@ -42,17 +42,17 @@ std::optional<Vec2> MovementEffect::step(double delta, Vec2 pos, Vec2 velocity,
                                          TableDriver* driver) {
     std::optional<Kind> kind = _active();
     if (!kind) return std::nullopt;
-    _time_left[_index(*kind)] -= delta;
+    time_left_[_index(*kind)] -= delta;
     switch (*kind) {
         case Kind::CHASE_FLOWERS:
             // Without a flower to head for, the chase wanders.
             return random_direction().normalized() * FLOWER_FORCE;
         case Kind::SNAKE: {
             float turn = SNAKE_TURN_RATE * static_cast<float>(delta);
-            _snake_direction =
-                _snake_direction.rotated(engine::Random::shared().randf_range(-turn, turn));
+            snake_direction_ =
+                snake_direction_.rotated(engine::Random::shared().randf_range(-turn, turn));
             Vec2 away = driver ? driver->get_dir_away_from_pockets(pos) : Vec2{};
-            return (_snake_direction + away).normalized() * SNAKE_FORCE;
+            return (snake_direction_ + away).normalized() * SNAKE_FORCE;
         }
         case Kind::ROCKET:
             return velocity.normalized() * ROCKET_FORCE;
@@ -61,9 +61,9 @@ std::optional<Vec2> MovementEffect::step(double delta, Vec2 pos, Vec2 velocity,
             return target ? pos.direction_to(target->position) * POCKET_CHASE_FORCE : Vec2{};
         }
         case Kind::DIRECTION:
-            return _direction.normalized() * DIRECTION_FORCE;
+            return direction_.normalized() * DIRECTION_FORCE;
         case Kind::TARGET:
-            return pos.direction_to(_target) * PULL_FORCE;
+            return pos.direction_to(target_) * PULL_FORCE;
     }
     return std::nullopt;
 }

@@ -21,8 +21,8 @@ public:
     /// Gives `kind` `time` seconds, whatever it had left. `aim` is the direction of DIRECTION
     /// and the world point of TARGET; a snake that was not wandering yet picks a random heading.
     void start(Kind kind, double time, engine::Vec2 aim = {});
-    void stop(Kind kind) { _time_left[_index(kind)] = 0.0; }
-    bool runs(Kind kind) const { return _time_left[_index(kind)] > 0.0; }
+    void stop(Kind kind) { time_left_[_index(kind)] = 0.0; }
+    bool runs(Kind kind) const { return time_left_[_index(kind)] > 0.0; }
     /// Some effect has time left.
     bool running() const { return _active().has_value(); }
 
@@ -37,11 +37,11 @@ private:
     static size_t _index(Kind kind) { return static_cast<size_t>(kind); }
     std::optional<Kind> _active() const;
 
-    std::array<double, KIND_COUNT> _time_left{};
+    std::array<double, KIND_COUNT> time_left_{};
     /// The snake's heading, a unit vector.
-    engine::Vec2 _snake_direction{1.0f, 0.0f};
-    engine::Vec2 _direction;
-    engine::Vec2 _target;
+    engine::Vec2 snake_direction_{1.0f, 0.0f};
+    engine::Vec2 direction_;
+    engine::Vec2 target_;
 };
 
 }  // namespace game

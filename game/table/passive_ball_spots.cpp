@@ -21,12 +21,12 @@ PassiveBallSpots::PassiveBallSpots() {
 
 void PassiveBallSpots::add_passive_ball(Ball& ball) {
     passive_balls.emplace_back(&ball);
-    _place_all();
+    place_all();
 }
 
 void PassiveBallSpots::remove_passive_ball(Ball& ball) {
     std::erase(passive_balls, engine::Handle<Ball>(&ball));
-    _place_all();
+    place_all();
 }
 
 int PassiveBallSpots::get_count() const {
@@ -40,7 +40,7 @@ std::optional<engine::Vec2> PassiveBallSpots::get_pos() const {
     return spots[count];
 }
 
-void PassiveBallSpots::_place_all() {
+void PassiveBallSpots::place_all() {
     std::erase_if(passive_balls, [](const engine::Handle<Ball>& h) { return !h; });
     for (size_t i = 0; i < passive_balls.size() && i < SPOT_COUNT; ++i)
         passive_balls[i]->set_position(spots[i]);

@@ -32,7 +32,7 @@ public:
 
 private:
     /// Drops balls freed since, and puts each resting ball on its spot.
-    void _place_all();
+    void place_all();
 };
 
 }  // namespace game

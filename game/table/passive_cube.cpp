@@ -50,14 +50,14 @@ void PassiveCube::draw(engine::Renderer& renderer) {
     const BallItem* cube = item().get();
     if (!cube || !cube->data) return;
     // Baked at the first draw: only a window has the context a texture needs.
-    if (_face_of != cube->data.get()) {
-        _face_of = cube->data.get();
-        _face = BallFace::texture(*cube->data);
+    if (face_of_ != cube->data.get()) {
+        face_of_ = cube->data.get();
+        face_ = BallFace::texture(*cube->data);
     }
     const float spin = 2.0f * std::numbers::pi_v<float> * ease_out_cubic(1.0f - twirl);
     renderer.draw_circle({0.0f, HALF_SIZE * 1.5f}, HALF_SIZE * 0.8f, Color(0, 0, 0, 0.18f));
     const Color tint = is_locked ? Color(0.05f, 0.05f, 0.05f) : Color::white();
-    CubePicture::draw(renderer, _face.get(), CubePicture::wobble(t, spin), {}, HALF_SIZE, tint);
+    CubePicture::draw(renderer, face_.get(), CubePicture::wobble(t, spin), {}, HALF_SIZE, tint);
     // Its level as sparks under it.
     const int level = std::clamp(cube->level, 1, BallItem::MAX_EFFECT_LEVEL);
     for (int i = 0; i < level; ++i)

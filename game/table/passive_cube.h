@@ -38,8 +38,8 @@ protected:
 private:
     void process(double delta) override;
 
-    engine::TexturePtr _face;
-    const void* _face_of = nullptr;
+    engine::TexturePtr face_;
+    const void* face_of_ = nullptr;
 };
 
 }  // namespace game

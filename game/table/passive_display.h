@@ -22,17 +22,17 @@ public:
 
     static constexpr float HOVER_RADIUS = 30.0f;
 
-    const BallItemPtr& item() const { return _item; }
+    const BallItemPtr& item() const { return item_; }
     /// Beside the table it tells the hover card when the pointer is on it; a picture inside a
     /// screen of its own (the cubes popup) leaves that to its cell.
     bool has_hover = true;
 
     engine::Object& listener_object() override { return *this; }
-    BallItem* get_item() override { return _item.get(); }
+    BallItem* get_item() override { return item_.get(); }
     engine::Vec2 listener_position() const override { return get_global_position(); }
 
 protected:
-    void set_item(BallItemPtr item) { _item = std::move(item); }
+    void set_item(BallItemPtr item) { item_ = std::move(item); }
     /// How the hover card shows it.
     virtual InfoKind hover_kind() const = 0;
     /// Shows the item's card while the pointer is near: every display's frame.
@@ -41,7 +41,7 @@ protected:
 private:
     void process(double /*delta*/) override { update_hover(); }
 
-    BallItemPtr _item;
+    BallItemPtr item_;
     const TableDriver* driver_;
 };
 

@@ -54,9 +54,9 @@ void PassiveVisuals::process(double delta) {
 void PassiveVisuals::draw(engine::Renderer& renderer) {
     if (!display_resource) return;
     // Baked at the first draw: only a window has the context a texture needs.
-    if (_picture_of != display_resource->texture) {
-        _picture_of = display_resource->texture;
-        _picture = BallFace::emoji_texture(BallFace::emoji_of(display_resource->texture));
+    if (picture_of_ != display_resource->texture) {
+        picture_of_ = display_resource->texture;
+        picture_ = BallFace::emoji_texture(BallFace::emoji_of(display_resource->texture));
     }
     const float rock = 0.1f * static_cast<float>(std::sin(3.0 * t));
     const float r = PLATE_RADIUS;
@@ -68,10 +68,10 @@ void PassiveVisuals::draw(engine::Renderer& renderer) {
     const float squash = 0.01f * static_cast<float>(std::sin(3.0 * t));
     const Vec2 size{r * 1.5f * (1.0f - squash * 2.5f), r * 1.5f * (1.0f + squash * 2.5f)};
     const engine::Rect2 at{Vec2{-size.x * 0.5f, -size.y * 0.6f}, size};
-    if (_picture) {
-        renderer.draw_texture_rect(_picture, engine::Rect2{at.position + Vec2{2, 4}, size},
+    if (picture_) {
+        renderer.draw_texture_rect(picture_, engine::Rect2{at.position + Vec2{2, 4}, size},
                                    std::nullopt, Color(0, 0, 0, 0.25f));
-        renderer.draw_texture_rect(_picture, at);
+        renderer.draw_texture_rect(picture_, at);
     } else {
         renderer.draw_circle({0.0f, -4.0f}, r * 0.5f, display_resource->main_color);
     }

@@ -31,8 +31,8 @@ public:
 private:
     void process(double delta) override;
 
-    engine::TexturePtr _picture;
-    std::string _picture_of;
+    engine::TexturePtr picture_;
+    std::string picture_of_;
 };
 
 }  // namespace game

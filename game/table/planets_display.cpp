@@ -26,19 +26,19 @@ void PlanetsDisplay::_build_slots() {
         }
         slots.push_back(&slot);
     }
-    place(_first, _step, _per_line, _line_step);
+    place(first_, step_, per_line_, line_step_);
 }
 
 void PlanetsDisplay::place(engine::Vec2 first, engine::Vec2 step, int per_line,
                            engine::Vec2 line_step) {
-    _first = first;
-    _step = step;
-    _per_line = std::max(per_line, 1);
-    _line_step = line_step;
+    first_ = first;
+    step_ = step;
+    per_line_ = std::max(per_line, 1);
+    line_step_ = line_step;
     for (size_t i = 0; i < slots.size(); ++i) {
         const int index = static_cast<int>(i);
-        slots[i]->set_position(first + step * static_cast<float>(index % _per_line) +
-                               line_step * static_cast<float>(index / _per_line));
+        slots[i]->set_position(first + step * static_cast<float>(index % per_line_) +
+                               line_step * static_cast<float>(index / per_line_));
     }
 }
 

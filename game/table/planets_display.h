@@ -32,10 +32,10 @@ public:
 private:
     void _build_slots();
 
-    engine::Vec2 _first;
-    engine::Vec2 _step;
-    int _per_line = 1;
-    engine::Vec2 _line_step;
+    engine::Vec2 first_;
+    engine::Vec2 step_;
+    int per_line_ = 1;
+    engine::Vec2 line_step_;
 };
 
 }  // namespace game

@@ -79,7 +79,7 @@ void PlayerBall::respawn_at_position(Vec2 pos) {
 
 void PlayerBall::pocket(Pocket*, double) {
     aim_.preparing_shot = false;
-    _set_drawn_scale(0.0f);
+    set_drawn_scale(0.0f);
     set_linear_velocity({});
     set_angular_velocity(0.0f);
     set_awake(false);
@@ -162,12 +162,12 @@ void PlayerBall::process(double delta) {
         if (!aim_.holding_shot) aim_.preparing_shot = false;
     }
     engine::Handle<Ball> self(this);
-    _frame_rules(delta);
+    frame_rules(delta);
     if (!self || is_queued_for_deletion() || !_life.spawned) return;
-    _read_input(delta);
+    read_input(delta);
 }
 
-void PlayerBall::_read_input(double delta) {
+void PlayerBall::read_input(double delta) {
     InputManager& manager = InputManager::get();
     engine::Input* in = manager.input();
     if (!in) return;
@@ -220,7 +220,7 @@ void PlayerBall::_read_input(double delta) {
                 // otherwise fire again.
                 aim_.shot = controller ? stick * MAX_SHOT_LENGTH : Vec2{};
             }
-            if (!controller) _aim_reminder(in->mouse_position(), distance);
+            if (!controller) aim_reminder(in->mouse_position(), distance);
         }
     }
 
@@ -247,7 +247,7 @@ void PlayerBall::_read_input(double delta) {
         if (aim_.holding_shot && aiming) aim_.shot = stick * MAX_SHOT_LENGTH;
     } else if (aim_.holding_shot) {
         aim_.shot = aim_.origin_point - aim_.mouse_point;
-        _update_drag_line();
+        update_drag_line();
     } else {
         cue_looks_.drag_line.clear();
     }
@@ -313,7 +313,7 @@ void PlayerBall::_read_input(double delta) {
     just_respawned_ = false;  // the respawn mark lasts one frame
 }
 
-void PlayerBall::_aim_reminder(Vec2 screen_point, float distance) {
+void PlayerBall::aim_reminder(Vec2 screen_point, float distance) {
     Camera* camera = Global::get().camera.get();
     float band = SCREEN_BOUNDARY * 0.5f;
     bool near_edge = camera && (screen_point.x < band || screen_point.y < band ||
@@ -327,7 +327,7 @@ void PlayerBall::_aim_reminder(Vec2 screen_point, float distance) {
         if (TutorialManager::get().check_specific("aim-reminder")) aim_.preparing_shot = false;
 }
 
-void PlayerBall::_update_drag_line() {
+void PlayerBall::update_drag_line() {
     cue_looks_.drag_line.clear();
     float length = aim_.shot.length() / DRAG_DOT_SPACING;
     if (length < 1.0f) {

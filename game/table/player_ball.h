@@ -115,9 +115,9 @@ private:
     /// What the interface left: a press on a control never reaches the table.
     void unhandled_input(engine::InputEvent& event) override;
 
-    void _read_input(double delta);
-    void _update_drag_line();
-    void _aim_reminder(engine::Vec2 screen_point, float distance);
+    void read_input(double delta);
+    void update_drag_line();
+    void aim_reminder(engine::Vec2 screen_point, float distance);
     bool _is_free() const;
 
     engine::Vec2 start_pos_;

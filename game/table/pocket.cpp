@@ -49,18 +49,18 @@ Pocket::Pocket(engine::PhysicsWorld& world, TableDriver* driver, Vec2 at, float 
     : engine::Node(std::move(name)),
       position(at),
       driver_(driver),
-      _capture_radius(capture_radius) {
-    _area = &add_child<engine::PhysicsArea>(world, at, capture_radius, "Area2D");
-    _cue_area = &add_child<engine::PhysicsArea>(world, at, cue_capture_radius, "WhiteBallArea");
-    _area->set_collision_mask(Ball::BALL_LAYER);
-    _cue_area->set_collision_mask(Ball::BALL_LAYER);
-    _area->body_entered.connect(this, [this](const engine::Handle<engine::PhysicsBody2D>& b) {
+      capture_radius_(capture_radius) {
+    area_ = &add_child<engine::PhysicsArea>(world, at, capture_radius, "Area2D");
+    cue_area_ = &add_child<engine::PhysicsArea>(world, at, cue_capture_radius, "WhiteBallArea");
+    area_->set_collision_mask(Ball::BALL_LAYER);
+    cue_area_->set_collision_mask(Ball::BALL_LAYER);
+    area_->body_entered.connect(this, [this](const engine::Handle<engine::PhysicsBody2D>& b) {
         _on_area_2d_body_entered(b.get());
     });
-    _area->body_exited.connect(this, [this](const engine::Handle<engine::PhysicsBody2D>& b) {
+    area_->body_exited.connect(this, [this](const engine::Handle<engine::PhysicsBody2D>& b) {
         _on_area_2d_body_exited(b.get());
     });
-    _cue_area->body_entered.connect(this, [this](const engine::Handle<engine::PhysicsBody2D>& b) {
+    cue_area_->body_entered.connect(this, [this](const engine::Handle<engine::PhysicsBody2D>& b) {
         _on_area_2d_white_ball_body_entered(b.get());
     });
     update_label();
@@ -133,7 +133,7 @@ void Pocket::process(double delta) {
         // The scale vector (s, s) moves toward (1, 1) by at most 5 x delta in the plane.
         float step = static_cast<float>(SUCK_RETURN_RATE * delta) / std::sqrt(2.0f);
         area_scale = std::max(1.0f, area_scale - step);
-        _apply_area_scale();
+        apply_area_scale();
     }
     suck_alpha = std::clamp((area_scale - 1.0f) / 0.5f, 0.0f, 1.0f);
     door_amount =
@@ -226,8 +226,8 @@ void Pocket::close_pocket() {
 void Pocket::open_pocket() {
     if (!closed) return;
     closed = false;
-    if (!_area) return;
-    std::vector<engine::Handle<engine::PhysicsBody2D>> inside = _area->bodies_inside();
+    if (!area_) return;
+    std::vector<engine::Handle<engine::PhysicsBody2D>> inside = area_->bodies_inside();
     for (const auto& h : inside)
         if (engine::PhysicsBody2D* body = h.get()) _on_area_2d_body_entered(body);
 }
@@ -239,11 +239,11 @@ void Pocket::show_hole() {
 
 void Pocket::increase_suck(float amount) {
     area_scale = amount;
-    _apply_area_scale();
+    apply_area_scale();
 }
 
-void Pocket::_apply_area_scale() {
-    if (_area) _area->set_radius(_capture_radius * area_scale);
+void Pocket::apply_area_scale() {
+    if (area_) area_->set_radius(capture_radius_ * area_scale);
 }
 
 void Pocket::add_held_ball(const BallItem& ball_item) {

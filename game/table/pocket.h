@@ -100,20 +100,20 @@ public:
     float scale = 1.0f;
     /// The object-ball capture area's scale (the suck factor).
     float area_scale = 1.0f;
-    float capture_radius() const { return _capture_radius; }
+    float capture_radius() const { return capture_radius_; }
 
 protected:
     /// A virtual pocket: no capture areas, no looks.
     Pocket(std::string name, TableDriver* driver);
-    void _apply_area_scale();
+    void apply_area_scale();
 
 private:
     void process(double delta) override;
 
     TableDriver* driver_;
-    engine::PhysicsArea* _area = nullptr;
-    engine::PhysicsArea* _cue_area = nullptr;
-    float _capture_radius = 0.0f;
+    engine::PhysicsArea* area_ = nullptr;
+    engine::PhysicsArea* cue_area_ = nullptr;
+    float capture_radius_ = 0.0f;
 };
 
 }  // namespace game

@@ -14,11 +14,11 @@ void PocketedBallRow::place(Vec2 newest, Vec2 step) {
     offset = step;
     next_ball_position = newest;
     enter_position = newest - step.normalized() * ENTER_DISTANCE;
-    _update_slots();
+    update_slots();
 }
 
 void PocketedBallRow::add_ball(Ball& new_ball) {
-    _prune();
+    prune();
     engine::Handle<Ball> h(&new_ball);
     if (std::find(pocketed_balls.begin(), pocketed_balls.end(), h) == pocketed_balls.end())
         pocketed_balls.push_back(h);
@@ -28,22 +28,22 @@ void PocketedBallRow::add_ball(Ball& new_ball) {
         // Destroying leaves the driver's lists and the physics registry at once.
         if (Ball* ball = oldest.get()) ball->destroy();
     }
-    _update_slots();
+    update_slots();
     position_timer = 1.0f;
 }
 
 void PocketedBallRow::remove_ball(Ball& ball_to_remove) {
     std::erase_if(pocketed_balls,
                   [&](const engine::Handle<Ball>& h) { return h.get() == &ball_to_remove; });
-    _prune();
-    _update_slots();
+    prune();
+    update_slots();
 }
 
-void PocketedBallRow::_prune() {
+void PocketedBallRow::prune() {
     std::erase_if(pocketed_balls, [](const engine::Handle<Ball>& h) { return !h; });
 }
 
-void PocketedBallRow::_update_slots() {
+void PocketedBallRow::update_slots() {
     const size_t n = pocketed_balls.size();
     for (size_t i = 0; i < n; ++i)
         if (Ball* ball = pocketed_balls[i].get())
@@ -52,7 +52,7 @@ void PocketedBallRow::_update_slots() {
 }
 
 void PocketedBallRow::process(double delta) {
-    _prune();
+    prune();
     const size_t n = pocketed_balls.size();
     line_points = {enter_position, next_ball_position};
     if (n >= MAX_RENDERED_BALLS) {

@@ -43,8 +43,8 @@ public:
 private:
     void process(double delta) override;
 
-    void _update_slots();
-    void _prune();
+    void update_slots();
+    void prune();
 };
 
 }  // namespace game

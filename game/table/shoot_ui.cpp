@@ -59,7 +59,7 @@ void ShootUI::enter_tree() {
     _place();
     shoot_position = get_global_position() + default_shoot_pos;
     UIManager::get().popup_state_changed.connect(
-        this, [this](bool open) { _on_popup_state_changed(open); });
+        this, [this](bool open) { on_popup_state_changed(open); });
     hide_ui();
     hide_ui_instant();
 }
@@ -107,30 +107,30 @@ void ShootUI::show_ui(Vec2 pointer, bool controller) {
     steering_pivot->set_visible(precise_shot);
     showing = true;
     target_scale = 1.0f;
-    _set_usable(true);
+    set_usable(true);
 }
 
 void ShootUI::hide_ui() {
     if (!showing) return;
     showing = false;
     target_scale = 0.0f;
-    _set_usable(false);
+    set_usable(false);
 }
 
 void ShootUI::hide_ui_instant() {
     hide();
     scale = target_scale;
     showing = false;
-    _set_usable(false);
+    set_usable(false);
 }
 
-void ShootUI::_set_usable(bool usable) {
+void ShootUI::set_usable(bool usable) {
     const auto filter = usable ? engine::MouseFilter::STOP : engine::MouseFilter::IGNORE;
     for (CustomButton* button : {b_shoot, steer_left, steer_fire, steer_right})
         button->set_mouse_filter(filter);
 }
 
-void ShootUI::_on_popup_state_changed(bool open) {
+void ShootUI::on_popup_state_changed(bool open) {
     if (open) {
         was_shown = showing;
         hide_ui_instant();

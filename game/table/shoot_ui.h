@@ -74,10 +74,10 @@ public:
 private:
     void process(double delta) override;
 
-    void _on_popup_state_changed(bool open);
+    void on_popup_state_changed(bool open);
     void _place();
     /// Only a showing widget takes the pointer; one shrinking away lets it through.
-    void _set_usable(bool usable);
+    void set_usable(bool usable);
 };
 
 }  // namespace game

@@ -21,7 +21,7 @@ void ShotsInfo::place(engine::Vec2 center, engine::Vec2 row_axis, float room) {
     axis = row_axis;
     length = room;
     _layout();
-    _place_pips();
+    place_pips();
 }
 
 float ShotsInfo::pip_radius(const ShotPip& pip) const {
@@ -31,10 +31,10 @@ float ShotsInfo::pip_radius(const ShotPip& pip) const {
 void ShotsInfo::process(double delta) {
     holder_x =
         engine::lerpf(holder_x, holder_target_x, static_cast<float>(std::min(24.0 * delta, 1.0)));
-    _place_pips();
+    place_pips();
 }
 
-void ShotsInfo::_place_pips() {
+void ShotsInfo::place_pips() {
     for (size_t i = 0; i < shot_pips.size(); ++i)
         shot_pips[i]->position =
             position + axis * ((holder_x + PIP_SIZE * static_cast<float>(i)) * row_scale);
@@ -49,13 +49,13 @@ void ShotsInfo::reset(int level_num, int shots_modifier) {
     shots_used = 0;
     for (ShotPip* pip : shot_pips) remove_child(*pip);
     shot_pips.clear();
-    for (int i = 0; i < shots_max; ++i) _add_pip();
+    for (int i = 0; i < shots_max; ++i) add_pip();
     _layout();
     holder_x = holder_target_x;
-    _place_pips();
+    place_pips();
 }
 
-void ShotsInfo::_add_pip() {
+void ShotsInfo::add_pip() {
     shot_pips.push_back(&add_child<ShotPip>(driver_));
 }
 
@@ -70,20 +70,20 @@ void ShotsInfo::spend_shot(bool ignore_last) {
     if (!has_shots()) return;
     shot_pips[static_cast<size_t>(shots_used)]->spend();
     ++shots_used;
-    if (!ignore_last) _update_last_shot();
+    if (!ignore_last) update_last_shot();
 }
 
 void ShotsInfo::heal_shot() {
     if (shots_used == 0) return;
     --shots_used;
     shot_pips[static_cast<size_t>(shots_used)]->unspend();
-    _update_last_shot();
+    update_last_shot();
 }
 
 void ShotsInfo::gain_shot() {
     if (shots_max >= rules::MAX_SHOTS_POSSIBLE) return;
     ++shots_max;
-    _add_pip();
+    add_pip();
     for (size_t i = 0; i < shot_pips.size(); ++i) {
         ShotPip* pip = shot_pips[i];
         if (pip->is_last_shot) pip->set_last_shot(false);
@@ -93,15 +93,15 @@ void ShotsInfo::gain_shot() {
             pip->unspend();
     }
     _layout();
-    _place_pips();
-    _update_last_shot();
+    place_pips();
+    update_last_shot();
 }
 
 void ShotsInfo::deplete() {
     while (has_shots()) spend_shot(true);
 }
 
-void ShotsInfo::_update_last_shot() {
+void ShotsInfo::update_last_shot() {
     if (shot_pips.empty()) return;
     ShotPip* last = shot_pips.back();
     bool one_left = shots_used == shots_max - 1;
@@ -110,10 +110,10 @@ void ShotsInfo::_update_last_shot() {
         return;
     }
     last->set_last_shot(true);
-    if (driver_ && driver_->hints_last_shot()) (void)_last_shot_hint();
+    if (driver_ && driver_->hints_last_shot()) (void)last_shot_hint();
 }
 
-engine::Task<> ShotsInfo::_last_shot_hint() {
+engine::Task<> ShotsInfo::last_shot_hint() {
     co_await engine::wait(LAST_SHOT_HINT_DELAY);
     if (!shot_pips.empty())
         TutorialManager::get().check_specific("last-shot", shot_pips.back()->position);

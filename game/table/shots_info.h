@@ -63,11 +63,11 @@ public:
 private:
     void process(double delta) override;
 
-    void _add_pip();
+    void add_pip();
     void _layout();
-    void _place_pips();
-    void _update_last_shot();
-    engine::Task<> _last_shot_hint();
+    void place_pips();
+    void update_last_shot();
+    engine::Task<> last_shot_hint();
 
     TableDriver* driver_;
 };

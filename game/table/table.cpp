@@ -31,7 +31,7 @@ bool is_cushion(const engine::PhysicsBody2D& body) {
 }  // namespace
 
 Table::Table(engine::PhysicsWorld& world, TableDriver* driver)
-    : engine::Node("Table"), _world(world), driver_(driver) {
+    : engine::Node("Table"), world_(world), driver_(driver) {
     world.set_gravity({});
     world.set_damping_rule(engine::DampingRule::EXPONENTIAL);
     world.set_restitution_threshold(RESTITUTION_THRESHOLD);
@@ -60,9 +60,9 @@ Table::Table(engine::PhysicsWorld& world, TableDriver* driver)
                                              TableLayout::POCKET_CUE_CAPTURE_RADIUS));
     ball_positions = TableLayout::rack_positions();
     player_ball_position = TableLayout::CUE_SPOT;
-    _clamp = TableLayout::clamp_rect();
-    _spawn = TableLayout::spawn_rect();
-    _extended = TableLayout::extended_spawn_rect();
+    clamp_ = TableLayout::clamp_rect();
+    spawn_ = TableLayout::spawn_rect();
+    extended_ = TableLayout::extended_spawn_rect();
     graveyard = &add_child<PocketedBallRow>();
     hp_info = &add_child<HpInfo>();
     pentagram = &add_child<Pentagram>();
@@ -82,8 +82,8 @@ void Table::ready() {
     // The camera announces every refit, so the layout follows the window both ways, however
     // often it changes.
     Global& global = Global::get();
-    global.zoom_changed.connect(this, [this](engine::Vec2) { _choose_layout(); });
-    _choose_layout();
+    global.zoom_changed.connect(this, [this](engine::Vec2) { choose_layout(); });
+    choose_layout();
     creative_run = global.creative_run;
     is_daily = global.is_playing_daily();
     if (creative_run || is_daily) hp_info->hide_hp();
@@ -91,14 +91,14 @@ void Table::ready() {
 
 Vec2 Table::get_random_position() const {
     engine::Random& random = engine::Random::shared();
-    return {random.randf_range(_spawn.position.x, _spawn.end().x),
-            random.randf_range(_spawn.position.y, _spawn.end().y)};
+    return {random.randf_range(spawn_.position.x, spawn_.end().x),
+            random.randf_range(spawn_.position.y, spawn_.end().y)};
 }
 
 Vec2 Table::get_random_position_extended() const {
     engine::Random& random = engine::Random::shared();
-    return {random.randf_range(_extended.position.x, _extended.end().x),
-            random.randf_range(_extended.position.y, _extended.end().y)};
+    return {random.randf_range(extended_.position.x, extended_.end().x),
+            random.randf_range(extended_.position.y, extended_.end().y)};
 }
 
 void Table::update_score_display(int64_t new_score, int64_t required_score) {
@@ -167,7 +167,7 @@ void Table::update_hp(int amount, int max_hp, bool instant) {
     hp_info->show(amount, max_hp, instant);
 }
 
-void Table::_choose_layout() {
+void Table::choose_layout() {
     const Camera* camera = Global::get().camera.get();
     layout = DisplayLayout(camera && camera->is_portrait());
     graveyard->place(layout.pocketed_newest, layout.pocketed_step);
@@ -181,7 +181,7 @@ void Table::_choose_layout() {
 
 void Table::add_planets_display() {
     planets_display = &add_child<PlanetsDisplay>();
-    _choose_layout();
+    choose_layout();
 }
 
 void Table::show_end_round() {

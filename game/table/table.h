@@ -57,7 +57,7 @@ public:
     const std::vector<Pocket*>& get_pockets() const { return pockets; }
     const std::array<engine::Vec2, 15>& get_ball_positions() const { return ball_positions; }
     engine::Vec2 get_player_ball_position() const { return player_ball_position; }
-    engine::Vec2 clamp_pos(engine::Vec2 pos) const { return _clamp.clamp(pos); }
+    engine::Vec2 clamp_pos(engine::Vec2 pos) const { return clamp_.clamp(pos); }
     engine::Vec2 get_random_position() const;
     engine::Vec2 get_random_position_extended() const;
     engine::Vec2 get_score_position() const { return score_position; }
@@ -133,15 +133,15 @@ public:
     bool is_daily = false;
 
 private:
-    void _choose_layout();
+    void choose_layout();
     /// The end-round button ends the round that is still moving.
     void _on_finish_button_pressed();
 
-    engine::PhysicsWorld& _world;
+    engine::PhysicsWorld& world_;
     TableDriver* driver_;
-    engine::Rect2 _clamp;
-    engine::Rect2 _spawn;
-    engine::Rect2 _extended;
+    engine::Rect2 clamp_;
+    engine::Rect2 spawn_;
+    engine::Rect2 extended_;
 };
 
 }  // namespace game

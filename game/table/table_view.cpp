@@ -97,19 +97,19 @@ void draw_pocket_labels(Renderer& r, const Pocket& p, const DisplayLayout& layou
 /// above their panel.
 class Displays : public engine::Node2D {
 public:
-    explicit Displays(Table& table) : engine::Node2D("Displays"), _table(table) {
+    explicit Displays(Table& table) : engine::Node2D("Displays"), table_(table) {
         table.get_hp_info()->set_z_index(TableView::Z_DISPLAYS + 1);
     }
 
     void draw(Renderer& r) override {
-        const Table& t = _table;
+        const Table& t = table_;
         const DisplayLayout& layout = t.layout;
         for (const Pocket* p : t.pockets) draw_pocket_labels(r, *p, layout);
 
         r.draw_rounded_rect(layout.round_panel, 12.0f, PANEL);
         TableText::draw_centered(r, t.round_text, layout.round_panel.center(), 20, Color::white());
 
-        _draw_score(r, layout.score_panel, *t.score_display_diamond);
+        draw_score(r, layout.score_panel, *t.score_display_diamond);
 
         r.draw_rounded_rect(layout.money_panel, 12.0f, PANEL);
         TableText::draw_centered(r, t.money_label, layout.money_panel.center(), 24, GOLD);
@@ -128,12 +128,12 @@ public:
 
 private:
     void process(double) override {
-        _table.get_hp_info()->set_position(_table.layout.hearts_panel.center() + Vec2{0.0f, 2.0f});
+        table_.get_hp_info()->set_position(table_.layout.hearts_panel.center() + Vec2{0.0f, 2.0f});
     }
 
     /// The score gauge: the score over its target, the fill toward the target and, under it,
     /// the thin fill toward the cap.
-    static void _draw_score(Renderer& r, Rect2 panel, const ScoreDisplayDiamond& gauge) {
+    static void draw_score(Renderer& r, Rect2 panel, const ScoreDisplayDiamond& gauge) {
         const float sw = panel.size.x;
         r.draw_rounded_rect(panel, 14.0f, PANEL);
         r.draw_rounded_rect_outline(panel, 14.0f, gauge.border_color, 2.0f);
@@ -148,12 +148,12 @@ private:
         TableText::draw_centered(r, gauge.target_label, {left + current.x + target.x * 0.5f, y + 3},
                                  18, gauge.accent_color);
         const Rect2 bar{panel.position + Vec2{16, 70}, {sw - 32, 14}};
-        _draw_fill(r, bar, gauge.display_value, gauge.fill_color);
+        draw_fill(r, bar, gauge.display_value, gauge.fill_color);
         const Rect2 cap_bar{panel.position + Vec2{16, 89}, {sw - 32, 5}};
-        _draw_fill(r, cap_bar, gauge.display_value2, gauge.fill2_color);
+        draw_fill(r, cap_bar, gauge.display_value2, gauge.fill2_color);
     }
 
-    static void _draw_fill(Renderer& r, Rect2 bar, float percent, Color color) {
+    static void draw_fill(Renderer& r, Rect2 bar, float percent, Color color) {
         const float radius = bar.size.y * 0.5f;
         r.draw_rounded_rect(bar, radius, Color(1, 1, 1, 0.12f));
         const float fill = std::clamp(percent, 0.0f, 1.0f);
@@ -162,19 +162,19 @@ private:
     }
 
 private:
-    Table& _table;
+    Table& table_;
 };
 
 }  // namespace
 
-TableView::TableView(Table& table) : engine::Node2D("TableView"), _table(table) {
+TableView::TableView(Table& table) : engine::Node2D("TableView"), table_(table) {
     set_z_index(Z_TABLE);
-    _displays = &add_child<Displays>(table);
-    _displays->set_z_index(Z_DISPLAYS - Z_TABLE);
+    displays_ = &add_child<Displays>(table);
+    displays_->set_z_index(Z_DISPLAYS - Z_TABLE);
 }
 
 void TableView::process(double delta) {
-    _time += delta;
+    time_ += delta;
     // The displays tell of the round in play: from the moment the camera heads away from the
     // table (the glide to the shop) until it is back they are gone, so they never slide under the
     // floating display in the window's corner; they fade in over the glide's last units.
@@ -184,16 +184,16 @@ void TableView::process(double delta) {
                : 0.0f;
     const Color fade(1.0f, 1.0f, 1.0f,
                      std::clamp(1.0f - away / DISPLAYS_FADE_DISTANCE, 0.0f, 1.0f));
-    _displays->set_modulate(fade);
-    _table.get_hp_info()->set_modulate(fade);
+    displays_->set_modulate(fade);
+    table_.get_hp_info()->set_modulate(fade);
 }
 
 void TableView::draw(Renderer& r) {
-    _draw_cloth_and_frame(r);
-    for (const Pocket* p : _table.pockets) draw_pocket(r, *p);
+    draw_cloth_and_frame(r);
+    for (const Pocket* p : table_.pockets) draw_pocket(r, *p);
 
     // The pocketed-ball row: its track and line, under the balls that stand in it.
-    if (const PocketedBallRow* row = _table.graveyard) {
+    if (const PocketedBallRow* row = table_.graveyard) {
         Vec2 across{row->offset.y, row->offset.x};
         Vec2 top = row->next_ball_position - row->offset * 0.5f - across * 0.5f;
         Vec2 size = row->offset * static_cast<float>(PocketedBallRow::MAX_RENDERED_BALLS) + across;
@@ -203,13 +203,13 @@ void TableView::draw(Renderer& r) {
     }
 }
 
-void TableView::_draw_cloth_and_frame(Renderer& r) {
+void TableView::draw_cloth_and_frame(Renderer& r) {
     // Baked at the screen's own scale and sub-pixel offset, the picture lands texel on pixel:
     // one layer instead of five, redrawn only when the camera zooms or slides.
     const engine::Transform2D to_screen = r.transform();
     const bool upright = to_screen.x.y == 0.0f && to_screen.y.x == 0.0f && to_screen.x.x > 0.0f &&
                          to_screen.x.x == to_screen.y.y;
-    if (!upright) return _draw_static(r);
+    if (!upright) return draw_static(r);
     const float scale = to_screen.x.x;
     const Vec2 corner = to_screen.xform(STATIC_BOUNDS.position);
     const Vec2 pixel{std::floor(corner.x), std::floor(corner.y)};
@@ -217,35 +217,35 @@ void TableView::_draw_cloth_and_frame(Renderer& r) {
     const int width = static_cast<int>(std::ceil(STATIC_BOUNDS.size.x * scale + offset.x));
     const int height = static_cast<int>(std::ceil(STATIC_BOUNDS.size.y * scale + offset.y));
     const BakeKey key{scale, offset, width, height};
-    if (!(key == _baked_for) && !_bake(r, key)) return _draw_static(r);
+    if (!(key == baked_for_) && !_bake(r, key)) return draw_static(r);
     r.set_transform({{1.0f, 0.0f}, {0.0f, 1.0f}, pixel});
-    r.draw_texture_rect(_baked->texture(),
+    r.draw_texture_rect(baked_->texture(),
                         Rect2{0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)});
     r.set_transform(to_screen);
 }
 
 bool TableView::_bake(Renderer& r, const BakeKey& key) {
-    _baked_for = {};
-    if (!_baked)
-        _baked = engine::RenderTarget::create(key.width, key.height);
-    else if (_baked->width() != key.width || _baked->height() != key.height)
-        _baked->resize(key.width, key.height);
-    if (!_baked || _baked->width() != key.width || _baked->height() != key.height) return false;
+    baked_for_ = {};
+    if (!baked_)
+        baked_ = engine::RenderTarget::create(key.width, key.height);
+    else if (baked_->width() != key.width || baked_->height() != key.height)
+        baked_->resize(key.width, key.height);
+    if (!baked_ || baked_->width() != key.width || baked_->height() != key.height) return false;
     const engine::Transform2D to_screen = r.transform();
     const Color modulate = r.modulate();
-    r.push_target(*_baked);
+    r.push_target(*baked_);
     r.set_modulate(Color::white());
     r.set_transform(
         {{key.scale, 0.0f}, {0.0f, key.scale}, key.offset - STATIC_BOUNDS.position * key.scale});
-    _draw_static(r);
+    draw_static(r);
     r.pop_target();
     r.set_transform(to_screen);
     r.set_modulate(modulate);
-    _baked_for = key;
+    baked_for_ = key;
     return true;
 }
 
-void TableView::_draw_static(Renderer& r) {
+void TableView::draw_static(Renderer& r) {
     const Vec2 half = TableLayout::TABLE_SIZE * 0.5f;
     const Vec2 cloth_half = TableLayout::CLOTH_HALF;
     // Frame: a drop shadow, the wood with a lighter bevel.

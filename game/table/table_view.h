@@ -43,16 +43,16 @@ private:
         -TableLayout::TABLE_SIZE * 0.5f - engine::Vec2{2, 2},
         TableLayout::TABLE_SIZE + engine::Vec2{12, 16}};
 
-    void _draw_cloth_and_frame(engine::Renderer& renderer);
+    void draw_cloth_and_frame(engine::Renderer& renderer);
     /// Draws the unchanging parts into the picture for `key`; false when no picture can be made.
     bool _bake(engine::Renderer& renderer, const BakeKey& key);
-    void _draw_static(engine::Renderer& renderer);
+    void draw_static(engine::Renderer& renderer);
 
-    Table& _table;
-    engine::Node2D* _displays = nullptr;
-    double _time = 0.0;
-    std::unique_ptr<engine::RenderTarget> _baked;
-    BakeKey _baked_for;
+    Table& table_;
+    engine::Node2D* displays_ = nullptr;
+    double time_ = 0.0;
+    std::unique_ptr<engine::RenderTarget> baked_;
+    BakeKey baked_for_;
 };
 
 }  // namespace game

@@ -46,8 +46,8 @@ public:
 private:
     void _refresh(engine::Renderer& renderer) {
         std::pair<const void*, const void*> key{item->data.get(), item->mixed_data.get()};
-        if (key == _face_of && face) return;
-        _face_of = key;
+        if (key == face_of_ && face) return;
+        face_of_ = key;
         face = BallFace::texture(*item->data);
         if (Global::get().debug_disable_shaders) return;
         engine::MaterialPtr material = renderer.new_material("ball");
@@ -57,100 +57,100 @@ private:
             "mixed_tex", item->mixed_data ? BallFace::texture(*item->mixed_data) : face);
         set_material(material);
     }
-    std::pair<const void*, const void*> _face_of{};
+    std::pair<const void*, const void*> face_of_{};
 };
 
 /// Above the sphere: the cross over a ball that may not be mixed.
 class BallIcon::Cross : public engine::Control {
 public:
-    explicit Cross(const BallIcon& icon) : engine::Control("Cross"), _icon(icon) {
+    explicit Cross(const BallIcon& icon) : engine::Control("Cross"), icon_(icon) {
         set_mouse_filter(engine::MouseFilter::IGNORE);
     }
     void draw_control(engine::Renderer& renderer) override {
-        if (!_icon.crossed) return;
+        if (!icon_.crossed) return;
         // Pulses with the interface's clock.
         const float s = 0.5f + 0.05f * static_cast<float>(Global::get().global_sin);
-        const float r = _icon._size * s * 0.8f;
+        const float r = icon_.size_ * s * 0.8f;
         const Vec2 centre = get_size() * 0.5f;
         renderer.draw_line(centre + Vec2{-r, -r}, centre + Vec2{r, r}, CROSS_COLOR, 7.0f);
         renderer.draw_line(centre + Vec2{-r, r}, centre + Vec2{r, -r}, CROSS_COLOR, 7.0f);
     }
 
 private:
-    const BallIcon& _icon;
+    const BallIcon& icon_;
 };
 
-BallIcon::BallIcon(float size) : engine::BaseButton("BallIcon"), _size(size) {
+BallIcon::BallIcon(float size) : engine::BaseButton("BallIcon"), size_(size) {
     // The parts first: a layout that gives the icon just its minimum size resizes nothing, so
     // the minimum size set here is what places them.
-    _sphere = &add_child<Sphere>();
-    _cross = &add_child<Cross>(*this);
+    sphere_ = &add_child<Sphere>();
+    cross_ = &add_child<Cross>(*this);
     set_custom_minimum_size({size, size + STARS_BAND + 18.0f});
     set_focus_mode(engine::FocusMode::ALL);
-    mouse_entered.connect(this, [this] { _hover_item(); });
+    mouse_entered.connect(this, [this] { hover_item(); });
     focus_entered.connect(this, [this] {
-        if (shows_focus()) _hover_item();
+        if (shows_focus()) hover_item();
     });
     mouse_exited.connect(this, [this] { Global::get().hover.unset_hovered_item(*this); });
     focus_exited.connect(this, [this] { Global::get().hover.unset_hovered_item(*this); });
 }
 
-void BallIcon::_hover_item() {
-    if (_item) Global::get().hover.set_hovered_item(*this, _item);
+void BallIcon::hover_item() {
+    if (item_) Global::get().hover.set_hovered_item(*this, item_);
 }
 
 void BallIcon::set_item(BallItemPtr item) {
-    if (item == _item) return;
+    if (item == item_) return;
     Global::get().hover.unset_hovered_item(*this);
-    _item = std::move(item);
-    _sphere->item = _item;
-    _turn = 0.0f;
-    _sphere->turn(0.0f);
+    item_ = std::move(item);
+    sphere_->item = item_;
+    turn_ = 0.0f;
+    sphere_->turn(0.0f);
 }
 
 void BallIcon::set_dimmed(bool dimmed) {
-    _dimmed = dimmed;
+    dimmed_ = dimmed;
     set_disabled(dimmed);
 }
 
 void BallIcon::size_changed() {
-    const float d = _size * (0.86f + 0.14f * _hover);
-    _sphere->set_size({d, d});
-    _sphere->set_position({(get_size().x - d) * 0.5f, STARS_BAND + (_size - d) * 0.5f});
-    _cross->set_size({_size, _size});
-    _cross->set_position({(get_size().x - _size) * 0.5f, STARS_BAND});
+    const float d = size_ * (0.86f + 0.14f * hover_);
+    sphere_->set_size({d, d});
+    sphere_->set_position({(get_size().x - d) * 0.5f, STARS_BAND + (size_ - d) * 0.5f});
+    cross_->set_size({size_, size_});
+    cross_->set_position({(get_size().x - size_) * 0.5f, STARS_BAND});
 }
 
 void BallIcon::process(double delta) {
-    const bool lifted = !_dimmed && (get_draw_mode() == DrawMode::HOVER || shows_focus());
-    const float hover = _hover;
-    _hover += (static_cast<float>(lifted) - _hover) *
+    const bool lifted = !dimmed_ && (get_draw_mode() == DrawMode::HOVER || shows_focus());
+    const float hover = hover_;
+    hover_ += (static_cast<float>(lifted) - hover_) *
               std::clamp(static_cast<float>(delta) * 24.0f, 0.0f, 1.0f);
-    if (_hover != hover) size_changed();  // most icons sit still: no layout every frame
-    _sphere->tint = _dimmed ? Color(0.45f, 0.45f, 0.5f) : Color::white();
-    if (_item && _item->is_mixed()) {
-        _turn += MIXED_TURN_RATE * static_cast<float>(delta);
-        _sphere->turn(_turn);
+    if (hover_ != hover) size_changed();  // most icons sit still: no layout every frame
+    sphere_->tint = dimmed_ ? Color(0.45f, 0.45f, 0.5f) : Color::white();
+    if (item_ && item_->is_mixed()) {
+        turn_ += MIXED_TURN_RATE * static_cast<float>(delta);
+        sphere_->turn(turn_);
     }
 }
 
 void BallIcon::draw_control(engine::Renderer& renderer) {
-    const Vec2 centre{get_size().x * 0.5f, STARS_BAND + _size * 0.5f};
-    if (!_item) {
-        renderer.draw_arc(centre, _size * 0.4f, 0.0f, 6.2831853f, 3.0f, EMPTY_RING);
+    const Vec2 centre{get_size().x * 0.5f, STARS_BAND + size_ * 0.5f};
+    if (!item_) {
+        renderer.draw_arc(centre, size_ * 0.4f, 0.0f, 6.2831853f, 3.0f, EMPTY_RING);
         if (!empty_label.empty())
             TableText::draw_centered(renderer, empty_label, centre, 30, EMPTY_RING);
         return;
     }
     // Its score under it, its level as stars above.
-    const std::string score = rules::format_number(_item->get_score());
+    const std::string score = rules::format_number(item_->get_score());
     const Vec2 text = TableText::measure(score, 15);
-    const engine::Rect2 panel{{centre.x - text.x * 0.5f - 6.0f, STARS_BAND + _size},
+    const engine::Rect2 panel{{centre.x - text.x * 0.5f - 6.0f, STARS_BAND + size_},
                               {text.x + 12.0f, 18.0f}};
     renderer.draw_rounded_rect(panel, 6.0f, LABEL_PANEL);
     TableText::draw_centered(renderer, score, panel.position + panel.size * 0.5f, 15,
                              Color::white());
-    const int stars = std::clamp(_item->get_display_level(), 1, BallItem::MAX_EFFECT_LEVEL);
+    const int stars = std::clamp(item_->get_display_level(), 1, BallItem::MAX_EFFECT_LEVEL);
     for (int i = 0; i < stars; ++i)
         renderer.draw_circle({centre.x + (i - (stars - 1) * 0.5f) * 9.0f, STARS_BAND * 0.5f}, 3.2f,
                              STAR_COLOR);

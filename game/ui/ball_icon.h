@@ -20,9 +20,9 @@ public:
 
     /// Null shows an empty place.
     void set_item(BallItemPtr item);
-    const BallItemPtr& item() const { return _item; }
+    const BallItemPtr& item() const { return item_; }
     /// The sphere's centre, below the icon's top.
-    float centre_y() const { return STARS_BAND + _size * 0.5f; }
+    float centre_y() const { return STARS_BAND + size_ * 0.5f; }
     /// An empty place draws as a dashed ring; `label` names it ("" for none).
     std::string empty_label;
     /// Drawn dimmed and taking no press.
@@ -38,17 +38,17 @@ protected:
 private:
     void process(double delta) override;
     /// Its ball's card follows the pointer and the focus.
-    void _hover_item();
+    void hover_item();
 
     class Sphere;
     class Cross;
-    Sphere* _sphere = nullptr;
-    Cross* _cross = nullptr;
-    BallItemPtr _item;
-    float _size;
-    float _turn = 0.0f;
-    float _hover = 0.0f;
-    bool _dimmed = false;
+    Sphere* sphere_ = nullptr;
+    Cross* cross_ = nullptr;
+    BallItemPtr item_;
+    float size_;
+    float turn_ = 0.0f;
+    float hover_ = 0.0f;
+    bool dimmed_ = false;
 };
 
 }  // namespace game

@@ -12,7 +12,7 @@ const engine::Color TEXT_COLOR = engine::Color::from_rgba8(0xdc, 0xdf, 0xf0);
 }  // namespace
 
 ConfirmPopup::ConfirmPopup()
-    : CustomPopupMenu("ConfirmPopup"), _question(std::make_shared<engine::Signal<bool>>()) {
+    : CustomPopupMenu("ConfirmPopup"), question_(std::make_shared<engine::Signal<bool>>()) {
     description_label = &body->add_child<engine::RichTextLabel>("", "Description");
     description_label->set_fit_content(true);
     description_label->set_font_size(22);
@@ -28,9 +28,9 @@ ConfirmPopup::ConfirmPopup()
 
 bool ConfirmPopup::open_menu(double) {
     // A new question: whatever still listens to the last one hears nothing of this one.
-    _question = std::make_shared<engine::Signal<bool>>();
-    _answered = false;
-    ++_question_number;
+    question_ = std::make_shared<engine::Signal<bool>>();
+    answered_ = false;
+    ++question_number_;
     set_title(text_title);
     description_label->set_text(engine::TranslationServer::get().translate(text_description));
     description_label->set_visible(!text_description.empty());
@@ -41,18 +41,18 @@ bool ConfirmPopup::open_menu(double) {
 
 bool ConfirmPopup::close_menu(bool play_sound) {
     if (!CustomPopupMenu::close_menu(play_sound)) return false;
-    if (!_answered) {
-        _answered = true;
-        _question = std::make_shared<engine::Signal<bool>>();
+    if (!answered_) {
+        answered_ = true;
+        question_ = std::make_shared<engine::Signal<bool>>();
     }
     return true;
 }
 
 void ConfirmPopup::_answer(bool ok) {
-    if (_answered || !is_open) return;
-    _answered = true;
+    if (answered_ || !is_open) return;
+    answered_ = true;
     // Kept alive through the emission: a handler may ask the next question at once.
-    std::shared_ptr<engine::Signal<bool>> question = _question;
+    std::shared_ptr<engine::Signal<bool>> question = question_;
     question->emit(ok);
     close_menu();
 }

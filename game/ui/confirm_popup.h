@@ -24,9 +24,9 @@ public:
     bool close_menu(bool play_sound = true) override;
 
     /// The signal of the question shown now (or of the last one asked, once answered).
-    engine::Signal<bool>& selected() { return *_question; }
+    engine::Signal<bool>& selected() { return *question_; }
     /// Counts the questions asked: each open is a new one.
-    int question_number() const { return _question_number; }
+    int question_number() const { return question_number_; }
 
     std::string text_title;
     std::string text_description;
@@ -39,9 +39,9 @@ public:
 private:
     void _answer(bool ok);
 
-    std::shared_ptr<engine::Signal<bool>> _question;
-    bool _answered = true;
-    int _question_number = 0;
+    std::shared_ptr<engine::Signal<bool>> question_;
+    bool answered_ = true;
+    int question_number_ = 0;
 };
 
 }  // namespace game

@@ -100,14 +100,14 @@ void CustomPopupMenu::ready() {
     screen_center = {std::round(viewport.x * 0.5f), std::round(viewport.y * 0.5f)};
     animation_offset = viewport.y;
     Global& global = Global::get();
-    _zoom = global.zoom;
-    _layout_panel();
-    _place_layers();
-    global.zoom_changed.connect(this, [this](engine::Vec2 zoom) { _zoom = zoom; });
+    zoom_ = global.zoom;
+    layout_panel();
+    place_layers();
+    global.zoom_changed.connect(this, [this](engine::Vec2 zoom) { zoom_ = zoom; });
 }
 
 bool CustomPopupMenu::open_menu(double extra_delay) {
-    _processing = true;
+    processing_ = true;
     if (just_opened_or_closed) return false;
     canvas->set_offset(screen_center + engine::Vec2{0.0f, _viewport_size().y});
     just_opened_or_closed = true;
@@ -121,12 +121,12 @@ bool CustomPopupMenu::open_menu(double extra_delay) {
     const int top = ui.get_top_popup_layer(this);
     ui.register_popup(*this);
     underlay_canvas->set_layer(LAYER_BASE + top + 1);
-    _layer_number = top + 2;
-    canvas->set_layer(LAYER_BASE + _layer_number);
+    layer_number_ = top + 2;
+    canvas->set_layer(LAYER_BASE + layer_number_);
     ui.suppress(OPEN_SUPPRESS_TIME);
     AudioManager::get().play("slide");
     ui.update_pause();
-    _focus_inside();
+    focus_inside();
     return true;
 }
 
@@ -139,7 +139,7 @@ bool CustomPopupMenu::close_menu(bool play_sound) {
 
 void CustomPopupMenu::_close(bool play_sound) {
     is_open = false;
-    _release_focus_inside();
+    release_focus_inside();
     UIManager& ui = UIManager::get();
     ui.deregister_popup(*this);
     if (play_sound) AudioManager::get().play("slide");
@@ -153,7 +153,7 @@ void CustomPopupMenu::instant_close_menu() {
     // otherwise hold the next scene paused.
     if (is_open) _close(false);
     animation_offset = viewport.y;
-    _place_layers();
+    place_layers();
     underlay_bg->opacity = 0.0f;
     canvas->hide();
 }
@@ -166,7 +166,7 @@ void CustomPopupMenu::_on_close_button_pressed() {
     close_menu();
 }
 
-void CustomPopupMenu::_focus_inside() {
+void CustomPopupMenu::focus_inside() {
     engine::Control* target = default_focus();
     engine::Gui* gui = engine::Gui::of(tree());
     if (!target || !gui) return;
@@ -176,34 +176,34 @@ void CustomPopupMenu::_focus_inside() {
     target->grab_focus();
 }
 
-void CustomPopupMenu::_release_focus_inside() {
+void CustomPopupMenu::release_focus_inside() {
     engine::Gui* gui = engine::Gui::of(tree());
     engine::Control* owner = gui ? gui->get_focus_owner() : nullptr;
     if (owner && is_ancestor_of(*owner)) owner->release_focus();
 }
 
-void CustomPopupMenu::_layout_panel() {
+void CustomPopupMenu::layout_panel() {
     const engine::Vec2 size = panel_container->get_size();
     main_panel->set_size(size);
     main_panel->set_pivot_offset(size * 0.5f);
     main_panel->set_position(size * -0.5f);
-    main_panel->set_scale(_zoom);
+    main_panel->set_scale(zoom_);
     const engine::Vec2 close = close_btn->get_size();
     const engine::Rect2 panel = panel_container->get_rect();
     close_btn->set_position(
         {panel.position.x + panel.size.x - 0.75f * close.x, panel.position.y - 0.25f * close.y});
 }
 
-void CustomPopupMenu::_place_layers() {
+void CustomPopupMenu::place_layers() {
     const float extra = is_open ? extra_anim_offset : 0.0f;
     canvas->set_offset(screen_center + engine::Vec2{0.0f, animation_offset + extra});
 }
 
 void CustomPopupMenu::animate(double delta) {
-    if (!_processing) return;
+    if (!processing_) return;
     const engine::Vec2 viewport = _viewport_size();
     screen_center = {std::round(viewport.x * 0.5f), std::round(viewport.y * 0.5f)};
-    _layout_panel();
+    layout_panel();
     const float k = std::min(SLIDE_RATE * static_cast<float>(delta), 1.0f);
     if (is_open) {
         if (delay_timer > 0.0) {
@@ -211,19 +211,19 @@ void CustomPopupMenu::animate(double delta) {
         } else {
             animation_offset = engine::lerpf(animation_offset, 0.0f, k);
             if (animation_offset < 0.1f) animation_offset = 0.0f;
-            _place_layers();
+            place_layers();
             if (use_underlay)
                 underlay_bg->opacity = engine::lerpf(underlay_bg->opacity, UNDERLAY_OPACITY, k);
         }
     } else {
         animation_offset = engine::lerpf(animation_offset, viewport.y, k);
-        _place_layers();
+        place_layers();
         if (use_underlay) {
             underlay_bg->opacity = engine::lerpf(underlay_bg->opacity, 0.0f, k);
             if (underlay_bg->opacity < 0.05f) {
                 underlay_canvas->hide();
                 canvas->hide();
-                _processing = false;
+                processing_ = false;
                 closed.emit();
             }
         }

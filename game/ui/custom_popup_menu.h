@@ -71,7 +71,7 @@ public:
     /// Where the focus goes when the popup opens: its first button that takes focus.
     virtual engine::Control* default_focus() const;
     /// The panel layer's number among the popups (0 while it has none).
-    int layer_number() const { return _layer_number; }
+    int layer_number() const { return layer_number_; }
 
     void ready() override;
     void exit_tree() override;
@@ -108,14 +108,14 @@ private:
 
     engine::Vec2 _viewport_size() const;
     void _close(bool play_sound);
-    void _layout_panel();
-    void _place_layers();
-    void _focus_inside();
-    void _release_focus_inside();
+    void layout_panel();
+    void place_layers();
+    void focus_inside();
+    void release_focus_inside();
 
-    bool _processing = true;
-    int _layer_number = 0;
-    engine::Vec2 _zoom{1.0f, 1.0f};
+    bool processing_ = true;
+    int layer_number_ = 0;
+    engine::Vec2 zoom_{1.0f, 1.0f};
 };
 
 }  // namespace game

@@ -16,19 +16,19 @@ CustomScrollView::CustomScrollView(std::string name) : engine::Control(std::move
 void CustomScrollView::set_content(engine::Control* new_content) {
     content = new_content;
     set_clip_contents(do_clip);
-    if (content) content->resized.connect(this, [this] { _bounds_dirty = true; });
-    _bounds_dirty = true;
+    if (content) content->resized.connect(this, [this] { bounds_dirty_ = true; });
+    bounds_dirty_ = true;
 }
 
-void CustomScrollView::_update_bounds() {
-    _bounds_dirty = false;
+void CustomScrollView::update_bounds() {
+    bounds_dirty_ = false;
     const float content_height = content->get_combined_minimum_size().y + END_PAD;
     max_scroll = 0.0f;
     min_scroll = std::min(get_size().y - content_height, 0.0f);
 }
 
 void CustomScrollView::scroll_to_top() {
-    _to_top = true;
+    to_top_ = true;
 }
 
 bool CustomScrollView::_takes(engine::Vec2 screen_point) const {
@@ -62,7 +62,7 @@ void CustomScrollView::input(engine::InputEvent& event) {
     const float dy = y - last_touch_y;
     last_touch_y = y;
     _scroll_by(dy);
-    velocity = static_cast<float>(dy / _frame_time);
+    velocity = static_cast<float>(dy / frame_time_);
 }
 
 void CustomScrollView::_scroll_by(float amount) {
@@ -84,15 +84,15 @@ void CustomScrollView::_scroll_by(float amount) {
 
 void CustomScrollView::process(double delta) {
     // A screen adds the view first and its content into it after: the first frame tells.
-    if (!content && !_told_missing) {
-        _told_missing = true;
+    if (!content && !told_missing_) {
+        told_missing_ = true;
         engine::Log::error("ScrollView requires a content_path export to be set");
     }
     if (!content) return;
-    _frame_time = delta > 0.0 ? delta : _frame_time;
-    if (_bounds_dirty) _update_bounds();
-    if (_to_top) {
-        _to_top = false;
+    frame_time_ = delta > 0.0 ? delta : frame_time_;
+    if (bounds_dirty_) update_bounds();
+    if (to_top_) {
+        to_top_ = false;
         scroll_pos = max_scroll;
         velocity = 0.0f;
     } else if (!dragging) {

@@ -24,7 +24,7 @@ public:
     void set_content(engine::Control* new_content);
     void scroll_to_top();
     /// The content changed size: the limits are recomputed next frame.
-    void _mark_bounds_dirty() { _bounds_dirty = true; }
+    void _mark_bounds_dirty() { bounds_dirty_ = true; }
     void _scroll_by(float amount);
 
     float friction = 0.7f;
@@ -43,19 +43,19 @@ public:
     float max_scroll = 0.0f;
 
 protected:
-    void size_changed() override { _bounds_dirty = true; }
+    void size_changed() override { bounds_dirty_ = true; }
 
 private:
     void input(engine::InputEvent& event) override;
     void process(double delta) override;
 
-    void _update_bounds();
+    void update_bounds();
     bool _takes(engine::Vec2 screen_point) const;
 
-    bool _bounds_dirty = true;
-    bool _to_top = false;
-    bool _told_missing = false;
-    double _frame_time = 1.0 / 60.0;
+    bool bounds_dirty_ = true;
+    bool to_top_ = false;
+    bool told_missing_ = false;
+    double frame_time_ = 1.0 / 60.0;
 };
 
 }  // namespace game

@@ -53,7 +53,7 @@ float CustomSlider::pip_x(int i) const {
 }
 
 void CustomSlider::set_value(float v) {
-    _pending = v;
+    pending_ = v;
 }
 
 void CustomSlider::set_from_player(float v) {
@@ -64,12 +64,12 @@ void CustomSlider::set_from_player(float v) {
     }
 }
 
-void CustomSlider::_set_from_pointer(float local_x) {
+void CustomSlider::set_from_pointer(float local_x) {
     const engine::Rect2 area = area_rect();
     set_from_player(std::clamp((local_x - area.position.x) / area.size.x, 0.0f, 1.0f));
 }
 
-void CustomSlider::_press_icon() {
+void CustomSlider::press_icon() {
     set_from_player(std::abs(val) < 1e-4f ? 0.5f : 0.0f);
 }
 
@@ -78,15 +78,15 @@ void CustomSlider::gui_input(engine::InputEvent& event) {
         if (button->button != engine::MouseButton::LEFT) return;
         event.set_handled();
         if (button->pressed && icon_rect().has_point(button->position)) {
-            _press_icon();
+            press_icon();
             return;
         }
         held = button->pressed;
-        if (held) _set_from_pointer(button->position.x);
+        if (held) set_from_pointer(button->position.x);
         return;
     }
     if (auto* motion = dynamic_cast<engine::MouseMotionEvent*>(&event)) {
-        if (held) _set_from_pointer(motion->position.x);
+        if (held) set_from_pointer(motion->position.x);
         return;
     }
     engine::Gui* gui = get_gui();
@@ -97,7 +97,7 @@ void CustomSlider::gui_input(engine::InputEvent& event) {
     } else if (in->is_event_action_pressed(event, "ui_right", true)) {
         set_from_player(val + step());
     } else if (in->is_event_action_pressed(event, "ui_accept")) {
-        _press_icon();
+        press_icon();
     } else {
         return;
     }
@@ -106,15 +106,15 @@ void CustomSlider::gui_input(engine::InputEvent& event) {
 
 void CustomSlider::process(double delta) {
     const engine::Rect2 area = area_rect();
-    if (_pending) {
-        val = snap(std::clamp(*_pending, 0.0f, 1.0f));
-        _pending.reset();
+    if (pending_) {
+        val = snap(std::clamp(*pending_, 0.0f, 1.0f));
+        pending_.reset();
         grabber_x = val * area.size.x;
-        _placed = true;
+        placed_ = true;
     }
-    if (!_placed) {
+    if (!placed_) {
         grabber_x = val * area.size.x;
-        _placed = true;
+        placed_ = true;
     }
     const float dt = static_cast<float>(delta);
     grabber_scale =

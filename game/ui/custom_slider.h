@@ -52,11 +52,11 @@ public:
 private:
     void process(double delta) override;
 
-    void _press_icon();
-    void _set_from_pointer(float local_x);
+    void press_icon();
+    void set_from_pointer(float local_x);
 
-    std::optional<float> _pending;
-    bool _placed = false;
+    std::optional<float> pending_;
+    bool placed_ = false;
 };
 
 }  // namespace game

@@ -33,14 +33,14 @@ void CustomToggle::update_state(bool state) {
 }
 
 void CustomToggle::on_down() {
-    _press_origin = get_global_position();
-    _tracking = true;
+    press_origin_ = get_global_position();
+    tracking_ = true;
 }
 
 void CustomToggle::on_click() {
     bool moved =
-        _tracking && (get_global_position() - _press_origin).length() > scroll_cancel_threshold;
-    _tracking = false;
+        tracking_ && (get_global_position() - press_origin_).length() > scroll_cancel_threshold;
+    tracking_ = false;
     if (moved) return;
     update_state(!active);
     AudioManager::get().play(active ? "button_pos" : "button_neg");

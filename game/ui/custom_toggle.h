@@ -38,8 +38,8 @@ protected:
     void ease_face(double delta) override;
 
 private:
-    engine::Vec2 _press_origin;
-    bool _tracking = false;
+    engine::Vec2 press_origin_;
+    bool tracking_ = false;
 };
 
 }  // namespace game

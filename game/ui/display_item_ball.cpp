@@ -23,7 +23,7 @@ const Color PIP{1.0f, 1.0f, 1.0f, 0.35f};
 }  // namespace
 
 DisplayItemBall::DisplayItemBall() : DisplayItem("DisplayItemBall") {
-    _sphere = &add_child<BallSphere>(RADIUS - OUTLINE_WIDTH);
+    sphere_ = &add_child<BallSphere>(RADIUS - OUTLINE_WIDTH);
 }
 
 void DisplayItemBall::ready() {
@@ -32,7 +32,7 @@ void DisplayItemBall::ready() {
 
 void DisplayItemBall::set_data(BallResourcePtr data, bool ignore_unlock, bool force_unlocked) {
     is_pending = false;
-    _sphere->set_visible(true);
+    sphere_->set_visible(true);
     display_resource = data;
     ball_item = std::make_shared<BallItem>();
     if (data) ball_item->base_score = data->base_score;
@@ -45,18 +45,18 @@ void DisplayItemBall::set_data(BallResourcePtr data, bool ignore_unlock, bool fo
         return;
     }
     outline_color = data ? data->main_color.lerp(Color::black(), OUTLINE_DARKEN) : Color::black();
-    _sphere->show(data);
+    sphere_->show(data);
 }
 
 void DisplayItemBall::set_locked() {
-    _sphere->show(BallDatabase::get().get_ball_by_id("LOCKED"));
+    sphere_->show(BallDatabase::get().get_ball_by_id("LOCKED"));
     outline_color = Color::black();
 }
 
 void DisplayItemBall::set_pending() {
     has_hover = false;
     is_pending = true;
-    _sphere->set_visible(false);
+    sphere_->set_visible(false);
 }
 
 void DisplayItemBall::process(double delta) {
@@ -72,7 +72,7 @@ void DisplayItemBall::draw(engine::Renderer& r) {
     if (!is_locked)
         turn = turn.rotated({1, 0, 0}, static_cast<float>(WOBBLE_X * std::sin(WOBBLE_RATE * t)))
                    .rotated({0, 1, 0}, static_cast<float>(WOBBLE_Y * std::cos(WOBBLE_RATE * t)));
-    _sphere->turn(turn);
+    sphere_->turn(turn);
     if (is_pending) {
         r.draw_circle({}, RADIUS * 0.3f, PIP);
         return;

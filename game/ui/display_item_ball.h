@@ -48,7 +48,7 @@ private:
     void ready() override;
     void process(double delta) override;
 
-    BallSphere* _sphere = nullptr;
+    BallSphere* sphere_ = nullptr;
 };
 
 }  // namespace game

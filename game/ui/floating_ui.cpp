@@ -90,8 +90,8 @@ void FloatingUI::show_seed(const std::string& seed_text, int64_t /*seed*/, bool 
 void FloatingUI::show_time(double time) {
     // Asked every frame; the text changes once a second.
     const double second = std::floor(std::max(0.0, time));
-    if (second == _shown_second) return;
-    _shown_second = second;
+    if (second == shown_second_) return;
+    shown_second_ = second;
     std::string text = format_clock(time);
     if (text == clock_text) return;
     clock_text = std::move(text);

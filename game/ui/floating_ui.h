@@ -56,7 +56,7 @@ public:
 private:
     void _refresh();
 
-    double _shown_second = -1.0;  // the whole second the clock shows
+    double shown_second_ = -1.0;  // the whole second the clock shows
 };
 
 }  // namespace game

@@ -13,11 +13,11 @@ HpInfo::HpInfo() : engine::Node2D("HpInfo") {}
 void HpInfo::show(int amount, int run_max_hp, bool instant) {
     const int max_hp = std::max(run_max_hp, amount);
     const int arc = position_in_arc ? run_max_hp : 0;
-    _make_hearts(std::max(max_hp, arc));
+    make_hearts(std::max(max_hp, arc));
     if (position_in_arc)
-        _place_in_arc(arc);
+        place_in_arc(arc);
     else
-        _place_in_row(max_hp);
+        place_in_row(max_hp);
     index = amount - 1;
     for (int i = 0; i < static_cast<int>(hearts.size()); ++i) {
         Heart& heart = *hearts[static_cast<size_t>(i)];
@@ -39,17 +39,17 @@ Vec2 HpInfo::get_lose_hp_position() const {
     return hearts[static_cast<size_t>(index)]->get_global_position();
 }
 
-void HpInfo::_make_hearts(int count) {
+void HpInfo::make_hearts(int count) {
     while (static_cast<int>(hearts.size()) < count) hearts.push_back(&add_child<Heart>());
 }
 
-void HpInfo::_place_in_row(int count) {
+void HpInfo::place_in_row(int count) {
     const float middle = 0.5f * static_cast<float>(count - 1);
     for (int i = 0; i < count; ++i)
         hearts[static_cast<size_t>(i)]->set_position({SPACING * (i - middle), 0.0f});
 }
 
-void HpInfo::_place_in_arc(int count) {
+void HpInfo::place_in_arc(int count) {
     if (count == 1) {
         // A lone heart has no spread to stand on: it stands straight below.
         hearts.front()->set_position({0.0f, ARC_RADIUS});

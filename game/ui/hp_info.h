@@ -37,9 +37,9 @@ public:
     int index = 3;
 
 private:
-    void _make_hearts(int count);
-    void _place_in_row(int count);
-    void _place_in_arc(int count);
+    void make_hearts(int count);
+    void place_in_row(int count);
+    void place_in_arc(int count);
 };
 
 }  // namespace game

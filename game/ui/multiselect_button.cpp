@@ -28,13 +28,13 @@ MultiselectButton::MultiselectButton(std::string name)
     : engine::BoxContainer(false, std::move(name)) {
     set_separation(8.0f);
     button_left = &add_child<CustomButton>("<", Colors::PRESETS::SETTINGS, "Left");
-    _area = &add_child<engine::Control>("Options");
-    _area->set_custom_minimum_size({AREA_WIDTH, 40.0f});
-    _area->set_h_size_flags(engine::SizeFlags::EXPAND_FILL);
-    _area->set_clip_contents(true);
-    _area->set_mouse_filter(engine::MouseFilter::IGNORE);
-    option_label = &make_label(*_area, "Option");
-    option_label_b = &make_label(*_area, "OptionOut");
+    area_ = &add_child<engine::Control>("Options");
+    area_->set_custom_minimum_size({AREA_WIDTH, 40.0f});
+    area_->set_h_size_flags(engine::SizeFlags::EXPAND_FILL);
+    area_->set_clip_contents(true);
+    area_->set_mouse_filter(engine::MouseFilter::IGNORE);
+    option_label = &make_label(*area_, "Option");
+    option_label_b = &make_label(*area_, "OptionOut");
     button_right = &add_child<CustomButton>(">", Colors::PRESETS::SETTINGS, "Right");
     button_left->pressed.connect(this, [this] { _step(-1); });
     button_right->pressed.connect(this, [this] { _step(1); });
@@ -64,13 +64,13 @@ void MultiselectButton::set_index(int index, bool silent) {
     idx = index;
     option_label->set_text(engine::escape_rich_text(option_text(options[idx])));
     if (silent) {
-        _slide_t = SLIDE_TIME;
-        _place_labels(1.0f);
+        slide_t_ = SLIDE_TIME;
+        place_labels(1.0f);
         return;
     }
     option_label_b->set_text(std::move(old_text));
-    _slide_t = 0.0;
-    _place_labels(0.0f);
+    slide_t_ = 0.0;
+    place_labels(0.0f);
     option_selected.emit(options[idx]);
 }
 
@@ -82,14 +82,14 @@ void MultiselectButton::set_index_by_option(const MultiselectOption& option) {
 }
 
 void MultiselectButton::process(double delta) {
-    if (_slide_t >= SLIDE_TIME) return;
-    _slide_t = std::min(_slide_t + delta, SLIDE_TIME);
-    _place_labels(static_cast<float>(
-        engine::ease(engine::Transition::QUART, engine::Ease::OUT, _slide_t / SLIDE_TIME)));
+    if (slide_t_ >= SLIDE_TIME) return;
+    slide_t_ = std::min(slide_t_ + delta, SLIDE_TIME);
+    place_labels(static_cast<float>(
+        engine::ease(engine::Transition::QUART, engine::Ease::OUT, slide_t_ / SLIDE_TIME)));
 }
 
-void MultiselectButton::_place_labels(float t) {
-    const engine::Vec2 size = _area->get_size();
+void MultiselectButton::place_labels(float t) {
+    const engine::Vec2 size = area_->get_size();
     const float h = option_label->get_content_height();
     const float y = (size.y - h) * 0.5f;
     const float shift = size.x * static_cast<float>(dir) * SLIDE_SHARE;

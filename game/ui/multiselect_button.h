@@ -53,10 +53,10 @@ private:
     void process(double delta) override;
 
     void _step(int step);
-    void _place_labels(float t);
+    void place_labels(float t);
 
-    engine::Control* _area = nullptr;
-    double _slide_t = SLIDE_TIME;
+    engine::Control* area_ = nullptr;
+    double slide_t_ = SLIDE_TIME;
 };
 
 }  // namespace game

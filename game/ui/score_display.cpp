@@ -56,7 +56,7 @@ ScoreDisplay::ScoreDisplay() : engine::Node2D("ScoreDisplay") {
 
 void ScoreDisplay::enter_tree() {
     ++_active;
-    _update_order();
+    update_order();
 }
 
 void ScoreDisplay::exit_tree() {
@@ -110,11 +110,11 @@ void ScoreDisplay::process(double delta) {
                        (redisplaying ? scale_over_time_redisplay(age) : scale_over_time(age));
     set_scale({size, size});
     set_modulate(Color::white().with_alpha(alpha_over_time(age)));
-    _update_order();
+    update_order();
     if (ttl <= 0.0 && !is_queued_for_deletion()) queue_free();
 }
 
-void ScoreDisplay::_update_order() {
+void ScoreDisplay::update_order() {
     // Younger numbers, and numbers lower on the screen, draw on top.
     const float age = static_cast<float>(std::clamp(1.0 - ttl, 0.0, 1.0));
     float below_centre = 0.0f;

@@ -64,7 +64,7 @@ public:
 private:
     void process(double delta) override;
 
-    void _update_order();
+    void update_order();
 
     static inline int _active = 0;
 };

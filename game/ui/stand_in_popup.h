@@ -34,7 +34,7 @@ public:
     /// Presses one of its buttons: false when it is not open, has no such button, or the press
     /// falls in the frame it opened.
     bool press(const std::string& button) override;
-    const StandInLook& look() const { return _look; }
+    const StandInLook& look() const { return look_; }
     CustomButton* button(const std::string& id) const;
     /// Shows or hides one of its buttons.
     void set_button_visible(const std::string& id, bool visible);
@@ -47,10 +47,10 @@ public:
     engine::Signal<std::string> answered;
 
 private:
-    StandInLook _look;
-    std::vector<std::pair<std::string, CustomButton*>> _buttons;
-    engine::RichTextLabel* _detail = nullptr;
-    std::string _answer;
+    StandInLook look_;
+    std::vector<std::pair<std::string, CustomButton*>> buttons_;
+    engine::RichTextLabel* detail_ = nullptr;
+    std::string answer_;
 };
 
 }  // namespace game

@@ -15,14 +15,14 @@ void SwipeDetector::input(engine::InputEvent& event) {
     if (!touch || !is_visible_in_tree()) return;
     if (touch->pressed) {
         if (swipe_from_anywhere || get_global_rect().has_point(touch->position)) {
-            _tracking = true;
-            _start = touch->position;
+            tracking_ = true;
+            start_ = touch->position;
         }
         return;
     }
-    if (!_tracking) return;
-    _tracking = false;
-    const engine::Vec2 d = touch->position - _start;
+    if (!tracking_) return;
+    tracking_ = false;
+    const engine::Vec2 d = touch->position - start_;
     if (std::abs(d.x) < min_swipe_distance || std::abs(d.y) * max_vertical_ratio > std::abs(d.x))
         return;
     if (d.x < 0)

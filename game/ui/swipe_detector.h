@@ -23,8 +23,8 @@ public:
 private:
     void input(engine::InputEvent& event) override;
 
-    bool _tracking = false;
-    engine::Vec2 _start;
+    bool tracking_ = false;
+    engine::Vec2 start_;
 };
 
 }  // namespace game

@@ -33,46 +33,46 @@ void TabManager::ready() {
 
 void TabManager::switch_to(int idx, int dir) {
     if (idx == cur || idx < 0 || idx >= page_count()) return;
-    if (auto* unfinished = _old.get()) {
+    if (auto* unfinished = old_.get()) {
         _activate(*unfinished, false);
         unfinished->set_position({0.0f, unfinished->get_position().y});
     }
-    _old = page(cur);
+    old_ = page(cur);
     cur = idx;
-    _new = page(idx);
-    _dir = dir;
-    _t = 0.0;
-    _activate(*_new.get(), true);
+    new_ = page(idx);
+    dir_ = dir;
+    t_ = 0.0;
+    _activate(*new_.get(), true);
     _place(0.0f);
 }
 
 void TabManager::_place(float t) {
     const float w =
         static_cast<float>(engine::ease(engine::Transition::SINE, engine::Ease::IN_OUT, t));
-    if (auto* old_page = _old.get()) {
-        old_page->set_position({-static_cast<float>(_dir) * dist * w, old_page->get_position().y});
+    if (auto* old_page = old_.get()) {
+        old_page->set_position({-static_cast<float>(dir_) * dist * w, old_page->get_position().y});
         old_page->set_modulate(engine::Color(1, 1, 1, 1.0f - w));
     }
-    if (auto* new_page = _new.get()) {
+    if (auto* new_page = new_.get()) {
         new_page->set_position(
-            {static_cast<float>(_dir) * dist * (1.0f - w), new_page->get_position().y});
+            {static_cast<float>(dir_) * dist * (1.0f - w), new_page->get_position().y});
         new_page->set_modulate(engine::Color(1, 1, 1, w));
     }
 }
 
 void TabManager::process(double delta) {
-    if (!_new) return;
-    _t += delta;
-    const float t = time > 0.0 ? static_cast<float>(std::min(_t / time, 1.0)) : 1.0f;
+    if (!new_) return;
+    t_ += delta;
+    const float t = time > 0.0 ? static_cast<float>(std::min(t_ / time, 1.0)) : 1.0f;
     _place(t);
     if (t < 1.0f) return;
-    if (auto* old_page = _old.get()) {
+    if (auto* old_page = old_.get()) {
         _activate(*old_page, false);
         old_page->set_position({0.0f, old_page->get_position().y});
         old_page->set_modulate(engine::Color::white());
     }
-    _old.reset();
-    _new.reset();
+    old_.reset();
+    new_.reset();
 }
 
 }  // namespace game

@@ -30,10 +30,10 @@ private:
     static void _activate(engine::Control& page, bool on);
     void _place(float t);
 
-    engine::Handle<engine::Control> _old;
-    engine::Handle<engine::Control> _new;
-    int _dir = 1;
-    double _t = 0.0;
+    engine::Handle<engine::Control> old_;
+    engine::Handle<engine::Control> new_;
+    int dir_ = 1;
+    double t_ = 0.0;
 };
 
 }  // namespace game

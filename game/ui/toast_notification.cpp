@@ -33,10 +33,10 @@ void ToastNotification::_place(engine::Vec2 zoom) {
 
 void ToastNotification::push(const std::string& ach_id) {
     queue.push_back(ach_id);
-    if (!busy) _show_next();
+    if (!busy) show_next();
 }
 
-void ToastNotification::_show_next() {
+void ToastNotification::show_next() {
     if (queue.empty()) {
         busy = false;
         return;
@@ -47,7 +47,7 @@ void ToastNotification::_show_next() {
     auto& toast = container->add_child<AchievementToastItem>();
     AudioManager::get().play("achievement_popup");
     toast.setup(id);
-    toast.closed.connect_once(this, [this] { _show_next(); });
+    toast.closed.connect_once(this, [this] { show_next(); });
 }
 
 }  // namespace game

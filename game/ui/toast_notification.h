@@ -27,7 +27,7 @@ public:
     bool busy = false;
 
 private:
-    void _show_next();
+    void show_next();
     void _place(engine::Vec2 zoom);
 };
 

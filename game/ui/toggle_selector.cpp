@@ -21,10 +21,10 @@ std::vector<CustomToggle*> ToggleSelector::toggles() const {
 void ToggleSelector::child_layout_changed() {
     engine::BoxContainer::child_layout_changed();
     for (CustomToggle* toggle : toggles()) {
-        bool known = std::any_of(_connected.begin(), _connected.end(),
+        bool known = std::any_of(connected_.begin(), connected_.end(),
                                  [toggle](const auto& h) { return h.get() == toggle; });
         if (known) continue;
-        _connected.emplace_back(toggle);
+        connected_.emplace_back(toggle);
         toggle->toggled.connect(this, [this, handle = engine::Handle<CustomToggle>(toggle)](bool) {
             std::vector<CustomToggle*> list = toggles();
             auto it = std::find(list.begin(), list.end(), handle.get());

@@ -32,7 +32,7 @@ protected:
     void child_layout_changed() override;
 
 private:
-    std::vector<engine::Handle<CustomToggle>> _connected;
+    std::vector<engine::Handle<CustomToggle>> connected_;
 };
 
 }  // namespace game

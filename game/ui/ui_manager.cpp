@@ -33,34 +33,34 @@ UIManager::UIManager() {
 }
 
 UIManager::~UIManager() {
-    if (auto* scene = _scene.get()) scene->queue_free();
+    if (auto* scene = scene_.get()) scene->queue_free();
 }
 
 void UIManager::start() {
-    _ensure_scene();
+    ensure_scene();
     engine::TranslationServer::get().locale_changed.connect(
         this, [this](const std::string&) { apply_locale_font(); });
     apply_locale_font();
 }
 
-void UIManager::_ensure_scene() {
+void UIManager::ensure_scene() {
     engine::SceneTree* tree = engine::SceneTree::current();
-    if (_scene && _scene->tree() == tree) return;
+    if (scene_ && scene_->tree() == tree) return;
     if (!tree) return;
     active_popups.clear();
-    _popups.clear();
+    popups_.clear();
     ServiceTicker* scene =
         ServiceTicker::start("UIManager", *this, [this](double delta) { process(delta); });
-    _scene = scene;
-    _build_scene(*scene);
+    scene_ = scene;
+    build_scene(*scene);
 }
 
-void UIManager::_build_scene(engine::Node& scene) {
-    _toast = &scene.add_child<ToastNotification>();
-    _info = &build_hover_card(scene);
+void UIManager::build_scene(engine::Node& scene) {
+    toast_ = &scene.add_child<ToastNotification>();
+    info_ = &build_hover_card(scene);
     auto& cover = scene.add_child<engine::CanvasLayer>("OverlayLayer");
     cover.set_layer(Overlay::LAYER);
-    _overlay = &cover.add_child<Overlay>();
+    overlay_ = &cover.add_child<Overlay>();
     SceneChanger& scenes = Global::get().scenes;
     scenes.cover_changed.disconnect_all(this);
     scenes.cover_changed.connect(this, [this](bool covered) {
@@ -71,13 +71,13 @@ void UIManager::_build_scene(engine::Node& scene) {
     });
 }
 
-CustomPopupMenu& UIManager::_build_popup(PopupKind kind) {
-    engine::Node& scene = *_scene.get();
-    auto entry = std::ranges::find(_kinds, kind, &PopupKindEntry::kind);
-    if (entry == _kinds.end())
+CustomPopupMenu& UIManager::build_popup(PopupKind kind) {
+    engine::Node& scene = *scene_.get();
+    auto entry = std::ranges::find(kinds_, kind, &PopupKindEntry::kind);
+    if (entry == kinds_.end())
         engine::Log::error("Popup kind [%d] is missing from the kinds table!",
                            static_cast<int>(kind));
-    CustomPopupMenu& popup = entry != _kinds.end()
+    CustomPopupMenu& popup = entry != kinds_.end()
                                  ? entry->build(scene)
                                  : scene.add_child<StandInPopup>("", StandInLook{});
     if (auto* stand_in = dynamic_cast<StandInPopup*>(&popup))
@@ -86,27 +86,27 @@ CustomPopupMenu& UIManager::_build_popup(PopupKind kind) {
     // The popups keep their kinds' order ahead of the toast, the hover card and the cover,
     // whichever was opened first: that order settles who draws and hears input first.
     size_t index = 0;
-    for (auto before = _kinds.begin(); before != entry; ++before)
-        if (auto it = _popups.find(before->kind); it != _popups.end() && it->second) ++index;
+    for (auto before = kinds_.begin(); before != entry; ++before)
+        if (auto it = popups_.find(before->kind); it != popups_.end() && it->second) ++index;
     scene.move_child(popup, index);
     return popup;
 }
 
 void UIManager::add_kind(PopupKindEntry entry) {
-    if (auto it = std::ranges::find(_kinds, entry.kind, &PopupKindEntry::kind); it != _kinds.end())
+    if (auto it = std::ranges::find(kinds_, entry.kind, &PopupKindEntry::kind); it != kinds_.end())
         *it = std::move(entry);
     else
-        _kinds.push_back(std::move(entry));
+        kinds_.push_back(std::move(entry));
 }
 
 Overlay& UIManager::overlay() {
-    _ensure_scene();
-    return *_overlay.get();
+    ensure_scene();
+    return *overlay_.get();
 }
 
 ToastNotification& UIManager::toast() {
-    _ensure_scene();
-    return *_toast.get();
+    ensure_scene();
+    return *toast_.get();
 }
 
 void UIManager::show_toast(const std::string& ach_id) {
@@ -114,9 +114,9 @@ void UIManager::show_toast(const std::string& ach_id) {
 }
 
 CustomPopupMenu& UIManager::popup(PopupKind kind) {
-    _ensure_scene();
-    engine::Handle<CustomPopupMenu>& slot = _popups[kind];
-    if (!slot) slot = &_build_popup(kind);
+    ensure_scene();
+    engine::Handle<CustomPopupMenu>& slot = popups_[kind];
+    if (!slot) slot = &build_popup(kind);
     return *slot.get();
 }
 
@@ -127,19 +127,19 @@ StandInPopup* UIManager::stand_in(PopupKind kind) {
 void UIManager::process(double) {
     engine::Input* input = InputManager::get().input();
     if (input && input->is_action_just_pressed("settings")) handle_back();
-    if (!popup_queue.empty() && !_is_busy()) {
+    if (!popup_queue.empty() && !is_busy()) {
         std::function<void()> opener = std::move(popup_queue.front());
         popup_queue.erase(popup_queue.begin());
         opener();
     }
 }
 
-bool UIManager::_is_busy() const {
+bool UIManager::is_busy() const {
     return is_popup_open() || !TutorialManager::get().is_free();
 }
 
 void UIManager::queue_popup(std::function<void()> opener) {
-    if (!_is_busy() && popup_queue.empty()) {
+    if (!is_busy() && popup_queue.empty()) {
         opener();
         return;
     }
@@ -203,12 +203,12 @@ void UIManager::update_pause() {
 void UIManager::suppress(double time) {
     engine::SceneTree* tree = engine::SceneTree::current();
     double now = tree ? tree->unpaused_time() : 0.0;
-    _suppressed_until = now + time;
+    suppressed_until_ = now + time;
 }
 
 bool UIManager::is_suppressed() const {
     engine::SceneTree* tree = engine::SceneTree::current();
-    return tree && tree->unpaused_time() < _suppressed_until;
+    return tree && tree->unpaused_time() < suppressed_until_;
 }
 
 void UIManager::close_all() {
@@ -223,8 +223,8 @@ void UIManager::instant_close_all() {
 }
 
 bool UIManager::is_open(PopupKind kind) const {
-    auto it = _popups.find(kind);
-    return it != _popups.end() && it->second && it->second->is_open;
+    auto it = popups_.find(kind);
+    return it != popups_.end() && it->second && it->second->is_open;
 }
 
 bool UIManager::close(PopupKind kind) {
@@ -241,7 +241,7 @@ void UIManager::open(PopupKind kind, double delay) {
     popup(kind).open_menu(delay);
 }
 
-engine::Task<> UIManager::_open_later(PopupKind kind, double delay) {
+engine::Task<> UIManager::open_later(PopupKind kind, double delay) {
     co_await engine::wait(delay);
     open(kind);
 }
@@ -330,7 +330,7 @@ void UIManager::open_outdated() {
 }
 
 void UIManager::open_language_warning() {
-    (void)_open_later(PopupKind::LANGUAGE_WARNING, LANGUAGE_WARNING_DELAY);
+    (void)open_later(PopupKind::LANGUAGE_WARNING, LANGUAGE_WARNING_DELAY);
 }
 
 void UIManager::open_cubes() {

@@ -140,8 +140,8 @@ public:
     /// see the card's class, which stands above it with the shop.
     template <class Card = InfoDisplay>
     Card& info_display() {
-        _ensure_scene();
-        return *static_cast<Card*>(_info.get());
+        ensure_scene();
+        return *static_cast<Card*>(info_.get());
     }
     ToastNotification& toast();
 
@@ -168,19 +168,19 @@ public:
     engine::Signal<PopupKind, std::string> button_pressed;
 
 private:
-    void _build_scene(engine::Node& scene);
-    CustomPopupMenu& _build_popup(PopupKind kind);
-    void _ensure_scene();
-    engine::Task<> _open_later(PopupKind kind, double delay);
-    bool _is_busy() const;
+    void build_scene(engine::Node& scene);
+    CustomPopupMenu& build_popup(PopupKind kind);
+    void ensure_scene();
+    engine::Task<> open_later(PopupKind kind, double delay);
+    bool is_busy() const;
 
-    double _suppressed_until = 0.0;
-    engine::Handle<ServiceTicker> _scene;
-    engine::Handle<Overlay> _overlay;
-    engine::Handle<engine::Node> _info;
-    engine::Handle<ToastNotification> _toast;
-    PopupKinds _kinds = POPUP_KINDS;
-    std::map<PopupKind, engine::Handle<CustomPopupMenu>> _popups;
+    double suppressed_until_ = 0.0;
+    engine::Handle<ServiceTicker> scene_;
+    engine::Handle<Overlay> overlay_;
+    engine::Handle<engine::Node> info_;
+    engine::Handle<ToastNotification> toast_;
+    PopupKinds kinds_ = POPUP_KINDS;
+    std::map<PopupKind, engine::Handle<CustomPopupMenu>> popups_;
 };
 
 }  // namespace game

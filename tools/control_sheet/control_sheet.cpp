@@ -126,23 +126,23 @@ std::unique_ptr<engine::InputEvent> button(Vec2 p, bool pressed) {
 
 class Sheet {
 public:
-    Sheet(engine::MainLoop& loop) : _loop(loop) {}
+    Sheet(engine::MainLoop& loop) : loop_(loop) {}
 
     void frames(int count, std::vector<std::unique_ptr<engine::InputEvent>> events = {}) {
         for (int i = 0; i < count; ++i) {
-            _loop.input_router().begin_frame();
+            loop_.input_router().begin_frame();
             if (i == 0)
-                for (auto& e : events) _loop.input_router().push(std::move(e));
-            _loop.tree().step(engine::MainLoop::HEADLESS_FRAME_TIME);
+                for (auto& e : events) loop_.input_router().push(std::move(e));
+            loop_.tree().step(engine::MainLoop::HEADLESS_FRAME_TIME);
         }
     }
     engine::Image shot() {
-        _loop.canvas().draw_frame();
-        return _loop.renderer().read_pixels();
+        loop_.canvas().draw_frame();
+        return loop_.renderer().read_pixels();
     }
 
 private:
-    engine::MainLoop& _loop;
+    engine::MainLoop& loop_;
 };
 
 /// Copies `from`'s rectangle into `to` at `at`, shrunk by `shrink` (box filter).

@@ -48,7 +48,7 @@ const std::array<const char*, 4> TABLE_WIDE = {"tiger", "tornado", "conveyor", "
 class SheetBackground : public engine::Node2D {
 public:
     SheetBackground(std::vector<std::string> names, game::EffectManager& effects)
-        : engine::Node2D("Sheet"), _names(std::move(names)), _effects(effects) {
+        : engine::Node2D("Sheet"), names_(std::move(names)), effects_(effects) {
         set_z_index(-100);
     }
     static Vec2 cell_center(size_t i) {
@@ -56,24 +56,24 @@ public:
                 static_cast<float>(i / COLUMNS) * CELL_H + (CELL_H - LABEL_H) * 0.5f};
     }
     void draw(engine::Renderer& r) override {
-        for (size_t i = 0; i <= _names.size(); ++i) {
+        for (size_t i = 0; i <= names_.size(); ++i) {
             Vec2 c = cell_center(i);
             engine::Rect2 cloth{c.x - CELL_W * 0.5f + 5.0f, c.y - (CELL_H - LABEL_H) * 0.5f + 5.0f,
                                 CELL_W - 10.0f, CELL_H - LABEL_H - 10.0f};
             r.draw_rounded_rect(cloth, 10.0f, Color::from_rgba8(0x1f, 0x6b, 0x4a));
             r.draw_rounded_rect_outline(cloth, 10.0f, Color::from_rgba8(0x2c, 0x85, 0x5e), 2.0f);
-            if (i == _names.size()) {
-                _draw_pictures(r, c);
+            if (i == names_.size()) {
+                draw_pictures(r, c);
                 continue;
             }
-            game::TableText::draw_centered(r, _names[i],
+            game::TableText::draw_centered(r, names_[i],
                                            {c.x, c.y + (CELL_H - LABEL_H) * 0.5f + 9.0f}, 15,
                                            Color::from_rgba8(0xe8, 0xe4, 0xda), false);
         }
     }
 
 private:
-    void _draw_pictures(engine::Renderer& r, Vec2 c) {
+    void draw_pictures(engine::Renderer& r, Vec2 c) {
         auto row = [&r, c](const std::vector<engine::TexturePtr>& pictures, float y, float size) {
             for (size_t k = 0; k < pictures.size(); ++k) {
                 float x = c.x + (static_cast<float>(k) - 2.0f) * 38.0f;
@@ -81,17 +81,17 @@ private:
             }
         };
         std::vector<engine::TexturePtr> stars;
-        for (const auto& [rarity, star] : _effects.rarity_slot_stars()) stars.push_back(star);
-        row(_effects.sparks(), -55.0f, 28.0f);
-        row(_effects.medals_small(), -10.0f, 30.0f);
+        for (const auto& [rarity, star] : effects_.rarity_slot_stars()) stars.push_back(star);
+        row(effects_.sparks(), -55.0f, 28.0f);
+        row(effects_.medals_small(), -10.0f, 30.0f);
         row(stars, 35.0f, 32.0f);
         game::TableText::draw_centered(r, "shared pictures",
                                        {c.x, c.y + (CELL_H - LABEL_H) * 0.5f + 9.0f}, 15,
                                        Color::from_rgba8(0xe8, 0xe4, 0xda), false);
     }
 
-    std::vector<std::string> _names;
-    game::EffectManager& _effects;
+    std::vector<std::string> names_;
+    game::EffectManager& effects_;
 };
 
 /// Gives an effect with a set-up call what its callers give it.

@@ -33,17 +33,17 @@ using engine::Vec2;
 
 class Stage {
 public:
-    explicit Stage(engine::MainLoop& loop) : _loop(loop) {}
+    explicit Stage(engine::MainLoop& loop) : loop_(loop) {}
 
     void frames(int count) {
         for (int i = 0; i < count; ++i) {
-            _loop.input_router().begin_frame();
-            for (auto& e : _pending) _loop.input_router().push(std::move(e));
-            _pending.clear();
-            _loop.tree().step(engine::MainLoop::HEADLESS_FRAME_TIME);
+            loop_.input_router().begin_frame();
+            for (auto& e : pending_) loop_.input_router().push(std::move(e));
+            pending_.clear();
+            loop_.tree().step(engine::MainLoop::HEADLESS_FRAME_TIME);
         }
     }
-    void push(std::unique_ptr<engine::InputEvent> event) { _pending.push_back(std::move(event)); }
+    void push(std::unique_ptr<engine::InputEvent> event) { pending_.push_back(std::move(event)); }
     void mouse(Vec2 at, std::optional<bool> pressed = std::nullopt) {
         auto move = std::make_unique<engine::MouseMotionEvent>();
         move->position = at;
@@ -56,13 +56,13 @@ public:
         push(std::move(press));
     }
     bool save(const std::filesystem::path& path) {
-        _loop.canvas().draw_frame();
-        return _loop.renderer().read_pixels().save_png(path);
+        loop_.canvas().draw_frame();
+        return loop_.renderer().read_pixels().save_png(path);
     }
 
 private:
-    engine::MainLoop& _loop;
-    std::vector<std::unique_ptr<engine::InputEvent>> _pending;
+    engine::MainLoop& loop_;
+    std::vector<std::unique_ptr<engine::InputEvent>> pending_;
 };
 
 }  // namespace

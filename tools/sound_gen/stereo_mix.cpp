@@ -66,20 +66,20 @@ Track room(const Track& send, int spread) {
 
 }  // namespace
 
-StereoMix::StereoMix(double seconds) : _left(seconds), _right(seconds), _send(seconds) {}
+StereoMix::StereoMix(double seconds) : left_(seconds), right_(seconds), send_(seconds) {}
 
 void StereoMix::add(const Track& sound, double at, float gain, float pan, float room) {
     // Equal power across the field: a sound keeps its loudness wherever it is placed.
     double angle = (std::clamp(pan, -1.0f, 1.0f) + 1.0) * QUARTER_TURN / 2.0;
-    _left.mix_wrapped(sound, at, gain * float(std::cos(angle)));
-    _right.mix_wrapped(sound, at, gain * float(std::sin(angle)));
-    if (room > 0.0f) _send.mix_wrapped(sound, at, gain * room);
+    left_.mix_wrapped(sound, at, gain * float(std::cos(angle)));
+    right_.mix_wrapped(sound, at, gain * float(std::sin(angle)));
+    if (room > 0.0f) send_.mix_wrapped(sound, at, gain * room);
 }
 
 std::array<Track, 2> StereoMix::finish(float peak) const {
-    std::array<Track, 2> out{_left, _right};
-    out[0].mix(room(_send, 0));
-    out[1].mix(room(_send, STEREO_SPREAD));
+    std::array<Track, 2> out{left_, right_};
+    out[0].mix(room(send_, 0));
+    out[1].mix(room(send_, STEREO_SPREAD));
     float loudest = 0.0f;
     for (const Track& channel : out)
         for (float s : channel.samples) loudest = std::max(loudest, std::abs(s));

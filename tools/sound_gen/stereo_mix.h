@@ -13,7 +13,7 @@ class StereoMix {
 public:
     explicit StereoMix(double seconds);
 
-    double seconds() const { return _left.seconds(); }
+    double seconds() const { return left_.seconds(); }
     /// Adds `sound` at `at` seconds, placed at `pan` (-1 left, 1 right) with the share `room` of
     /// it also sent to the reverb.
     void add(const Track& sound, double at, float gain, float pan = 0.0f, float room = 0.0f);
@@ -22,9 +22,9 @@ public:
     std::array<Track, 2> finish(float peak) const;
 
 private:
-    Track _left;
-    Track _right;
-    Track _send;
+    Track left_;
+    Track right_;
+    Track send_;
 };
 
 }  // namespace sound_gen

@@ -14,17 +14,17 @@ namespace {
 
 class FakeWisp : public WispRegistry::RegisteredWisp {
 public:
-    FakeWisp(std::vector<std::string>* log, int id) : _log(log), _id(id) {}
-    void kill_wisp() override { _log->push_back("kill " + std::to_string(_id)); }
-    void terminate() override { _log->push_back("terminate " + std::to_string(_id)); }
+    FakeWisp(std::vector<std::string>* log, int id) : log_(log), id_(id) {}
+    void kill_wisp() override { log_->push_back("kill " + std::to_string(id_)); }
+    void terminate() override { log_->push_back("terminate " + std::to_string(id_)); }
     void refuse() override {
-        _log->push_back("refuse " + std::to_string(_id));
+        log_->push_back("refuse " + std::to_string(id_));
         queue_free();
     }
 
 private:
-    std::vector<std::string>* _log;
-    int _id;
+    std::vector<std::string>* log_;
+    int id_;
 };
 
 // A registry with no game running.

@@ -62,7 +62,7 @@ struct GameFixture {
     /// Builds the game scene with the test's abilities; a new run starts racking at once.
     GameManager& start() {
         auto made = ShopManager::make_game();
-        for (const auto& install : _installs) install(made->events);
+        for (const auto& install : installs_) install(made->events);
         made->events.delivered.connect(made.get(), [this](const EventManager::Delivered& d) {
             trace.push_back(std::string(d.event->name) + " " +
                             (d.listener ? std::string(d.id) : "*"));
@@ -148,10 +148,10 @@ struct GameFixture {
 private:
     template <class P>
     AbilityTable<P>& _table(const Event<P>& event) {
-        std::unique_ptr<AbilityIds>& slot = _tables[event.index];
+        std::unique_ptr<AbilityIds>& slot = tables_[event.index];
         if (!slot) {
             auto made = std::make_unique<AbilityTable<P>>();
-            _installs.push_back([&event, table = made.get()](EventManager& events) {
+            installs_.push_back([&event, table = made.get()](EventManager& events) {
                 events.set_abilities(event, *table);
             });
             slot = std::move(made);
@@ -159,8 +159,8 @@ private:
         return static_cast<AbilityTable<P>&>(*slot);
     }
 
-    std::map<int, std::unique_ptr<AbilityIds>> _tables;
-    std::vector<std::function<void(EventManager&)>> _installs;
+    std::map<int, std::unique_ptr<AbilityIds>> tables_;
+    std::vector<std::function<void(EventManager&)>> installs_;
 };
 
 }  // namespace game::test

@@ -26,31 +26,31 @@ class GamePicture {
 public:
     explicit GamePicture(long long frames, int width = 1280, int height = 720) {
         // Other checkouts on the machine may run the same test at the same time.
-        _folder = std::filesystem::temp_directory_path() /
+        folder_ = std::filesystem::temp_directory_path() /
                   ("cuebound_picture_" + std::to_string(::getpid()) + "_" +
                    testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(_folder);
-        engine::UserFolder::set_override(_folder);
+        std::filesystem::remove_all(folder_);
+        engine::UserFolder::set_override(folder_);
         engine::MainLoop::Settings settings;
         settings.window = {"picture", width, height, /*headless=*/true};
         settings.frames = frames;
-        settings.screenshot = _folder / "last_frame.png";
-        _loop = engine::MainLoop::create(settings);
-        if (!_loop) return;
-        _loop->canvas().set_clear_color(engine::Color::from_rgba8(18, 22, 30));
-        _command_line.headless = true;
-        _command_line.seed = "7";
-        _app = std::make_unique<GameApp>(_command_line, *_loop);
+        settings.screenshot = folder_ / "last_frame.png";
+        loop_ = engine::MainLoop::create(settings);
+        if (!loop_) return;
+        loop_->canvas().set_clear_color(engine::Color::from_rgba8(18, 22, 30));
+        command_line_.headless = true;
+        command_line_.seed = "7";
+        app_ = std::make_unique<GameApp>(command_line_, *loop_);
     }
     ~GamePicture() {
-        _app.reset();
-        _loop.reset();
+        app_.reset();
+        loop_.reset();
         engine::UserFolder::set_override({});
-        std::filesystem::remove_all(_folder);
+        std::filesystem::remove_all(folder_);
     }
 
     /// False when no offscreen window could be opened here.
-    bool available() const { return _app != nullptr; }
+    bool available() const { return app_ != nullptr; }
 
     /// Plays the frames; `first_frame` adds to the game's tree before its first step, and
     /// `each_frame` sees the tree before every step with the frame's number. The last frame, or
@@ -58,19 +58,19 @@ public:
     std::optional<engine::Image> play(
         std::function<void(engine::SceneTree&)> first_frame = {},
         std::function<void(engine::SceneTree&, long long)> each_frame = {}) {
-        _loop->on_frame = [this, first_frame, each_frame](double) {
-            if (first_frame && _loop->frame_count() == 0) first_frame(_loop->tree());
-            if (each_frame) each_frame(_loop->tree(), _loop->frame_count());
+        loop_->on_frame = [this, first_frame, each_frame](double) {
+            if (first_frame && loop_->frame_count() == 0) first_frame(loop_->tree());
+            if (each_frame) each_frame(loop_->tree(), loop_->frame_count());
         };
-        if (_app->run() != 0) return std::nullopt;
-        return engine::Image::load(_folder / "last_frame.png");
+        if (app_->run() != 0) return std::nullopt;
+        return engine::Image::load(folder_ / "last_frame.png");
     }
 
 private:
-    std::filesystem::path _folder;
-    CommandLine _command_line;
-    std::unique_ptr<engine::MainLoop> _loop;
-    std::unique_ptr<GameApp> _app;
+    std::filesystem::path folder_;
+    CommandLine command_line_;
+    std::unique_ptr<engine::MainLoop> loop_;
+    std::unique_ptr<GameApp> app_;
 };
 
 }  // namespace game::test

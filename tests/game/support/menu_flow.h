@@ -48,7 +48,7 @@ struct MenuFlow {
         : folder(std::filesystem::temp_directory_path() /
                  ("cuebound_menus_" + std::to_string(::getpid()) + "_" +
                   testing::UnitTest::GetInstance()->current_test_info()->name())),
-          services(BallDatabase::default_data_folder(), _prepare(folder, fresh_folder)) {
+          services(BallDatabase::default_data_folder(), prepare(folder, fresh_folder)) {
         services.start();
         services.input_manager->set_route(&input.route);
         SceneChanger& scenes = services.global->scenes;
@@ -157,7 +157,7 @@ struct MenuFlow {
     }
 
 private:
-    static const std::filesystem::path& _prepare(const std::filesystem::path& path, bool fresh) {
+    static const std::filesystem::path& prepare(const std::filesystem::path& path, bool fresh) {
         if (fresh) std::filesystem::remove_all(path);
         std::filesystem::create_directories(path);
         return path;

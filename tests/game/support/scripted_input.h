@@ -17,14 +17,14 @@
 namespace game::test {
 
 struct ScriptedInput {
-    explicit ScriptedInput(engine::SceneTree& tree) : route(tree), _tree(tree) {}
+    explicit ScriptedInput(engine::SceneTree& tree) : route(tree), tree_(tree) {}
 
     using EventPtr = std::unique_ptr<engine::InputEvent>;
     /// One frame whose input is `events`, in order.
     void frame(std::vector<EventPtr> events = {}) {
         route.begin_frame();
         for (EventPtr& e : events) route.push(std::move(e));
-        _tree.step(1.0 / 60.0);
+        tree_.step(1.0 / 60.0);
     }
     void idle(int count) {
         for (int i = 0; i < count; ++i) frame();
@@ -89,7 +89,7 @@ struct ScriptedInput {
     engine::Input& input = route.input();
 
 private:
-    engine::SceneTree& _tree;
+    engine::SceneTree& tree_;
 };
 
 }  // namespace game::test

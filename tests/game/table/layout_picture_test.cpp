@@ -80,62 +80,62 @@ struct Shown {
 /// `frames_each` frames later; `watch` sees every frame before it runs.
 class PlayedRun {
 public:
-    PlayedRun(std::vector<Vec2> sizes, long long frames_each) : _sizes(std::move(sizes)) {
+    PlayedRun(std::vector<Vec2> sizes, long long frames_each) : sizes_(std::move(sizes)) {
         // Other checkouts on the machine may run the same test at the same time.
-        _user_dir = std::filesystem::temp_directory_path() /
+        user_dir_ = std::filesystem::temp_directory_path() /
                     ("cuebound_layout_" + std::to_string(::getpid()) + "_" +
-                     std::to_string(_sizes.front().x) + "_" + std::to_string(_sizes.size()) + "_" +
+                     std::to_string(sizes_.front().x) + "_" + std::to_string(sizes_.size()) + "_" +
                      std::to_string(frames_each));
-        std::filesystem::remove_all(_user_dir);
-        engine::UserFolder::set_override(_user_dir);
-        _shot = _user_dir / "last_frame.png";
+        std::filesystem::remove_all(user_dir_);
+        engine::UserFolder::set_override(user_dir_);
+        shot_ = user_dir_ / "last_frame.png";
         // The offscreen driver keeps the drawing surface it opened with: open it as large as
         // the largest size, then resize to the first at once. The scene is built before the
         // first frame brings the window's event, so the canvas hears of the size now.
         Vec2 largest;
-        for (Vec2 size : _sizes)
+        for (Vec2 size : sizes_)
             largest = {std::max(largest.x, size.x), std::max(largest.y, size.y)};
         engine::MainLoop::Settings settings;
         settings.window = {"layout", static_cast<int>(largest.x), static_cast<int>(largest.y),
                            /*headless=*/true};
-        settings.frames = frames_each * static_cast<long long>(_sizes.size());
-        settings.screenshot = _shot;
-        _loop = engine::MainLoop::create(settings);
-        if (!_loop) return;
-        _resize(_sizes.front());
-        _loop->canvas().set_viewport_size(static_cast<int>(_sizes.front().x),
-                                          static_cast<int>(_sizes.front().y));
-        _command_line.headless = true;
-        _command_line.autoplay = true;
-        _command_line.seed = "7";
-        _app = std::make_unique<GameApp>(_command_line, *_loop);
-        _frames_each = frames_each;
+        settings.frames = frames_each * static_cast<long long>(sizes_.size());
+        settings.screenshot = shot_;
+        loop_ = engine::MainLoop::create(settings);
+        if (!loop_) return;
+        _resize(sizes_.front());
+        loop_->canvas().set_viewport_size(static_cast<int>(sizes_.front().x),
+                                          static_cast<int>(sizes_.front().y));
+        command_line_.headless = true;
+        command_line_.autoplay = true;
+        command_line_.seed = "7";
+        app_ = std::make_unique<GameApp>(command_line_, *loop_);
+        frames_each_ = frames_each;
     }
     ~PlayedRun() {
-        _app.reset();
-        _loop.reset();
+        app_.reset();
+        loop_.reset();
         engine::UserFolder::set_override({});
-        std::filesystem::remove_all(_user_dir);
+        std::filesystem::remove_all(user_dir_);
     }
 
-    bool available() const { return _app != nullptr; }
-    engine::MainLoop& loop() { return *_loop; }
+    bool available() const { return app_ != nullptr; }
+    engine::MainLoop& loop() { return *loop_; }
 
     /// Plays to the end; false when the run failed.
     bool play(std::function<void(GameManager&)> watch = {}) {
-        _loop->on_frame = [this, watch](double) {
-            long long frame = _loop->frame_count();
-            size_t next = static_cast<size_t>(frame / _frames_each);
-            if (frame > 0 && frame % _frames_each == 0 && next < _sizes.size())
-                _resize(_sizes[next]);
+        loop_->on_frame = [this, watch](double) {
+            long long frame = loop_->frame_count();
+            size_t next = static_cast<size_t>(frame / frames_each_);
+            if (frame > 0 && frame % frames_each_ == 0 && next < sizes_.size())
+                _resize(sizes_[next]);
             if (GameManager* game = Global::get().gameManager.get(); game && watch) watch(*game);
         };
-        if (_app->run() != 0) return false;
-        _image = engine::Image::load(_shot);
-        return _image.has_value();
+        if (app_->run() != 0) return false;
+        image_ = engine::Image::load(shot_);
+        return image_.has_value();
     }
 
-    const engine::Image& image() const { return *_image; }
+    const engine::Image& image() const { return *image_; }
     GameManager& game() const { return *Global::get().gameManager.get(); }
 
     /// What the last frame showed where, from the game's own state.
@@ -195,22 +195,22 @@ public:
         std::replace_if(
             file.begin(), file.end(), [](char c) { return !std::isalnum(c); }, '_');
         if (const char* folder = std::getenv("KEEP_LAYOUT_PICTURES"))
-            _image->save_png(std::filesystem::path(folder) / (file + ".png"));
+            image_->save_png(std::filesystem::path(folder) / (file + ".png"));
     }
 
 private:
     void _resize(Vec2 size) {
-        _loop->window().set_size(static_cast<int>(size.x), static_cast<int>(size.y));
+        loop_->window().set_size(static_cast<int>(size.x), static_cast<int>(size.y));
     }
 
-    std::vector<Vec2> _sizes;
-    long long _frames_each = 1;
-    std::filesystem::path _user_dir;
-    std::filesystem::path _shot;
-    std::unique_ptr<engine::MainLoop> _loop;
-    CommandLine _command_line;
-    std::unique_ptr<GameApp> _app;
-    std::optional<engine::Image> _image;
+    std::vector<Vec2> sizes_;
+    long long frames_each_ = 1;
+    std::filesystem::path user_dir_;
+    std::filesystem::path shot_;
+    std::unique_ptr<engine::MainLoop> loop_;
+    CommandLine command_line_;
+    std::unique_ptr<GameApp> app_;
+    std::optional<engine::Image> image_;
 };
 
 std::string label(const std::vector<Vec2>& sizes) {
