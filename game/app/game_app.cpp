@@ -206,9 +206,14 @@ std::unique_ptr<engine::Node> GameApp::make_menu() {
     return menu;
 }
 
+GameManager* GameApp::game() const {
+    return game_.get();
+}
+
 std::unique_ptr<engine::Node> GameApp::_make_game() {
     auto scene = std::make_unique<engine::Node>("GameScene");
     GameManager& game = scene->add_child(ShopManager::make_game());
+    game_ = &game;
     NewDebugCommands::get().set_game(game);
     RunReport& report = scene->add_child<RunReport>(game);
     report_ = &report;

@@ -21,6 +21,7 @@ class Node;
 
 namespace game {
 
+class GameManager;
 class RunReport;
 class Services;
 
@@ -47,6 +48,9 @@ public:
     /// an id names nothing or a record a player cannot choose.
     static bool choose_run(const CommandLine& command_line, std::string& error);
 
+    /// The round driver of the game scene while one plays; null otherwise.
+    GameManager* game() const;
+
 private:
     std::unique_ptr<engine::Node> make_menu();
     /// The game scene: the run's driver, and what watches, reports and plays it.
@@ -56,6 +60,7 @@ private:
     engine::MainLoop& loop_;
     std::unique_ptr<Services> services_;
     engine::Handle<RunReport> report_;
+    engine::Handle<GameManager> game_;
     /// The last run's summary once its scene has gone.
     std::string left_report_;
     bool exec_done_ = false;

@@ -90,9 +90,7 @@ GameManager::~GameManager() {
 
 void GameManager::enter_tree() {
     world->attach(*tree());
-    Global& global = Global::get();
-    global.gameManager = this;
-    global.wisps.set_gate(*this, *this);
+    Global::get().wisps.set_gate(*this, *this);
     UIManager::get().button_pressed.connect(this,
                                             [this](PopupKind kind, const std::string& button) {
                                                 on_popup_button(static_cast<int>(kind), button);
@@ -104,9 +102,7 @@ void GameManager::exit_tree() {
     GlobalPhysics& physics = GlobalPhysics::get();
     physics.clear_walls();
     physics.clear_balls();
-    Global& global = Global::get();
-    if (global.gameManager.get() == this) global.gameManager.reset();
-    global.wisps.unset_gate(*this);
+    Global::get().wisps.unset_gate(*this);
 }
 
 void GameManager::ready() {

@@ -31,7 +31,6 @@
 namespace game {
 
 class Camera;
-class GameManager;
 class MainMenu;
 class ServiceTicker;
 
@@ -75,9 +74,7 @@ public:
     /// No named effect plays: the effect manager spawns nothing.
     bool debug_disable_particles = false;
 
-    // Screen objects of the game scene, registered when they enter it; a freed one reads as
-    // absent.
-    engine::Handle<GameManager> gameManager;
+    // Screen objects, registered when they enter the tree; a freed one reads as absent.
     /// The title screen while it is the scene.
     engine::Handle<MainMenu> main_menu;
     engine::Handle<Camera> camera;

@@ -2,14 +2,17 @@
 
 #include "engine/ui/base_button.h"
 #include "game/run/game_manager.h"
-#include "game/services/global.h"
 
 namespace game {
 
 BarPopup::BarPopup(std::string name) : CustomPopupMenu(std::move(name)) {}
 
+void BarPopup::set_game(GameManager& game) {
+    game_ = &game;
+}
+
 GameManager* BarPopup::game() const {
-    return Global::get().gameManager.get();
+    return game_.get();
 }
 
 bool BarPopup::open_menu(double extra_delay) {

@@ -3,6 +3,7 @@
 // played and follows it every frame while open, leaving the screen is leaving that bar for the
 // counter, and on opening the focus goes to the first item the player can take there.
 
+#include "engine/core/object.h"
 #include "engine/core/signal.h"
 #include "game/ui/custom_popup_menu.h"
 
@@ -22,6 +23,8 @@ public:
     bool open_menu(double extra_delay = 0.0) override;
     bool close_menu(bool play_sound = true) override;
     engine::Control* default_focus() const override;
+    /// The game whose bar the screen shows, handed over by the shop that opens it.
+    void set_game(GameManager& game);
 
 protected:
     explicit BarPopup(std::string name);
@@ -43,6 +46,8 @@ protected:
 
 private:
     void process(double delta) override;
+
+    engine::Handle<GameManager> game_;
 };
 
 }  // namespace game

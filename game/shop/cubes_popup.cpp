@@ -1,8 +1,6 @@
 #include "game/shop/cubes_popup.h"
 
 #include "engine/render/renderer.h"
-#include "game/run/game_manager.h"
-#include "game/run/player_info.h"
 #include "game/services/global.h"
 #include "game/shop/cube_cell.h"
 #include "game/table/camera.h"
@@ -56,14 +54,12 @@ CubesPopup::CubesPopup() : CustomPopupMenu("CubesPopup") {
 bool CubesPopup::open_menu(double extra_delay) {
     for (CubeCell* cell : cells) cell->queue_free();
     cells.clear();
-    if (GameManager* game = Global::get().gameManager.get()) {
-        for (const BallItemPtr& owned : game->player_info.cubes) {
-            if (!owned || !owned->data) continue;
-            // A fresh item: the cells show each cube as it comes, at level 1.
-            auto shown = std::make_shared<BallItem>();
-            shown->set_data(owned->data);
-            cells.push_back(&container->add_child<CubeCell>(std::move(shown)));
-        }
+    for (const BallItemPtr& owned : UIManager::get().cubes_to_show) {
+        if (!owned || !owned->data) continue;
+        // A fresh item: the cells show each cube as it comes, at level 1.
+        auto shown = std::make_shared<BallItem>();
+        shown->set_data(owned->data);
+        cells.push_back(&container->add_child<CubeCell>(std::move(shown)));
     }
     if (!CustomPopupMenu::open_menu(extra_delay)) return false;
     UIManager::get().are_cubes_open = true;

@@ -7,7 +7,6 @@
 #include "engine/ui/rich_text_label.h"
 #include "game/rules/number_format.h"
 #include "game/rules/rarity_names.h"
-#include "game/run/game_manager.h"
 #include "game/services/global.h"
 #include "game/services/input_manager.h"
 #include "game/services/text_formatter.h"
@@ -262,10 +261,16 @@ void InfoDisplay::update() {
     if (showing) reposition_frames = REPOSITION_FRAMES;
 }
 
+void InfoDisplay::set_shop(ShopManager* shop) {
+    if (shop)
+        shop_ = shop;
+    else
+        shop_.reset();
+}
+
 void InfoDisplay::_place() {
     const Camera* camera = Global::get().camera.get();
     if (!camera) return;
-    const GameManager* game = Global::get().gameManager.get();
     Vec2 screen = camera->viewport_size;
     float pad = std::min(screen.x, screen.y) * 0.02f;
     std::optional<Vec2> item_at;
@@ -275,8 +280,8 @@ void InfoDisplay::_place() {
               pad + camera->safe_insets.top * camera->zoom.y};
     Vec2 far_edge{screen.x - pad - camera->safe_insets.right * camera->zoom.x,
                   screen.y - pad - camera->safe_insets.bottom * camera->zoom.y};
-    if (game && game->round.in_shop) {
-        take_shop_corner(near, far_edge, item_at, ShopManager::of(*game).speech_rect(), *camera);
+    if (const ShopManager* shop = shop_.get()) {
+        take_shop_corner(near, far_edge, item_at, shop->speech_rect(), *camera);
     } else {
         at_left = true;
         at_top = !item_at || item_at->y > screen.y * 0.5f;

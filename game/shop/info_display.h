@@ -28,6 +28,7 @@ class Camera;
 class InfoCard;
 class KeywordPanel;
 class PassiveVisuals;
+class ShopManager;
 
 class InfoDisplay : public engine::CanvasLayer {
 public:
@@ -95,6 +96,10 @@ public:
 
     InfoCard* card = nullptr;
 
+    /// The shop while a visit is open, whose keeper's speech the card keeps clear of; null at
+    /// the table.
+    void set_shop(ShopManager* shop);
+
 private:
     void process(double delta) override;
 
@@ -108,6 +113,7 @@ private:
     void on_hovered(engine::Node& object, BallItemPtr item, InfoKind kind);
 
     BallSphere* picture_ = nullptr;
+    engine::Handle<ShopManager> shop_;
     /// A snack's plate, where a ball's sphere goes.
     PassiveVisuals* snack_picture_ = nullptr;
     engine::RichTextLabel* name_ = nullptr;

@@ -11,9 +11,11 @@
 #include "game/services/global.h"
 #include "game/services/input_manager.h"
 #include "game/services/save_manager.h"
+#include "game/shop/bar_popup.h"
 #include "game/shop/build_board.h"
 #include "game/shop/cocktail_bar.h"
 #include "game/shop/dialog_box.h"
+#include "game/shop/info_display.h"
 #include "game/shop/passive_slot.h"
 #include "game/shop/sell_zone.h"
 #include "game/shop/shop_ball.h"
@@ -179,6 +181,7 @@ void ShopManager::_apply_layout() {
 
 void ShopManager::open_shop(int level, bool from_win) {
     Global& global = Global::get();
+    UIManager::get().info_display().set_shop(this);
     ++visits_;
     show_ticket_counts();
     if (from_win && !global.is_playing_daily()) {
@@ -302,6 +305,7 @@ void ShopManager::open_bars(int level, const RunState* saved) {
 }
 
 void ShopManager::close_shop() {
+    UIManager::get().info_display().set_shop(nullptr);
     is_open = false;
     introt_ = 0.0;
     selected_ball.reset();
@@ -429,8 +433,15 @@ void ShopManager::set_state(ShopState new_state) {
 
 void ShopManager::_arrive() {
     // A bar's screen rises once the view has slid to the bar, which then stands behind it.
-    if (state == ShopState::Cocktail) UIManager::get().open_cocktail_bar();
-    if (state == ShopState::Tapas) UIManager::get().open_tapas_bar();
+    UIManager& ui = UIManager::get();
+    if (state == ShopState::Cocktail) {
+        static_cast<BarPopup&>(ui.popup(PopupKind::COCKTAIL_BAR)).set_game(game_);
+        ui.open_cocktail_bar();
+    }
+    if (state == ShopState::Tapas) {
+        static_cast<BarPopup&>(ui.popup(PopupKind::TAPAS_BAR)).set_game(game_);
+        ui.open_tapas_bar();
+    }
 }
 
 void ShopManager::on_bar_left() {

@@ -1,5 +1,6 @@
 #include "game/table/table_view.h"
 
+#include "engine/i18n/translation_server.h"
 #include "engine/render/render_target.h"
 #include "engine/render/renderer.h"
 #include "game/services/global.h"
@@ -137,7 +138,8 @@ private:
         const float sw = panel.size.x;
         r.draw_rounded_rect(panel, 14.0f, PANEL);
         r.draw_rounded_rect_outline(panel, 14.0f, gauge.border_color, 2.0f);
-        TableText::draw_centered(r, "SCORE", panel.position + Vec2{sw * 0.5f, 20}, 14,
+        TableText::draw_centered(r, engine::tr("UI_SCORE_GAUGE"),
+                                 panel.position + Vec2{sw * 0.5f, 20}, 14,
                                  Color(0.7f, 0.75f, 0.85f));
         const Vec2 current = TableText::measure(gauge.current_label, 26);
         const Vec2 target = TableText::measure(gauge.target_label, 18);

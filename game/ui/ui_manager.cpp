@@ -333,7 +333,8 @@ void UIManager::open_language_warning() {
     (void)open_later(PopupKind::LANGUAGE_WARNING, LANGUAGE_WARNING_DELAY);
 }
 
-void UIManager::open_cubes() {
+void UIManager::open_cubes(std::vector<BallItemPtr> cubes) {
+    cubes_to_show = std::move(cubes);
     close_all();
     open(PopupKind::CUBES);
 }

@@ -79,7 +79,8 @@ public:
     /// Waits a moment, then opens the language warning.
     void open_language_warning();
     /// Closes every popup, then opens the player's cubes.
-    void open_cubes();
+    /// The cubes a run holds, each shown as it comes.
+    void open_cubes(std::vector<BallItemPtr> cubes);
     void open_cloud_save();
     void open_creative(bool passives);
     void open_halloween();
@@ -161,6 +162,8 @@ public:
     RunState game_over_run_to_show;
     /// The cube the cube-added popup shows.
     BallResourcePtr cube_to_show;
+    /// The cubes the cubes popup shows.
+    std::vector<BallItemPtr> cubes_to_show;
 
     /// True when the first popup opens, false when the last one closes.
     engine::Signal<bool> popup_state_changed;

@@ -55,6 +55,9 @@ struct InTheShop {
         f.game->debug_round_end(true);
         f.answer(PopupKind::ROUND_OVER, "continue");
         EXPECT_TRUE(f.game->round.in_shop);
+        // The shop's doors hand their screens the game; these tests open them directly too.
+        for (PopupKind bar : {PopupKind::COCKTAIL_BAR, PopupKind::TAPAS_BAR})
+            static_cast<BarPopup&>(ui.popup(bar)).set_game(*f.game);
     }
     void click(const engine::Control& control) {
         f.input.click(control.get_global_rect().center());
@@ -340,7 +343,7 @@ TEST(BarsScene, TheCubesPopupShowsEachCubeOnceAtLevelOneAndLetsItsCardOpen) {
     s.f.game->player_info.cubes[1]->level = 3;
     auto& popup = static_cast<CubesPopup&>(s.ui.popup(PopupKind::CUBES));
     for (int opening = 0; opening < 2; ++opening) {
-        s.ui.open_cubes();
+        s.ui.open_cubes(s.f.game->player_info.cubes);
         s.f.frames(30);
         ASSERT_EQ(popup.cells.size(), 3u);
         for (CubeCell* cell : popup.cells) EXPECT_EQ(cell->cube().item()->level, 1);
@@ -349,7 +352,7 @@ TEST(BarsScene, TheCubesPopupShowsEachCubeOnceAtLevelOneAndLetsItsCardOpen) {
         s.f.frames(30);
         EXPECT_FALSE(s.ui.are_cubes_open);
     }
-    s.ui.open_cubes();
+    s.ui.open_cubes(s.f.game->player_info.cubes);
     s.f.frames(30);
     s.f.input.frame_of(ScriptedInput::move_to(popup.cells[2]->get_global_rect().center()));
     EXPECT_EQ(s.f.services.global->hover.hovered_item_object.get(), &popup.cells[2]->cube());

@@ -51,6 +51,8 @@ public:
 
     /// False when no offscreen window could be opened here.
     bool available() const { return app_ != nullptr; }
+    /// The round driver of the game's scene while one plays.
+    GameManager* game() const { return app_ ? app_->game() : nullptr; }
 
     /// Plays the frames; `first_frame` adds to the game's tree before its first step, and
     /// `each_frame` sees the tree before every step with the frame's number. The last frame, or

@@ -128,7 +128,7 @@ public:
             size_t next = static_cast<size_t>(frame / frames_each_);
             if (frame > 0 && frame % frames_each_ == 0 && next < sizes_.size())
                 _resize(sizes_[next]);
-            if (GameManager* game = Global::get().gameManager.get(); game && watch) watch(*game);
+            if (GameManager* game = app_->game(); game && watch) watch(*game);
         };
         if (app_->run() != 0) return false;
         image_ = engine::Image::load(shot_);
@@ -136,7 +136,7 @@ public:
     }
 
     const engine::Image& image() const { return *image_; }
-    GameManager& game() const { return *Global::get().gameManager.get(); }
+    GameManager& game() const { return *app_->game(); }
 
     /// What the last frame showed where, from the game's own state.
     std::vector<Shown> displays() const {

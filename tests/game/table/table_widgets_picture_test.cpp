@@ -38,10 +38,8 @@ BallItemPtr owned(const std::string& id, int level) {
 }
 
 /// Fills the widgets once the round is racked.
-void fill_widgets(engine::SceneTree&, long long frame) {
-    if (frame != SET_UP_FRAME) return;
-    GameManager* game = Global::get().gameManager.get();
-    if (!game) return;
+void fill_widgets(GameManager* game, long long frame) {
+    if (frame != SET_UP_FRAME || !game) return;
     game->player_info.cubes = {owned("DEMON", 2), owned("GLITCH", 1), owned("CEO", 3)};
     game->player_info.passives = {owned("CHERRY", 1), owned("ESPRESSO", 2), nullptr, nullptr};
     game->cursed_balls.setup();
@@ -86,13 +84,12 @@ void check_widgets(int width, int height) {
     test::GamePicture picture(SET_UP_FRAME + 60, width, height);
     if (!picture.available()) GTEST_SKIP() << "no offscreen window here";
     std::optional<Places> places;
-    std::optional<engine::Image> image =
-        picture.play({}, [&](engine::SceneTree& tree, long long frame) {
-            fill_widgets(tree, frame);
-            if (GameManager* game = Global::get().gameManager.get();
-                game && frame > SET_UP_FRAME && !game->cursed_balls.get_cursed_balls().empty())
-                places = places_of(*game);
-        });
+    std::optional<engine::Image> image = picture.play({}, [&](engine::SceneTree&, long long frame) {
+        GameManager* game = picture.game();
+        fill_widgets(game, frame);
+        if (game && frame > SET_UP_FRAME && !game->cursed_balls.get_cursed_balls().empty())
+            places = places_of(*game);
+    });
     ASSERT_TRUE(image);
     ASSERT_TRUE(places);
     ASSERT_EQ(image->width(), width);

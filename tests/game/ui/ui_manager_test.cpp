@@ -117,7 +117,7 @@ TEST(PopupStack, AnExtraOffsetHoldsOnlyWhileOpen) {
     UiFixture f;
     CustomPopupMenu& popup = f.ui.popup(PopupKind::CUBES);
     popup.extra_anim_offset = 250.0f;
-    f.ui.open_cubes();
+    f.ui.open_cubes({});
     f.input.idle(60);
     EXPECT_EQ(popup.canvas->get_offset(), Vec2(640, 610));
     popup.close_menu();
