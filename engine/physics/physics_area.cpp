@@ -44,19 +44,20 @@ bool PhysicsArea::contains(const PhysicsBody2D& body) const {
 
 void PhysicsArea::_update() {
     if (!world_) return;
+    // Only the moving bodies whose way through the step came near the circle are tested, by
+    // ascending id, for standing in it now or else for having crossed it. Most steps find none
+    // near an empty area: then nothing changes. Nothing here calls out before the reports, so
+    // the world's one list of bodies found serves every area.
+    const float reach = std::max(radius_, PhysicsBody2D::MIN_RADIUS);
+    const Vec2 lo = center_ - Vec2{reach, reach}, hi = center_ + Vec2{reach, reach};
+    std::vector<uint32_t>& near = world_->near_;
+    world_->moving_near(lo, hi, near);
+    if (near.empty() && inside_.empty()) return;
     QueryFilter moving;
     moving.mask = mask_;
     moving.include_static = false;
-    // One pass over the moving bodies, by ascending id: only those whose way through the step
-    // came near the circle are tested, for standing in it now or else for having crossed it.
     std::vector<Handle<PhysicsBody2D>> now, crossed;
-    const float reach = std::max(radius_, PhysicsBody2D::MIN_RADIUS);
-    const Vec2 lo = center_ - Vec2{reach, reach}, hi = center_ + Vec2{reach, reach};
-    const std::vector<PhysicsWorld::PathBox>& boxes = world_->path_boxes();
-    for (size_t i = 0; i < boxes.size(); ++i) {
-        if (hi.x < boxes[i].lo.x || hi.y < boxes[i].lo.y || lo.x > boxes[i].hi.x ||
-            lo.y > boxes[i].hi.y)
-            continue;
+    for (uint32_t i : near) {
         PhysicsBody2D* body = world_->moving_[i];
         if (!body->passes(moving) || !body->body_->IsEnabled()) continue;
         if (overlaps(*body))

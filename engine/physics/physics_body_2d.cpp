@@ -252,6 +252,13 @@ PhysicsWorld::PathBox PhysicsBody2D::path_box() const {
     return {path_min_ - grow, path_max_ + grow};
 }
 
+void PhysicsBody2D::begin_path() {
+    // Bodies that stand still, the walls and cushions above all, already hold just the place
+    // a restart would give them.
+    if (path_.size() == 1 && body_ && same_bits(path_[0], to_pixels(body_->GetPosition()))) return;
+    restart_path();
+}
+
 void PhysicsBody2D::restart_path() {
     path_.clear();
     world_->path_boxes_stale_ = true;
@@ -271,13 +278,14 @@ void PhysicsBody2D::add_to_path(Vec2 point) {
 
 void PhysicsBody2D::sync_from_body() {
     // Sleeping bodies are copied too: a body falls asleep at the end of a step it moved in.
-    if (body_->GetType() == b2_staticBody) return;
     Vec2 position = to_pixels(body_->GetPosition());
     float rotation = body_->GetAngle();
     if (CanvasItem* parent = get_parent_item()) {
         Transform2D to_parent = parent->get_global_transform();
         position = to_parent.affine_inverse().xform(position);
-        rotation -= to_parent.rotation();
+        // A parent that does not turn, the usual one, turns nothing: its angle is +0 exactly.
+        if (!same_bits(to_parent.x.y, 0.0f) || !(to_parent.x.x > 0.0f))
+            rotation -= to_parent.rotation();
     }
     Node2D::set_position(position);
     Node2D::set_rotation(rotation);

@@ -180,7 +180,10 @@ private:
     void refilter();
     void apply_mass();
     void apply_damping();
+    /// Of a moving body.
     void sync_from_body();
+    /// The path a step starts from, kept when it is that already.
+    void begin_path();
     void restart_path();
     void add_to_path(Vec2 point);
     void measure_reach();

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include <box2d/b2_distance.h>
+#include <box2d/b2_timer.h>
 
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
@@ -237,8 +238,11 @@ void PhysicsWorld::step(double delta) {
     float dt = static_cast<float>(delta);
     ++step_count_;
 
-    for (PhysicsBody2D* body : bodies_) body->restart_path();
-    std::vector<Handle<PhysicsBody2D>> hooked(hooked_.begin(), hooked_.end());
+    for (PhysicsBody2D* body : bodies_) body->begin_path();
+    // Handles, as a hook may free a body; the list is kept for the next step (a step taken from
+    // a hook or a report finds it taken and makes its own).
+    std::vector<Handle<PhysicsBody2D>> hooked = std::move(hooked_stepped_);
+    hooked.assign(hooked_.begin(), hooked_.end());
     for (const Handle<PhysicsBody2D>& h : hooked)
         if (PhysicsBody2D* body = h.get()) body->before_step(delta);
 
@@ -260,12 +264,13 @@ void PhysicsWorld::step(double delta) {
 
     world_->Step(dt, velocity_iterations_, position_iterations_);
 
-    for (PhysicsBody2D* body : bodies_) body->sync_from_body();
+    for (PhysicsBody2D* body : moving_) body->sync_from_body();
     hand_out_contacts();
     test_areas();
 
     for (const Handle<PhysicsBody2D>& h : hooked)
         if (PhysicsBody2D* body = h.get()) body->after_step(delta);
+    hooked_stepped_ = std::move(hooked);
 }
 
 void PhysicsWorld::hand_out_contacts() {
@@ -294,9 +299,13 @@ void PhysicsWorld::hand_out_contacts() {
 
 void PhysicsWorld::test_areas() {
     if (areas_.empty()) return;
-    std::vector<Handle<PhysicsArea>> areas(areas_.begin(), areas_.end());
+    // Handles, as a report may free an area; the list is kept for the next step (a step taken
+    // from a report finds it taken and makes its own).
+    std::vector<Handle<PhysicsArea>> areas = std::move(areas_tested_);
+    areas.assign(areas_.begin(), areas_.end());
     for (const Handle<PhysicsArea>& h : areas)
         if (PhysicsArea* area = h.get()) area->_update();
+    areas_tested_ = std::move(areas);
 }
 
 b2Body* PhysicsWorld::add_body(PhysicsBody2D& body, int kind) {
@@ -311,13 +320,17 @@ b2Body* PhysicsWorld::add_body(PhysicsBody2D& body, int kind) {
     return world_->CreateBody(&def);
 }
 
-const std::vector<PhysicsWorld::PathBox>& PhysicsWorld::path_boxes() {
+void PhysicsWorld::moving_near(Vec2 lo, Vec2 hi, std::vector<uint32_t>& found) {
     if (path_boxes_stale_) {
         path_boxes_.clear();
         for (const PhysicsBody2D* body : moving_) path_boxes_.push_back(body->path_box());
         path_boxes_stale_ = false;
     }
-    return path_boxes_;
+    found.clear();
+    for (uint32_t i = 0; i < path_boxes_.size(); ++i) {
+        const PathBox& b = path_boxes_[i];
+        if (!(hi.x < b.lo.x || hi.y < b.lo.y || lo.x > b.hi.x || lo.y > b.hi.y)) found.push_back(i);
+    }
 }
 
 void PhysicsWorld::kind_changed(PhysicsBody2D& body) {
@@ -494,3 +507,19 @@ std::vector<Handle<PhysicsBody2D>> PhysicsWorld::bodies_in_circle(Vec2 center, f
 }
 
 }  // namespace engine
+
+// --- Box2D's profile timers ----------------------------------------------------------------------
+// The system's Box2D is built with its step profile on: b2Timer reads the clock nine times a step
+// and once more for every time-of-impact query, a good third of a step of bullet balls. Nothing
+// reads that profile (b2World::GetProfile, b2_toiTime) and none of it steers the simulation, so
+// every program that steps a world through this file answers those reads itself: the library
+// calls its timer through its procedure linkage table, and the dynamic linker binds those calls
+// to the executable's definitions before the library's own. A Box2D built without the profile,
+// or one that binds its own calls, simply keeps its timers; either way it steps the same.
+b2Timer::b2Timer() {}
+
+void b2Timer::Reset() {}
+
+float b2Timer::GetMilliseconds() const {
+    return 0.0f;
+}

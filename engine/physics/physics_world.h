@@ -147,9 +147,10 @@ private:
     void kind_changed(PhysicsBody2D& body);
     void hand_out_contacts();
     void test_areas();
-    /// Each moving body's path box, by the index in `moving_`: every area tests them all, so
-    /// they sit side by side and are remade only after a body moved, came or went.
-    const std::vector<PathBox>& path_boxes();
+    /// The indices in `moving_`, ascending, of the bodies whose path boxes meet the box from
+    /// `lo` to `hi`: what an area tests. Every area asks, so the boxes sit side by side and are
+    /// remade only after a body moved, came or went.
+    void moving_near(Vec2 lo, Vec2 hi, std::vector<uint32_t>& found);
     b2World& _b2() const { return *world_; }
 
     std::unique_ptr<b2World> world_;
@@ -157,8 +158,11 @@ private:
     std::vector<PhysicsBody2D*> bodies_;  // in the order they were made
     std::vector<PhysicsBody2D*> moving_;  // the kinematic and dynamic ones, in the same order
     std::vector<PhysicsBody2D*> hooked_;  // bodies with step hooks, in the order they asked
-    std::vector<PhysicsArea*> areas_;     // in the order they were made
-    std::vector<PathBox> path_boxes_;
+    std::vector<Handle<PhysicsBody2D>> hooked_stepped_;
+    std::vector<PhysicsArea*> areas_;  // in the order they were made
+    std::vector<Handle<PhysicsArea>> areas_tested_;
+    std::vector<PathBox> path_boxes_;  // by the index in moving_
+    std::vector<uint32_t> near_;       // what moving_near found for the area being tested
     bool path_boxes_stale_ = true;
     std::vector<PhysicsContact> began_, ended_;
     uint64_t next_body_id_ = 1;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/random.h"
 #include "physics_scene.h"
 
 using namespace engine;
@@ -197,4 +198,40 @@ TEST(PhysicsArea, SeesShapesThatStandFarFromTheirBodysOrigin) {
     }
     s.step(8);
     EXPECT_THAT(w.trace, ElementsAre("enter bar", "enter offset", "exit offset"));
+}
+
+TEST(PhysicsArea, EveryAreaHoldsEveryBodyThatOverlapsItWhereverTheyGo) {
+    // Areas find their bodies among boxes ordered along x: a wide bar whose origin stands far
+    // to the left of an area, balls of every size and speed, and bodies that came since the
+    // last step must all be found, and none held that has left.
+    PhysicsScene s;
+    s.box({400, 300});
+    Random random(31);
+    auto somewhere = [&] {
+        return Vec2{random.randf_range(-380.0f, 380.0f), random.randf_range(-280.0f, 280.0f)};
+    };
+    std::vector<std::unique_ptr<PhysicsArea>> areas;
+    for (Vec2 at : {Vec2{-390, -290}, Vec2{0, -290}, Vec2{390, 290}, Vec2{0, 0}, Vec2{200, 50}})
+        for (float radius : {12.0f, 40.0f})
+            areas.push_back(std::make_unique<PhysicsArea>(s.world, at, radius));
+    PhysicsBody2D bar(s.world);
+    bar.add_rectangle({300, 4});
+    bar.set_position({-250, 0});
+    bar.set_angular_velocity(1.0f);
+    for (int i = 0; i < 24; ++i)
+        s.ball(somewhere(), Vec2::from_angle(random.randf_range(0.0f, TAU)) * 900.0f,
+               random.randf_range(3.0f, 30.0f));
+    for (int step = 0; step < 240; ++step) {
+        if (step % 40 == 20) s.ball(somewhere(), {}, 10.0f);
+        if (step % 60 == 30) s.free(*s.bodies[1]);
+        s.step();
+        for (const auto& area : areas)
+            for (const auto& ball : s.bodies)
+                ASSERT_EQ(area->contains(*ball),
+                          ball->kind() != BodyKind::STATIC && area->overlaps(*ball))
+                    << "step " << step << " area at " << area->center().x << ", "
+                    << area->center().y;
+        for (const auto& area : areas)
+            ASSERT_EQ(area->contains(bar), area->overlaps(bar)) << "step " << step;
+    }
 }

@@ -1,5 +1,6 @@
 #include "engine/physics/physics_world.h"
 
+#include <box2d/box2d.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -193,4 +194,25 @@ TEST(PhysicsWorld, WorldGoingFirstLeavesItsBodiesHarmless) {
     ball.apply_impulse({1, 1});
     EXPECT_EQ(ball.get_position(), (Vec2{5, 5}));
     EXPECT_EQ(ball.linear_velocity(), Vec2{});
+}
+
+TEST(PhysicsWorld, BoxTwoDStepsWithoutReadingTheClock) {
+    // Box2D's own timers would record each step's time in the profile; ours answer for them.
+    b2World world(b2Vec2(0.0f, 0.0f));
+    b2CircleShape circle;
+    circle.m_radius = 0.17f;
+    for (int i = 0; i < 40; ++i) {
+        b2BodyDef def;
+        def.type = b2_dynamicBody;
+        def.bullet = true;
+        def.position.Set(0.4f * static_cast<float>(i % 8), 0.4f * static_cast<float>(i / 8));
+        def.linearVelocity.Set(i % 2 ? 15.0f : -15.0f, i % 3 ? 15.0f : -15.0f);
+        world.CreateBody(&def)->CreateFixture(&circle, 1.0f);
+    }
+    for (int i = 0; i < 50; ++i) {
+        world.Step(1.0f / 140.0f, 8, 3);
+        const b2Profile& p = world.GetProfile();
+        ASSERT_EQ(p.step, 0.0f) << "step " << i;
+        ASSERT_EQ(p.collide + p.solve + p.solveTOI + p.broadphase, 0.0f) << "step " << i;
+    }
 }
