@@ -23,6 +23,7 @@
 #include "game/events/event_manager.h"
 #include "game/run/game_manager.h"
 #include "game/run/player_info.h"
+#include "game/services/achievement_manager.h"
 #include "game/services/ball_database.h"
 #include "game/table/ball.h"
 #include "game/table/passive_cube.h"
@@ -245,6 +246,7 @@ void add_immediate(AbilityTable<Pocketing>& t) {
     t.set("CATERPILLAR", [](Another& a) {
         Ball* self = self_ball(a);
         if (!self || !chance(a.level)) return;
+        AchievementManager::get().on_caterpillar_transform();
         a.game.transforms.transform_into_data(
             *self, BallDatabase::get().get_ball_by_id("BUTTERFLY"), a.side);
     });
@@ -283,6 +285,7 @@ void add_immediate(AbilityTable<Pocketing>& t) {
         if (!self) return;
         const int64_t top = 6 * a.level;
         const int64_t v = engine::Random::shared().randi_range(1, top);
+        AchievementManager::get().on_dice_roll(v);
         engine::Handle<Ball> dice(self);
         if (v >= static_cast<int64_t>(std::floor(static_cast<double>(top) * 0.85)))
             a.events.run_event(event::MAX_ROLL, {.dice = self});

@@ -24,6 +24,7 @@
 #include "game/menus/main_menu.h"
 #include "game/run/between_rounds.h"
 #include "game/run/game_manager.h"
+#include "game/services/achievement_manager.h"
 #include "game/shop/shop_manager.h"
 
 namespace game {
@@ -71,6 +72,16 @@ bool choosable(const Record* record, const char* kind, const std::string& id, st
     else if (!record->can_be_chosen)
         error = fmt::format("the {} '{}' cannot be chosen", kind, id);
     return error.empty();
+}
+
+// A locked deck or difficulty is refused as the run set-up refuses it, saying what unlocks it.
+template <class Record>
+bool unlocked(const Record& record, const char* kind, std::string& error) {
+    const AchievementManager& achievements = AchievementManager::get();
+    if (achievements.is_resource_unlocked(record)) return true;
+    error = fmt::format("the {} '{}' is locked: {}", kind, record.id,
+                        achievements.get_unlock_requirement(record));
+    return false;
 }
 
 // The special seed plays its own deck and difficulty, whatever else the command line asked for.
@@ -141,7 +152,10 @@ bool GameApp::choose_run(const CommandLine& command_line, std::string& error) {
         global.set_seeded(false);
         global.generate_random_seed();
     }
-    return true;
+    // The special seed's own deck and difficulty are open to everyone.
+    if (global.is_special_seed()) return true;
+    return unlocked(*global.chosen_deck, "deck", error) &&
+           unlocked(*global.chosen_difficulty, "difficulty", error);
 }
 
 int GameApp::run() {

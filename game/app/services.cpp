@@ -6,7 +6,7 @@ Services::Services(const std::filesystem::path& data_folder,
                    const std::filesystem::path& user_folder)
     : global(std::make_unique<Global>()),
       colors(std::make_unique<Colors>()),
-      achievement_manager(std::make_unique<AchievementManager>()),
+      achievement_manager(std::make_unique<AchievementManager>(data_folder)),
       ball_database(std::make_unique<BallDatabase>(data_folder)),
       save_manager(std::make_unique<SaveManager>(user_folder)),
       customization_manager(std::make_unique<CustomizationManager>()),
@@ -18,7 +18,8 @@ Services::Services(const std::filesystem::path& data_folder,
       analytics_manager(std::make_unique<AnalyticsManager>()),
       input_manager(std::make_unique<InputManager>()),
       global_physics(std::make_unique<GlobalPhysics>()),
-      debug_commands(std::make_unique<NewDebugCommands>()) {}
+      debug_commands(std::make_unique<NewDebugCommands>()),
+      platform_manager(std::make_unique<PlatformManager>()) {}
 
 Services::~Services() = default;
 
@@ -26,6 +27,7 @@ void Services::start() {
     global->start();
     ui_manager->start();
     effect_manager->start();
+    achievement_manager->start();
     save_manager->start();
 }
 

@@ -14,6 +14,7 @@
 #include "game/services/customization_manager.h"
 #include "game/services/global.h"
 #include "game/services/input_manager.h"
+#include "game/services/platform_manager.h"
 #include "game/services/save_manager.h"
 #include "game/services/settings_manager.h"
 #include "game/services/tutorial_manager.h"
@@ -51,6 +52,7 @@ public:
     std::unique_ptr<InputManager> input_manager;
     std::unique_ptr<GlobalPhysics> global_physics;
     std::unique_ptr<NewDebugCommands> debug_commands;
+    std::unique_ptr<PlatformManager> platform_manager;
 };
 
 }  // namespace game

@@ -3,7 +3,9 @@
 #include "game/data/run_state.h"
 #include "game/run/game_manager.h"
 #include "game/run/player_info.h"
+#include "game/services/achievement_manager.h"
 #include "game/services/ball_database.h"
+#include "game/services/save_manager.h"
 #include "game/shop/shop_manager.h"
 #include "game/table/player_ball.h"
 #include "game/table/shots_info.h"
@@ -48,6 +50,7 @@ std::optional<int> level_of(engine::DeveloperConsole& console, const ConsoleArgs
 NewDebugCommands::NewDebugCommands() {
     register_run_commands();
     register_item_commands();
+    console.register_command("unlock_sets", {}, [this](const ConsoleArgs&) { unlock_sets(); });
     add_completions();
 }
 
@@ -126,6 +129,25 @@ void NewDebugCommands::add_completions() {
     console.add_completion("obtainpassive", 0, passives);
     console.add_completion("win", 0, what);
     console.add_completion("lose", 0, what);
+}
+
+// --- progress ------------------------------------------------------------------------------------
+
+int NewDebugCommands::unlock_sets() {
+    AchievementManager& achievements = AchievementManager::get();
+    const BallDatabase& db = BallDatabase::get();
+    int entered = 0;
+    // Entered straight into the profile: no toast, no unlock card, no statistic.
+    auto enter = [&](const std::string& id) {
+        if (id.empty() || achievements.is_achievement_unlocked(id)) return;
+        achievements.unlocked_achievements()[id] = true;
+        ++entered;
+    };
+    for (const DeckResourcePtr& deck : db.decks) enter(deck->requires_achievement);
+    for (const auto& [id, set] : db.id_to_set) enter(set->requires_achievement);
+    SaveManager::get().save_data();
+    console.info(fmt::format("Unlocked {} sets/decks", entered));
+    return entered;
 }
 
 // --- the run -------------------------------------------------------------------------------------

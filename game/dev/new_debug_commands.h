@@ -1,7 +1,8 @@
 #pragma once
 // The developer console's game commands: they drive the run (score, money, tickets, winning or
 // losing), put any ball, mix, cube or snack on the table or into the build, and move the cue
-// ball. Every command acts on the game scene it was handed, and does nothing once that is gone.
+// ball; every one of those acts on the game scene it was handed, and does nothing once that is
+// gone. `unlock_sets` opens the locked decks and sets in the profile, in or out of a game.
 
 #include "engine/core/math.h"
 #include "engine/core/object.h"
@@ -21,6 +22,9 @@ public:
 
     /// Whoever builds a game scene hands its game here: the commands act on it while it lasts.
     void set_game(GameManager& game);
+
+    /// Unlocks every deck and ball set that waits for an achievement; how many it entered.
+    int unlock_sets();
 
     engine::DeveloperConsole console;
 

@@ -46,7 +46,7 @@ void DeckPanel::update_unlock_state(bool is_unlocked) {
         set_description(deck->show_description ? tr.translate(deck->description) : "");
         return;
     }
-    std::string requirement = "???";
+    std::string requirement = AchievementManager::get().get_unlock_requirement(*deck);
     if (deck->id == "Z_CREATIVE") {
         requirement = tr.translate("UI_ACHIEVEMENT_WIN_DIFF");
         auto diff = BallDatabase::get().get_difficulty_by_id("diff_6");

@@ -125,8 +125,7 @@ bool DecksMenu::open_menu(double extra_delay) {
 
 bool DecksMenu::close_menu(bool play_sound) {
     if (!CustomPopupMenu::close_menu(play_sound)) return false;
-    SaveData& save = SaveManager::get().save;
-    for (const std::string& id : decks_seen) save.seen_unlocks[id] = true;
+    for (const std::string& id : decks_seen) AchievementManager::get().mark_unlock_seen(id);
     return true;
 }
 
@@ -204,17 +203,14 @@ void DecksMenu::update_difficulties_completedness() {
 
 void DecksMenu::refresh_play_button() {
     if (decks.empty()) return;
-    const SaveData& save = SaveManager::get().save;
     const AchievementManager& achievements = AchievementManager::get();
     decks_seen.insert(decks[index_deck]->id);
     for (size_t i = 0; i < deck_cards.size(); ++i) {
         DeckPanel& card = *deck_cards[i];
         card.set_diff_selected(static_cast<int>(i) == index_deck ? index_diff : -1);
         const DeckResource& deck = *card.deck;
-        auto seen = save.seen_unlocks.find(deck.id);
-        card.show_alert =
-            !deck.requires_achievement.empty() && achievements.is_resource_unlocked(deck) &&
-            (seen == save.seen_unlocks.end() || !seen->second) && !decks_seen.count(deck.id);
+        card.show_alert = achievements.inited && achievements.is_resource_unlocked(deck) &&
+                          !achievements.is_unlock_seen(deck) && !decks_seen.count(deck.id);
     }
     auto any_alert = [&](size_t from, size_t to) {
         for (size_t i = from; i < to; ++i)

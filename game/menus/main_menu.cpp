@@ -10,6 +10,7 @@
 #include "engine/ui/rich_text_label.h"
 #include "game/data/game_info.h"
 #include "game/menus/menu_backdrop.h"
+#include "game/services/achievement_manager.h"
 #include "game/services/audio_manager.h"
 #include "game/services/ball_database.h"
 #include "game/services/global.h"
@@ -125,6 +126,10 @@ void MainMenu::ready() {
     audio.ensure_game_music();
     update_play_caption();
     refresh_run_state();
+    AchievementManager& achievements = AchievementManager::get();
+    achievements._migrate_seen_unlocks();
+    achievements._migrate_seen_decks();
+    achievements.refresh_unlocked_achievements();
     // The keyboard and the pad start on the way into a run, and come back to it whenever the
     // last popup closes, so they are never left without a control to move from.
     play_button->grab_focus();

@@ -10,6 +10,7 @@
 #include "game/menus/modifiers_popup.h"
 #include "game/menus/round_over_menu.h"
 #include "game/menus/settings_popup.h"
+#include "game/progression/achievement_popup.h"
 #include "game/shop/cocktail_bar_popup.h"
 #include "game/shop/cube_added_popup.h"
 #include "game/shop/cubes_popup.h"
@@ -68,7 +69,7 @@ const PopupKinds POPUP_KINDS = {
     {PopupKind::HALLOWEEN, stand_in({"UI_HALLOWEEN", {}, "close"})},
     {PopupKind::CHRISTMAS, stand_in({"UI_CHRISTMAS", {}, "close"})},
     {PopupKind::MODIFIERS, made<ModifiersPopup>},
-    {PopupKind::ACHIEVEMENT, stand_in({"UI_ACHIEVEMENT_UNLOCKED", {}, "close"})},
+    {PopupKind::ACHIEVEMENT, made<AchievementPopup>},
     {PopupKind::COCKTAIL_BAR, made<CocktailBarPopup>},
     {PopupKind::TAPAS_BAR, made<TapasBarPopup>},
     {PopupKind::GALLERY, stand_in({"UI_GALLERY", {}, "close"})},

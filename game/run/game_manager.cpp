@@ -78,8 +78,15 @@ GameManager::GameManager(const ShopMaker& make_shop)
         std::erase_if(fleeting, [](Ball* ball) { return !ball->is_fleeting(); });
         for (Ball* ball : fleeting) ball->break_for_round();
     });
-    events.listeners_changed.connect(this,
-                                     [] { AchievementManager::get().on_active_balls_changed(); });
+    events.listeners_changed.connect(this, [this] {
+        // Over the balls themselves: the active list is refreshed only after a new ball joins.
+        AchievementManager::get().on_active_balls_changed(static_cast<int>(
+            std::count_if(table_balls.balls.begin(), table_balls.balls.end(), [](const auto& h) {
+                const Ball* ball = h.get();
+                return ball && ball->is_active() && !ball->is_queued_for_deletion() &&
+                       ball->has_id("ZOMBIE");
+            })));
+    });
 }
 
 GameManager::~GameManager() {

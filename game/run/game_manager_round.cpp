@@ -81,6 +81,13 @@ void GameManager::process(double delta) {
     floating_ui.show_time(counters.game_time);
     table_balls.refresh_ball_lists();
     table_balls.gaia_count = table_balls.refresh_gaia();
+    if (AchievementManager& achievements = AchievementManager::get();
+        achievements.take_lock_check()) {
+        const std::vector<Ball*> active = table_balls.get_active_balls();
+        achievements.track_stat_if_bigger(
+            "LOCKED_BALLS", std::count_if(active.begin(), active.end(),
+                                          [](Ball* ball) { return ball->is_locked(); }));
+    }
     scoring.count_down_combo(delta);
 
     if (round.round_ended && !round.round_end_stuff_happened) {

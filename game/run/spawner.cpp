@@ -92,7 +92,7 @@ void Spawner::clear_table() {
 
 engine::Task<> Spawner::setup_balls() {
     AchievementManager& achievements = AchievementManager::get();
-    achievements.mark_build_as_seen();
+    achievements.mark_build_as_seen(player_info_.build, player_info_.passives, player_info_.cubes);
     generate_build_ids();
     const bool small_nacho = player_info_.has_passive("SMALL-NACHO");
     const bool big_nacho = player_info_.has_passive("BIG-NACHO");

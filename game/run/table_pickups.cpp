@@ -62,7 +62,14 @@ void TablePickups::spawn_flower(int size, std::optional<Vec2> forced_pos) {
         improve_flower(size);
     }
     ++game_.counters.ach_data_planted_flowers_count;
-    achievements.on_flowers_changed();
+    report_flowers();
+}
+
+void TablePickups::report_flowers() const {
+    const Droplet* biggest = get_biggest_flower();
+    AchievementManager::get().on_flowers_changed(game_.spawner.flower_count,
+                                                 biggest ? biggest->flower_power : 0,
+                                                 game_.counters.ach_data_planted_flowers_count);
 }
 
 void TablePickups::spawn_flowers(int amount) {
@@ -91,7 +98,7 @@ void TablePickups::grow_biggest_flower(int amount) {
         biggest->improve_flower(amount);
     else
         spawn_flower(amount);
-    if (get_biggest_flower()) AchievementManager::get().on_flowers_changed();
+    if (get_biggest_flower()) report_flowers();
 }
 
 void TablePickups::spend_flowers(int amount) {

@@ -67,6 +67,8 @@ private:
     void send_flower_to_closest(engine::Vec2 at, int64_t power) override;
     void shoot_ball(Ball& ball, engine::Vec2 dir, float force) override;
     Droplet& _place(Droplet::DROPLET_TYPE type, std::optional<engine::Vec2> at = std::nullopt);
+    /// The flower statistics: on the table, the biggest one's power, planted this run.
+    void report_flowers() const;
 
     GameManager& game_;
 };

@@ -6,6 +6,7 @@
 #include "game/rules/plural_rules.h"
 #include "game/rules/round_rules.h"
 #include "game/run/player_info.h"
+#include "game/services/achievement_manager.h"
 #include "game/services/audio_manager.h"
 #include "game/services/ball_database.h"
 #include "game/services/global.h"
@@ -190,6 +191,7 @@ void CocktailBar::try_mix() {
     const BallItem& left = *slots_[LEFT].item;
     const BallItem& right = *slots_[RIGHT].item;
     slots_[CENTER].item = BallDatabase::get().make_mixed_item(rules::get_mix_recipe(left, right));
+    AchievementManager::get().on_mix_obtained(left.data->id, right.data->id);
     AudioManager::get().play("mix_balls");
     if (!Global::get().creative_run)
         player_info_.set_cocktail_tickets(std::max(0, player_info_.cocktail_tickets - 1));

@@ -7,6 +7,7 @@
 #include "game/rules/round_rules.h"
 #include "game/run/game_manager.h"
 #include "game/run/player_info.h"
+#include "game/services/achievement_manager.h"
 #include "game/services/audio_manager.h"
 #include "game/services/global.h"
 #include "game/services/input_manager.h"
@@ -559,6 +560,7 @@ RunState ShopManager::get_run_state() const {
 
 void ShopManager::save_run_state() {
     update_player_build();
+    AchievementManager::get().on_build_changed(game_.player_info.build);
     SaveManager::get().save_run_state(get_run_state());
 }
 

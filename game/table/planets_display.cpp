@@ -1,6 +1,7 @@
 #include "game/table/planets_display.h"
 
 #include "engine/core/log.h"
+#include "game/services/achievement_manager.h"
 #include "game/services/ball_database.h"
 #include "game/ui/display_item_ball.h"
 
@@ -11,7 +12,15 @@ namespace game {
 PlanetsDisplay::PlanetsDisplay() : engine::Node2D("PlanetsDisplay") {}
 
 void PlanetsDisplay::enter_tree() {
-    if (slots.empty()) _build_slots();
+    if (!slots.empty()) return;
+    _build_slots();
+    // A planet never met keeps the locked look until it first shows up in a run.
+    AchievementManager::get().item_seen.connect(this, [this](const std::string& id) {
+        auto at = std::find(planet_id_list.begin(), planet_id_list.end(), id);
+        if (at == planet_id_list.end()) return;
+        DisplayItemBall& slot = *slots[static_cast<size_t>(at - planet_id_list.begin())];
+        slot.set_data(slot.display_resource, /*ignore_unlock=*/false);
+    });
 }
 
 void PlanetsDisplay::_build_slots() {
@@ -19,7 +28,7 @@ void PlanetsDisplay::_build_slots() {
         DisplayItemBall& slot = add_child<DisplayItemBall>();
         slot.set_scale(engine::Vec2{1.0f, 1.0f} * (RADIUS / DisplayItem::RADIUS));
         if (BallResourcePtr planet = BallDatabase::get().get_ball_by_id(id)) {
-            slot.set_data(planet);
+            slot.set_data(planet, /*ignore_unlock=*/false);
         } else {
             engine::Log::warn("The planets row names no ball [%s]: its slot stays empty", id);
             slot.hide();

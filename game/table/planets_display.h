@@ -1,7 +1,8 @@
 #pragma once
 // A row of the planets beside the table, one picture per planet in the order of
 // `planet_id_list`, so the player sees the family that the sun, the stars and the astrolabe
-// act on; each opens its card when pointed at. The table lays it out for its window.
+// act on; each opens its card when pointed at, a planet never met in its locked look. The table
+// lays it out for its window.
 
 #include "engine/core/math.h"
 #include "engine/render/node_2d.h"

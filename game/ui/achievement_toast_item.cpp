@@ -4,6 +4,7 @@
 
 #include "engine/i18n/translation_server.h"
 #include "engine/ui/box_container.h"
+#include "game/services/achievement_manager.h"
 
 namespace game {
 
@@ -20,11 +21,23 @@ AchievementToastItem::AchievementToastItem() : PopupPanel("AchievementToast") {
     name_label = &column.add_child<engine::Label>("", "Name");
     name_label->set_font_size(24);
     name_label->set_horizontal_alignment(engine::HAlign::CENTER);
+    description_label = &column.add_child<engine::Label>("", "Description");
+    description_label->set_font_size(16);
+    description_label->set_horizontal_alignment(engine::HAlign::CENTER);
+    description_label->set_autowrap(true);
 }
 
 void AchievementToastItem::setup(const std::string& id) {
     ach_id = id;
-    name_label->set_text(engine::TranslationServer::get().translate(id));
+    const auto& database = AchievementManager::get().database;
+    auto found = database.find(id);
+    if (found == database.end()) {
+        name_label->set_text(engine::TranslationServer::get().translate(id));
+        description_label->hide();
+        return;
+    }
+    name_label->set_text(found->second->get_formatted_title());
+    description_label->set_text(found->second->get_formatted_description());
 }
 
 void AchievementToastItem::process(double delta) {

@@ -1,7 +1,7 @@
 #pragma once
 // One achievement's toast: a small card that drops in at the top of the screen with the
-// achievement's name, stays a moment, rises away and reports `closed`. The achievement screens
-// give it its full face (picture and description) later.
+// achievement's title and description, stays a moment, rises away and reports `closed`. The
+// achievement screens give it its sticker picture later.
 
 #include <string>
 
@@ -23,6 +23,7 @@ public:
     std::string ach_id;
     double age = 0.0;
     engine::Label* name_label = nullptr;
+    engine::Label* description_label = nullptr;
     engine::Signal<> closed;
 
 private:

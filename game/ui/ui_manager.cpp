@@ -9,6 +9,7 @@
 #include "engine/input/input.h"
 #include "engine/render/canvas_layer.h"
 #include "engine/ui/theme.h"
+#include "game/services/achievement_manager.h"
 #include "game/services/effect_player.h"
 #include "game/services/global.h"
 #include "game/services/input_manager.h"
@@ -26,6 +27,8 @@ UIManager::UIManager() {
     SceneChanger::transition_started.connect(
         this, [this] { suppress(SceneChanger::TRANSITION_HOVER_SUPPRESS_TIME); });
     SceneChanger::switching_scene.connect(this, [this] { instant_close_all(); });
+    AchievementManager::get().toast_requested.connect(
+        this, [this](const std::string& ach_id) { show_toast(ach_id); });
     EffectPlayer::get().freeze_ended.connect(this, [] {
         engine::SceneTree* tree = engine::SceneTree::current();
         if (tree && !UIManager::get().is_popup_open()) tree->set_paused(false);
@@ -110,7 +113,9 @@ ToastNotification& UIManager::toast() {
 }
 
 void UIManager::show_toast(const std::string& ach_id) {
-    toast().push(ach_id);
+    // With no tree there is no screen to show it on (a profile tool, a test without a scene).
+    ensure_scene();
+    if (ToastNotification* shown = toast_.get()) shown->push(ach_id);
 }
 
 CustomPopupMenu& UIManager::popup(PopupKind kind) {
@@ -131,6 +136,24 @@ void UIManager::process(double) {
         std::function<void()> opener = std::move(popup_queue.front());
         popup_queue.erase(popup_queue.begin());
         opener();
+    }
+    show_pending_unlock();
+}
+
+void UIManager::show_pending_unlock() {
+    // Unlock cards wait until the player is out of the game, with nothing else showing.
+    const SceneChanger& scenes = Global::get().scenes;
+    if (is_busy() || scenes.transitioning || !scenes.current_scene ||
+        *scenes.current_scene == Scene::GAME)
+        return;
+    // The card that closed last frame takes no opening yet; the next record waits for it.
+    AchievementManager& achievements = AchievementManager::get();
+    if (achievements.pending_unlock_popups().empty() ||
+        popup(PopupKind::ACHIEVEMENT).just_opened_or_closed)
+        return;
+    if (AchievementManager::Unlockable record = achievements.take_pending_unlock()) {
+        unlock_to_show = std::move(record);
+        open(PopupKind::ACHIEVEMENT);
     }
 }
 

@@ -21,6 +21,7 @@
 #include "engine/core/signal.h"
 #include "engine/core/task.h"
 #include "game/data/ball_resource.h"
+#include "game/data/custom_resource.h"
 #include "game/data/run_state.h"
 #include "game/services/round_over_info.h"
 #include "game/services/service.h"
@@ -161,6 +162,8 @@ public:
     bool game_won_to_show = true;
     RunState game_over_run_to_show;
     /// The cube the cube-added popup shows.
+    /// The content the unlock popup presents.
+    std::shared_ptr<const CustomResource> unlock_to_show;
     BallResourcePtr cube_to_show;
     /// The cubes the cubes popup shows.
     std::vector<BallItemPtr> cubes_to_show;
@@ -176,6 +179,7 @@ private:
     void ensure_scene();
     engine::Task<> open_later(PopupKind kind, double delay);
     bool is_busy() const;
+    void show_pending_unlock();
 
     double suppressed_until_ = 0.0;
     engine::Handle<ServiceTicker> scene_;

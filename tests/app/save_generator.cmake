@@ -5,8 +5,10 @@
 file(REMOVE_RECURSE "${USER_DIR}")
 execute_process(COMMAND "${TOOL}" --user-dir "${USER_DIR}" RESULT_VARIABLE status
                 OUTPUT_VARIABLE got ERROR_QUIET)
-string(FIND "${got}" "Generated save with 0 wins, 1 achievements -> ${USER_DIR}/generated_save.json (err OK)" at)
-if(NOT status EQUAL 0 OR at EQUAL -1 OR NOT EXISTS "${USER_DIR}/generated_save.json")
+# How many achievements a fresh player's statistics meet follows the content's records.
+string(REGEX MATCH "Generated save with 0 wins, [0-9]+ achievements -> ([^\n]*) \\(err OK\\)" said "${got}")
+if(NOT status EQUAL 0 OR NOT CMAKE_MATCH_1 STREQUAL "${USER_DIR}/generated_save.json"
+   OR NOT EXISTS "${USER_DIR}/generated_save.json")
   message(FATAL_ERROR "no generated save (status ${status}):\n${got}")
 endif()
 

@@ -18,15 +18,21 @@
 #include "game/app/services.h"
 #include "game/menus/continue_menu.h"
 #include "game/menus/continue_run_info.h"
+#include "game/menus/deck_panel.h"
+#include "game/menus/deck_unlock_info.h"
 #include "game/menus/decks_menu.h"
+#include "game/menus/diff_unlock_info.h"
+#include "game/menus/difficulty_panel.h"
 #include "game/menus/game_over_card_menu.h"
 #include "game/menus/main_menu.h"
 #include "game/menus/modifiers_popup.h"
 #include "game/menus/round_over_menu.h"
 #include "game/menus/seed_menu.h"
+#include "game/progression/achievement_popup.h"
 #include "game/run/between_rounds.h"
 #include "game/run/game_manager.h"
 #include "game/run/player_info.h"
+#include "game/services/text_formatter.h"
 #include "game/shop/shop_manager.h"
 #include "game/table/camera.h"
 #include "game/table/player_ball.h"
@@ -178,6 +184,53 @@ TEST(MenuFlow, AWonRunOffersEndlessPlayFromTheThirdWinOn) {
     EXPECT_FALSE(game_over.is_open);
     EXPECT_TRUE(f.game()->round.in_shop);
     EXPECT_FALSE(f.game()->round.game_ended);  // the run goes on
+}
+
+TEST(MenuFlow, AWonRunsUnlockCardsWaitForTheTitleAndShowOneAfterAnother) {
+    MenuFlow f;
+    // A fresh profile: the set-up offers the classic deck on the first difficulty only, and a
+    // locked deck says what unlocks it.
+    f.click(*f.menu()->play_button);
+    auto& decks = f.popup<DecksMenu>(PopupKind::DECKS);
+    AchievementManager& achievements = *f.services.achievement_manager;
+    for (DeckPanel* card : decks.deck_cards) {
+        if (card->deck->id == "1_CLASSIC") continue;
+        EXPECT_TRUE(card->locked) << card->deck->id;
+        EXPECT_EQ(card->description_label->get_text(),
+                  TextFormatter::format(achievements.get_unlock_requirement(*card->deck)));
+    }
+    EXPECT_TRUE(decks.is_difficulty_unlocked(0));
+    EXPECT_FALSE(decks.is_difficulty_unlocked(1));
+    decks.close_menu();
+    f.input.idle(40);
+
+    f.start_run();
+    f.game()->win_game();
+    f.input.idle(60);
+    EXPECT_FALSE(f.ui.is_open(PopupKind::ACHIEVEMENT));  // never over the game
+    EXPECT_EQ(achievements.pending_unlock_popups(),
+              (std::vector<std::string>{"2_NATURE", "diff_2"}));
+    auto& game_over = f.popup<GameOverCardMenu>(PopupKind::GAME_OVER);
+    f.click(*game_over.main_menu_button);
+    auto& card = f.popup<AchievementPopup>(PopupKind::ACHIEVEMENT);
+    ASSERT_TRUE(f.until([&] { return card.is_open; }));
+    EXPECT_TRUE(card.deck_unlock_info->is_visible());
+    EXPECT_FALSE(card.diff_unlock_info->is_visible());
+    EXPECT_EQ(card.deck_unlock_info->deck_panel->deck->id, "2_NATURE");
+    EXPECT_TRUE(f.ui.press(PopupKind::ACHIEVEMENT, "close"));
+    ASSERT_TRUE(f.until([&] { return card.is_open && card.diff_unlock_info->is_visible(); }));
+    EXPECT_EQ(card.diff_unlock_info->difficulty_panel->difficulty->id, "diff_2");
+    EXPECT_TRUE(achievements.pending_unlock_popups().empty());
+
+    // The new deck raises its alert until the set-up has shown it, and the mark is saved.
+    EXPECT_TRUE(f.ui.press(PopupKind::ACHIEVEMENT, "close"));
+    f.click(*f.menu()->play_button);
+    ASSERT_TRUE(decks.is_open);
+    EXPECT_TRUE(decks.deck_right->is_alert);
+    f.click(*decks.deck_right);
+    EXPECT_FALSE(decks.deck_cards[1]->show_alert);  // shown now
+    decks.close_menu();
+    EXPECT_TRUE(f.services.save_manager->save.seen_unlocks.contains("2_NATURE"));
 }
 
 TEST(MenuFlow, PlayingAgainAfterASeededRunPlaysAnUnseededOne) {

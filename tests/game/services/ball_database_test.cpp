@@ -178,9 +178,9 @@ TEST_F(Database, SetsHonourLocksExceptForSeeds) {
     EXPECT_THAT(d.get_unlocked_sets(), ElementsAre("A", "B"));  // L_DECK's set is locked
     EXPECT_FALSE(d.is_deck_unlocked("L"));
     EXPECT_FALSE(d.is_deck_unlocked("NOPE"));
-    achievements.unlock_achievement("ach_l");
+    achievements.unlocked_achievements()["ach_l"] = true;
     EXPECT_THAT(d.get_unlocked_sets(), ElementsAre("A", "L", "B"));
-    achievements.unlocked_achievements.clear();
+    achievements.unlocked_achievements().clear();
 
     for (int i = 0; i < 50; ++i) {
         auto id = d.get_random_set_id({"A"});

@@ -109,3 +109,59 @@ TEST_F(GameContent, CoreRecordsHaveEnglishTexts) {
     for (const char* rarity : RARITY_NAMES) EXPECT_TRUE(has_text(std::string("RARITY_") + rarity));
     for (const auto& ball : db.balls) EXPECT_TRUE(has_text(ball->name)) << ball->id;
 }
+
+TEST_F(GameContent, AchievementsLoadCleanWithEnglishTextsWhoseNumbersAreTheirAmounts) {
+    auto& server = engine::TranslationServer::get();
+    ASSERT_TRUE(server.load_folder(engine::ContentFolder::file("translations")));
+    server.set_locale("en");
+    testing_support::LogCapture log;
+    AchievementManager loaded(BallDatabase::default_data_folder());
+    for (const auto& line : log.lines) {
+        if (line.find("WARN") != std::string::npos) ADD_FAILURE() << line;
+    }
+    EXPECT_EQ(loaded.database.size(), count_files(AchievementManager::ACHIEVEMENTS_FOLDER) +
+                                          count_files(AchievementManager::MIX_ACHIEVEMENTS_FOLDER));
+    auto has_text = [&](const std::string& key) {
+        return !key.empty() && server.translate(key) != key;
+    };
+    for (const auto& [id, achievement] : loaded.database) {
+        EXPECT_TRUE(has_text(achievement->title)) << id;
+        EXPECT_TRUE(has_text(achievement->description)) << id;
+        for (const std::string& token : achievement->extra_localization_tokens)
+            EXPECT_TRUE(has_text(token)) << id << " " << token;
+        const std::string text = achievement->get_formatted_description();
+        EXPECT_EQ(text.find('{'), std::string::npos) << id << ": " << text;
+        if (achievement->amount > 1) {
+            EXPECT_NE(text.find(std::to_string(achievement->amount)), std::string::npos)
+                << id << ": " << text;
+        }
+    }
+}
+
+TEST_F(GameContent, AFreshProfilePlaysTheClassicDeckOnTheFirstDifficultyAndEarnsTheRest) {
+    AchievementManager loaded(BallDatabase::default_data_folder());
+    BallDatabase db;
+    EXPECT_TRUE(loaded.is_resource_unlocked(*db.get_deck_by_id("1_CLASSIC")));
+    EXPECT_TRUE(loaded.is_resource_unlocked(*db.get_difficulty_by_id("diff_1")));
+    // Everything else a player picks waits for an achievement met by a win or a statistic, so
+    // ordinary play reaches it; each difficulty waits for a win on the one before it.
+    auto reachable = [&](const std::string& id) {
+        auto found = loaded.database.find(id);
+        if (found == loaded.database.end()) return false;
+        const AchievementData& a = *found->second;
+        return !a.required_deck_id.empty() || !a.required_difficulty_id.empty() ||
+               (!a.condition.empty() && a.amount > 0 && !a.is_per_round);
+    };
+    for (const auto& deck : db.decks) {
+        if (!deck->can_be_chosen || deck->id == "1_CLASSIC") continue;
+        EXPECT_FALSE(loaded.is_resource_unlocked(*deck)) << deck->id;
+        EXPECT_TRUE(reachable(deck->requires_achievement)) << deck->id;
+        EXPECT_TRUE(loaded.database.at(deck->requires_achievement)->queues_popup) << deck->id;
+    }
+    for (size_t i = 1; i < db.difficulties.size(); ++i) {
+        const auto& diff = *db.difficulties[i];
+        const auto& win = loaded.database.at(diff.requires_achievement);
+        EXPECT_EQ(win->required_difficulty_id, db.difficulties[i - 1]->id) << diff.id;
+        EXPECT_TRUE(win->queues_popup) << diff.id;
+    }
+}

@@ -2,6 +2,7 @@
 
 #include "engine/i18n/translation_server.h"
 #include "engine/io/content_folder.h"
+#include "game/services/achievement_manager.h"
 #include "game/services/global.h"
 #include "tests/game/support/game_fixture.h"
 
@@ -68,6 +69,16 @@ TEST(CocktailBar, TheCrossAndTheMixButtonFollowWhatLiesInTheSlots) {
     ASSERT_TRUE(b.bar->put_ingredient(CocktailBar::RIGHT, b.build(1)));
     EXPECT_TRUE(b.bar->is_cross_shown()) << "a mixed ball";
     EXPECT_FALSE(b.bar->is_mix_button_shown()) << "a mixed ball";
+}
+
+TEST(CocktailBar, AMixIsCountedAndMeetsItsPairsAchievementWhicheverSideEachBallTakes) {
+    Bar b({"POKER-CHIP", "DICE"});
+    b.lay(0, 1);  // the pair's second ball on the left
+    b.mix();
+    const AchievementManager& achievements = *b.f.services.achievement_manager;
+    EXPECT_EQ(achievements.get_stat("TOTAL_MIXES_OBTAINED"), 1);
+    EXPECT_TRUE(achievements.is_achievement_unlocked("mix_DICE_POKER-CHIP"));
+    EXPECT_TRUE(achievements.is_achievement_unlocked("first_mix"));
 }
 
 TEST(CocktailBar, AMixSpendsATicketAndTheResultMustBeTakenBeforeTheNextMixOrLeaving) {

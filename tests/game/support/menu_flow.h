@@ -20,6 +20,7 @@
 #include "game/menus/seed_menu.h"
 #include "game/run/between_rounds.h"
 #include "game/run/game_manager.h"
+#include "game/services/achievement_manager.h"
 #include "game/shop/shop_manager.h"
 #include "game/table/camera.h"
 #include "game/table/player_ball.h"
@@ -104,6 +105,12 @@ struct MenuFlow {
     /// From the title screen through the set-up into a racked round; with a seed typed in when
     /// one is given.
     void start_run(const std::string& seed = "") {
+        // The unlock cards a won run leaves on the title screen come first.
+        ASSERT_TRUE(until([&] {
+            ui.press(PopupKind::ACHIEVEMENT, "close");
+            return services.achievement_manager->pending_unlock_popups().empty() &&
+                   !ui.is_open(PopupKind::ACHIEVEMENT);
+        }));
         click(*menu()->play_button);
         ASSERT_TRUE(ui.is_open(PopupKind::DECKS));
         auto& decks = popup<DecksMenu>(PopupKind::DECKS);

@@ -118,5 +118,20 @@ TEST(PlanetsRow, ShowsEveryPlanetOnceClearOfWhereAPocketedBallComesIn) {
     }
 }
 
+TEST(PlanetsRow, APlanetNeverMetWearsTheLockedLookUntilItShowsUpInARun) {
+    Widgets f;
+    PlanetsDisplay& row = *f.game->table.planets_display;
+    const auto slot_of = [&](const std::string& id) {
+        auto at = std::find(row.planet_id_list.begin(), row.planet_id_list.end(), id);
+        return row.slots[static_cast<size_t>(at - row.planet_id_list.begin())];
+    };
+    EXPECT_TRUE(slot_of("EARTH")->is_locked);
+    EXPECT_TRUE(slot_of("MARS")->is_locked);
+    f.obtain("MARS", 1);
+    f.next_round();  // the build is marked seen when it is racked
+    EXPECT_FALSE(slot_of("MARS")->is_locked);
+    EXPECT_TRUE(slot_of("EARTH")->is_locked);
+}
+
 }  // namespace
 }  // namespace game

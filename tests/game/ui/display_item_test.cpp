@@ -47,7 +47,7 @@ TEST(DisplayItemBall, AnUnseenBallTakesTheLockedLookOnlyWhenUnlocksCount) {
     EXPECT_EQ(f.display.outline_color, engine::Color::black());
     EXPECT_EQ(f.hovered_with_pointer_at(f.AT), f.services.global->locked_ball_item);
 
-    f.services.achievement_manager->achievement_progress["SEEN_APPLE"] = 1;
+    f.services.achievement_manager->stats()["SEEN_APPLE"] = int64_t{1};
     f.display.set_data(f.apple, false);
     EXPECT_FALSE(f.display.is_locked);
     EXPECT_EQ(f.display.outline_color,
