@@ -93,17 +93,17 @@ void AchievementManager::start() {
     if (following_saves_) return;
     following_saves_ = true;
     SaveManager& saves = SaveManager::get();
-    _take_profile(saves.save);
+    take_profile(saves.save);
     saves.save_loaded.connect(this, [this] {
-        _take_profile(SaveManager::get().save);
+        take_profile(SaveManager::get().save);
         if (inited) return;
-        _restore_missed_achievements();
+        restore_missed_achievements();
         init_gallery();
         inited = true;
     });
 }
 
-void AchievementManager::_take_profile(SaveData& profile) {
+void AchievementManager::take_profile(SaveData& profile) {
     profile_ = &profile;
     stats_ = &profile.achievement_progress;
     unlocked_ = &profile.unlocked_achievements;
@@ -120,7 +120,7 @@ int64_t AchievementManager::get_stat(const std::string& id) const {
     return found == stats_->end() ? 0 : value_of(found->second);
 }
 
-void AchievementManager::_restore_missed_achievements() {
+void AchievementManager::restore_missed_achievements() {
     for (const auto& [stat, achievements] : condition_to_achievements) {
         const int64_t value = get_stat(stat);
         for (const auto& achievement : achievements)
@@ -131,7 +131,7 @@ void AchievementManager::_restore_missed_achievements() {
         for (const auto& [category, id] : GALLERY_ACHIEVEMENTS) unlock_achievement(id, true);
 }
 
-bool AchievementManager::_first_time(const std::string& flag) {
+bool AchievementManager::first_time(const std::string& flag) {
     if (stats_->contains(flag)) return false;
     (*stats_)[flag] = int64_t{1};
     return true;
@@ -167,7 +167,7 @@ void AchievementManager::track_round_stat_if_bigger(const std::string& id, int64
     _check_condition(id, value, true);
 }
 
-void AchievementManager::_count_in_round(const std::string& id) {
+void AchievementManager::count_in_round(const std::string& id) {
     auto found = round_stats.find(id);
     const int64_t so_far = found == round_stats.end() ? 0 : found->second;
     track_round_stat_if_bigger(id, saturating_add(so_far, 1));
@@ -287,14 +287,14 @@ void AchievementManager::on_ball_pocketed(const BallItem& item, int64_t score) {
     if (score >= 100) unlock_achievement("pocket_100_score");
     if (score >= 1000) unlock_achievement("pocket_1000_score");
 
-    if (item.has_id("EGG")) _count_in_round("EGGS_POCKETED_ROUND");
+    if (item.has_id("EGG")) count_in_round("EGGS_POCKETED_ROUND");
     if (item.has_id("SATELLITE")) unlock_achievement("pocket_satellite");
-    if (item.has_id("RAT")) _count_in_round("RATS_POCKETED");
-    if (item.has_id("ANT")) _count_in_round("ANTS_POCKETED");
-    if (item.flaming) _count_in_round("POCKETED_BURNING");
+    if (item.has_id("RAT")) count_in_round("RATS_POCKETED");
+    if (item.has_id("ANT")) count_in_round("ANTS_POCKETED");
+    if (item.flaming) count_in_round("POCKETED_BURNING");
     if (item.has_id("BREAD")) track_stat_if_bigger("POCKET_BREAD_SCORE", item.get_score());
-    if (item.has_id("ALIEN")) _count_in_round("ALIENS_POCKETED");
-    if (item.has_id("FROG")) _count_in_round("FROGS_POCKETED");
+    if (item.has_id("ALIEN")) count_in_round("ALIENS_POCKETED");
+    if (item.has_id("FROG")) count_in_round("FROGS_POCKETED");
 
     if (item.get_score() == 7) {
         if (++sevens_in_a_row == 3) unlock_achievement("slots_and_daggers");
@@ -313,7 +313,7 @@ void AchievementManager::on_pocket_extra_score(int64_t extra_score) {
 
 void AchievementManager::on_dice_roll(int64_t value) {
     track_stat_if_bigger("MAX_DICE_ROLL", value);
-    _count_in_round("DICE_ROLLED_ROUND");
+    count_in_round("DICE_ROLLED_ROUND");
 }
 
 void AchievementManager::on_mix_obtained(const std::string& left_id, const std::string& right_id) {
@@ -368,16 +368,16 @@ bool AchievementManager::take_lock_check() {
 }
 
 void AchievementManager::on_ball_respawned() {
-    _count_in_round("BALLS_RESPAWNED");
+    count_in_round("BALLS_RESPAWNED");
 }
 
 void AchievementManager::on_tiger_triggered() {
-    _count_in_round("TIGER_TRIGGERED");
+    count_in_round("TIGER_TRIGGERED");
     track_stat("TOTAL_TIGERS_TRIGGERED");
 }
 
 void AchievementManager::on_racoon_ball_eaten() {
-    _count_in_round("RACOON_EATEN");
+    count_in_round("RACOON_EATEN");
 }
 
 void AchievementManager::on_round_reached(int round) {

@@ -99,8 +99,8 @@ public:
     void check_steam_deck_win(const std::string& deck_id, const std::string& diff_id);
     void sync_steam_achievements();
     /// True only the first time it is asked on a profile.
-    bool check_analytics_first_time() { return _first_time("analytics"); }
-    bool check_daily_first_time() { return _first_time("daily"); }
+    bool check_analytics_first_time() { return first_time("analytics"); }
+    bool check_daily_first_time() { return first_time("daily"); }
     bool is_daily_unlocked() const;
     /// Endless play opens once more than two runs have been won.
     bool is_endless_unlocked() const { return get_stat("WIN-GAME") > 2; }
@@ -233,13 +233,13 @@ public:
 
 private:
     void _load(const std::filesystem::path& data_folder);
-    void _take_profile(SaveData& profile);
-    void _restore_missed_achievements();
+    void take_profile(SaveData& profile);
+    void restore_missed_achievements();
     void _check_condition(const std::string& id, int64_t value, bool per_round);
     void _on_build_changed(const std::vector<const BallItem*>& build);
     /// One more of a round-best statistic within the round.
-    void _count_in_round(const std::string& id);
-    bool _first_time(const std::string& flag);
+    void count_in_round(const std::string& id);
+    bool first_time(const std::string& flag);
     void _save() const;
 
     /// The profile worked on until the save manager's is taken.
