@@ -133,9 +133,16 @@ SaveData SaveGenerator::generate() const {
     SaveData profile;
     Stats stats = base_stats();
     std::map<std::string, bool> unlocks;
+    // A won pair also wins its deck and its difficulty, whose records unlock what comes next.
+    auto has_record = [this](const std::string& id) {
+        return std::any_of(content_.achievements.begin(), content_.achievements.end(),
+                           [&id](const auto& achievement) { return achievement->id == id; });
+    };
     for (const auto& [deck, difficulty] : won_pairs()) {
         profile.difficulties_completed[deck].push_back(difficulty);
         unlocks[fmt::format("win_{}_{}", deck, difficulty)] = true;
+        for (const std::string& id : {"win_deck_" + deck, "win_" + difficulty})
+            if (has_record(id)) unlocks[id] = true;
     }
     for (const auto& achievement : content_.achievements) {
         auto marked = achievements.find(achievement->id);
