@@ -14,8 +14,8 @@ namespace game {
 class ItemRun {
 public:
     static const ItemRun& current() {
-        assert(_current && "ball item used before its run was constructed");
-        return *_current;
+        assert(current_ && "ball item used before its run was constructed");
+        return *current_;
     }
 
     /// The number-ball definition that shows a score; null before the content is there.
@@ -26,13 +26,13 @@ public:
     ItemRun& operator=(const ItemRun&) = delete;
 
 protected:
-    ItemRun() : previous_(_current) { _current = this; }
+    ItemRun() : previous_(current_) { current_ = this; }
     virtual ~ItemRun() {
-        if (_current == this) _current = previous_;
+        if (current_ == this) current_ = previous_;
     }
 
 private:
-    static inline const ItemRun* _current = nullptr;
+    static inline const ItemRun* current_ = nullptr;
     const ItemRun* previous_;
 };
 

@@ -12,8 +12,8 @@ template <class T>
 class Service {
 public:
     static T& get() {
-        assert(_current && "service used before it was constructed");
-        return *static_cast<T*>(_current);
+        assert(current_ && "service used before it was constructed");
+        return *static_cast<T*>(current_);
     }
 
     Service(const Service&) = delete;
@@ -22,13 +22,13 @@ public:
 protected:
     // The base pointer is kept, not a T*: while this constructor runs the object is not a T yet,
     // so the downcast waits until someone asks for the finished service.
-    Service() : previous_(_current) { _current = this; }
+    Service() : previous_(current_) { current_ = this; }
     ~Service() {
-        if (_current == this) _current = previous_;
+        if (current_ == this) current_ = previous_;
     }
 
 private:
-    static inline Service* _current = nullptr;
+    static inline Service* current_ = nullptr;
     Service* previous_;
 };
 

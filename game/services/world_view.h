@@ -10,20 +10,20 @@ namespace game {
 class WorldView {
 public:
     /// The camera in the tree, or null.
-    static const WorldView* current() { return _current; }
+    static const WorldView* current() { return current_; }
 
     virtual engine::Vec2 world_to_screen(engine::Vec2 world) const = 0;
     virtual engine::Vec2 screen_to_world(engine::Vec2 screen) const = 0;
 
 protected:
     ~WorldView() { leave_current_view(); }
-    void make_current_view() { _current = this; }
+    void make_current_view() { current_ = this; }
     void leave_current_view() {
-        if (_current == this) _current = nullptr;
+        if (current_ == this) current_ = nullptr;
     }
 
 private:
-    static inline const WorldView* _current = nullptr;
+    static inline const WorldView* current_ = nullptr;
 };
 
 }  // namespace game

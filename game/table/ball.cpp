@@ -81,8 +81,8 @@ Ball::Ball(engine::PhysicsWorld& world, TableDriver* driver, std::string name)
     // The rolling look is ours; the body itself never turns, so its parts stay upright.
     set_fixed_rotation(true);
     body_entered.connect(this, [this](const engine::BodyContact& c) { _on_body_entered(c); });
-    _item = std::make_shared<BallItem>();
-    _item_og = _item;
+    item_ = std::make_shared<BallItem>();
+    item_og_ = item_;
 }
 
 Ball::~Ball() {
@@ -90,8 +90,8 @@ Ball::~Ball() {
 }
 
 bool Ball::advance_pull(float amount) {
-    _motion.pocket_timer -= amount;
-    return _motion.pocket_timer <= 0.0f;
+    motion_.pocket_timer -= amount;
+    return motion_.pocket_timer <= 0.0f;
 }
 
 // --- item binding ----------------------------------------------------------------------------
@@ -101,15 +101,15 @@ void Ball::set_item(BallItemPtr item) {
         engine::Log::warn("A ball was given no item; it keeps its own.");
         return;
     }
-    _item_og = item;
-    _item = std::make_shared<BallItem>(*item);
-    set_data(_item->data, false, 0);
+    item_og_ = item;
+    item_ = std::make_shared<BallItem>(*item);
+    set_data(item_->data, false, 0);
     update_level_spark();
 }
 
 void Ball::set_data(BallResourcePtr definition, bool permanent, int side) {
-    _item->set_data(definition, side);
-    if (permanent && _item_og && _item_og != _item) _item_og->set_data(definition, side);
+    item_->set_data(definition, side);
+    if (permanent && item_og_ && item_og_ != item_) item_og_->set_data(definition, side);
     refresh_edge_color();
     update_score_label();
     is_reaper_ = has_trait(&BallResource::draws_death_line);
@@ -142,7 +142,7 @@ void Ball::update_luna_guide(double delta) {
 
 bool Ball::has_trait(bool BallResource::*trait) const {
     for (int side = 0; side < 2; ++side) {
-        const BallResourcePtr& data = _item->get_data_side(side);
+        const BallResourcePtr& data = item_->get_data_side(side);
         if (data && (*data).*trait) return true;
     }
     return false;
@@ -155,9 +155,9 @@ void Ball::ready() {
 }
 
 void Ball::ball_init() {
-    _motion.prev_pos = position();
+    motion_.prev_pos = position();
     reset_rotation();
-    _life.inited = true;
+    life_.inited = true;
     set_locked(false);
 }
 
@@ -180,78 +180,78 @@ void Ball::handle_contacts() {
 }
 
 void Ball::_roll(float turn_per_unit) {
-    Vec2 d = position() - _motion.prev_pos;
-    _motion.speed_amount = d.length();
-    _motion.speed_dir = d;
+    Vec2 d = position() - motion_.prev_pos;
+    motion_.speed_amount = d.length();
+    motion_.speed_dir = d;
     // The body never turns (its rotation stays 0), and a turn by 0 is no change.
     const float turn = -rotation();
-    _motion.speed_dir_global = turn == 0.0f ? d.normalized() : d.normalized().rotated(turn);
-    _motion.rotate_axis = _motion.speed_dir_global.rotated(engine::PI * 0.5f);
-    bool rolls = !_life.in_graveyard_final && !_life.is_passive;
-    if (rolls && _motion.speed_amount > 0.0f)
-        _looks.unrolled += Vec3{-_motion.rotate_axis.x, -_motion.rotate_axis.y, 0.0f}.normalized() *
-                           (_motion.speed_amount * turn_per_unit);
-    _motion.prev_pos = position();
+    motion_.speed_dir_global = turn == 0.0f ? d.normalized() : d.normalized().rotated(turn);
+    motion_.rotate_axis = motion_.speed_dir_global.rotated(engine::PI * 0.5f);
+    bool rolls = !life_.in_graveyard_final && !life_.is_passive;
+    if (rolls && motion_.speed_amount > 0.0f)
+        looks_.unrolled += Vec3{-motion_.rotate_axis.x, -motion_.rotate_axis.y, 0.0f}.normalized() *
+                           (motion_.speed_amount * turn_per_unit);
+    motion_.prev_pos = position();
 }
 
 const engine::Basis& Ball::rolled_orientation() {
     // Drawn every frame, that is one frame's roll at a time; an undrawn ball turns nothing.
-    if (float angle = _looks.unrolled.length(); angle > 0.0f)
-        _looks.orientation = _looks.orientation.rotated(_looks.unrolled, angle);
-    _looks.unrolled = {};
-    return _looks.orientation;
+    if (float angle = looks_.unrolled.length(); angle > 0.0f)
+        looks_.orientation = looks_.orientation.rotated(looks_.unrolled, angle);
+    looks_.unrolled = {};
+    return looks_.orientation;
 }
 
 void Ball::frame_rules(double delta) {
     handle_contacts();
     if (is_queued_for_deletion()) return;
-    if (_looks.score_effects_visible) {
-        _looks.score_effects_hue += static_cast<float>(0.9 * delta);
-        if (_looks.score_effects_hue > 1.0f) _looks.score_effects_hue -= 1.0f;
+    if (looks_.score_effects_visible) {
+        looks_.score_effects_hue += static_cast<float>(0.9 * delta);
+        if (looks_.score_effects_hue > 1.0f) looks_.score_effects_hue -= 1.0f;
     }
-    if (!_life.alive) _life.was_alive_one_frame_ago = false;
-    _life.pocketed_this_frame = false;
-    if (!_life.inited) return;
+    if (!life_.alive) life_.was_alive_one_frame_ago = false;
+    life_.pocketed_this_frame = false;
+    if (!life_.inited) return;
 
     _roll(0.05f);
     if (driver_ && hover_test_due()) select_process();
-    _looks.flash_alpha = engine::lerpf(_looks.flash_alpha, 0.0f, engine::ease_factor(0.04f, delta));
+    looks_.flash_alpha = engine::lerpf(looks_.flash_alpha, 0.0f, engine::ease_factor(0.04f, delta));
     update_size_and_tint(delta);
     update_luna_guide(delta);
 
-    _looks.death_line_visible = false;
+    looks_.death_line_visible = false;
     if (driver_ && is_alive() && is_reaper_) {
         Ball* other = contacts_.last_collided_ball.get();
-        _looks.death_line_visible = other && other->is_alive();
+        looks_.death_line_visible = other && other->is_alive();
     }
 }
 
 void Ball::set_drawn_scale(float scale) {
-    _looks.drawn_scale = scale;
+    looks_.drawn_scale = scale;
     set_circle_radius(0, RADIUS * std::max(scale, 0.0f));
 }
 
 void Ball::update_size_and_tint(double delta) {
-    const float size = _motion.scale_modifier;
-    if (_life.in_graveyard_final) {
-        _looks.drawn_scale = size;
+    const float size = motion_.scale_modifier;
+    if (life_.in_graveyard_final) {
+        looks_.drawn_scale = size;
         return;
     }
-    if (_life.falling) {
-        float pull = 1.0f - _motion.pocket_timer;
+    if (life_.falling) {
+        float pull = 1.0f - motion_.pocket_timer;
         float f = std::clamp(static_cast<float>(pull * delta * 60.0), 0.0f, 1.0f);
-        _looks.drawn_scale = engine::lerpf(_looks.drawn_scale, 0.75f * size, f);
+        looks_.drawn_scale = engine::lerpf(looks_.drawn_scale, 0.75f * size, f);
         float dark = std::clamp(pull / 4.0f, 0.0f, 1.0f);
-        _looks.tint = engine::Color::white().lerp(engine::Color::black(), dark);
+        looks_.tint = engine::Color::white().lerp(engine::Color::black(), dark);
         return;
     }
     float f = engine::ease_factor(0.2f, delta);
-    _looks.tint = engine::Color::white();
-    if (_life.gone) {
-        _looks.drawn_scale = engine::lerpf(_looks.drawn_scale, 0.0f, f);
+    looks_.tint = engine::Color::white();
+    if (life_.gone) {
+        looks_.drawn_scale = engine::lerpf(looks_.drawn_scale, 0.0f, f);
         return;
     }
-    set_drawn_scale(engine::lerpf(_looks.drawn_scale, size, f));
+    set_drawn_scale(engine::lerpf(looks_.drawn_scale, size, f));
 }
 
 bool Ball::hover_test_due() {
@@ -263,7 +263,7 @@ bool Ball::hover_test_due() {
 }
 
 void Ball::select_process() {
-    if (!_life.alive && !_life.in_graveyard_final) {
+    if (!life_.alive && !life_.in_graveyard_final) {
         hovered_ = false;
         return;
     }
@@ -272,9 +272,9 @@ void Ball::select_process() {
     hovered_ = now;
     if (!driver_) return;
     if (now)
-        driver_->select_ball(*this, *_item);
+        driver_->select_ball(*this, *item_);
     else
-        driver_->unselect_ball(*this, *_item);
+        driver_->unselect_ball(*this, *item_);
 }
 
 // --- physics step ----------------------------------------------------------------------------
@@ -294,11 +294,11 @@ void Ball::after_step(double) {
 }
 
 void Ball::physics_rules(double delta) {
-    if (_life.off_table()) {
+    if (life_.off_table()) {
         set_constant_force({});
         return;
     }
-    if (driver_ && !_life.is_passive) {
+    if (driver_ && !life_.is_passive) {
         Vec2 clamped = driver_->clamp_to_table(position());
         if (clamped != position()) set_position(clamped);
     }
@@ -306,7 +306,7 @@ void Ball::physics_rules(double delta) {
 
     Vec2 v = linear_velocity();
     float speed = v.length();
-    if (speed > 0.0f && speed < STOP_SPEED && !_motion.effect.running()) {
+    if (speed > 0.0f && speed < STOP_SPEED && !motion_.effect.running()) {
         set_linear_velocity({});
         set_angular_velocity(0.0f);
         speed = 0.0f;
@@ -318,12 +318,12 @@ void Ball::physics_rules(double delta) {
 
 void Ball::movement_effects(double delta) {
     if (std::optional<Vec2> force =
-            _motion.effect.step(delta, position(), linear_velocity(), driver_)) {
+            motion_.effect.step(delta, position(), linear_velocity(), driver_)) {
         set_constant_force(*force);
         return;
     }
     set_constant_force({});
-    _motion.pulled = false;
+    motion_.pulled = false;
     update_weight();
 }
 
@@ -342,9 +342,9 @@ void Ball::_sweep(double delta) {
     }
 
     // Only the cue ball is fast and small enough against the others to pass through one.
-    if (!is_player_ || _life.is_passive || !driver_) return;
+    if (!is_player_ || life_.is_passive || !driver_) return;
     const int64_t tick = world() ? static_cast<int64_t>(world()->step_count()) : 0;
-    if (_motion.substep_tick == tick) return;
+    if (motion_.substep_tick == tick) return;
     std::optional<BallSweep::BallImpact> impact =
         BallSweep::balls(*this, physics.get_balls(), delta, tick);
     if (!impact) return;
@@ -353,8 +353,8 @@ void Ball::_sweep(double delta) {
     set_linear_velocity(impact->velocity);
     other.travel_to(impact->other_position);
     other.set_linear_velocity(impact->other_velocity);
-    _motion.substep_tick = tick;
-    other._motion.substep_tick = tick;
+    motion_.substep_tick = tick;
+    other.motion_.substep_tick = tick;
     contacts_.record(&other);
     other.contacts_.record(this);
 }
@@ -362,39 +362,39 @@ void Ball::_sweep(double delta) {
 // --- movement effects and pushes -------------------------------------------------------------
 
 void Ball::set_chase_flowers(double time) {
-    _motion.effect.start(Kind::CHASE_FLOWERS, time);
+    motion_.effect.start(Kind::CHASE_FLOWERS, time);
     set_locked(false);
 }
 
 void Ball::set_snake_movement(double time) {
-    _motion.effect.start(Kind::SNAKE, time);
+    motion_.effect.start(Kind::SNAKE, time);
     set_locked(false);
 }
 
 void Ball::set_move_rocket(double time) {
-    _motion.effect.start(Kind::ROCKET, time);
+    motion_.effect.start(Kind::ROCKET, time);
     set_locked(false);
 }
 
 void Ball::set_chase_pockets(double time) {
-    _motion.effect.start(Kind::CHASE_POCKETS, time);
+    motion_.effect.start(Kind::CHASE_POCKETS, time);
     set_locked(false);
 }
 
 void Ball::set_move_direction(double time, Vec2 direction) {
-    _motion.effect.start(Kind::DIRECTION, time, direction);
+    motion_.effect.start(Kind::DIRECTION, time, direction);
     set_locked(false);
 }
 
 void Ball::pull_towards(Vec2 target, double time) {
-    _motion.effect.start(Kind::TARGET, time, target);
+    motion_.effect.start(Kind::TARGET, time, target);
     set_locked(false);
-    _motion.pulled = true;
+    motion_.pulled = true;
     update_weight();
 }
 
 engine::Task<> Ball::shoot_dir(Vec2 dir, float strength) {
-    if (_life.is_passive) co_return;
+    if (life_.is_passive) co_return;
     set_locked(false);
     co_await engine::physics_frames(2);
     apply_impulse(dir.normalized() * (PUSH_IMPULSE * strength));
@@ -406,12 +406,12 @@ engine::Task<> Ball::shoot_random(float strength) {
 }
 
 void Ball::set_linear_damp_mod(float factor) {
-    _motion.linear_damp_mod = factor;
+    motion_.linear_damp_mod = factor;
     set_linear_damping(BASE_LINEAR_DAMP * factor);
 }
 
 bool Ball::is_moving() const {
-    return _life.falling || linear_velocity().length_squared() > 0.0f;
+    return life_.falling || linear_velocity().length_squared() > 0.0f;
 }
 
 // --- contacts --------------------------------------------------------------------------------
@@ -427,7 +427,7 @@ void Ball::hit(Ball& other) {
     if (!self || !partner) return;
 
     if (id() > other.id()) {
-        float speed = std::max(_motion.speed_amount, other._motion.speed_amount);
+        float speed = std::max(motion_.speed_amount, other.motion_.speed_amount);
         float volume = std::min(0.8f * speed, 10.0f);
         play(driver_, "ball_on_ball", contact_pitch(volume), 0.3f * volume);
         const float spark_speed = 500.0f;
@@ -445,8 +445,8 @@ void Ball::hit(Ball& other) {
 void Ball::hit_wall(Vec2 normal) {
     if (contacts_.colliding_with_wall) return;
     contacts_.colliding_with_wall = true;
-    if (_life.falling) return;
-    float volume = std::min(0.8f * _motion.speed_amount, 10.0f);
+    if (life_.falling) return;
+    float volume = std::min(0.8f * motion_.speed_amount, 10.0f);
     play(driver_, "ball_on_wall", contact_pitch(volume), 0.1f * volume);
     engine::Handle<Ball> self(this);
     if (driver_) driver_->ball_hit_wall(*this);
@@ -457,9 +457,9 @@ void Ball::hit_wall(Vec2 normal) {
 // --- pocketing and life cycle ----------------------------------------------------------------
 
 void Ball::pocket(Pocket* which_pocket, double extra_multiplier) {
-    if (_life.pocketed_this_frame) return;
-    _life.pocketed_this_frame = true;
-    if (!_life.was_alive_one_frame_ago) return;
+    if (life_.pocketed_this_frame) return;
+    life_.pocketed_this_frame = true;
+    if (!life_.was_alive_one_frame_ago) return;
 
     const int64_t s = get_score();
     auto times = [extra_multiplier](int64_t v) {
@@ -498,7 +498,7 @@ void Ball::pocket(Pocket* which_pocket, double extra_multiplier) {
     }
 
     engine::Handle<Ball> self(this);
-    BallItem item = *_item;
+    BallItem item = *item_;
     if (!has_trait(&BallResource::adds_nothing_to_round) && driver_)
         driver_->score_event(score, which_pocket->position, which_pocket, this);
     if (!self) return;
@@ -512,31 +512,31 @@ void Ball::pocket(Pocket* which_pocket, double extra_multiplier) {
 }
 
 void Ball::unalive() {
-    _life.alive = false;
+    life_.alive = false;
     if (driver_) driver_->report_unalive(*this);
-    _life.spawned = false;
+    life_.spawned = false;
     set_collision(false);
-    _life.falling = false;
+    life_.falling = false;
     if (driver_)
-        _life.in_graveyard = true;
+        life_.in_graveyard = true;
     else
-        _life.gone = true;
+        life_.gone = true;
     set_awake(false);
     // The rocket and the pocket chase outlast a death: a respawned ball finishes them.
-    _motion.effect.stop(Kind::CHASE_FLOWERS);
-    _motion.effect.stop(Kind::SNAKE);
-    _motion.effect.stop(Kind::DIRECTION);
+    motion_.effect.stop(Kind::CHASE_FLOWERS);
+    motion_.effect.stop(Kind::SNAKE);
+    motion_.effect.stop(Kind::DIRECTION);
     set_constant_force({});
 }
 
 void Ball::after_unalive() {
-    if (!_life.in_graveyard || !driver_) return;
-    _looks.score_effects_visible = false;
-    _life.in_graveyard_final = true;
+    if (!life_.in_graveyard || !driver_) return;
+    looks_.score_effects_visible = false;
+    life_.in_graveyard_final = true;
     if (PocketedBallRow* row = driver_->get_graveyard()) row->add_ball(*this);
-    _looks.tint = engine::Color::white();
+    looks_.tint = engine::Color::white();
     reset_rotation();
-    _looks.z_index = BallLooks::Z_ROW;
+    looks_.z_index = BallLooks::Z_ROW;
 }
 
 bool Ball::should_respawn_for_another_reason() const {
@@ -548,31 +548,31 @@ bool Ball::respawn(Vec2 pos) {
     reset_variables();
     set_awake(true);
     reset_rotation();
-    _motion.prev_pos = pos;
+    motion_.prev_pos = pos;
     if (driver_) {
         if (PocketedBallRow* row = driver_->get_graveyard()) row->remove_ball(*this);
     }
     set_collision(true);
     set_drawn_scale(0.0f);
-    _life.alive = true;
-    _life.in_graveyard = false;
-    _life.in_graveyard_final = false;
-    _life.gone = false;
-    _looks.score_effects_visible = true;
-    _looks.z_index = BallLooks::Z_TABLE;
-    _life.was_alive_one_frame_ago = true;
-    _life.spawned = true;
+    life_.alive = true;
+    life_.in_graveyard = false;
+    life_.in_graveyard_final = false;
+    life_.gone = false;
+    looks_.score_effects_visible = true;
+    looks_.z_index = BallLooks::Z_TABLE;
+    life_.was_alive_one_frame_ago = true;
+    life_.spawned = true;
     set_process_mode(engine::ProcessMode::INHERIT);
     set_position(pos);
     set_linear_velocity({});
     set_angular_velocity(0.0f);
-    set_linear_damping(BASE_LINEAR_DAMP * _motion.linear_damp_mod);
+    set_linear_damping(BASE_LINEAR_DAMP * motion_.linear_damp_mod);
     set_angular_damping(ANGULAR_DAMP);
-    if (_item->get_score() < 1) update_score_label();
+    if (item_->get_score() < 1) update_score_label();
     set_constant_force({});
-    _motion.effect.stop(Kind::DIRECTION);
-    _motion.effect.stop(Kind::TARGET);
-    _motion.pulled = false;
+    motion_.effect.stop(Kind::DIRECTION);
+    motion_.effect.stop(Kind::TARGET);
+    motion_.pulled = false;
     apply_statuses();
     return true;
 }
@@ -583,12 +583,12 @@ void Ball::spawn() {
     flash();
     set_drawn_scale(0.0f);
     set_collision(true);
-    _life.spawned = true;
+    life_.spawned = true;
     apply_statuses();
 }
 
 void Ball::apply_statuses() {
-    const BallItem& item = *_item;
+    const BallItem& item = *item_;
     set_star(item.star_power);
     set_flame(item.flaming);
     if (item.fleeting) set_fleeting();
@@ -598,29 +598,29 @@ void Ball::apply_statuses() {
 }
 
 void Ball::set_falling() {
-    _life.falling = true;
+    life_.falling = true;
     set_constant_force({});
     set_mass(1.0f);
     set_collision(false);
 }
 
 void Ball::unset_falling() {
-    _life.falling = false;
+    life_.falling = false;
     set_angular_damping(ANGULAR_DAMP);
-    set_linear_damping(BASE_LINEAR_DAMP * _motion.linear_damp_mod);
-    _motion.pocket_timer = 1.0f;
+    set_linear_damping(BASE_LINEAR_DAMP * motion_.linear_damp_mod);
+    motion_.pocket_timer = 1.0f;
     set_collision(true);
     update_initial_weight();
     update_weight();
 }
 
 void Ball::break_for_round() {
-    if (_life.falling) return;
-    _life.alive = false;
-    _life.spawned = false;
-    _life.gone = true;
+    if (life_.falling) return;
+    life_.alive = false;
+    life_.spawned = false;
+    life_.gone = true;
     set_collision(false);
-    _looks.particles_emitting = false;
+    looks_.particles_emitting = false;
     destroy();
 }
 
@@ -638,7 +638,7 @@ void Ball::destroy() {
 }
 
 void Ball::set_passive() {
-    _life.is_passive = true;
+    life_.is_passive = true;
     set_collision(false);
     flash();
     effect(driver_, "upgrade", position());
@@ -646,12 +646,12 @@ void Ball::set_passive() {
 }
 
 bool Ball::is_alive() const {
-    return _life.alive && _life.was_alive_one_frame_ago && !_life.pocketed_this_frame;
+    return life_.alive && life_.was_alive_one_frame_ago && !life_.pocketed_this_frame;
 }
 
 bool Ball::is_targetable() const {
     if (has_trait(&BallResource::untargetable)) return false;
-    return !_life.falling;
+    return !life_.falling;
 }
 
 bool Ball::can_be_pocketed() const {
@@ -659,7 +659,7 @@ bool Ball::can_be_pocketed() const {
     if (!driver_) return true;
     if (has_trait(&BallResource::unpocketable)) return false;
     for (int side = 0; side < 2; ++side) {
-        const BallResourcePtr& data = _item->get_data_side(side);
+        const BallResourcePtr& data = item_->get_data_side(side);
         if (data && !data->unpocketable_while_on_table.empty() &&
             driver_->count_id(data->unpocketable_while_on_table) > 0)
             return false;
@@ -670,24 +670,24 @@ bool Ball::can_be_pocketed() const {
 // --- score -----------------------------------------------------------------------------------
 
 int64_t Ball::get_score() const {
-    return _item->get_score();
+    return item_->get_score();
 }
 
 void Ball::upgrade(int64_t amount, const UpgradeDef& how) {
-    if (_life.falling && amount < 0) return;
+    if (life_.falling && amount < 0) return;
     if (amount > 0 && driver_) amount += driver_->count_gaia();
     if (has_trait(&BallResource::ignores_upgrades)) return;
-    if (_life.alive && how.do_effect && amount > 0)
+    if (life_.alive && how.do_effect && amount > 0)
         effect(driver_, "upgrade", position(), 0.0f, this);
     engine::Handle<Ball> self(this);
     if (how.chain && driver_) driver_->ball_buffed(*this, amount, how.is_moss);
     if (!self) return;
-    _item->add_temp_extra_score(amount);
+    item_->add_temp_extra_score(amount);
     if (has_tag(BallItem::NUMBER_TAG)) number_ball_after_score_change();
     if (how.chain && driver_) driver_->ball_score_changed(*this, amount);
     if (!self) return;
     flash();
-    if (get_score() <= 0 && !_life.falling && !_life.in_graveyard && !_life.gone) {
+    if (get_score() <= 0 && !life_.falling && !life_.in_graveyard && !life_.gone) {
         try_break_for_round();
         return;
     }
@@ -695,7 +695,7 @@ void Ball::upgrade(int64_t amount, const UpgradeDef& how) {
 }
 
 void Ball::upgrade_permanent(int64_t amount) {
-    if (_item_og) _item_og->add_extra_score(amount);
+    if (item_og_) item_og_->add_extra_score(amount);
 }
 
 void Ball::set_score(int64_t amount) {
@@ -704,23 +704,23 @@ void Ball::set_score(int64_t amount) {
     if (amount > score) {
         upgrade(amount - score);
     } else {
-        _item->set_base_score(amount);
-        _item->reset_extra_score();
+        item_->set_base_score(amount);
+        item_->reset_extra_score();
     }
     if (has_tag(BallItem::NUMBER_TAG)) number_ball_after_score_change();
     update_score_label();
 }
 
 void Ball::reset_score() {
-    _item->reset_extra_score();
-    if (_item_og) _item_og->reset_extra_score();
+    item_->reset_extra_score();
+    if (item_og_) item_og_->reset_extra_score();
     update_score_label();
 }
 
 // --- statuses --------------------------------------------------------------------------------
 
 void Ball::set_locked(bool state) {
-    _item->locked = state;
+    item_->locked = state;
     update_weight();
     if (state) {
         set_linear_velocity({});
@@ -730,26 +730,26 @@ void Ball::set_locked(bool state) {
 }
 
 void Ball::set_star(bool state) {
-    _item->star_power = state;
+    item_->star_power = state;
 }
 
 void Ball::set_shield(bool state) {
-    if (_item->shield_broken) return;
-    _item->shielded = state;
+    if (item_->shield_broken) return;
+    item_->shielded = state;
 }
 
 void Ball::set_shield_broken(bool state) {
-    _item->shield_broken = state;
+    item_->shield_broken = state;
 }
 
 void Ball::set_flame(bool state) {
-    _item->flaming = state;
+    item_->flaming = state;
 }
 
 void Ball::set_fleeting() {
-    _item->fleeting = true;
-    _looks.edge_color = engine::Color::white();
-    _looks.opacity = 0.75f;
+    item_->fleeting = true;
+    looks_.edge_color = engine::Color::white();
+    looks_.opacity = 0.75f;
 }
 
 bool Ball::try_flame() {
@@ -771,7 +771,7 @@ bool Ball::try_put_out() {
 }
 
 bool Ball::is_a_star() const {
-    return _item->star_power || has_tag("TAG_STAR");
+    return item_->star_power || has_tag("TAG_STAR");
 }
 
 void Ball::gain_random_modifier() {
@@ -789,15 +789,15 @@ void Ball::gain_random_modifier() {
 // --- weight ----------------------------------------------------------------------------------
 
 void Ball::set_weight(BallItem::WEIGHT_LEVEL weight) {
-    _item->weight_state = weight;
+    item_->weight_state = weight;
     update_weight();
 }
 
 void Ball::update_initial_weight() {
     // Side 1 is read last, so a mixed-in definition's class wins.
     for (int side = 0; side < 2; ++side) {
-        const BallResourcePtr& data = _item->get_data_side(side);
-        if (data && data->weight) _item->weight_state = *data->weight;
+        const BallResourcePtr& data = item_->get_data_side(side);
+        if (data && data->weight) item_->weight_state = *data->weight;
     }
 }
 
@@ -806,13 +806,13 @@ void Ball::update_weight() {
         set_mass(1.0f);
         return;
     }
-    WeightClass w = weight_class(_item->weight_state);
+    WeightClass w = weight_class(item_->weight_state);
     float m = w.mass;
-    if (_item->locked) m = 10000.0f;
-    if (_motion.pulled) m = 100.0f;
-    if (_life.falling) m = 1.0f;
+    if (item_->locked) m = 10000.0f;
+    if (motion_.pulled) m = 100.0f;
+    if (life_.falling) m = 1.0f;
     set_mass(m);
-    _motion.scale_modifier = w.size;
+    motion_.scale_modifier = w.size;
 }
 
 // --- variables -------------------------------------------------------------------------------
@@ -834,12 +834,12 @@ void Ball::reset_variables() {
 // --- levels and queries ----------------------------------------------------------------------
 
 void Ball::set_level(int new_level) {
-    _item->level = new_level;
+    item_->level = new_level;
     update_level_spark();
 }
 
 void Ball::increase_level(int amount) {
-    int level = std::clamp(_item->level + amount, 1, BallItem::MAX_EFFECT_LEVEL);
+    int level = std::clamp(item_->level + amount, 1, BallItem::MAX_EFFECT_LEVEL);
     engine::Handle<Ball> self(this);
     if (driver_) driver_->ball_upgraded(*this);
     if (self) set_level(level);
@@ -847,32 +847,32 @@ void Ball::increase_level(int amount) {
 
 int Ball::get_id_level(const std::string& id, bool counts_effect) const {
     if (!has_id(id)) return 0;
-    int level = _item->level;
+    int level = item_->level;
     return counts_effect && is_on_fire() ? 2 * level : level;
 }
 
 // --- looks -----------------------------------------------------------------------------------
 
 void Ball::update_score_label() {
-    const BallResourcePtr& data = _item->data;
+    const BallResourcePtr& data = item_->data;
     if (data && !data->has_card) {
-        _looks.score_panel_visible = false;
+        looks_.score_panel_visible = false;
         return;
     }
     int64_t s = get_score();
     bool number_face =
-        _item->has_tag(BallItem::NUMBER_TAG) && !_item->is_mixed() && s > 0 && s <= 8;
+        item_->has_tag(BallItem::NUMBER_TAG) && !item_->is_mixed() && s > 0 && s <= 8;
     bool unsaid_one = s == 1 && !has_trait(&BallResource::shows_score_of_one);
-    _looks.score_panel_visible = !(number_face || unsaid_one || (s == 0 && !is_targetable()));
-    if (!is_player_ && !SettingsManager::get().disable_particles) _looks.show_score_effects(s);
-    _looks.score_label = rules::format_number(s, 4, 0);
+    looks_.score_panel_visible = !(number_face || unsaid_one || (s == 0 && !is_targetable()));
+    if (!is_player_ && !SettingsManager::get().disable_particles) looks_.show_score_effects(s);
+    looks_.score_label = rules::format_number(s, 4, 0);
 }
 
 void Ball::update_level_spark() {
-    int level = std::min(_item->level, BallItem::MAX_EFFECT_LEVEL);
+    int level = std::min(item_->level, BallItem::MAX_EFFECT_LEVEL);
     bool plain_number =
-        _item->data && _item->data->has_tag(BallItem::NUMBER_TAG) && !_item->is_mixed();
-    _looks.level_spark = (level <= 1 || plain_number) ? 0 : level;
+        item_->data && item_->data->has_tag(BallItem::NUMBER_TAG) && !item_->is_mixed();
+    looks_.level_spark = (level <= 1 || plain_number) ? 0 : level;
 }
 
 void Ball::reset_angle(float random_amount) {
@@ -880,28 +880,28 @@ void Ball::reset_angle(float random_amount) {
     const float deg = engine::PI / 180.0f;
     float ax = (90.0f + random.randf_range(-1.0f, 1.0f) * random_amount) * deg;
     float ay = (90.0f + random.randf_range(-1.0f, 1.0f) * random_amount) * deg;
-    _looks.orientation =
+    looks_.orientation =
         engine::Basis{}.rotated(Vec3{1.0f, 0.0f, 0.0f}, ax).rotated(Vec3{0.0f, 1.0f, 0.0f}, ay);
-    _looks.unrolled = {};
+    looks_.unrolled = {};
 }
 
 void Ball::refresh_edge_color() {
-    if (!_item->fleeting) _looks.edge_color = _item->get_color().darkened(0.4f);
+    if (!item_->fleeting) looks_.edge_color = item_->get_color().darkened(0.4f);
 }
 
 void Ball::number_ball_after_mix() {
-    _item->number_ball_after_mix();
+    item_->number_ball_after_mix();
     refresh_edge_color();
 }
 
 void Ball::number_ball_after_score_change() {
-    _item->number_ball_after_score_change();
+    item_->number_ball_after_score_change();
     refresh_edge_color();
 }
 
 void Ball::set_display_main_menu() {
     set_mass(1.0f);
-    _looks.score_panel_visible = false;
+    looks_.score_panel_visible = false;
 }
 
 }  // namespace game

@@ -50,12 +50,12 @@ public:
     ~Ball() override;
 
     // --- what it is and where it stands ------------------------------------------------------
-    const BallItemPtr& ball_item() const { return _item; }
-    const BallItemPtr& ball_item_og() const { return _item_og; }
-    const BallLife& life() const { return _life; }
-    const BallMotion& motion() const { return _motion; }
+    const BallItemPtr& ball_item() const { return item_; }
+    const BallItemPtr& ball_item_og() const { return item_og_; }
+    const BallLife& life() const { return life_; }
+    const BallMotion& motion() const { return motion_; }
     const BallContacts& ball_contacts() const { return contacts_; }
-    const BallLooks& looks() const { return _looks; }
+    const BallLooks& looks() const { return looks_; }
     /// The orientation with the roll since it was last asked turned in: for drawing.
     const engine::Basis& rolled_orientation();
     /// Made by a spawn rather than from the build.
@@ -92,7 +92,7 @@ public:
     engine::Task<> shoot_random(float strength = 1.0f);
     void set_linear_damp_mod(float factor);
     bool is_moving() const;
-    float get_radius() const { return RADIUS * _motion.scale_modifier; }
+    float get_radius() const { return RADIUS * motion_.scale_modifier; }
 
     // --- contacts ----------------------------------------------------------------------------
     virtual void hit(Ball& other);
@@ -118,7 +118,7 @@ public:
     void set_passive();
 
     bool is_alive() const;
-    bool is_active() const { return is_alive() && !_life.is_passive; }
+    bool is_active() const { return is_alive() && !life_.is_passive; }
     virtual bool is_targetable() const;
     virtual bool can_be_pocketed() const;
 
@@ -138,16 +138,16 @@ public:
     bool try_flame();
     bool try_lock();
     bool try_put_out();
-    bool is_on_fire() const override { return _item->flaming; }
-    bool is_fleeting() const { return _item->fleeting; }
-    bool is_locked() const { return _item->locked; }
-    bool is_shielded() const { return _item->shielded; }
-    bool is_shield_broken() const { return _item->shield_broken; }
+    bool is_on_fire() const override { return item_->flaming; }
+    bool is_fleeting() const { return item_->fleeting; }
+    bool is_locked() const { return item_->locked; }
+    bool is_shielded() const { return item_->shielded; }
+    bool is_shield_broken() const { return item_->shield_broken; }
     bool is_a_star() const;
     void gain_random_modifier();
 
     void set_weight(BallItem::WEIGHT_LEVEL weight);
-    BallItem::WEIGHT_LEVEL get_weight() const { return _item->weight_state; }
+    BallItem::WEIGHT_LEVEL get_weight() const { return item_->weight_state; }
     void update_initial_weight();
     virtual void update_weight();
 
@@ -159,18 +159,18 @@ public:
     // --- levels and item queries -------------------------------------------------------------
     void set_level(int new_level);
     void increase_level(int amount);
-    BallItem* get_item() override { return _item.get(); }
-    bool has_id(const std::string& id) const { return _item->has_id(id); }
-    bool has_tag(const std::string& tag) const { return _item->has_tag(tag); }
+    BallItem* get_item() override { return item_.get(); }
+    bool has_id(const std::string& id) const { return item_->has_id(id); }
+    bool has_tag(const std::string& tag) const { return item_->has_tag(tag); }
     int get_id_level(const std::string& id, bool counts_effect = false) const;
 
     // --- looks -------------------------------------------------------------------------------
     virtual void update_score_label();
     void update_level_spark();
-    void flash() override { _looks.flash_alpha = 1.0f; }
+    void flash() override { looks_.flash_alpha = 1.0f; }
     void reset_rotation() {
-        _looks.orientation = BallLooks::start_orientation();
-        _looks.unrolled = {};
+        looks_.orientation = BallLooks::start_orientation();
+        looks_.unrolled = {};
     }
     void reset_angle(float random_amount);
     void number_ball_after_mix();
@@ -184,7 +184,7 @@ public:
     void after_step(double delta) override;
     engine::Object& listener_object() override { return *this; }
     engine::Vec2 listener_position() const override { return position(); }
-    bool will_be_alive() const override { return _life.alive; }
+    bool will_be_alive() const override { return life_.alive; }
     bool is_cue_ball() const override { return is_player_; }
 
 protected:
@@ -197,11 +197,11 @@ protected:
     void set_drawn_scale(float scale);
 
     TableDriver* driver_;
-    BallItemPtr _item;
-    BallItemPtr _item_og;
-    BallLife _life;
-    BallMotion _motion;
-    BallLooks _looks;
+    BallItemPtr item_;
+    BallItemPtr item_og_;
+    BallLife life_;
+    BallMotion motion_;
+    BallLooks looks_;
 
 private:
     void process(double delta) override { frame_rules(delta); }

@@ -9,7 +9,7 @@ namespace game {
 
 EnergyBall::EnergyBall(engine::PhysicsWorld& world, TableDriver* driver)
     : Ball(world, driver, "EnergyBall") {
-    _looks.face_hidden = true;
+    looks_.face_hidden = true;
 }
 
 void EnergyBall::ready() {
@@ -19,14 +19,14 @@ void EnergyBall::ready() {
 }
 
 void EnergyBall::ball_init() {
-    _motion.prev_pos = position();
+    motion_.prev_pos = position();
     reset_rotation();
-    _life.inited = true;
+    life_.inited = true;
 }
 
 void EnergyBall::set_data(BallResourcePtr definition, bool, int side) {
     // Only the definition: an energy ball has no face, label, weight class or guide.
-    _item->set_data(std::move(definition), side);
+    item_->set_data(std::move(definition), side);
 }
 
 void EnergyBall::pocket(Pocket*, double) {
@@ -34,28 +34,28 @@ void EnergyBall::pocket(Pocket*, double) {
 }
 
 void EnergyBall::unalive() {
-    _life.alive = false;
-    _life.spawned = false;
+    life_.alive = false;
+    life_.spawned = false;
     set_collision(false);
-    _life.gone = true;
+    life_.gone = true;
     GlobalPhysics::get().unregister_ball(this);
     if (driver_) driver_->remove_energy_ball(*this);
 }
 
 void EnergyBall::process(double delta) {
-    if (!_life.alive) {
-        _life.was_alive_one_frame_ago = false;
+    if (!life_.alive) {
+        life_.was_alive_one_frame_ago = false;
         tdestroy -= delta;
         if (tdestroy < 0.0) queue_free();
     }
-    if (!_life.inited) return;
+    if (!life_.inited) return;
     _roll(0.03f);
     update_size_and_tint(delta);
     if (ttl > 0.0) ttl -= delta;
 }
 
 void EnergyBall::before_step(double) {
-    if (!_life.alive) return;
+    if (!life_.alive) return;
     engine::Vec2 v = linear_velocity();
     float speed = v.length();
     if (speed < STOP_SPEED && ttl <= 0.0) {

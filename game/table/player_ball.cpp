@@ -163,7 +163,7 @@ void PlayerBall::process(double delta) {
     }
     engine::Handle<Ball> self(this);
     frame_rules(delta);
-    if (!self || is_queued_for_deletion() || !_life.spawned) return;
+    if (!self || is_queued_for_deletion() || !life_.spawned) return;
     read_input(delta);
 }
 
@@ -202,7 +202,7 @@ void PlayerBall::read_input(double delta) {
     }
 
     // A press starts an aim.
-    if (press && free && !_life.falling) {
+    if (press && free && !life_.falling) {
         bool blocked = false;
         if (!controller) {
             if (Global::is_mobile() && driver_ && !driver_->is_valid_input_pos(aim_.mouse_point))
@@ -231,7 +231,7 @@ void PlayerBall::read_input(double delta) {
         cue_looks_.cancel_phase = static_cast<float>(-10.0 * clock_);
         cue_looks_.cancel_scale += (0.5f - cue_looks_.cancel_scale) * 0.5f;
         if (release && free) aim_.holding_shot = false;
-        if (_life.falling) {
+        if (life_.falling) {
             prediction_->hide_prediction();
             shoot_ui_->hide_ui();
             aim_.holding_shot = aim_.preparing_shot = false;

@@ -23,26 +23,26 @@ CustomButton::CustomButton(std::string text_key, std::optional<Colors::PRESETS> 
                            std::string name)
     : engine::BaseButton(std::move(name)), text(std::move(text_key)) {
     set_process_mode(engine::ProcessMode::INHERIT);
-    _caption = &add_child<WiggleLabel>("Caption");
-    _caption->set_font_size(CAPTION_SIZE);
+    caption_ = &add_child<WiggleLabel>("Caption");
+    caption_->set_font_size(CAPTION_SIZE);
     if (preset) set_color_preset(*preset);
     refresh_caption(false);
-    _face.snap(false);
+    face_.snap(false);
     BaseButton::pressed.connect(this, [this] { on_click(); });
     button_down.connect(this, [this] { on_down(); });
     button_up.connect(this, [this] { on_up(); });
     // A caption in another language has another width: the button takes its size again.
     engine::TranslationServer::get().locale_changed.connect(
-        this, [this](const std::string&) { refresh_caption(_caption->last_amp == 0.0f); });
+        this, [this](const std::string&) { refresh_caption(caption_->last_amp == 0.0f); });
 }
 
 void CustomButton::ready() {
-    _face.snap(disabled());
+    face_.snap(disabled());
     size_changed();
 }
 
 void CustomButton::set_color(engine::Color new_color) {
-    _face.color = new_color;
+    face_.color = new_color;
 }
 
 void CustomButton::set_color_preset(Colors::PRESETS preset) {
@@ -61,7 +61,7 @@ void CustomButton::set_icon(std::string string) {
 
 void CustomButton::set_disabled(bool is_disabled) {
     BaseButton::set_disabled(is_disabled);
-    if (is_disabled) _face.tpress = 0.0f;
+    if (is_disabled) face_.tpress = 0.0f;
     refresh_caption(is_disabled);
 }
 
@@ -70,7 +70,7 @@ void CustomButton::set_alert(bool on) {
 }
 
 void CustomButton::refresh_caption(bool still) {
-    _caption->set_text_w(text, still ? 0.0f : WiggleLabel::NORMAL_AMP, icon);
+    caption_->set_text_w(text, still ? 0.0f : WiggleLabel::NORMAL_AMP, icon);
     update_minimum_size();
     place_caption();
 }
@@ -80,7 +80,7 @@ void CustomButton::on_click() {
 }
 
 engine::Vec2 CustomButton::get_minimum_size() const {
-    engine::Vec2 caption = _caption->get_content_size();
+    engine::Vec2 caption = caption_->get_content_size();
     return {caption.x + caption_left + PAD_X, caption.y + 2.0f * PAD_Y + ButtonFace::DEPTH};
 }
 
@@ -90,34 +90,34 @@ void CustomButton::size_changed() {
 
 void CustomButton::place_caption() {
     engine::Vec2 size = get_size();
-    engine::Vec2 caption = _caption->get_content_size();
+    engine::Vec2 caption = caption_->get_content_size();
     float face_h = size.y - ButtonFace::DEPTH;
     float room = std::max(size.x - caption_left - PAD_X, caption.x);
-    _caption->set_rect(
-        {{caption_left, _face.sink() + (face_h - caption.y) * 0.5f}, {room, caption.y}});
+    caption_->set_rect(
+        {{caption_left, face_.sink() + (face_h - caption.y) * 0.5f}, {room, caption.y}});
 }
 
 void CustomButton::process(double delta) {
     if (!is_visible_in_tree()) return;
-    const float before = _face.sink();
+    const float before = face_.sink();
     ease_face(delta);
-    if (_face.sink() != before) place_caption();
+    if (face_.sink() != before) place_caption();
 }
 
 void CustomButton::ease_face(double delta) {
     const float k = std::min(PRESS_RATE * static_cast<float>(delta) * 60.0f, 1.0f);
     const float color_k = std::min(COLOR_RATE * static_cast<float>(delta) * 60.0f, 1.0f);
-    _face.ease(k, color_k, disabled(), HELD_WHITEN);
-    if (_face.press > 0.5f && !disabled()) held.emit(delta);
+    face_.ease(k, color_k, disabled(), HELD_WHITEN);
+    if (face_.press > 0.5f && !disabled()) held.emit(delta);
 }
 
 void CustomButton::draw_control(engine::Renderer& renderer) {
     engine::Rect2 rect{{}, get_size()};
-    _face.draw(renderer, rect, is_hovered() && !disabled());
+    face_.draw(renderer, rect, is_hovered() && !disabled());
     if (is_alert) {
         float angle =
             ALERT_ROCK * static_cast<float>(std::sin(ALERT_SPEED * Global::get().global_t));
-        ButtonFace::draw_alert(renderer, {rect.size.x - 4.0f, _face.sink() + 4.0f}, angle);
+        ButtonFace::draw_alert(renderer, {rect.size.x - 4.0f, face_.sink() + 4.0f}, angle);
     }
 }
 

@@ -43,8 +43,8 @@ public:
 
     bool disabled() const { return is_disabled(); }
     const std::string& get_text() const { return text; }
-    WiggleLabel& caption() const { return *_caption; }
-    const ButtonFace& face() const { return _face; }
+    WiggleLabel& caption() const { return *caption_; }
+    const ButtonFace& face() const { return face_; }
 
     void ready() override;
     void draw_control(engine::Renderer& renderer) override;
@@ -68,14 +68,14 @@ protected:
 
     static constexpr float PAD_X = 22.0f;
     float caption_left = PAD_X;
-    ButtonFace _face;
-    WiggleLabel* _caption = nullptr;
+    ButtonFace face_;
+    WiggleLabel* caption_ = nullptr;
 
     /// What a click of an enabled button does besides `pressed`: its sound.
     virtual void on_click();
     /// The press going down and coming up: the face follows it.
-    virtual void on_down() { _face.tpress = 1.0f; }
-    virtual void on_up() { _face.tpress = 0.0f; }
+    virtual void on_down() { face_.tpress = 1.0f; }
+    virtual void on_up() { face_.tpress = 0.0f; }
     /// Eases the face for one frame and reports `held`.
     virtual void ease_face(double delta);
 

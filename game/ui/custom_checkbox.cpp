@@ -23,7 +23,7 @@ CustomCheckbox::CustomCheckbox(std::string text, std::optional<Colors::PRESETS> 
 }
 
 void CustomCheckbox::refresh_caption(bool still) {
-    _caption->set_text_w(text, still || !is_on() ? 0.0f : WiggleLabel::NORMAL_AMP);
+    caption_->set_text_w(text, still || !is_on() ? 0.0f : WiggleLabel::NORMAL_AMP);
     update_minimum_size();
     place_caption();
 }
@@ -31,8 +31,8 @@ void CustomCheckbox::refresh_caption(bool still) {
 void CustomCheckbox::draw_control(engine::Renderer& renderer) {
     CustomButton::draw_control(renderer);
     const float face_h = get_size().y - ButtonFace::DEPTH;
-    const engine::Rect2 box{{BOX_LEFT, _face.sink() + (face_h - BOX) * 0.5f}, {BOX, BOX}};
-    const engine::Color rim = _face.current.lerp(engine::Color(0, 0, 0, 1), 0.55f);
+    const engine::Rect2 box{{BOX_LEFT, face_.sink() + (face_h - BOX) * 0.5f}, {BOX, BOX}};
+    const engine::Color rim = face_.current.lerp(engine::Color(0, 0, 0, 1), 0.55f);
     renderer.draw_rounded_rect(box, engine::CornerRadii(6.0f), rim);
     renderer.draw_rounded_rect(box.grown(-3.0f), engine::CornerRadii(4.0f),
                                engine::Color::from_rgba8(0xf4, 0xf1, 0xe8));
@@ -40,7 +40,7 @@ void CustomCheckbox::draw_control(engine::Renderer& renderer) {
     const engine::Vec2 o = box.position;
     const engine::Vec2 tick[] = {o + engine::Vec2{5.5f, 12.5f}, o + engine::Vec2{10.0f, 17.5f},
                                  o + engine::Vec2{19.0f, 6.5f}};
-    renderer.draw_polyline(tick, _face.current.lerp(engine::Color(0, 0, 0, 1), 0.2f), 4.0f);
+    renderer.draw_polyline(tick, face_.current.lerp(engine::Color(0, 0, 0, 1), 0.2f), 4.0f);
 }
 
 }  // namespace game

@@ -18,7 +18,7 @@ CustomToggle::CustomToggle(std::string text, bool start_active,
                            std::optional<Colors::PRESETS> preset, std::string name)
     : CustomButton(std::move(text), preset, std::move(name)) {
     update_state(start_active);
-    _face.press = _face.tpress;
+    face_.press = face_.tpress;
     refresh_caption(false);
 }
 
@@ -29,7 +29,7 @@ void CustomToggle::set_hide_icon(bool hide) {
 
 void CustomToggle::update_state(bool state) {
     active = state;
-    _face.tpress = active ? 1.0f : 0.0f;
+    face_.tpress = active ? 1.0f : 0.0f;
 }
 
 void CustomToggle::on_down() {
@@ -48,7 +48,7 @@ void CustomToggle::on_click() {
 }
 
 void CustomToggle::ease_face(double) {
-    _face.ease(PRESS_STEP, COLOR_STEP, disabled(), HELD_WHITEN);
+    face_.ease(PRESS_STEP, COLOR_STEP, disabled(), HELD_WHITEN);
 }
 
 void CustomToggle::draw_control(engine::Renderer& renderer) {
@@ -56,7 +56,7 @@ void CustomToggle::draw_control(engine::Renderer& renderer) {
     if (hide_icon) return;
     const engine::Vec2 size = get_size();
     const float face_h = size.y - ButtonFace::DEPTH;
-    const engine::Vec2 c{size.x - PAD_X * 0.5f - ICON * 0.5f, _face.sink() + face_h * 0.5f};
+    const engine::Vec2 c{size.x - PAD_X * 0.5f - ICON * 0.5f, face_.sink() + face_h * 0.5f};
     renderer.draw_circle(c, ICON * 0.5f, engine::Color(0, 0, 0, 0.3f));
     const float r = ICON * 0.26f;
     if (active) {

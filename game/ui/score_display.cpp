@@ -55,12 +55,12 @@ ScoreDisplay::ScoreDisplay() : engine::Node2D("ScoreDisplay") {
 }
 
 void ScoreDisplay::enter_tree() {
-    ++_active;
+    ++active_;
     update_order();
 }
 
 void ScoreDisplay::exit_tree() {
-    --_active;
+    --active_;
 }
 
 float ScoreDisplay::scale_over_time(float age) {

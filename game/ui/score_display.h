@@ -30,8 +30,8 @@ public:
 
     ScoreDisplay();
 
-    static bool can_spawn() { return _active < MAX_ACTIVE; }
-    static int active_count() { return _active; }
+    static bool can_spawn() { return active_ < MAX_ACTIVE; }
+    static int active_count() { return active_; }
 
     void enter_tree() override;
     void exit_tree() override;
@@ -66,7 +66,7 @@ private:
 
     void update_order();
 
-    static inline int _active = 0;
+    static inline int active_ = 0;
 };
 
 }  // namespace game
