@@ -3,10 +3,12 @@
 # locked deck with what unlocks it; a won run unlocks it, the game is killed with no chance to
 # save, and the next start plays the deck. The console's unlock_sets opens the rest for the next
 # run.
-#   progress_survives_a_kill.sh path/to/cuebound USER_DIR
+#   progress_survives_a_kill.sh path/to/cuebound USER_DIR [DEBUG_BUILD]
+# A debug build (DEBUG_BUILD 1) opens every unlockable, so there it checks only the saving.
 set -uo pipefail
 game="$1"
 user_dir="$2"
+debug_build="${3:-0}"
 rm -rf "$user_dir"
 mkdir -p "$user_dir"
 
@@ -23,8 +25,10 @@ expect() {
   fi
 }
 
-expect 2 "the deck '2_NATURE' is locked: Win a run with the Classic Deck to unlock." \
-  --deck 2_NATURE --frames 2
+if [ "$debug_build" != 1 ]; then
+  expect 2 "the deck '2_NATURE' is locked: Win a run with the Classic Deck to unlock." \
+    --deck 2_NATURE --frames 2
+fi
 
 # A player's won run waits on its end-of-run screen: the game is still running when killed.
 "$game" --headless --deck 1_CLASSIC --exec "win game" --user-dir "$user_dir" >/dev/null 2>&1 &
@@ -45,7 +49,7 @@ for text in '"win_deck_1_CLASSIC": true' '"WIN-GAME": 1' '"2_NATURE"'; do
 done
 expect 0 "" --deck 2_NATURE --frames 2
 
-expect 2 "the deck '3_TECH' is locked" --deck 3_TECH --frames 2
-expect 0 "Unlocked 7 sets/decks" --autoplay --rounds 1 --exec "unlock_sets"
+[ "$debug_build" != 1 ] && expect 2 "the deck '3_TECH' is locked" --deck 3_TECH --frames 2
+[ "$debug_build" != 1 ] && expect 0 "Unlocked 7 sets/decks" --autoplay --rounds 1 --exec "unlock_sets"
 expect 0 "" --deck 3_TECH --frames 2
 exit 0

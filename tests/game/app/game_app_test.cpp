@@ -45,6 +45,7 @@ TEST(GameApp, AnIdThatNamesNothingIsRefusedWithItsName) {
 
 TEST(GameApp, ALockedDeckOrDifficultyIsRefusedWithWhatUnlocksIt) {
     Services services;
+    services.global->IS_DEBUG_BUILD = false;  // a debug build opens every unlockable
     services.start();
     for (auto [field, value, unlocked_by] :
          std::vector<std::tuple<std::string CommandLine::*, std::string, std::string>>{

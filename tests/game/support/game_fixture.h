@@ -38,6 +38,9 @@ struct GameFixture {
     /// `user_folder` empty: no save file is read or written.
     explicit GameFixture(const std::filesystem::path& user_folder = {})
         : services(BallDatabase::default_data_folder(), user_folder) {
+        // The rules of a release build, whatever this one's type: a debug build opens every
+        // unlockable, and the tests pin what a player meets.
+        services.global->IS_DEBUG_BUILD = false;
         services.start();
         services.input_manager->set_route(&input.route);
         Global& global = *services.global;

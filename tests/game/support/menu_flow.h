@@ -50,6 +50,9 @@ struct MenuFlow {
                  ("cuebound_menus_" + std::to_string(::getpid()) + "_" +
                   testing::UnitTest::GetInstance()->current_test_info()->name())),
           services(BallDatabase::default_data_folder(), prepare(folder, fresh_folder)) {
+        // The rules of a release build, whatever this one's type: a debug build opens every
+        // unlockable, and the tests pin what a player meets.
+        services.global->IS_DEBUG_BUILD = false;
         services.start();
         services.input_manager->set_route(&input.route);
         SceneChanger& scenes = services.global->scenes;
