@@ -1,6 +1,5 @@
 #include "game/menus/accessibility_popup.h"
 
-#include "engine/i18n/translation_server.h"
 #include "game/services/settings_manager.h"
 #include "game/ui/custom_toggle.h"
 
@@ -17,8 +16,6 @@ AccessibilityPopup::AccessibilityPopup() : CustomPopupMenu("AccessibilityPopup")
     shoot_confirmation_toggle = &body->add_child<CustomToggle>("UI_SHOOT_CONFIRMATION");
     shoot_confirmation_toggle->toggled.connect(
         this, [](bool on) { SettingsManager::get().set_shoot_confirmation(on); });
-    engine::TranslationServer::get().locale_changed.connect(
-        this, [this](const std::string&) { set_title(TITLE); });
 }
 
 bool AccessibilityPopup::open_menu(double extra_delay) {

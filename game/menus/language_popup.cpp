@@ -1,6 +1,5 @@
 #include "game/menus/language_popup.h"
 
-#include "engine/i18n/translation_server.h"
 #include "game/menus/language_list_selector.h"
 #include "game/services/settings_manager.h"
 #include "game/ui/custom_scroll_view.h"
@@ -24,8 +23,6 @@ LanguagePopup::LanguagePopup() : CustomPopupMenu("LanguagePopup") {
     scroll_view->set_content(lang_selector);
     lang_selector->selected.connect(
         this, [](const std::string& code) { SettingsManager::get().set_language(code); });
-    engine::TranslationServer::get().locale_changed.connect(
-        this, [this](const std::string&) { set_title(TITLE); });
 }
 
 bool LanguagePopup::open_menu(double extra_delay) {

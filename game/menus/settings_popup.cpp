@@ -46,8 +46,6 @@ SettingsPopup::SettingsPopup()
       export_folder(std::filesystem::temp_directory_path() / "cuebound" / "debug_dump"),
       bug_reports(std::make_unique<engine::OfflineBugReportOverlay>()) {
     set_title(TITLE);
-    engine::TranslationServer::get().locale_changed.connect(
-        this, [this](const std::string&) { set_title(TITLE); });
     SettingsManager& settings = SettingsManager::get();
     UIManager& ui = UIManager::get();
 

@@ -28,6 +28,10 @@ const engine::Color TITLE_COLOR = engine::Color::from_rgba8(0xfb, 0xf4, 0xe2);
 
 CustomPopupMenu::CustomPopupMenu(std::string name) : engine::Node(std::move(name)) {
     set_process_mode(engine::ProcessMode::ALWAYS);
+    // The title reads in the language chosen while the popup stays built.
+    engine::TranslationServer::get().locale_changed.connect(this, [this](const std::string&) {
+        if (!title_key_.empty()) set_title(title_key_);
+    });
     underlay_canvas = &add_child<engine::CanvasLayer>("UnderlayLayer");
     underlay_bg = &underlay_canvas->add_child<PopupUnderlay>();
     underlay_bg->backdrop_pressed.connect(this, [this] {
@@ -64,6 +68,7 @@ CustomPopupMenu::CustomPopupMenu(std::string name) : engine::Node(std::move(name
 CustomPopupMenu::~CustomPopupMenu() = default;
 
 void CustomPopupMenu::set_title(const std::string& key) {
+    title_key_ = key;
     title_label->set_text("[b]" + engine::TranslationServer::get().translate(key) + "[/b]");
     title_label->set_visible(!key.empty());
 }

@@ -103,6 +103,7 @@ protected:
     void animate(double delta);
 
 private:
+    std::string title_key_;
     void process(double delta) override { animate(delta); }
     void input(engine::InputEvent& event) override;
 
