@@ -7,6 +7,7 @@
 #include "game/menus/decks_menu.h"
 #include "game/menus/game_over_card_menu.h"
 #include "game/menus/language_popup.h"
+#include "game/menus/language_warning_popup.h"
 #include "game/menus/modifiers_popup.h"
 #include "game/menus/round_over_menu.h"
 #include "game/menus/settings_popup.h"
@@ -62,7 +63,7 @@ const PopupKinds POPUP_KINDS = {
     {PopupKind::CUBE_ADDED, made<CubeAddedPopup>},
     {PopupKind::LANGUAGE, made<LanguagePopup>},
     {PopupKind::OUTDATED, stand_in({"UI_OUTDATED", {}, "close"})},
-    {PopupKind::LANGUAGE_WARNING, stand_in({"UI_LANGUAGE_WARNING", {}, "close"})},
+    {PopupKind::LANGUAGE_WARNING, made<LanguageWarningPopup>},
     {PopupKind::CUBES, made<CubesPopup>},
     {PopupKind::CLOUD_SAVE, stand_in({"UI_CLOUD_SAVE", {}, "close"})},
     {PopupKind::CREATIVE, stand_in({"UI_CREATIVE", {}, "close"})},

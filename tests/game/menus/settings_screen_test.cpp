@@ -22,6 +22,7 @@
 #include "game/menus/accessibility_popup.h"
 #include "game/menus/language_list_selector.h"
 #include "game/menus/language_popup.h"
+#include "game/menus/language_warning_popup.h"
 #include "game/menus/round_over_menu.h"
 #include "game/menus/settings_popup.h"
 #include "game/run/player_info.h"
@@ -421,4 +422,13 @@ TEST(LanguageChoice, ListsTheLocalesThatNameThemselvesAndSwitchesTextsAndFontsAt
 }
 
 }  // namespace
+TEST(LanguageChoice, TheLanguageWarningClosesOnItsOneButton) {
+    MenuFlow f;
+    f.ui.open_language_warning();
+    auto& warning = f.popup<LanguageWarningPopup>(PopupKind::LANGUAGE_WARNING);
+    ASSERT_TRUE(f.until([&] { return warning.is_open; }));  // it comes after a short delay
+    f.click(*warning.ok_button);
+    EXPECT_FALSE(warning.is_open);
+}
+
 }  // namespace game
