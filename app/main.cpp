@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/app/main_loop.h"
+#include "engine/io/content_folder.h"
 #include "game/app/command_line.h"
 #include "game/app/game_app.h"
 #include "game/data/game_info.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
 
     engine::MainLoop::Settings settings;
     settings.window.title = game::GAME_NAME;
+    settings.window.icon = engine::ContentFolder::file(game::APP_ICON);
     settings.window.width = cl->width;
     settings.window.height = cl->height;
     settings.window.headless = cl->headless;

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/core/log.h"
+#include "engine/render/image.h"
 
 namespace engine {
 
@@ -62,6 +63,7 @@ std::unique_ptr<Window> Window::open(const WindowSettings& settings) {
         Log::error("No OpenGL 3.3 core context: %s", SDL_GetError());
         return nullptr;
     }
+    if (!settings.icon.empty()) w->set_icon(settings.icon);
     SDL_GL_MakeCurrent(w->window_, w->context_);
     w->context_id_ = next_context++;
     current_context = w->context_id_;
@@ -70,6 +72,19 @@ std::unique_ptr<Window> Window::open(const WindowSettings& settings) {
     Log::info("OpenGL %s on %s", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
               reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     return w;
+}
+
+void Window::set_icon(const std::filesystem::path& path) {
+    std::optional<Image> icon = Image::load(path);
+    if (!icon) return;  // Image::load said why
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        icon->data(), icon->width(), icon->height(), 32, icon->width() * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        Log::warn("No window icon from %s: %s", path.c_str(), SDL_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window_, surface);
+    SDL_FreeSurface(surface);
 }
 
 Window::~Window() {

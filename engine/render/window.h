@@ -6,6 +6,7 @@
 #include <SDL_video.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,6 +25,8 @@ struct WindowSettings {
     bool drawn = true;
     bool vsync = true;
     bool resizable = true;
+    /// A picture for the window's title bar and the task switcher; none when empty.
+    std::filesystem::path icon = {};
 };
 
 class Window {
@@ -31,6 +34,8 @@ public:
     /// Opens the window and makes its context current; null (and a log line) when the platform
     /// gives no window or no GL 3.3 context.
     static std::unique_ptr<Window> open(const WindowSettings& settings);
+    /// Shows the picture at `path` as the window's icon; a log line when it does not load.
+    void set_icon(const std::filesystem::path& path);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
