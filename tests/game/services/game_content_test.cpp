@@ -8,6 +8,7 @@
 #include "engine/i18n/translation_server.h"
 #include "engine/io/content_folder.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -158,6 +159,16 @@ TEST_F(GameContent, AFreshProfilePlaysTheClassicDeckOnTheFirstDifficultyAndEarns
         EXPECT_TRUE(reachable(deck->requires_achievement)) << deck->id;
         EXPECT_TRUE(loaded.database.at(deck->requires_achievement)->queues_popup) << deck->id;
     }
+    // A fresh shop draws from the first sets only; the later ones come with the same progress.
+    std::vector<std::string> locked_sets;
+    for (const auto& [id, set] : db.id_to_set) {
+        if (set->requires_achievement.empty()) continue;
+        locked_sets.push_back(id);
+        EXPECT_TRUE(reachable(set->requires_achievement)) << id;
+    }
+    EXPECT_THAT(locked_sets, testing::UnorderedElementsAre("6_FOOD", "7_SPACE"));
+    for (const std::string& set : db.get_all_sets())
+        EXPECT_TRUE(db.id_to_set.at(set)->requires_achievement.empty()) << set;
     for (size_t i = 1; i < db.difficulties.size(); ++i) {
         const auto& diff = *db.difficulties[i];
         const auto& win = loaded.database.at(diff.requires_achievement);
