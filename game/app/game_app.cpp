@@ -92,7 +92,7 @@ void note_seed_override(const CommandLine& command_line, const Global& global) {
           std::tuple{"--difficulty", command_line.difficulty, id(global.chosen_difficulty)}}) {
         if (!asked.empty() && asked != played)
             engine::Log::warn("The seed [%s] plays %s [%s], not the [%s] asked for",
-                              global.seed_text, option + 2, played, asked);
+                              global.seed_text(), option + 2, played, asked);
     }
 }
 

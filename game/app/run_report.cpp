@@ -76,8 +76,8 @@ std::string RunReport::result() const {
 std::string RunReport::to_json() const {
     const Global& global = Global::get();
     nlohmann::ordered_json report;
-    report["seed"] = engine::utf8_escape_invalid(global.seed_text);  // a seed is any bytes
-    report["seed_value"] = global.seed;
+    report["seed"] = engine::utf8_escape_invalid(global.seed_text());  // a seed is any bytes
+    report["seed_value"] = global.seed();
     report["deck"] = global.chosen_deck ? global.chosen_deck->id : "";
     report["difficulty"] = global.chosen_difficulty ? global.chosen_difficulty->id : "";
     report["cue"] = global.chosen_cue ? global.chosen_cue->id : "";

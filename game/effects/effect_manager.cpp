@@ -138,7 +138,7 @@ void EffectManager::shockwave(Vec2 pos, int64_t score) {
     Vec2 size{1280.0f, 720.0f};
     Vec2 on_screen = pos;
     float zoom = 1.0f;
-    if (Camera* camera = Global::get().camera.get()) {
+    if (Camera* camera = Global::get().camera().get()) {
         size = camera->get_viewport_size();
         on_screen = camera->world_to_screen(pos);
         zoom = camera->zoom.x;

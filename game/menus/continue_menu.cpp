@@ -17,7 +17,7 @@ ContinueMenu::ContinueMenu() : CustomPopupMenu("ContinueMenu") {
     abandon_button->is_negative = true;
     play_button = &add_button("UI_CONTINUE", Colors::PRESETS::POSITIVE);
     play_button->pressed.connect(this, [] {
-        if (MainMenu* menu = Global::get().main_menu.get()) menu->go_play();
+        if (MainMenu* menu = Global::get().main_menu().get()) menu->go_play();
     });
     abandon_button->pressed.connect(this, [this] { on_abandon(); });
 }
@@ -51,7 +51,7 @@ void ContinueMenu::on_abandon() {
             if (!ok) return;
             SaveManager::get().delete_saved_run();
             close_menu();
-            if (MainMenu* menu = Global::get().main_menu.get()) menu->refresh_run_state();
+            if (MainMenu* menu = Global::get().main_menu().get()) menu->refresh_run_state();
             ui.open_decks();
         });
 }

@@ -131,7 +131,7 @@ bool DecksMenu::close_menu(bool play_sound) {
 
 void DecksMenu::_on_close_button_pressed() {
     close_menu();
-    if (MainMenu* menu = Global::get().main_menu.get()) menu->menu_close();
+    if (MainMenu* menu = Global::get().main_menu().get()) menu->menu_close();
 }
 
 engine::Control* DecksMenu::default_focus() const {
@@ -242,7 +242,7 @@ void DecksMenu::on_play() {
         global.set_seeded(false);
         global.generate_random_seed();
     }
-    if (MainMenu* menu = Global::get().main_menu.get()) menu->go_play();
+    if (MainMenu* menu = Global::get().main_menu().get()) menu->go_play();
 }
 
 }  // namespace game

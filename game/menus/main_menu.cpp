@@ -107,15 +107,15 @@ void MainMenu::build_buttons(engine::Control& root) {
 
 void MainMenu::enter_tree() {
     Global& global = Global::get();
-    global.main_menu = this;
-    global.in_run = false;
+    global.set_main_menu(this);
+    global.set_in_run(false);
     global.run_mode = RunMode::NORMAL;
     global.chosen_run_state.reset();
 }
 
 void MainMenu::exit_tree() {
     Global& global = Global::get();
-    if (global.main_menu.get() == this) global.main_menu.reset();
+    if (global.main_menu().get() == this) global.set_main_menu(nullptr);
 }
 
 void MainMenu::ready() {

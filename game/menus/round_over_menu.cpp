@@ -30,7 +30,7 @@ bool RoundOverMenu::open_menu(double extra_delay) {
     info = UIManager::get().round_over_to_show;
     if (!CustomPopupMenu::open_menu(extra_delay)) return false;
     const Global& global = Global::get();
-    bool creative = global.creative_run;
+    bool creative = global.creative_run();
     bool round_won = info.won;
     std::string score = rules::format_number(info.score, 4, 3);
     if (!creative) score += " / " + rules::format_number(info.required_score, 4, 3);

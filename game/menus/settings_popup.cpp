@@ -192,7 +192,7 @@ bool SettingsPopup::open_menu(double extra_delay) {
 
 void SettingsPopup::show_for_this_moment() {
     const Global& global = Global::get();
-    const bool in_run = global.in_run;
+    const bool in_run = global.in_run();
     const bool mobile = Global::is_mobile();
     main_menu_restart_group->set_visible(in_run);
     continue_button->set_visible(in_run);
@@ -240,7 +240,7 @@ void SettingsPopup::on_main_menu() {
 
 void SettingsPopup::on_exit() {
     // What changed since the screen opened reaches the disk before the program ends.
-    if (MainMenu* menu = Global::get().main_menu.get())
+    if (MainMenu* menu = Global::get().main_menu().get())
         menu->on_exit_pressed();
     else
         SaveManager::get().flush_all();

@@ -122,7 +122,7 @@ void GameManager::ready() {
     camera.make_current();
 
     AudioManager::get().play_ambient();
-    global.in_run = true;
+    global.set_in_run(true);
     tree()->set_paused(false);
 
     if (loaded) {
@@ -202,7 +202,7 @@ void GameManager::restore_from(const RunState& state) {
 void GameManager::write_into(RunState& state) const {
     const Global& global = Global::get();
     counters.write_into(state);
-    state.seed = global.seed;
+    state.seed = global.seed();
     state.daily_date = global.current_daily_date;
     state.cue_id = global.chosen_cue ? global.chosen_cue->id : "";
     state.chosen_deck_id = global.chosen_deck ? global.chosen_deck->id : "";

@@ -55,7 +55,7 @@ engine::Task<> GameManager::play_new_round() {
     scoring.set_score(0);
 
     spawner.clear_table();
-    if (level + 1 == counters.get_target_round() && !counters.is_daily() && !global.creative_run)
+    if (level + 1 == counters.get_target_round() && !counters.is_daily() && !global.creative_run())
         spawn_effect("final_round", {});
     spawner.setup_cursed_balls();
 
@@ -179,7 +179,7 @@ void GameManager::debug_round_end(bool win) {
 
 void GameManager::end_round_button_rule() {
     if (round.round_ended || round.show_end_round || round.game_broken_clear_done) return;
-    const bool creative = Global::get().creative_run;
+    const bool creative = Global::get().creative_run();
     if (!creative && scoring.score < scoring.get_required_score()) return;
     const double threshold = creative ? 0.0 : END_ROUND_BUTTON_MOTION_TIME;
     bool offer = round.balls_moving_time > threshold;

@@ -43,7 +43,7 @@ engine::Task<> GameManager::round_end_stuff() {
         round.round_end_done = true;
         co_return;
     }
-    if (global.creative_run) {
+    if (global.creative_run()) {
         co_await engine::wait(0.5);
         round.round_game_over = false;
         round.round_won = true;

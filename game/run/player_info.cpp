@@ -98,9 +98,9 @@ void PlayerInfo::write_into(RunState& state) const {
     state.cocktail_tickets = cocktail_tickets;
     state.snack_tickets = snack_tickets;
     const Global& global = Global::get();
-    state.is_run_seeded = global.seeded_run;
-    state.is_run_creative = global.creative_run;
-    state.seed_text = global.seed_text;
+    state.is_run_seeded = global.seeded_run();
+    state.is_run_creative = global.creative_run();
+    state.seed_text = global.seed_text();
 }
 
 void PlayerInfo::set_build(int index, BallItemPtr item) {

@@ -143,7 +143,7 @@ void Spawner::draw_cubes() {
     Global& global = Global::get();
     const int level = counters_.level_number;
     engine::Random::shared().seed(rules::seed_with_offset(
-        global.seed, int64_t{level} * 1000 + counters_.cursed_balls_rerolls));
+        global.seed(), int64_t{level} * 1000 + counters_.cursed_balls_rerolls));
     int target = global.get_cursed_ball_amount_for_level(level, global.chosen_difficulty.get());
     new_cube_added.reset();
 
@@ -164,7 +164,7 @@ void Spawner::draw_cubes() {
     if (global.is_special_seed() && level_sum == 0) {
         if (BallResourcePtr cubert = database.get_ball_by_id("CUBERT")) add_new(cubert);
     }
-    if (global.creative_run) return;
+    if (global.creative_run()) return;
     while (level_sum < target) {
         std::vector<BallResourcePtr> options = database.get_all_cubes(maxed);
         if (options.empty()) break;

@@ -160,7 +160,7 @@ void Transforms::reroll_ball(EventListener& target, RerollDef def) {
 }
 
 void Transforms::_reseed(int& rolls) {
-    engine::Random::shared().seed(rules::seed_with_offset(Global::get().seed, rolls));
+    engine::Random::shared().seed(rules::seed_with_offset(Global::get().seed(), rolls));
     ++rolls;
 }
 

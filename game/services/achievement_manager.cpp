@@ -141,7 +141,7 @@ bool AchievementManager::first_time(const std::string& flag) {
 
 bool AchievementManager::is_disabled() const {
     const Global& global = Global::get();
-    return global.seeded_run || global.creative_run;
+    return global.seeded_run() || global.creative_run();
 }
 
 void AchievementManager::track_stat(const std::string& id, int64_t count) {
@@ -364,7 +364,7 @@ void AchievementManager::on_ritual_performed(int strength) {
 bool AchievementManager::take_lock_check() {
     const bool due = lock_check_queued;
     lock_check_queued = false;
-    return due && Global::get().in_run;
+    return due && Global::get().in_run();
 }
 
 void AchievementManager::on_ball_respawned() {
@@ -501,7 +501,7 @@ void AchievementManager::mark_ball_as_seen(const BallItem& item) {
 }
 
 void AchievementManager::mark_id_seen(const std::string& id) {
-    if (Global::get().creative_run) return;
+    if (Global::get().creative_run()) return;
     const std::string key = SEEN_PREFIX + id;
     if (stats_->contains(key)) return;
     (*stats_)[key] = int64_t{1};

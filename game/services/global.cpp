@@ -19,10 +19,10 @@ Global::~Global() {
 }
 
 BallResourcePtr Global::get_upgraded_number_ball(int64_t value) const {
-    if (number_balls.empty()) return nullptr;
-    size_t overflow = number_balls.size() - 1;
-    if (value <= 0 || value > static_cast<int64_t>(overflow)) return number_balls[overflow];
-    return number_balls[static_cast<size_t>(value - 1)];
+    if (number_balls_.empty()) return nullptr;
+    size_t overflow = number_balls_.size() - 1;
+    if (value <= 0 || value > static_cast<int64_t>(overflow)) return number_balls_[overflow];
+    return number_balls_[static_cast<size_t>(value - 1)];
 }
 
 void Global::start_ticking() {
@@ -30,11 +30,16 @@ void Global::start_ticking() {
     ticker_ = ServiceTicker::start("GlobalTicker", *this, [this](double delta) { process(delta); });
 }
 
+void Global::set_zoom(engine::Vec2 zoom) {
+    zoom_ = zoom;
+    zoom_changed.emit(zoom);
+}
+
 void Global::process(double delta) {
     hover.process();
     toggle_fullscreen_on_request();
-    global_t += delta;
-    global_sin = std::sin(global_t * 4.0);
+    global_t_ += delta;
+    global_sin_ = std::sin(global_t_ * 4.0);
 }
 
 void Global::toggle_fullscreen_on_request() {

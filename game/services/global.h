@@ -26,6 +26,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace game {
@@ -60,11 +61,9 @@ public:
     RunStatePtr chosen_run_state;
     RunMode run_mode = RunMode::NORMAL;
     std::string current_daily_date;
-    int64_t seed = 0;
-    std::string seed_text = "idk";
-    bool seeded_run = false;
-    bool creative_run = false;
-    bool in_run = false;
+    /// Between a run's start and the title screen's return.
+    bool in_run() const { return in_run_; }
+    void set_in_run(bool in_run) { in_run_ = in_run; }
 
     // Developer flags.
     /// The aim cast answers at once with its start point only.
@@ -76,12 +75,16 @@ public:
 
     // Screen objects, registered when they enter the tree; a freed one reads as absent.
     /// The title screen while it is the scene.
-    engine::Handle<MainMenu> main_menu;
-    engine::Handle<Camera> camera;
+    const engine::Handle<MainMenu>& main_menu() const { return main_menu_; }
+    void set_main_menu(engine::Handle<MainMenu> menu) { main_menu_ = menu; }
+    const engine::Handle<Camera>& camera() const { return camera_; }
+    void set_camera(engine::Handle<Camera> camera) { camera_ = camera; }
     /// The camera's zoom after each refit.
     engine::Signal<engine::Vec2> zoom_changed;
     /// The zoom `zoom_changed` last told, for what is made after it.
-    engine::Vec2 zoom{1.0f, 1.0f};
+    engine::Vec2 zoom() const { return zoom_; }
+    /// Keeps the camera's new zoom and tells it.
+    void set_zoom(engine::Vec2 zoom);
 
     // Parts.
     HoverState hover;
@@ -90,29 +93,38 @@ public:
 
     // Start-up data.
     /// "1-BALL" to "8-BALL", then "OVERFLOW-BALL".
-    std::vector<BallResourcePtr> number_balls;
+    const std::vector<BallResourcePtr>& number_balls() const { return number_balls_; }
+    /// `start` takes them from the ball database; a test may hand in its own.
+    void set_number_balls(std::vector<BallResourcePtr> balls) { number_balls_ = std::move(balls); }
     /// The number-ball definition that shows a score: 1 to 8 that ball, anything else overflow.
     BallResourcePtr get_upgraded_number_ball(int64_t value) const override;
     /// Placeholders shown for a ball, cube and snack not found yet.
-    BallItemPtr locked_ball_item;
-    BallItemPtr locked_cube_item;
-    BallItemPtr locked_passive_item;
+    const BallItemPtr& locked_ball_item() const { return locked_ball_item_; }
+    const BallItemPtr& locked_cube_item() const { return locked_cube_item_; }
+    const BallItemPtr& locked_passive_item() const { return locked_passive_item_; }
 
-    bool is_creative_run() const override { return creative_run; }
+    bool is_creative_run() const override { return creative_run_; }
     bool is_playing_daily() const { return run_mode != RunMode::NORMAL; }
     bool is_daily_replay() const { return run_mode == RunMode::DAILY_REPLAY; }
-    bool is_special_seed() const { return rules::is_special_seed(seed_text); }
+    bool is_special_seed() const { return rules::is_special_seed(seed_text_); }
 
     /// Lets an internal build log every level, loads the number balls and the placeholders, sets
     /// the physics rate of phones and the seasons. The ball database must be loaded.
     void start();
 
     // Seeds.
+    /// The run's seed (0 when none is set), from which the shop, the cubes and the abilities
+    /// reseed the shared stream; its text as the player typed or was shown it.
+    int64_t seed() const { return seed_; }
+    const std::string& seed_text() const { return seed_text_; }
+    /// Set when a run is set up or continued; kept after the run until the next one is set up.
+    bool seeded_run() const { return seeded_run_; }
+    bool creative_run() const { return creative_run_; }
     void generate_random_seed();
     void set_seed_text(const std::string& text);
     void set_seed(int64_t new_seed);
-    void set_seeded(bool seeded) { seeded_run = seeded; }
-    void set_creative(bool creative) { creative_run = creative; }
+    void set_seeded(bool seeded) { seeded_run_ = seeded; }
+    void set_creative(bool creative) { creative_run_ = creative; }
     /// The daily's three starting balls for a seed (fewer when too few commons qualify).
     std::vector<BallResourcePtr> build_from_seed(int64_t from_seed);
     /// The seed as the in-game display shows it, at each change: its text, the number, whether
@@ -120,10 +132,8 @@ public:
     engine::Signal<std::string, int64_t, bool, bool> seed_changed;
 
     // Seasons.
-    bool is_halloween_month = false;
-    bool is_christmas_month = false;
-    bool is_halloween() const { return is_halloween_month; }
-    bool is_christmas() const { return is_christmas_month; }
+    bool is_halloween() const { return is_halloween_month_; }
+    bool is_christmas() const { return is_christmas_month_; }
     std::string get_seasonal_set() const {
         return is_christmas() ? rules::SEASONAL_SET_CHRISTMAS : "";
     }
@@ -144,13 +154,31 @@ public:
 
     // Per rendered frame, also while paused: the hover follows its object, the keyboard's
     // fullscreen shortcut switches the window, and the interface's wobble clock advances.
-    double global_t = 0.0;
-    double global_sin = 0.0;
     void process(double delta);
+    /// The interface's wobble clock, in seconds, and the sine its wobbles share.
+    double global_t() const { return global_t_; }
+    double global_sin() const { return global_sin_; }
 
 private:
     void start_ticking();
     void toggle_fullscreen_on_request();
+
+    int64_t seed_ = 0;
+    std::string seed_text_ = "idk";
+    bool seeded_run_ = false;
+    bool creative_run_ = false;
+    bool in_run_ = false;
+    engine::Handle<MainMenu> main_menu_;
+    engine::Handle<Camera> camera_;
+    engine::Vec2 zoom_{1.0f, 1.0f};
+    std::vector<BallResourcePtr> number_balls_;
+    BallItemPtr locked_ball_item_;
+    BallItemPtr locked_cube_item_;
+    BallItemPtr locked_passive_item_;
+    bool is_halloween_month_ = false;
+    bool is_christmas_month_ = false;
+    double global_t_ = 0.0;
+    double global_sin_ = 0.0;
     engine::Handle<ServiceTicker> ticker_;
 };
 

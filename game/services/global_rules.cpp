@@ -12,12 +12,12 @@
 namespace game {
 
 int Global::get_cursed_ball_gain_for_level(int level, const DifficultyResource* difficulty) const {
-    return rules::get_cursed_ball_gain_for_level(level, difficulty, seed_text);
+    return rules::get_cursed_ball_gain_for_level(level, difficulty, seed_text_);
 }
 
 int Global::get_cursed_ball_amount_for_level(int level,
                                              const DifficultyResource* difficulty) const {
-    return rules::get_cursed_ball_amount_for_level(level, difficulty, seed_text);
+    return rules::get_cursed_ball_amount_for_level(level, difficulty, seed_text_);
 }
 
 int64_t Global::get_required_score_from_diff_id(int level, const std::string& diff_id,

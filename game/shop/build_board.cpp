@@ -57,7 +57,7 @@ void BuildBoard::apply_layout(const ShopLayout& layout) {
 
 void BuildBoard::update_info(int round, int64_t money, int hp) {
     Global& global = Global::get();
-    round_info_visible_ = !global.is_playing_daily() && !global.creative_run;
+    round_info_visible_ = !global.is_playing_daily() && !global.creative_run();
     if (round_info_visible_ && global.chosen_difficulty) {
         int64_t required = global.get_required_score_from_diff_id(
             round, global.chosen_difficulty->id, global.chosen_cue.get());

@@ -193,7 +193,7 @@ void CocktailBar::try_mix() {
     slots_[CENTER].item = BallDatabase::get().make_mixed_item(rules::get_mix_recipe(left, right));
     AchievementManager::get().on_mix_obtained(left.data->id, right.data->id);
     AudioManager::get().play("mix_balls");
-    if (!Global::get().creative_run)
+    if (!Global::get().creative_run())
         player_info_.set_cocktail_tickets(std::max(0, player_info_.cocktail_tickets - 1));
     update_state();
     enter();

@@ -77,7 +77,7 @@ engine::Control* CubesPopup::default_focus() const {
 }
 
 void CubesPopup::process(double delta) {
-    const Camera* camera = Global::get().camera.get();
+    const Camera* camera = Global::get().camera().get();
     extra_anim_offset = SLIDE_IN_OFFSET * (camera ? camera->zoom.y : 1.0f);
     animate(delta);
     frame_->target = nullptr;

@@ -184,7 +184,7 @@ bool InfoDisplay::is_previewing_other_level() const {
 
 void InfoDisplay::recompute_zoom_comp() {
     zoom_comp = 1.0f;
-    const Camera* camera = Global::get().camera.get();
+    const Camera* camera = Global::get().camera().get();
     if (camera && camera->zoom.x > 0.0f && 2.0f * camera->half_extent().y <= SMALL_SCREEN_HEIGHT)
         zoom_comp = std::clamp(1.0f / camera->zoom.x, 1.0f, MAX_ZOOM_COMP);
     if (Global::get().hover.capturing_screenshots) zoom_comp *= 1.3f;
@@ -269,7 +269,7 @@ void InfoDisplay::set_shop(ShopManager* shop) {
 }
 
 void InfoDisplay::_place() {
-    const Camera* camera = Global::get().camera.get();
+    const Camera* camera = Global::get().camera().get();
     if (!camera) return;
     Vec2 screen = camera->viewport_size;
     float pad = std::min(screen.x, screen.y) * 0.02f;

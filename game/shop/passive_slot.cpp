@@ -76,7 +76,7 @@ void PassiveSlot::process(double) {
 void PassiveSlot::draw(engine::Renderer& r) {
     // While a snack is held every slot pulses, so the places it may go show.
     const ShopPassive* held = shop_.grabbed_passive.get();
-    const float wave = held ? static_cast<float>(Global::get().global_sin) : 0.0f;
+    const float wave = held ? static_cast<float>(Global::get().global_sin()) : 0.0f;
     const float half = HALF_SIZE * (1.0f + 0.11f * std::abs(wave));
     const float opacity = held ? 0.35f + 0.15f * wave * wave : 0.3f;
     const engine::Rect2 square{Vec2{-half, -half}, Vec2{2.0f * half, 2.0f * half}};

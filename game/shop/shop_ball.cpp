@@ -54,7 +54,7 @@ public:
             TableText::draw_centered(r, label, {0, R - 0.5f}, 9, Color::white());
         }
         if (ball_.merge_hint) {
-            double t = Global::get().global_t;
+            double t = Global::get().global_t();
             float pulse = 0.25f * (1.0f + 0.15f * static_cast<float>(std::sin(10.0 * t)));
             Color green(0.45f, 1.0f, 0.5f);
             for (int i = 0; i < 2; ++i) {
@@ -310,7 +310,7 @@ void ShopBall::refresh_merge_hint() {
 
 void ShopBall::_turn() {
     static const engine::Basis START = BallLooks::start_orientation();
-    double t = Global::get().global_t;
+    double t = Global::get().global_t();
     float x = 1.0f - twirl;
     float ease = 1.0f - (1.0f - x) * (1.0f - x) * (1.0f - x);
     engine::Basis turned =

@@ -19,7 +19,7 @@ engine::Vec2 ShopFocus::world_center() const {
 }
 
 void ShopFocus::draw_focus_indicator(engine::Renderer& r) {
-    float pulse = 0.5f + 0.5f * static_cast<float>(std::sin(Global::get().global_t * 6.0));
+    float pulse = 0.5f + 0.5f * static_cast<float>(std::sin(Global::get().global_t() * 6.0));
     engine::Vec2 c = get_size() * 0.5f;
     r.draw_ring(c, radius - 3.0f, radius + 1.0f, engine::Color(1.0f, 0.93f, 0.55f, 0.9f));
     r.draw_ring(c, radius + 2.0f, radius + 3.0f + 2.0f * pulse,

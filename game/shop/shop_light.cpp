@@ -39,7 +39,7 @@ void ShopLight::turn_on() {
 
 float ShopLight::brightness() const {
     return 1.0f - dim_amount +
-           dim_amount * static_cast<float>(std::sin(Global::get().global_t * speed));
+           dim_amount * static_cast<float>(std::sin(Global::get().global_t() * speed));
 }
 
 void ShopLight::process(double delta) {

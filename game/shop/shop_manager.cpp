@@ -132,7 +132,7 @@ void ShopManager::enter_tree() {
         seasonal_sets_offered_.push_back(seasonal);
     if (!global.is_cocktail_available()) cocktail_bar.disable_cocktail_bar();
     if (!global.is_tapas_available()) tapas_bar.disable_tapas_bar();
-    if (global.creative_run) tapas_bar.setup_creative();
+    if (global.creative_run()) tapas_bar.setup_creative();
 }
 
 void ShopManager::ready() {
@@ -141,7 +141,7 @@ void ShopManager::ready() {
 }
 
 bool ShopManager::_creative() const {
-    return Global::get().creative_run;
+    return Global::get().creative_run();
 }
 
 int64_t ShopManager::player_money() const {
@@ -152,13 +152,13 @@ int64_t ShopManager::player_money() const {
 
 Vec2 ShopManager::get_camera_target() const {
     // Far enough that a wide window showing the table never shows the shop, and back.
-    const Camera* camera = Global::get().camera.get();
+    const Camera* camera = Global::get().camera().get();
     float half = camera ? camera->half_extent().x : 0.0f;
     return {std::max(SHOP_POSITION.x, 2.0f * half + VIEW_GAP), SHOP_POSITION.y};
 }
 
 void ShopManager::_apply_layout() {
-    const Camera* camera = Global::get().camera.get();
+    const Camera* camera = Global::get().camera().get();
     if (!camera) return;
     Vec2 half = camera->half_extent();
     if (half == laid_out_for_) return;

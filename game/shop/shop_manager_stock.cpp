@@ -63,7 +63,7 @@ void ShopManager::update_sets_offered(int round) {
     if (!global.chosen_deck) return;
     if (global.chosen_deck->id == DAILY_DECK) {
         sets_offered.clear();
-        for (const std::string& set : db.get_random_sets_from_seed(global.seed))
+        for (const std::string& set : db.get_random_sets_from_seed(global.seed()))
             if (!set.empty()) sets_offered.push_back(set);
         return;
     }
@@ -72,7 +72,7 @@ void ShopManager::update_sets_offered(int round) {
         return;
     }
     if (sets_offered.empty()) sets_offered.push_back(global.chosen_deck->ball_set);
-    engine::Random::shared().seed(global.seed);
+    engine::Random::shared().seed(global.seed());
     if (global.chosen_difficulty && global.chosen_difficulty->onlySetBalls) return;
     new_set_offered_.clear();
     int wanted = std::min(round, MAX_OFFERED_SETS);
@@ -139,8 +139,8 @@ void ShopManager::stock_shop() {
     Global& global = Global::get();
     update_sets_offered(game_.counters.level_number);
     view->show_sets(sets_offered, seasonal_sets_offered_, !has_extra_sets());
-    if (global.seed != 0)
-        engine::Random::shared().seed(global.seed + game_.counters.rounds_played +
+    if (global.seed() != 0)
+        engine::Random::shared().seed(global.seed() + game_.counters.rounds_played +
                                       times_rerolled_total_);
     std::vector<std::string> noted;
     if (times_rerolled_ > 0)

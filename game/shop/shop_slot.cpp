@@ -126,7 +126,7 @@ void ShopSlot::draw(engine::Renderer& r) {
     if (lit) r.draw_circle({}, R - 3.0f, Color(1.0f, 0.9f, 0.5f, 0.18f));
     if (is_inventory || !has_price || !ball) return;
 
-    double t = Global::get().global_t;
+    double t = Global::get().global_t();
     Vec2 tag_center{0.0f, R + 26.0f};
     std::string text = std::to_string(price) + "€";
     Vec2 text_size = TableText::measure(text, 24);

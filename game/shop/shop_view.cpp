@@ -91,7 +91,7 @@ void ShopView::apply_layout(const ShopLayout& layout) {
 }
 
 float ShopView::counter_light_opacity() const {
-    const double t = Global::get().global_t;
+    const double t = Global::get().global_t();
     return COUNTER_LIGHT_BASE +
            COUNTER_LIGHT_SWING * static_cast<float>(std::sin(COUNTER_LIGHT_RATE * t));
 }
@@ -156,7 +156,7 @@ void Backdrop::draw(engine::Renderer& r) {
 
 void Backdrop::draw_dust(engine::Renderer& r, float floor_y) const {
     // Motes drift slowly down through the lamps' light, each on its own sway.
-    const double t = Global::get().global_t;
+    const double t = Global::get().global_t();
     const float top = ceiling_y(layout_) + 110.0f;
     const float fall = std::max(floor_y - top - 40.0f, 1.0f);
     for (int i = 0; i < DUST_MOTES; ++i) {
@@ -171,7 +171,7 @@ void Backdrop::draw_dust(engine::Renderer& r, float floor_y) const {
 }
 
 void Backdrop::draw_snow(engine::Renderer& r, float left, float right, float floor_y) const {
-    const double t = Global::get().global_t;
+    const double t = Global::get().global_t();
     const float top = ceiling_y(layout_);
     const float height = floor_y - top;
     for (int i = 0; i < SNOWFLAKES; ++i) {

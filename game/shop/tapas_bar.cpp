@@ -43,7 +43,7 @@ void TapasBar::draw_offers(bool override_seed) {
     const Global& global = Global::get();
     if (!override_seed)
         engine::Random::shared().seed(rules::seed_with_offset(
-            global.seed, int64_t{game_.counters.level_number} + snack_tickets_used_));
+            global.seed(), int64_t{game_.counters.level_number} + snack_tickets_used_));
     BallDatabase::SnackDraw draw;
     for (const BallItemPtr& held : game_.player_info.passives)
         if (held && held->data) draw.excluded_ids.push_back(held->data->id);

@@ -16,7 +16,7 @@ Camera::Camera() {
 
 void Camera::enter_tree() {
     engine::Camera2D::enter_tree();
-    Global::get().camera = this;
+    Global::get().set_camera(this);
     make_current_view();
     viewport_resized();
 }
@@ -24,7 +24,7 @@ void Camera::enter_tree() {
 void Camera::exit_tree() {
     engine::Camera2D::exit_tree();
     Global& global = Global::get();
-    if (global.camera.get() == this) global.camera.reset();
+    if (global.camera().get() == this) global.set_camera(nullptr);
     leave_current_view();
 }
 
@@ -64,8 +64,7 @@ void Camera::_on_size_changed() {
         safe_insets.bottom = (screen.y - safe.end().y) / screen.y * h / zoom.y;
     }
     Global& global = Global::get();
-    global.zoom = zoom;
-    global.zoom_changed.emit(zoom);
+    global.set_zoom(zoom);
 }
 
 engine::Task<> Camera::wait_for_move() {

@@ -129,7 +129,7 @@ bool PlayerBall::_is_free() const {
 void PlayerBall::shoot(Vec2 shot_vector) {
     aim_.preparing_shot = false;
     Vec2 dir = shot_vector.normalized();
-    if (Camera* camera = Global::get().camera.get()) camera->push(CAMERA_PUSH, dir);
+    if (Camera* camera = Global::get().camera().get()) camera->push(CAMERA_PUSH, dir);
     cue_looks_.cue_strike_time = SHOOT_ANIMATION_TIME;
     cue_looks_.cue_flash = 1.0f;
     if (driver_) {
@@ -314,7 +314,7 @@ void PlayerBall::read_input(double delta) {
 }
 
 void PlayerBall::aim_reminder(Vec2 screen_point, float distance) {
-    Camera* camera = Global::get().camera.get();
+    Camera* camera = Global::get().camera().get();
     float band = SCREEN_BOUNDARY * 0.5f;
     bool near_edge = camera && (screen_point.x < band || screen_point.y < band ||
                                 screen_point.x > camera->viewport_size.x - band ||

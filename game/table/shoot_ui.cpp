@@ -141,7 +141,7 @@ void ShootUI::on_popup_state_changed(bool open) {
 
 void ShootUI::_place() {
     Vec2 bottom = TableLayout::BOTTOM_POSITION;
-    Camera* camera = Global::get().camera.get();
+    Camera* camera = Global::get().camera().get();
     bool landscape = !camera || camera->viewport_size.x > camera->viewport_size.y;
     Vec2 pos = bottom + (landscape ? LANDSCAPE_OFFSET : PORTRAIT_OFFSET);
     // A wide window fits the table's height exactly, which leaves the spot below the table out

@@ -84,7 +84,7 @@ void Table::ready() {
     Global& global = Global::get();
     global.zoom_changed.connect(this, [this](engine::Vec2) { choose_layout(); });
     choose_layout();
-    creative_run = global.creative_run;
+    creative_run = global.creative_run();
     is_daily = global.is_playing_daily();
     if (creative_run || is_daily) hp_info->hide_hp();
 }
@@ -168,7 +168,7 @@ void Table::update_hp(int amount, int max_hp, bool instant) {
 }
 
 void Table::choose_layout() {
-    const Camera* camera = Global::get().camera.get();
+    const Camera* camera = Global::get().camera().get();
     layout = DisplayLayout(camera && camera->is_portrait());
     graveyard->place(layout.pocketed_newest, layout.pocketed_step);
     shots_info->place(layout.shots_center, layout.shots_axis, layout.shots_length);

@@ -180,7 +180,7 @@ void TableView::process(double delta) {
     // The displays tell of the round in play: from the moment the camera heads away from the
     // table (the glide to the shop) until it is back they are gone, so they never slide under the
     // floating display in the window's corner; they fade in over the glide's last units.
-    const Camera* camera = Global::get().camera.get();
+    const Camera* camera = Global::get().camera().get();
     const float away =
         camera ? std::max(camera->logic_position().length(), camera->target_position().length())
                : 0.0f;

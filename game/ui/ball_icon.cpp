@@ -69,7 +69,7 @@ public:
     void draw_control(engine::Renderer& renderer) override {
         if (!icon_.crossed) return;
         // Pulses with the interface's clock.
-        const float s = 0.5f + 0.05f * static_cast<float>(Global::get().global_sin);
+        const float s = 0.5f + 0.05f * static_cast<float>(Global::get().global_sin());
         const float r = icon_.size_ * s * 0.8f;
         const Vec2 centre = get_size() * 0.5f;
         renderer.draw_line(centre + Vec2{-r, -r}, centre + Vec2{r, r}, CROSS_COLOR, 7.0f);

@@ -116,13 +116,13 @@ void CustomButton::draw_control(engine::Renderer& renderer) {
     face_.draw(renderer, rect, is_hovered() && !disabled());
     if (is_alert) {
         float angle =
-            ALERT_ROCK * static_cast<float>(std::sin(ALERT_SPEED * Global::get().global_t));
+            ALERT_ROCK * static_cast<float>(std::sin(ALERT_SPEED * Global::get().global_t()));
         ButtonFace::draw_alert(renderer, {rect.size.x - 4.0f, face_.sink() + 4.0f}, angle);
     }
 }
 
 void CustomButton::draw_focus_indicator(engine::Renderer& renderer) {
-    ButtonFace::draw_focus(renderer, {{}, get_size()}, Global::get().global_t);
+    ButtonFace::draw_focus(renderer, {{}, get_size()}, Global::get().global_t());
 }
 
 }  // namespace game

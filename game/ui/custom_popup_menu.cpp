@@ -105,7 +105,7 @@ void CustomPopupMenu::ready() {
     screen_center = {std::round(viewport.x * 0.5f), std::round(viewport.y * 0.5f)};
     animation_offset = viewport.y;
     Global& global = Global::get();
-    zoom_ = global.zoom;
+    zoom_ = global.zoom();
     layout_panel();
     place_layers();
     global.zoom_changed.connect(this, [this](engine::Vec2 zoom) { zoom_ = zoom; });

@@ -144,7 +144,7 @@ void CustomSlider::draw_control(engine::Renderer& renderer) {
     // The speaker: half see-through while muted, rocking gently.
     const engine::Rect2 icon = icon_rect();
     const engine::Vec2 c = icon.center();
-    const float angle = 0.05f * static_cast<float>(std::sin(4.0 * Global::get().global_t));
+    const float angle = 0.05f * static_cast<float>(std::sin(4.0 * Global::get().global_t()));
     const float muted = std::abs(val) < 1e-4f ? 0.5f : 1.0f;
     engine::Color ink = ICON;
     ink.a *= muted;

@@ -83,7 +83,7 @@ void DisplayItemBall::draw(engine::Renderer& r) {
 
 void DisplayItemBall::on_hover() {
     HoverState& hover_state = Global::get().hover;
-    hover_state.set_hovered_item(*this, is_locked ? Global::get().locked_ball_item : ball_item);
+    hover_state.set_hovered_item(*this, is_locked ? Global::get().locked_ball_item() : ball_item);
 }
 
 void DisplayItemBall::on_unhover() {

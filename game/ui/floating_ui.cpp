@@ -67,7 +67,7 @@ void FloatingUI::_refresh() {
 
 void FloatingUI::enter_tree() {
     Global& global = Global::get();
-    show_seed(global.seed_text, global.seed, global.seeded_run, global.creative_run);
+    show_seed(global.seed_text(), global.seed(), global.seeded_run(), global.creative_run());
     global.seed_changed.connect(
         this, [this](const std::string& text, int64_t seed, bool seeded, bool creative) {
             show_seed(text, seed, seeded, creative);

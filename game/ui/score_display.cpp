@@ -118,7 +118,7 @@ void ScoreDisplay::update_order() {
     // Younger numbers, and numbers lower on the screen, draw on top.
     const float age = static_cast<float>(std::clamp(1.0 - ttl, 0.0, 1.0));
     float below_centre = 0.0f;
-    if (const Camera* camera = Global::get().camera.get())
+    if (const Camera* camera = Global::get().camera().get())
         below_centre = get_position().y - camera->position().y;
     set_z_index(static_cast<int>(std::lround(500.0f - 100.0f * age + below_centre / 10.0f)));
 }

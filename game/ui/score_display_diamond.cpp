@@ -10,7 +10,7 @@ namespace game {
 ScoreDisplayDiamond::ScoreDisplayDiamond() : engine::Node("ScoreDisplayDiamond") {}
 
 bool ScoreDisplayDiamond::_creative() {
-    return Global::get().creative_run;
+    return Global::get().creative_run();
 }
 
 void ScoreDisplayDiamond::set_colors(const std::vector<engine::Color>& colors) {

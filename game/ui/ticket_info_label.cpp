@@ -22,7 +22,7 @@ void TicketInfoLabel::set_value(int number) {
 }
 
 void TicketInfoLabel::process(double delta) {
-    bob_offset = 4.5 * std::sin(2.0 * Global::get().global_t);
+    bob_offset = 4.5 * std::sin(2.0 * Global::get().global_t());
     scale += (1.0 - scale) * std::min(12.0 * delta, 1.0);
 }
 

@@ -22,7 +22,7 @@ void ToastNotification::ready() {
 }
 
 void ToastNotification::_place(engine::Vec2 zoom) {
-    const Camera* camera = Global::get().camera.get();
+    const Camera* camera = Global::get().camera().get();
     const float inset = camera ? camera->safe_insets.top : 0.0f;
     container->set_position({0.0f, inset + TOP});
     engine::Gui* gui = engine::Gui::of(tree());

@@ -23,9 +23,9 @@ TEST(GameApp, TheCommandLineChoosesTheRun) {
     EXPECT_EQ(g.chosen_deck->id, GameApp::DEFAULT_DECK);
     EXPECT_EQ(g.chosen_difficulty->id, "diff_3");
     EXPECT_EQ(g.chosen_cue->id, "gambler_cue");
-    EXPECT_EQ(g.seed_text, "7");
-    EXPECT_EQ(g.seed, 7);
-    EXPECT_TRUE(g.seeded_run);
+    EXPECT_EQ(g.seed_text(), "7");
+    EXPECT_EQ(g.seed(), 7);
+    EXPECT_TRUE(g.seeded_run());
 }
 
 TEST(GameApp, AnIdThatNamesNothingIsRefusedWithItsName) {

@@ -143,7 +143,7 @@ TEST(EffectManager, TheBulgeStandsWhereThePocketIsOnScreenAndRestartsAtTheNext) 
     camera.set_logic_position({300, -100});  // looking at the shop, off the table's centre
     camera.set_offset({});
     f.seconds(1.0 / 60.0);
-    ASSERT_NE(f.services.global.camera.get(), nullptr);
+    ASSERT_NE(f.services.global.camera().get(), nullptr);
 
     // The camera's centre is the screen's.
     f.effects.shockwave(camera.position(), 5);

@@ -58,7 +58,7 @@ TEST(MenuFlow, FromTheTitleThroughARunToItsEndAndBackToTheTitle) {
     ASSERT_NE(f.menu(), nullptr);
     EXPECT_EQ(f.menu()->play_button->get_text(), "UI_PLAY");
     f.start_run("7");  // the same run every time
-    EXPECT_EQ(f.services.global->seed, 7);
+    EXPECT_EQ(f.services.global->seed(), 7);
 
     // A round played out without a pocket is lost: a heart goes, the shop comes next.
     int hearts = f.game()->player_info.hp;
@@ -108,7 +108,7 @@ TEST(MenuFlow, FromTheTitleThroughARunToItsEndAndBackToTheTitle) {
     f.click(*game_over.main_menu_button);
     ASSERT_TRUE(f.until([&] { return f.at_title(); }));
     EXPECT_EQ(f.game(), nullptr);
-    EXPECT_FALSE(f.services.global->in_run);
+    EXPECT_FALSE(f.services.global->in_run());
     EXPECT_EQ(f.menu()->play_button->get_text(), "UI_PLAY");
 }
 
@@ -247,16 +247,16 @@ TEST(MenuFlow, PlayingAgainAfterASeededRunPlaysAnUnseededOne) {
     EXPECT_FALSE(decks.play_button->disabled());
     f.click(*decks.play_button);
     ASSERT_TRUE(f.until([&] { return f.game() && f.game()->round.balls_spawned; }));
-    EXPECT_TRUE(f.services.global->seeded_run);
-    EXPECT_EQ(f.services.global->seed, 1234);
+    EXPECT_TRUE(f.services.global->seeded_run());
+    EXPECT_EQ(f.services.global->seed(), 1234);
 
     f.game()->player_info.hp = 1;
     f.lose_round();
     std::string first_run = f.game()->counters.run_id;
     f.click(*f.popup<GameOverCardMenu>(PopupKind::GAME_OVER).play_again_button);
     ASSERT_TRUE(f.until([&] { return f.new_run_racked(first_run); }));
-    EXPECT_FALSE(f.services.global->seeded_run);
-    EXPECT_NE(f.services.global->seed, 1234);
+    EXPECT_FALSE(f.services.global->seeded_run());
+    EXPECT_NE(f.services.global->seed(), 1234);
 
     // The set-up shows the seed off again for the next run.
     f.game()->go_main_menu();

@@ -69,7 +69,7 @@ TEST_P(MenuPicture, EveryButtonStandsWholeOnTheScreen) {
     };
 
     engine::Image title = frames(30);
-    MainMenu& menu = *services.global->main_menu.get();
+    MainMenu& menu = *services.global->main_menu().get();
     for (const CustomButton* button :
          {menu.play_button, menu.daily_button, menu.info_button, menu.gallery_button,
           menu.customization_button, menu.settings_button, menu.exit_button, menu.home_page_button})

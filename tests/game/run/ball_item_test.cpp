@@ -26,16 +26,17 @@ BallResourcePtr make_ball(const std::string& id, RARITY rarity = RARITY::COMMON,
 // A Global with the nine number balls, as the game has after start.
 struct NumberBalls : testing::Test {
     NumberBalls() {
+        std::vector<BallResourcePtr> balls;
         for (int n = 1; n <= 8; ++n)
-            global.number_balls.push_back(
+            balls.push_back(
                 make_ball(std::to_string(n) + "-BALL", RARITY::COMMON, n, {BallItem::NUMBER_TAG}));
-        global.number_balls.push_back(
-            make_ball("OVERFLOW-BALL", RARITY::COMMON, 9, {BallItem::NUMBER_TAG}));
+        balls.push_back(make_ball("OVERFLOW-BALL", RARITY::COMMON, 9, {BallItem::NUMBER_TAG}));
+        global.set_number_balls(std::move(balls));
     }
     BallItem number_item(int64_t base) {
         BallItem item;
         item.base_score = base;
-        item.set_data(global.number_balls[0]);
+        item.set_data(global.number_balls()[0]);
         return item;
     }
     Global global;
@@ -59,7 +60,7 @@ TEST_F(NumberBalls, UpgradedNumberBallByScore) {
 
 TEST_F(NumberBalls, NumberSidesFollowTheScore) {
     BallItem fresh;
-    fresh.set_data(global.number_balls[2]);  // base score 0 still
+    fresh.set_data(global.number_balls()[2]);  // base score 0 still
     EXPECT_EQ(fresh.data->id, "OVERFLOW-BALL");
 
     BallItem item = number_item(3);
@@ -86,7 +87,7 @@ TEST_F(NumberBalls, NumberSidesFollowTheScore) {
 TEST_F(NumberBalls, NumberSidesAfterAMix) {
     auto apple = make_ball("APPLE");
     BallItem both = number_item(2);
-    both.mixed_data = global.number_balls[4];
+    both.mixed_data = global.number_balls()[4];
     both.base_score = 4;
     both.temp_extra_score = 3;
     both.number_ball_after_mix();
@@ -95,7 +96,7 @@ TEST_F(NumberBalls, NumberSidesAfterAMix) {
 
     BallItem second = number_item(1);
     second.data = apple;
-    second.mixed_data = global.number_balls[0];
+    second.mixed_data = global.number_balls()[0];
     second.base_score = 2;
     second.temp_extra_score = 1;
     second.number_ball_after_mix();
@@ -162,7 +163,7 @@ TEST(BallItemPrices, ByRarityAndLevel) {
         EXPECT_EQ(item.get_buy_price(), buy) << level;
         EXPECT_EQ(item.get_sell_price(), sell) << level;
     }
-    global.creative_run = true;
+    global.set_creative(true);
     BallItem item;
     item.set_data(make_ball("MAIN", RARITY::LEGENDARY));
     EXPECT_EQ(item.get_buy_price(), 0);

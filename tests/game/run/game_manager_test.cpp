@@ -124,7 +124,7 @@ TEST(GameRun, AContinuedRunIsCheckedAndBeginsInTheShop) {
     EXPECT_EQ(f.game->player_info.build[0]->data->id, "APPLE");
     EXPECT_EQ(f.game->player_info.build[2], nullptr);  // an item with no definition is dropped
     EXPECT_EQ(f.game->counters.run_id.size(), 36u);    // an empty saved id gets a new one
-    EXPECT_EQ(f.services.global->seed_text, "abc");
+    EXPECT_EQ(f.services.global->seed_text(), "abc");
     EXPECT_EQ(f.services.global->chosen_run_state, nullptr);  // the shop took its part
     EXPECT_TRUE(log.any_contains("level_number"));
     EXPECT_TRUE(log.any_contains("no_such_cue"));

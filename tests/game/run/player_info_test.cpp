@@ -185,8 +185,8 @@ TEST_F(PlayerFixture, AContinuedRunTakesTheSavedLists) {
     EXPECT_EQ(player.money, 12);
     EXPECT_EQ(player.hp, 2);
     EXPECT_EQ(player.snack_tickets, 1);
-    EXPECT_TRUE(global.creative_run);
-    EXPECT_EQ(global.seed_text, "abc");
+    EXPECT_TRUE(global.creative_run());
+    EXPECT_EQ(global.seed_text(), "abc");
 }
 
 }  // namespace

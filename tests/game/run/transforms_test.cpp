@@ -104,7 +104,7 @@ TEST_F(TransformsTest, ARerollNeverGivesTheOldIdNorTheSmallNumberBalls) {
 }
 
 TEST_F(TransformsTest, AGachaRollDependsOnlyOnTheSeedAndItsCount) {
-    Global::get().seed = 777;
+    Global::get().set_seed(777);
     auto roll = [this](int count, int noise) {
         for (int i = 0; i < noise; ++i) engine::Random::shared().randi();
         game->counters.total_gacha_rolls = count;
@@ -126,7 +126,7 @@ TEST_F(TransformsTest, AGachaRollDependsOnlyOnTheSeedAndItsCount) {
 }
 
 TEST_F(TransformsTest, ScrapAndPlanetRollsDependOnlyOnTheSeedAndTheirOwnCounts) {
-    Global::get().seed = 777;
+    Global::get().set_seed(777);
     auto scrap = [this](int count, int noise) {
         for (int i = 0; i < noise; ++i) engine::Random::shared().randi();
         game->counters.total_scrap_rolls = count;

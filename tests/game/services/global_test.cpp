@@ -30,13 +30,13 @@ struct GameServices : testing::Test {
 }  // namespace
 
 TEST_F(GameServices, StartLoadsNumberBallsAndPlaceholders) {
-    ASSERT_EQ(global().number_balls.size(), 9u);
-    EXPECT_EQ(global().number_balls[0]->id, "1-BALL");
+    ASSERT_EQ(global().number_balls().size(), 9u);
+    EXPECT_EQ(global().number_balls()[0]->id, "1-BALL");
     EXPECT_EQ(global().get_upgraded_number_ball(8)->id, "8-BALL");
     EXPECT_EQ(global().get_upgraded_number_ball(9)->id, "OVERFLOW-BALL");
-    EXPECT_EQ(global().locked_ball_item->data->id, "LOCKED");
-    EXPECT_EQ(global().locked_cube_item->data->id, "LOCKED-CUBE");
-    EXPECT_EQ(global().locked_passive_item->data->id, "LOCKED-PASSIVE");
+    EXPECT_EQ(global().locked_ball_item()->data->id, "LOCKED");
+    EXPECT_EQ(global().locked_cube_item()->data->id, "LOCKED-CUBE");
+    EXPECT_EQ(global().locked_passive_item()->data->id, "LOCKED-PASSIVE");
     EXPECT_EQ(&Global::get(), &global());
     EXPECT_EQ(&BallDatabase::get(), services.ball_database.get());
 }
@@ -76,12 +76,12 @@ TEST(GlobalLog, AnInternalBuildPrintsEveryLevelOnceGlobalStarts) {
 }
 
 TEST_F(GameServices, SetSeedTextReseedsAndShowsTheSeed) {
-    global().seeded_run = true;
+    global().set_seeded(true);
     auto& display = tree.root().add_child<FloatingUI>();
     EXPECT_EQ(display.seed_label, "idk");  // shown as it registers
     global().set_seed_text("1234");
-    EXPECT_EQ(global().seed, 1234);
-    EXPECT_EQ(global().seed_text, "1234");
+    EXPECT_EQ(global().seed(), 1234);
+    EXPECT_EQ(global().seed_text(), "1234");
     uint32_t next = engine::Random::shared().randi();
     engine::Random::shared().seed(1234);
     EXPECT_EQ(engine::Random::shared().randi(), next);
@@ -97,21 +97,21 @@ TEST_F(GameServices, SpecialSeedTextPicksDeckAndDifficulty) {
     global().set_seed_text("zorvel");
     EXPECT_EQ(global().chosen_deck->id, "1_CLASSIC");
     EXPECT_EQ(global().chosen_difficulty->id, "diff_4");
-    EXPECT_EQ(global().seed, int64_t{engine::hash_text("zorvel")} + 69);
+    EXPECT_EQ(global().seed(), int64_t{engine::hash_text("zorvel")} + 69);
 }
 
 TEST_F(GameServices, RandomSeedsComeFromTheClockSecond) {
     auto clock = std::make_shared<engine::FixedClock>(1'700'000'000);
     engine::Clock::set(clock);
     global().generate_random_seed();
-    int64_t first = global().seed;
+    int64_t first = global().seed();
     EXPECT_GE(first, 0);
-    EXPECT_EQ(global().seed_text, std::to_string(first));
+    EXPECT_EQ(global().seed_text(), std::to_string(first));
     global().generate_random_seed();
-    EXPECT_EQ(global().seed, first);  // same second
+    EXPECT_EQ(global().seed(), first);  // same second
     clock->advance(1);
     global().generate_random_seed();
-    EXPECT_NE(global().seed, first);
+    EXPECT_NE(global().seed(), first);
     engine::Clock::set(nullptr);
 }
 
@@ -153,8 +153,8 @@ TEST_F(GameServices, EveryFrameTheHoverFollowsItsObjectAndTheClockAdvancesWhileP
     tree.set_paused(true);
     tree.step_frames(1);
     EXPECT_THAT(moved, ElementsAre("a"));
-    EXPECT_NEAR(global().global_t, 1.0 / 60.0, 1e-9);
-    EXPECT_NEAR(global().global_sin, std::sin(4.0 / 60.0), 1e-9);
+    EXPECT_NEAR(global().global_t(), 1.0 / 60.0, 1e-9);
+    EXPECT_NEAR(global().global_sin(), std::sin(4.0 / 60.0), 1e-9);
 }
 
 TEST(ColorsPresets, ByPresetAndFallback) {

@@ -128,7 +128,7 @@ TEST(CocktailBar, WithTheLastTicketSpentTheBarClosesAndTheBartenderNamesTheNextT
 
 TEST(CocktailBar, ACreativeRunMixesWithoutSpendingItsTicket) {
     Bar b({"LADYBUG", "DICE"});
-    b.f.services.global->creative_run = true;
+    b.f.services.global->set_creative(true);
     b.lay(0, 1);
     b.mix();
     EXPECT_EQ(b.f.game->player_info.cocktail_tickets, 1);

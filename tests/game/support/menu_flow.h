@@ -72,7 +72,7 @@ struct MenuFlow {
         if (!keep_folder) std::filesystem::remove_all(folder);
     }
 
-    MainMenu* menu() { return services.global->main_menu.get(); }
+    MainMenu* menu() { return services.global->main_menu().get(); }
     /// The game scene the flow last made, or null once it is gone.
     GameManager* game() { return game_.get(); }
     template <class Popup>

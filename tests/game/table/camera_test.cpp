@@ -45,7 +45,7 @@ TEST(CameraFit, ZoomForWindowSizes) {
 
 TEST(CameraFit, AnnouncesZoomAndRegisters) {
     CameraScene s;
-    EXPECT_EQ(s.global.camera.get(), &s.camera);
+    EXPECT_EQ(s.global.camera().get(), &s.camera);
     Vec2 announced;
     s.global.zoom_changed.connect_static([&](const Vec2& z) { announced = z; });
     s.camera.set_window_size({1280, 720});

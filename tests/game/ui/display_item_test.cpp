@@ -45,7 +45,7 @@ TEST(DisplayItemBall, AnUnseenBallTakesTheLockedLookOnlyWhenUnlocksCount) {
     f.display.set_data(f.apple, false);
     EXPECT_TRUE(f.display.is_locked);
     EXPECT_EQ(f.display.outline_color, engine::Color::black());
-    EXPECT_EQ(f.hovered_with_pointer_at(f.AT), f.services.global->locked_ball_item);
+    EXPECT_EQ(f.hovered_with_pointer_at(f.AT), f.services.global->locked_ball_item());
 
     f.services.achievement_manager->stats()["SEEN_APPLE"] = int64_t{1};
     f.display.set_data(f.apple, false);

@@ -27,8 +27,8 @@ TEST(FloatingUIClock, ShowsHoursMinutesAndSecondsCutAt99) {
 TEST(FloatingUISeed, FollowsGlobalsSeedWhileInTheTreeAndShowsTheBadges) {
     Global global;
     engine::SceneTree tree;  // the display leaves before Global goes
-    global.seed_text = "apple";
-    global.seeded_run = true;
+    global.set_seed_text("apple");
+    global.set_seeded(true);
     FloatingUI& ui = tree.root().add_child<FloatingUI>();
     EXPECT_EQ(ui.seed_label, "apple");
     EXPECT_TRUE(ui.seed_badge_visible);

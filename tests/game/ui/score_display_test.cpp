@@ -105,7 +105,7 @@ TEST(ScoreGauge, FillsTowardTheRequirementAndTenTimesIt) {
     EXPECT_EQ(gauge.current_label, "46");
     EXPECT_EQ(gauge.target_label, "/120");
 
-    global.creative_run = true;
+    global.set_creative(true);
     gauge.update_values(46, 120);
     EXPECT_EQ(gauge.current_label, "46");
     EXPECT_EQ(gauge.target_label, "");
