@@ -37,7 +37,7 @@ using engine::Vec2;
 
 GameManager::GameManager(const ShopMaker& make_shop)
     : engine::Node2D("Game"),
-      world(std::make_unique<engine::PhysicsWorld>()),
+      world_(std::make_unique<engine::PhysicsWorld>()),
       player_info(add_child<PlayerInfo>()),
       events(add_child<EventManager>(
           *this,
@@ -47,11 +47,11 @@ GameManager::GameManager(const ShopMaker& make_shop)
       shop(make_shop(*this)),
       camera(add_child<Camera>()),
       floating_ui(add_child<FloatingUI>()),
-      unplaced_table_(std::make_unique<Table>(*world, this)),
+      unplaced_table_(std::make_unique<Table>(*world_, this)),
       table(*unplaced_table_),
       shots_info(*table.shots_info),
       scoring(*this, table, shots_info, player_info, events, round, counters),
-      spawner(*world, balls_node, *this, table, player_info, events, shop, table_balls, round,
+      spawner(*world_, balls_node, *this, table, player_info, events, shop, table_balls, round,
               counters, buffs, cursed_balls),
       moves(*this),
       pickups(*this),
@@ -59,9 +59,8 @@ GameManager::GameManager(const ShopMaker& make_shop)
       spawns(*this),
       transforms(*this),
       specials(*this) {
-    // Touch aiming may start anywhere over the table and just beyond its ends.
-    safe_y = -TableLayout::CLOTH_HALF.y - 40.0f;
-    safe_y2 = TableLayout::CLOTH_HALF.y + 40.0f;
+    safe_y_ = -TableLayout::CLOTH_HALF.y - 40.0f;
+    safe_y2_ = TableLayout::CLOTH_HALF.y + 40.0f;
     table.add_planets_display();
 
     player_info.money_gained.connect(this,
@@ -96,7 +95,7 @@ GameManager::~GameManager() {
 }
 
 void GameManager::enter_tree() {
-    world->attach(*tree());
+    world_->attach(*tree());
     Global::get().wisps.set_gate(*this, *this);
     UIManager::get().button_pressed.connect(this,
                                             [this](PopupKind kind, const std::string& button) {
@@ -105,7 +104,7 @@ void GameManager::enter_tree() {
 }
 
 void GameManager::exit_tree() {
-    world->detach();
+    world_->detach();
     GlobalPhysics& physics = GlobalPhysics::get();
     physics.clear_walls();
     physics.clear_balls();
@@ -305,7 +304,7 @@ void GameManager::shoot(Vec2 impulse) {
 }
 
 bool GameManager::is_valid_input_pos(Vec2 pos) const {
-    return pos.y > safe_y && pos.y < safe_y2;
+    return pos.y > safe_y_ && pos.y < safe_y2_;
 }
 
 void GameManager::report_unalive(Ball& ball) {

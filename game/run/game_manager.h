@@ -148,7 +148,12 @@ public:
                       Ball* attach_to = nullptr) override;
 
     // --- the scene -----------------------------------------------------------------------------
-    std::unique_ptr<engine::PhysicsWorld> world;
+private:
+    // Declared first: every body below is made in it.
+    std::unique_ptr<engine::PhysicsWorld> world_;
+
+public:
+    engine::PhysicsWorld& world() { return *world_; }
     PlayerInfo& player_info;
     EventManager& events;
     /// Every ball body and the cue ball.
@@ -168,9 +173,10 @@ private:
 public:
     Table& table;
     ShotsInfo& shots_info;
-    /// The touch-aiming band: y strictly between `safe_y` and `safe_y2`.
-    float safe_y = 0.0f;
-    float safe_y2 = 0.0f;
+    /// The touch-aiming band: y strictly between `safe_y` and `safe_y2`, over the table and just
+    /// beyond its ends.
+    float safe_y() const { return safe_y_; }
+    float safe_y2() const { return safe_y2_; }
 
     /// The end-round button is offered (true) or withdrawn (false).
     engine::Signal<bool> end_round_button_changed;
@@ -195,9 +201,6 @@ public:
     /// The planets, the locks, the candles and the other composite abilities of single items.
     SpecialEffects specials;
 
-    /// The settlement's bonus number while its coins are counted.
-    engine::Handle<ScoreDisplay> bonus_display_money_panel;
-
 private:
     void build_table();
     void start_new_run();
@@ -212,6 +215,11 @@ private:
     engine::Task<> score_balls_left();
     engine::Task<> settle_win();
     engine::Task<> settle_loss();
+
+    float safe_y_ = 0.0f;
+    float safe_y2_ = 0.0f;
+    /// The settlement's bonus number while its coins are counted.
+    engine::Handle<ScoreDisplay> bonus_display_money_panel_;
 };
 
 }  // namespace game

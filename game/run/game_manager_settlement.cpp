@@ -109,12 +109,12 @@ engine::Task<> GameManager::settle_win() {
         bonus_total += batch->coins;
         player_info.gain_money(batch->coins, true);
         table.flash_score();
-        show_running_total(bonus_display_money_panel, bonus_total, table.get_score_position(), true,
-                           "UI_POPUP_BONUS");
+        show_running_total(bonus_display_money_panel_, bonus_total, table.get_score_position(),
+                           true, "UI_POPUP_BONUS");
         co_await engine::wait(batch->wait);
         if (!batches.can_continue(scoring.score)) break;
     }
-    bonus_display_money_panel.reset();
+    bonus_display_money_panel_.reset();
 
     int extra_shots = 0;
     engine::Handle<ScoreDisplay> extra_shots_number;

@@ -34,7 +34,7 @@ std::vector<Droplet*> TablePickups::get_flowers() const {
 
 Droplet& TablePickups::_place(Droplet::DROPLET_TYPE type, std::optional<Vec2> at) {
     Vec2 pos = at ? *at : game_.spawner.get_random_free_position();
-    Droplet& drop = game_.balls_node.add_child<Droplet>(*this, game_.events, *game_.world);
+    Droplet& drop = game_.balls_node.add_child<Droplet>(*this, game_.events, game_.world());
     drop.set_position(pos);
     drop.set_type(type);
     // Handles of droplets freed with the last round's table go with them.
@@ -180,7 +180,7 @@ Pocket* TablePickups::spawn_hole(int level) {
     if (game_.round.in_shop || count >= HOLE_LIMIT) return nullptr;
     Vec2 at = game_.spawner.get_random_free_position();
     Pocket& hole = game_.balls_node.add_child<Pocket>(
-        *game_.world, &game_, at, TableLayout::POCKET_CAPTURE_RADIUS,
+        game_.world(), &game_, at, TableLayout::POCKET_CAPTURE_RADIUS,
         TableLayout::POCKET_CUE_CAPTURE_RADIUS, "Hole");
     hole.add_child<HoleView>(hole);
     hole.show_hole();

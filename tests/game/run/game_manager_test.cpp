@@ -648,8 +648,8 @@ TEST(GameRun, HoverSelectionAndTheTouchBand) {
     GameFixture f;
     f.use_deck({"1-BALL"});
     f.start_and_rack();
-    EXPECT_FALSE(f.game->is_valid_input_pos({0.0f, f.game->safe_y}));
-    EXPECT_FALSE(f.game->is_valid_input_pos({0.0f, f.game->safe_y2}));
+    EXPECT_FALSE(f.game->is_valid_input_pos({0.0f, f.game->safe_y()}));
+    EXPECT_FALSE(f.game->is_valid_input_pos({0.0f, f.game->safe_y2()}));
     EXPECT_TRUE(f.game->is_valid_input_pos({0.0f, 0.0f}));
 
     Ball* ball = f.ball_with("1-BALL");
