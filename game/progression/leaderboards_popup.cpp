@@ -46,13 +46,17 @@ LeaderboardsPopup::LeaderboardsPopup() : CustomPopupMenu("LeaderboardsPopup") {
     rows->set_size({LIST_SIZE.x, 0.0f});
     scroll->set_content(rows);
     spinner = &list.add_child<LeaderboardMark>();
+    spinner->set_size(LeaderboardMark::SIZE);
     spinner->set_anchors_and_offsets_preset(engine::LayoutPreset::CENTER);
-    offline_panel = &MenuTexts::label(list, "OfflinePanel", 22);
-    offline_panel->set_anchors_and_offsets_preset(engine::LayoutPreset::CENTER);
-    offline_panel->set_text(engine::tr("UI_LEADERBOARD_OFFLINE"));
-    no_entry_label = &MenuTexts::label(list, "NoEntries", 22);
-    no_entry_label->set_anchors_and_offsets_preset(engine::LayoutPreset::CENTER);
-    no_entry_label->set_text(engine::tr("UI_LEADERBOARD_EMPTY"));
+    auto notice = [&list](const char* name, const char* key) {
+        engine::RichTextLabel& label = MenuTexts::label(list, name, 22);
+        label.set_anchors_and_offsets_preset(engine::LayoutPreset::VCENTER_WIDE);
+        label.set_offset(engine::Side::TOP, -16.0f);
+        label.set_text(engine::tr(key));
+        return &label;
+    };
+    offline_panel = notice("OfflinePanel", "UI_LEADERBOARD_OFFLINE");
+    no_entry_label = notice("NoEntries", "UI_LEADERBOARD_EMPTY");
     refresh_button = &add_button("UI_REFRESH", Colors::PRESETS::SETTINGS);
     refresh_button->pressed.connect(this, [this] { run(refresh_leaderboards()); });
     DailyLeaderboard& board = DailyLeaderboard::get();
