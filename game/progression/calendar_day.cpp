@@ -46,13 +46,6 @@ bool CalendarDay::takes_clicks() const {
     return available == AvailableState::Playable || available == AvailableState::Today;
 }
 
-std::string CalendarDay::state_label() const {
-    static const char* const AVAILABLE[] = {" Not a day", " Future", " Locked", " Playable",
-                                            " Today"};
-    return std::string(progress == ProgressState::InProgress ? "Progress" : "Done") +
-           AVAILABLE[static_cast<int>(available)];
-}
-
 void CalendarDay::draw_control(engine::Renderer& renderer) {
     const Vec2 size = get_size();
     const engine::Rect2 rect{{2.0f, 2.0f}, size - Vec2{4.0f, 4.0f}};

@@ -23,8 +23,6 @@ public:
     void setup(const engine::DateTime& date, AvailableState available, ProgressState progress,
                int64_t score);
     void set_selected(bool on);
-    /// "Progress" or "Done", then the availability: what a developer reads off a day.
-    std::string state_label() const;
     bool takes_clicks() const;
 
     void draw_control(engine::Renderer& renderer) override;

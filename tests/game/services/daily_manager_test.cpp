@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/core/clock.h"
 #include "engine/io/files.h"
 #include "game/app/services.h"
 #include "tests/game/support/content_folder.h"
+#include "tests/game/support/fake_daily_backend.h"
 
 namespace game {
 namespace {
@@ -197,6 +200,39 @@ TEST(DailyBook, ADailyLeftNineDaysAgoIsDiscardedAtTheNextRefresh) {
     f.saves.daily_state.in_progress_daily->daily_date = "13/01/2025";
     f.dailies.refresh_current_date();
     EXPECT_FALSE(f.saves.daily_state.in_progress_daily);
+}
+
+TEST(DailyBook, ADamagedOrStaleBookFromTheDiskIsTrimmedAtStartAndNeverCrashes) {
+    PinnedClock today(2025, 1, 12);
+    testing_support::ContentFolder user;
+    {
+        DailyState book;
+        auto run = [](const std::string& date) {
+            auto state = std::make_shared<RunState>();
+            state->daily_date = date;
+            state->chosen_deck_id = "DAILY";
+            state->daily_score = 9;
+            return state;
+        };
+        book.played_dailies["not a date"] = run("not a date");
+        book.played_dailies["2025-01-12"] = run("2025-01-12");
+        book.in_progress_daily = run("2024-12-01");
+        std::ofstream(user.path / SaveManager::DAILY_FILE) << book.encode();
+    }
+    Services services(BallDatabase::default_data_folder(), user.path);
+    services.start();
+    DailyState& book = services.save_manager->daily_state;
+    EXPECT_FALSE(book.in_progress_daily);
+    EXPECT_TRUE(services.daily_manager->has_played_daily_today());
+    EXPECT_EQ(services.daily_manager->get_daily_play_type("not a date"), PlayType::LEGACY);
+    // The pending walk passes a damaged date by and sends today's.
+    auto backend = std::make_unique<test::FakeDailyBackend>();
+    test::FakeDailyBackend& fake = *backend;
+    services.daily_leaderboard->set_backend(std::move(backend));
+    (void)services.daily_leaderboard->try_submit_pending_daily();
+    ASSERT_EQ(fake.added.size(), 1u);
+    EXPECT_EQ(fake.added[0].date, "2025-01-12");
+    EXPECT_FALSE(book.played_dailies["not a date"]->leaderboard_submitted);
 }
 
 TEST(DailyBook, ChoosingADayContinuesReplaysOrStartsAfresh) {
