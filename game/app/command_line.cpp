@@ -41,7 +41,7 @@ const char* CommandLine::usage() {
     return "usage: cuebound [--headless] [--size WxH] [--frames N] [--screenshot PATH]\n"
            "                [--user-dir DIR] [--content DIR] [--seed TEXT] [--deck ID]\n"
            "                [--difficulty ID] [--cue ID] [--autoplay] [--rounds N] [--report]\n"
-           "                [--exec \"LINE; LINE\"] [--continue]";
+           "                [--exec \"LINE; LINE\"] [--continue] [--daily]";
 }
 
 std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& args,
@@ -73,6 +73,8 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
             cl.report = true;
         } else if (a == "--continue") {
             cl.continue_run = true;
+        } else if (a == "--daily") {
+            cl.daily = true;
         } else if (a == "--size") {
             if (!value(v)) return std::nullopt;
             if (!parse_size(v, cl.width, cl.height)) {
@@ -117,11 +119,23 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
             return std::nullopt;
         }
     }
+    // The daily's seed, deck, difficulty and cue are the date's, alike for every player.
+    if (cl.daily) {
+        for (auto [given, option] :
+             {std::pair{cl.seed.has_value(), "--seed"}, std::pair{!cl.deck.empty(), "--deck"},
+              std::pair{!cl.difficulty.empty(), "--difficulty"},
+              std::pair{!cl.cue.empty(), "--cue"}, std::pair{cl.continue_run, "--continue"}}) {
+            if (!given) continue;
+            error = std::string("--daily plays the date's own run; it takes no ") + option;
+            return std::nullopt;
+        }
+    }
     return cl;
 }
 
 bool CommandLine::starts_run() const {
-    return seed || !deck.empty() || !difficulty.empty() || !cue.empty() || continue_run || autoplay;
+    return seed || !deck.empty() || !difficulty.empty() || !cue.empty() || continue_run ||
+           autoplay || daily;
 }
 
 }  // namespace game

@@ -27,6 +27,7 @@ struct CommandLine {
     /// Developer console lines run once the run has started, in order ("LINE; LINE").
     std::vector<std::string> exec;
     bool continue_run = false;  ///< take up the saved run
+    bool daily = false;         ///< today's daily, as the title's daily door starts it
 
     /// A run option was given: the game starts that run at once instead of the main menu.
     bool starts_run() const;

@@ -127,6 +127,11 @@ GameApp::~GameApp() {
 }
 
 bool GameApp::choose_run(const CommandLine& command_line, std::string& error) {
+    if (command_line.daily) {
+        DailyManager& dailies = DailyManager::get();
+        dailies.refresh_current_date();
+        return dailies.choose_daily(dailies.current_date_key);
+    }
     Global& global = Global::get();
     BallDatabase& database = BallDatabase::get();
     std::string deck_id = command_line.deck.empty() ? DEFAULT_DECK : command_line.deck;

@@ -9,6 +9,7 @@
 #include "game/menus/game_over_card_menu.h"
 #include "game/run/game_manager.h"
 #include "game/run/player_info.h"
+#include "game/services/daily_manager.h"
 #include "game/services/global.h"
 #include "game/shop/cocktail_bar.h"
 #include "game/shop/shop_manager.h"
@@ -81,6 +82,13 @@ std::string RunReport::to_json() const {
     report["deck"] = global.chosen_deck ? global.chosen_deck->id : "";
     report["difficulty"] = global.chosen_difficulty ? global.chosen_difficulty->id : "";
     report["cue"] = global.chosen_cue ? global.chosen_cue->id : "";
+    // A daily says which date it played and how: its own board hangs on the play type.
+    if (game_->counters.is_daily()) {
+        report["daily_date"] = global.current_daily_date;
+        report["play_type"] =
+            play_type_name(static_cast<PlayType>(game_->counters.daily_play_type));
+        report["replay"] = global.is_daily_replay();
+    }
     report["rounds_played"] = rounds.size();
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     for (const Round& r : rounds)

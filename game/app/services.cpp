@@ -9,6 +9,7 @@ Services::Services(const std::filesystem::path& data_folder,
       achievement_manager(std::make_unique<AchievementManager>(data_folder)),
       ball_database(std::make_unique<BallDatabase>(data_folder)),
       save_manager(std::make_unique<SaveManager>(user_folder)),
+      daily_manager(std::make_unique<DailyManager>()),
       customization_manager(std::make_unique<CustomizationManager>()),
       settings_manager(std::make_unique<SettingsManager>()),
       audio_manager(std::make_unique<AudioManager>()),
@@ -16,6 +17,7 @@ Services::Services(const std::filesystem::path& data_folder,
       ui_manager(std::make_unique<UIManager>()),
       tutorial_manager(std::make_unique<TutorialManager>()),
       analytics_manager(std::make_unique<AnalyticsManager>()),
+      daily_leaderboard(std::make_unique<DailyLeaderboard>()),
       input_manager(std::make_unique<InputManager>()),
       global_physics(std::make_unique<GlobalPhysics>()),
       debug_commands(std::make_unique<NewDebugCommands>()),
@@ -29,6 +31,9 @@ void Services::start() {
     effect_manager->start();
     achievement_manager->start();
     save_manager->start();
+    // The daily book is read once the profile is: only then can an expired daily be dropped.
+    daily_manager->start();
+    daily_leaderboard->start();
 }
 
 }  // namespace game

@@ -12,6 +12,8 @@
 #include "game/services/ball_database.h"
 #include "game/services/colors.h"
 #include "game/services/customization_manager.h"
+#include "game/services/daily_leaderboard.h"
+#include "game/services/daily_manager.h"
 #include "game/services/global.h"
 #include "game/services/input_manager.h"
 #include "game/services/platform_manager.h"
@@ -42,6 +44,7 @@ public:
     std::unique_ptr<AchievementManager> achievement_manager;
     std::unique_ptr<BallDatabase> ball_database;
     std::unique_ptr<SaveManager> save_manager;
+    std::unique_ptr<DailyManager> daily_manager;
     std::unique_ptr<CustomizationManager> customization_manager;
     std::unique_ptr<SettingsManager> settings_manager;
     std::unique_ptr<AudioManager> audio_manager;
@@ -49,6 +52,7 @@ public:
     std::unique_ptr<UIManager> ui_manager;
     std::unique_ptr<TutorialManager> tutorial_manager;
     std::unique_ptr<AnalyticsManager> analytics_manager;
+    std::unique_ptr<DailyLeaderboard> daily_leaderboard;
     std::unique_ptr<InputManager> input_manager;
     std::unique_ptr<GlobalPhysics> global_physics;
     std::unique_ptr<NewDebugCommands> debug_commands;

@@ -13,6 +13,7 @@
 #include "game/services/achievement_manager.h"
 #include "game/services/audio_manager.h"
 #include "game/services/ball_database.h"
+#include "game/services/daily_manager.h"
 #include "game/services/global.h"
 #include "game/services/save_manager.h"
 #include "game/services/tutorial_manager.h"
@@ -93,7 +94,7 @@ void MainMenu::build_buttons(engine::Control& root) {
 
     UIManager& ui = UIManager::get();
     play_button->pressed.connect(this, [this] { on_play_pressed(); });
-    daily_button->pressed.connect(this, [&ui] { ui.open_daily(); });
+    daily_button->pressed.connect(this, [this] { on_daily_pressed(); });
     info_button->pressed.connect(this, [this, &ui] {
         info_button->set_alert(false);
         ui.open_info();
@@ -126,6 +127,7 @@ void MainMenu::ready() {
     audio.ensure_game_music();
     update_play_caption();
     refresh_run_state();
+    update_daily_alert();
     AchievementManager& achievements = AchievementManager::get();
     achievements._migrate_seen_unlocks();
     achievements._migrate_seen_decks();
@@ -159,10 +161,29 @@ engine::Task<> MainMenu::startup_checks() {
     const Global& global = Global::get();
     TutorialManager& tutorials = TutorialManager::get();
     UIManager& ui = UIManager::get();
+    if (AchievementManager::get().is_daily_unlocked())
+        ui.queue_popup([&tutorials] { tutorials.check_specific("daily-1"); });
     if (!global.IS_RELEASE_BUILD)
         ui.queue_popup([&tutorials] { tutorials.check_specific("welcome-playtest-1"); });
     if (!global.get_seasonal_set().empty())
         ui.queue_popup([&tutorials] { tutorials.check_specific("seasonal-1"); });
+}
+
+void MainMenu::on_daily_pressed() {
+    if (!AchievementManager::get().is_daily_unlocked()) {
+        daily_button->set_alert(false);
+        // Says what opens the daily, in place of a door that would do nothing.
+        UIManager::get().open_confirm("UI_DAILY", "UI_DAILY_LOCKED", /*only_confirm=*/true);
+        return;
+    }
+    UIManager::get().open_daily();
+}
+
+void MainMenu::update_daily_alert() {
+    AchievementManager& achievements = AchievementManager::get();
+    daily_button->set_alert(achievements.is_daily_unlocked()
+                                ? !DailyManager::get().has_played_daily_today()
+                                : achievements.check_daily_first_time());
 }
 
 void MainMenu::refresh_run_state() {

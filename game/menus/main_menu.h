@@ -55,6 +55,11 @@ private:
 
     void build_buttons(engine::Control& root);
     void on_play_pressed();
+    /// Opens the daily once it is unlocked; before, says what unlocks it.
+    void on_daily_pressed();
+    /// Before the daily is unlocked the alert greets a new profile once; after, it shows while
+    /// today's daily is not played.
+    void update_daily_alert();
     void update_play_caption();
     void fit_layout();
     engine::Task<> startup_checks();

@@ -12,6 +12,9 @@
 #include "game/menus/round_over_menu.h"
 #include "game/menus/settings_popup.h"
 #include "game/progression/achievement_popup.h"
+#include "game/progression/daily_menu.h"
+#include "game/progression/daily_result_popup.h"
+#include "game/progression/leaderboards_popup.h"
 #include "game/shop/cocktail_bar_popup.h"
 #include "game/shop/cube_added_popup.h"
 #include "game/shop/cubes_popup.h"
@@ -44,16 +47,13 @@ PopupKindEntry::Builder stand_in(StandInLook look) {
 const PopupKinds POPUP_KINDS = {
     {PopupKind::SETTINGS, made<SettingsPopup>},
     {PopupKind::DECKS, made<DecksMenu>},
-    {PopupKind::DAILY, stand_in({"UI_DAILY", {}, "close"})},
-    {PopupKind::DAILY_RESULT, stand_in({"UI_DAILY_RESULT",
-                                        {{"main_menu", "UI_MAIN_MENU", P::SETTINGS},
-                                         {"play_again", "UI_PLAY_AGAIN", P::POSITIVE}},
-                                        ""})},
+    {PopupKind::DAILY, made<DailyMenu>},
+    {PopupKind::DAILY_RESULT, made<DailyResultPopup>},
     {PopupKind::ROUND_OVER, made<RoundOverMenu>},
     {PopupKind::GAME_OVER, made<GameOverCardMenu>},
     {PopupKind::CONTINUE, made<ContinueMenu>},
     {PopupKind::ANALYTICS, stand_in({"UI_ANALYTICS", {}, "close"})},
-    {PopupKind::LEADERBOARDS, stand_in({"UI_LEADERBOARDS", {}, "close"})},
+    {PopupKind::LEADERBOARDS, made<LeaderboardsPopup>},
     {PopupKind::RUN_INFO, stand_in({"UI_RUN_INFO", {}, "close"})},
     {PopupKind::PATCHNOTES, stand_in({"UI_PATCHNOTES", {}, "close"})},
     {PopupKind::INFO, made<InfoPopup>},

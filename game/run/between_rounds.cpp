@@ -18,8 +18,8 @@ void BetweenRounds::process(double delta) {
         if (answer_round_over_) {
             ui.close(PopupKind::CUBE_ADDED);
             ui.press(PopupKind::ROUND_OVER, "continue");
+            ui.press(PopupKind::DAILY_RESULT, "main_menu");
         }
-        ui.press(PopupKind::DAILY_RESULT, "main_menu");
         return;
     }
     shown_ = 0.0;

@@ -203,6 +203,8 @@ void GameManager::write_into(RunState& state) const {
     counters.write_into(state);
     state.seed = global.seed();
     state.daily_date = global.current_daily_date;
+    // A replay stays one in every saved state, so finishing it never books over the first play.
+    state.is_replay = global.is_daily_replay();
     state.cue_id = global.chosen_cue ? global.chosen_cue->id : "";
     state.chosen_deck_id = global.chosen_deck ? global.chosen_deck->id : "";
     state.chosen_difficulty_id = global.chosen_difficulty ? global.chosen_difficulty->id : "";

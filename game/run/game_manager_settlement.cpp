@@ -12,6 +12,7 @@
 #include "game/services/achievement_manager.h"
 #include "game/services/analytics_manager.h"
 #include "game/services/audio_manager.h"
+#include "game/services/daily_manager.h"
 #include "game/services/global.h"
 #include "game/services/save_manager.h"
 #include "game/services/tutorial_manager.h"
@@ -177,7 +178,10 @@ void GameManager::go_round_end() {
 
 void GameManager::daily_round_end() {
     round.round_end_done = false;
-    UIManager::get().open_daily_result();
+    // Booked before the result opens, so its submission finds the played entry.
+    RunState state = shop.get_run_state();
+    DailyManager::get().mark_daily_played(round.score_this_round, state);
+    UIManager::get().open_daily_result(std::move(state), round.score_this_round);
 }
 
 // --- the end of the run --------------------------------------------------------------------------

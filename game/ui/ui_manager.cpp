@@ -286,7 +286,9 @@ void UIManager::open_daily() {
     open(PopupKind::DAILY);
 }
 
-void UIManager::open_daily_result() {
+void UIManager::open_daily_result(RunState run, int64_t score) {
+    daily_run_to_show = std::move(run);
+    daily_score_to_show = score;
     open(PopupKind::DAILY_RESULT);
 }
 
@@ -305,7 +307,8 @@ void UIManager::open_analytics() {
     open(PopupKind::ANALYTICS);
 }
 
-void UIManager::open_leaderboards() {
+void UIManager::open_leaderboards(const std::string& date_key) {
+    leaderboard_date_to_show = date_key;
     open(PopupKind::LEADERBOARDS);
 }
 

@@ -57,14 +57,17 @@ public:
     void open_decks();
     void open_continue();
     void open_daily();
-    void open_daily_result();
+    /// The end of a daily: the run's snapshot and its round's score; buttons "main_menu" and
+    /// "leaderboards".
+    void open_daily_result(RunState run, int64_t score);
     /// The round-over popup, after `delay` extra seconds; its button is "continue".
     void open_round_over(const RoundOverInfo& info, double delay = 0.0);
     /// The end of the run, with its summary; buttons "main_menu", "play_again" and, after a
     /// win, "endless".
     void open_game_over(bool win, RunState run);
     void open_analytics();
-    void open_leaderboards();
+    /// The daily leaderboards of a date key.
+    void open_leaderboards(const std::string& date_key);
     void open_run_info();
     void open_patchnotes();
     void open_info();
@@ -161,6 +164,11 @@ public:
     /// Whether the game-over popup shows a win, and the run it sums up.
     bool game_won_to_show = true;
     RunState game_over_run_to_show;
+    /// The daily the daily result popup shows, and its score.
+    RunState daily_run_to_show;
+    int64_t daily_score_to_show = 0;
+    /// The date key the leaderboards popup shows.
+    std::string leaderboard_date_to_show;
     /// The cube the cube-added popup shows.
     /// The content the unlock popup presents.
     std::shared_ptr<const CustomResource> unlock_to_show;

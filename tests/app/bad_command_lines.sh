@@ -21,6 +21,7 @@ row() {
 }
 
 row 2 "the deck 'DAILY' cannot be chosen" --deck DAILY --autoplay
+row 2 "--daily plays the date's own run; it takes no --seed" --daily --seed 7 --autoplay
 row 2 "the deck 'Z_CREATIVE' cannot be chosen" --deck Z_CREATIVE --autoplay
 row 0 '"seed":"\\xff\\xfe"' --seed $'\xff\xfe' --autoplay --rounds 1 --report
 row 1 "Cannot write the picture [/dev/full]" --frames 2 --screenshot /dev/full

@@ -246,7 +246,7 @@ int main(int argc, char** argv) {
     const std::vector<std::pair<const char*, std::function<void()>>> shown = {
         {"question", [&] { ui.open_confirm("UI_OVERRIDE_RUN_TITLE", "UI_ABOUT_TEXT"); }},
         {"notice", [&] { ui.open_confirm("UI_OUTDATED", "UI_NO_PATCHNOTES", true); }},
-        {"daily result (stand-in, must be answered)", [&] { ui.open_daily_result(); }},
+        {"daily leaderboards (offline)", [&] { ui.open_leaderboards("2025-01-01"); }},
         {"settings (stand-in)", [&] { ui.open_settings(); }},
         {"information", [&] { ui.open_info(); }},
         {"two popups stacked",

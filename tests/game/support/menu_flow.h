@@ -127,11 +127,12 @@ struct MenuFlow {
         ASSERT_TRUE(until([&] { return game() && game()->round.balls_spawned; }));
     }
     /// Plays the round's shots with the mouse, each pulled back from the cue ball for the shot
-    /// `aim` picks, until the round-over or the end-of-run screen shows.
+    /// `aim` picks, until the round-over, the end-of-run or the daily result screen shows.
     void play_round(const std::function<engine::Vec2(const PlayerBall&)>& aim) {
         ASSERT_TRUE(until(
             [&] {
-                if (ui.is_open(PopupKind::ROUND_OVER) || ui.is_open(PopupKind::GAME_OVER))
+                if (ui.is_open(PopupKind::ROUND_OVER) || ui.is_open(PopupKind::GAME_OVER) ||
+                    ui.is_open(PopupKind::DAILY_RESULT))
                     return true;
                 PlayerBall* cue = game()->table_balls.player_ball.get();
                 if (!cue || ui.is_popup_open() || game()->round.balls_moving ||

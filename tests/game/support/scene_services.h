@@ -5,9 +5,12 @@
 
 #include "game/effects/effect_manager.h"
 #include "game/services/achievement_manager.h"
+#include "game/services/analytics_manager.h"
 #include "game/services/audio_manager.h"
 #include "game/services/colors.h"
 #include "game/services/customization_manager.h"
+#include "game/services/daily_leaderboard.h"
+#include "game/services/daily_manager.h"
 #include "game/services/global.h"
 #include "game/services/input_manager.h"
 #include "game/services/save_manager.h"
@@ -23,12 +26,15 @@ struct SceneServices {
     Colors colors;
     AchievementManager achievements;
     SaveManager saves;
+    DailyManager dailies;
     CustomizationManager looks;
     SettingsManager settings;
     AudioManager audio;
     EffectManager effects;
     UIManager ui;
     TutorialManager tutorials;
+    AnalyticsManager analytics;
+    DailyLeaderboard daily_leaderboard;
     InputManager input_manager{InputMode::MOUSE_KEYBOARD};
     GlobalPhysics physics;
 };

@@ -29,6 +29,19 @@ using test::ScriptedInput;
 using test::UiFixture;
 using testing::ElementsAre;
 
+// A popup that must be answered (no way to dismiss it), made without the content the real ones
+// show; it takes the daily result's place.
+constexpr PopupKind MUST_ANSWER = PopupKind::DAILY_RESULT;
+void add_must_answer(UIManager& ui) {
+    ui.add_kind({MUST_ANSWER, [](engine::Node& scene) -> CustomPopupMenu& {
+                     return scene.add_child<StandInPopup>(
+                         "MustAnswer",
+                         StandInLook{"UI_DAILY_RESULT",
+                                     {{"main_menu", "UI_MAIN_MENU", Colors::PRESETS::SETTINGS}},
+                                     ""});
+                 }});
+}
+
 std::vector<std::string> stack(const UIManager& ui) {
     std::vector<std::string> names;
     for (const auto& h : ui.active_popups) names.push_back(h->name());
@@ -97,7 +110,8 @@ TEST(PopupStack, AnOpenAndACloseInOneFrameLeaveThePopupOpen) {
 
 TEST(PopupStack, ADelayedOpenKeepsThePanelBelowTheScreenUntilItsTimeIsUp) {
     UiFixture f;
-    CustomPopupMenu& popup = f.ui.popup(PopupKind::DAILY_RESULT);
+    add_must_answer(f.ui);
+    CustomPopupMenu& popup = f.ui.popup(MUST_ANSWER);
     popup.open_menu(0.075);
     EXPECT_TRUE(popup.is_open);
     EXPECT_TRUE(f.tree.is_paused());
@@ -132,12 +146,13 @@ TEST(PopupStack, ABackdropClickClosesAClosablePopupButNotOneThatMustBeAnswered) 
     f.input.click({20, 20});
     EXPECT_FALSE(f.ui.is_popup_open());
 
-    f.ui.open_daily_result();
+    add_must_answer(f.ui);
+    f.ui.open(MUST_ANSWER);
     f.input.idle(30);
     f.input.click({20, 20});
     f.input.tap(SDLK_BACKSPACE);
     f.pad(SDL_CONTROLLER_BUTTON_B);
-    EXPECT_TRUE(f.ui.is_open(PopupKind::DAILY_RESULT));
+    EXPECT_TRUE(f.ui.is_open(MUST_ANSWER));
 }
 
 TEST(PopupStack, ThePopupThatMustBeAnsweredTakesTheControllerAndTheBackRequestOpensSettings) {
@@ -145,17 +160,18 @@ TEST(PopupStack, ThePopupThatMustBeAnsweredTakesTheControllerAndTheBackRequestOp
     std::vector<std::string> answers;
     f.ui.button_pressed.connect(&f.ui,
                                 [&](PopupKind, const std::string& b) { answers.push_back(b); });
-    f.ui.open_daily_result();
+    add_must_answer(f.ui);
+    f.ui.open(MUST_ANSWER);
     f.input.idle(30);
     // Back over it: the settings come on top, and a second back closes them again.
     f.pad(SDL_CONTROLLER_BUTTON_START);
-    EXPECT_THAT(stack(f.ui), ElementsAre("UI_DAILY_RESULT", "SettingsPopup"));
+    EXPECT_THAT(stack(f.ui), ElementsAre("MustAnswer", "SettingsPopup"));
     f.input.tap(SDLK_ESCAPE);
-    EXPECT_THAT(stack(f.ui), ElementsAre("UI_DAILY_RESULT"));
+    EXPECT_THAT(stack(f.ui), ElementsAre("MustAnswer"));
     EXPECT_TRUE(answers.empty());
 
     // The focus went to its way on when it opened, and comes back to it from the settings.
-    f.ui.popup(PopupKind::DAILY_RESULT).default_focus()->grab_focus();
+    f.ui.popup(MUST_ANSWER).default_focus()->grab_focus();
     f.pad(SDL_CONTROLLER_BUTTON_A);
     EXPECT_FALSE(f.ui.is_popup_open());
     EXPECT_THAT(answers, ElementsAre("main_menu"));
