@@ -81,7 +81,7 @@ void CalendarDay::draw_control(engine::Renderer& renderer) {
     if (score >= 0 && medal > 0)
         MedalLook::draw_small(renderer, medal, {size.x * 0.68f, size.y * 0.62f}, 18);
     if (progress == ProgressState::InProgress) {
-        float pulse = 0.7f + 0.15f * static_cast<float>(std::sin(5.0 * Global::get().global_t));
+        float pulse = 0.7f + 0.15f * static_cast<float>(std::sin(5.0 * Global::get().global_t()));
         TableText::draw_centered(renderer, "⏯", {size.x * 0.3f, size.y * 0.7f}, 14,
                                  Color(1.0f, 1.0f, 1.0f, pulse));
     }

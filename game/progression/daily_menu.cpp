@@ -109,7 +109,7 @@ void DailyMenu::_on_play_pressed() {
 
 void DailyMenu::start_selected() {
     if (!DailyManager::get().choose_daily(selected_date_key)) return;
-    if (MainMenu* menu = Global::get().main_menu.get()) menu->go_play();
+    if (MainMenu* menu = Global::get().main_menu().get()) menu->go_play();
 }
 
 void DailyMenu::_on_close_button_pressed() {
@@ -117,7 +117,7 @@ void DailyMenu::_on_close_button_pressed() {
     global.run_mode = RunMode::NORMAL;
     global.chosen_run_state.reset();
     close_menu();
-    if (MainMenu* menu = global.main_menu.get()) menu->menu_close();
+    if (MainMenu* menu = global.main_menu().get()) menu->menu_close();
 }
 
 engine::Control* DailyMenu::default_focus() const {

@@ -94,7 +94,7 @@ void DailyResultPopup::show_status(DailySubmit result) {
 
 void DailyResultPopup::process(double delta) {
     // The count belongs to the run's end: outside a game scene there is nothing to count.
-    if (is_open && Global::get().in_run) end_bar->step(delta);
+    if (is_open && Global::get().in_run()) end_bar->step(delta);
     animate(delta);
 }
 
