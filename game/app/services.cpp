@@ -29,6 +29,7 @@ void Services::start() {
     effect_manager->start();
     achievement_manager->start();
     save_manager->start();
+    debug_commands->start();
 }
 
 }  // namespace game
