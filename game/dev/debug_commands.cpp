@@ -109,8 +109,9 @@ DebugCommands::Result DebugCommands::run(const std::string& command, const Args&
     if (command == "listachievements") return listachievements();
     if (command == "unlockachievement") return unlockachievement(args);
     if (command == "help")
-        return {true, "Available commands: score, money, spawnball, obtainball, tpball, mix, "
-                      "obtainmix, help"};
+        return {true,
+                "Available commands: score, money, spawnball, obtainball, tpball, mix, "
+                "obtainmix, help"};
     return failed(fmt::format("Unknown command: {}", command));
 }
 
@@ -168,7 +169,8 @@ DebugCommands::Result DebugCommands::mix(const Args& args) {
     if (!second) return failed(fmt::format("Unknown ball id [{}]!", second_id));
     if (GameManager* game = _game()) {
         const int level = 1 + static_cast<int>(engine::Random::shared().randi() % 3);
-        if (Ball* ball = game->spawner.spawn({.data = first, .mixed_data = second, .level = level})) {
+        if (Ball* ball =
+                game->spawner.spawn({.data = first, .mixed_data = second, .level = level})) {
             ball->ball_item()->set_base_score(first->base_score + second->base_score);
             ball->update_score_label();
             move_to_pointer(*game, *ball);

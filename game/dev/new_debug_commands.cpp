@@ -2,17 +2,17 @@
 
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
+#include "game/data/run_state.h"
 #include "game/dev/console_window.h"
 #include "game/dev/log_tail.h"
 #include "game/dev/screenshot_key.h"
-#include "game/data/run_state.h"
 #include "game/run/game_manager.h"
-#include "game/services/global.h"
-#include "game/shop/cocktail_bar.h"
 #include "game/run/player_info.h"
 #include "game/services/achievement_manager.h"
 #include "game/services/ball_database.h"
+#include "game/services/global.h"
 #include "game/services/save_manager.h"
+#include "game/shop/cocktail_bar.h"
 #include "game/shop/shop_manager.h"
 #include "game/table/player_ball.h"
 #include "game/table/shots_info.h"
@@ -112,8 +112,9 @@ void NewDebugCommands::register_run_commands() {
                              [this](const ConsoleArgs& a) { _score(a.get_int(0)); });
     console.register_command("money", {ConsoleArg::integer("value")},
                              [this](const ConsoleArgs& a) { _money(a.get_int(0)); });
-    console.register_command("cocktail_charges_spent", {ConsoleArg::integer("value")},
-                             [this](const ConsoleArgs& a) { _cocktail_charges_spent(a.get_int(0)); });
+    console.register_command(
+        "cocktail_charges_spent", {ConsoleArg::integer("value")},
+        [this](const ConsoleArgs& a) { _cocktail_charges_spent(a.get_int(0)); });
 }
 
 void NewDebugCommands::register_item_commands() {

@@ -79,26 +79,25 @@ void NewDebugCommands::register_steam_commands() {
 
 void NewDebugCommands::register_cloud_commands() {
     console.register_command("cloud_push", {}, [this](const ConsoleArgs&) {
-        console.info(fmt::format("cloud_push: false (local saved_at={})",
-                                 SaveManager::get().save.saved_at));
+        console.info(
+            fmt::format("cloud_push: false (local saved_at={})", SaveManager::get().save.saved_at));
     });
     console.register_command("cloud_sync", {}, [this](const ConsoleArgs&) {
         console.info("cloud_sync: requested (delay=0.0)");
     });
     console.register_command("cloud_fetch", {}, [this](const ConsoleArgs&) { _cloud_fetch(); });
     console.register_command("cloud_status", {}, [this](const ConsoleArgs&) { _cloud_status(); });
-    console.register_command("cloud_delay", {ConsoleArg::real("seconds")},
-                             [this](const ConsoleArgs&) { console.error("Backend is not the mock"); });
+    console.register_command(
+        "cloud_delay", {ConsoleArg::real("seconds")},
+        [this](const ConsoleArgs&) { console.error("Backend is not the mock"); });
     console.register_command("cloud_makeold", {}, [this](const ConsoleArgs&) {
         SaveManager::get().save.cloud_synced_at = 1;
         console.info("Local cloud_synced_at forced to 1 (cloud will look newer on next sync)");
     });
-    console.register_command("cloud_accept", {}, [this](const ConsoleArgs&) {
-        console.error("No pending cloud save");
-    });
-    console.register_command("cloud_reject", {}, [this](const ConsoleArgs&) {
-        console.error("No pending cloud save");
-    });
+    console.register_command(
+        "cloud_accept", {}, [this](const ConsoleArgs&) { console.error("No pending cloud save"); });
+    console.register_command(
+        "cloud_reject", {}, [this](const ConsoleArgs&) { console.error("No pending cloud save"); });
     console.register_command("cloud_clear", {}, [this](const ConsoleArgs&) { _cloud_clear(); });
     console.register_command("cloud_popup", {}, [this](const ConsoleArgs&) { _cloud_popup(); });
 }
@@ -108,10 +107,12 @@ void NewDebugCommands::register_screen_commands() {
                              [](const ConsoleArgs&) { UIManager::get().open_halloween(); });
     console.register_command("christmas", {},
                              [](const ConsoleArgs&) { UIManager::get().open_christmas(); });
-    console.register_command("screenshots", {ConsoleArg::text("category", "")},
-                             [this](const ConsoleArgs& a) { screenshots.capture(a.get_string(0)); });
-    console.register_command("screenshotname", {ConsoleArg::text("name")},
-                             [this](const ConsoleArgs& a) { screenshots.set_next_name(a.get_string(0)); });
+    console.register_command(
+        "screenshots", {ConsoleArg::text("category", "")},
+        [this](const ConsoleArgs& a) { screenshots.capture(a.get_string(0)); });
+    console.register_command(
+        "screenshotname", {ConsoleArg::text("name")},
+        [this](const ConsoleArgs& a) { screenshots.set_next_name(a.get_string(0)); });
     console.register_command("screenshotstagger", {},
                              [this](const ConsoleArgs&) { screenshots.toggle_stagger(); });
 }
@@ -139,7 +140,8 @@ void NewDebugCommands::_input_status() {
     console.info(fmt::format("mode = {}", InputManager::mode_name(InputManager::get().mode)));
     const std::vector<engine::Controllers::Connected> pads = engine::Controllers::connected();
     std::string numbers;
-    for (const auto& pad : pads) numbers += (numbers.empty() ? "" : ", ") + std::to_string(pad.number);
+    for (const auto& pad : pads)
+        numbers += (numbers.empty() ? "" : ", ") + std::to_string(pad.number);
     console.info(fmt::format("connected joypads = [{}]", numbers));
     for (const auto& pad : pads)
         console.info(fmt::format("  [{}] {} (known={})", pad.number, pad.name, yes_no(pad.known)));
@@ -155,7 +157,8 @@ void NewDebugCommands::_saverun(const std::string& name) {
     GameManager* game = _game();
     if (!game) return console.error("No active run to save.");
     if (!SaveManager::is_valid_debug_run_name(name))
-        return console.error(fmt::format("A debug run's name is a plain file name, not '{}'", name));
+        return console.error(
+            fmt::format("A debug run's name is a plain file name, not '{}'", name));
     if (!SaveManager::get().save_debug_run(name, ShopManager::of(*game).get_run_state()))
         return console.error(fmt::format("Run '{}' could not be saved", name));
     console.info(fmt::format("Run saved as '{}'", name));
@@ -163,7 +166,8 @@ void NewDebugCommands::_saverun(const std::string& name) {
 
 void NewDebugCommands::_loadrun(const std::string& name) {
     if (!SaveManager::is_valid_debug_run_name(name))
-        return console.error(fmt::format("A debug run's name is a plain file name, not '{}'", name));
+        return console.error(
+            fmt::format("A debug run's name is a plain file name, not '{}'", name));
     RunStatePtr run = SaveManager::get().load_debug_run(name);
     if (!run) return console.error(fmt::format("No debug run found with name '{}'", name));
     const BallDatabase& database = BallDatabase::get();
@@ -171,9 +175,10 @@ void NewDebugCommands::_loadrun(const std::string& name) {
     DifficultyResourcePtr difficulty = database.get_difficulty_by_id(run->chosen_difficulty_id);
     // A run of content this build lacks would start on nothing.
     if (!deck || !difficulty)
-        return console.error(fmt::format("Debug run '{}' names deck [{}] and difficulty [{}]; "
-                                         "the content lacks one",
-                                         name, run->chosen_deck_id, run->chosen_difficulty_id));
+        return console.error(
+            fmt::format("Debug run '{}' names deck [{}] and difficulty [{}]; "
+                        "the content lacks one",
+                        name, run->chosen_deck_id, run->chosen_difficulty_id));
     Global& global = Global::get();
     global.chosen_run_state = std::move(run);
     global.chosen_deck = std::move(deck);
@@ -184,15 +189,15 @@ void NewDebugCommands::_loadrun(const std::string& name) {
 // --- the cloud -----------------------------------------------------------------------------------
 
 void NewDebugCommands::_cloud_fetch() {
-    console.info(fmt::format("cloud_fetch: requesting 'save' (backend={} available=false)",
-                             CLOUD_BACKEND));
+    console.info(
+        fmt::format("cloud_fetch: requesting 'save' (backend={} available=false)", CLOUD_BACKEND));
 }
 
 void NewDebugCommands::_cloud_status() {
-    console.info(fmt::format(
-        "cloud_status: backend={} available=false local_synced={} pending_synced=-1 "
-        "cloud_cached=0 bytes delay=0.0",
-        CLOUD_BACKEND, SaveManager::get().save.cloud_synced_at));
+    console.info(
+        fmt::format("cloud_status: backend={} available=false local_synced={} pending_synced=-1 "
+                    "cloud_cached=0 bytes delay=0.0",
+                    CLOUD_BACKEND, SaveManager::get().save.cloud_synced_at));
 }
 
 void NewDebugCommands::_cloud_clear() {

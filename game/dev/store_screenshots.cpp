@@ -94,8 +94,7 @@ void StoreScreenshots::end() {
 
 bool StoreScreenshots::save_image(const Resolution& row, const std::string& name) {
     const fs::path dir = folder() / row.category;
-    const fs::path path =
-        dir / fmt::format("{}_{}x{}.png", name, row.size.width, row.size.height);
+    const fs::path path = dir / fmt::format("{}_{}x{}.png", name, row.size.width, row.size.height);
     std::optional<engine::Image> image = surface_ ? surface_->last_frame() : std::nullopt;
     std::error_code made;
     fs::create_directories(dir, made);
@@ -105,8 +104,8 @@ bool StoreScreenshots::save_image(const Resolution& row, const std::string& name
         return false;
     }
     if (image->width() != row.size.width || image->height() != row.size.height)
-        console_.warn(fmt::format("{} saved at {}x{}", path.string(), image->width(),
-                                  image->height()));
+        console_.warn(
+            fmt::format("{} saved at {}x{}", path.string(), image->width(), image->height()));
     std::printf("Saved screenshot %s\n", fs::absolute(path).string().c_str());
     return true;
 }
@@ -150,8 +149,8 @@ void StoreScreenshots::toggle_stagger() {
     begin();
     const BaseSize first = SCREENSHOT_RESOLUTIONS[0].size;
     if (surface_) surface_->set_base_size(first);
-    console_.info(fmt::format("Stagger screenshots on ({}), now at {}", stagger_name_,
-                              size_text(first)));
+    console_.info(
+        fmt::format("Stagger screenshots on ({}), now at {}", stagger_name_, size_text(first)));
 }
 
 void StoreScreenshots::on_key() {
@@ -164,8 +163,7 @@ engine::Task<> StoreScreenshots::stagger_step() {
         stagger_ = false;
         end();
         const Camera* camera = Global::get().camera.get();
-        EffectPlayer::get().shockwave(camera ? camera->get_global_position() : engine::Vec2{},
-                                      20);
+        EffectPlayer::get().shockwave(camera ? camera->get_global_position() : engine::Vec2{}, 20);
         console_.info(fmt::format("Stagger screenshots done ({})", stagger_name_));
         co_return;
     }

@@ -15,11 +15,11 @@
 
 #include "engine/input/text_input_event.h"
 #include "game/dev/console_window.h"
-#include "game/shop/cocktail_bar.h"
 #include "game/dev/new_debug_commands.h"
 #include "game/dev/store_screenshots.h"
-#include "game/ui/ui_manager.h"
+#include "game/shop/cocktail_bar.h"
 #include "game/ui/floating_ui.h"
+#include "game/ui/ui_manager.h"
 #include "tests/game/support/game_fixture.h"
 
 namespace game {
@@ -289,18 +289,18 @@ TEST(ConsoleCommands, TheCloudCommandsAnswerForABuildWithoutACloud) {
     const std::filesystem::path mock = t.folder_ / "cloud_mock";
     std::filesystem::create_directories(mock / "kept");
     std::ofstream(mock / "save.bin") << "blob";
-    expect_lines(t, {{"cloud_push", INFO, "cloud_push: false (local saved_at="},
-                     {"cloud_sync", INFO, "cloud_sync: requested (delay=0.0)"},
-                     {"cloud_fetch", INFO,
-                      "cloud_fetch: requesting 'save' (backend=none available=false)"},
-                     {"cloud_delay 2", ERR, "Backend is not the mock"},
-                     {"cloud_accept", ERR, "No pending cloud save"},
-                     {"cloud_reject", ERR, "No pending cloud save"},
-                     {"cloud_makeold", INFO, "Local cloud_synced_at forced to 1"},
-                     {"cloud_status", INFO,
-                      "cloud_status: backend=none available=false local_synced=1 "
-                      "pending_synced=-1 cloud_cached=0 bytes delay=0.0"},
-                     {"cloud_clear", INFO, "Cleared mock cloud + pending state"}});
+    expect_lines(
+        t, {{"cloud_push", INFO, "cloud_push: false (local saved_at="},
+            {"cloud_sync", INFO, "cloud_sync: requested (delay=0.0)"},
+            {"cloud_fetch", INFO, "cloud_fetch: requesting 'save' (backend=none available=false)"},
+            {"cloud_delay 2", ERR, "Backend is not the mock"},
+            {"cloud_accept", ERR, "No pending cloud save"},
+            {"cloud_reject", ERR, "No pending cloud save"},
+            {"cloud_makeold", INFO, "Local cloud_synced_at forced to 1"},
+            {"cloud_status", INFO,
+             "cloud_status: backend=none available=false local_synced=1 "
+             "pending_synced=-1 cloud_cached=0 bytes delay=0.0"},
+            {"cloud_clear", INFO, "Cleared mock cloud + pending state"}});
     EXPECT_EQ(t.services.save_manager->save.cloud_synced_at, 1.0);
     EXPECT_FALSE(std::filesystem::exists(mock / "save.bin"));
     EXPECT_TRUE(std::filesystem::exists(mock / "kept"));  // folders stay
@@ -345,8 +345,9 @@ TEST(ConsoleCommands, ScreenshotNamesAreKeptSafeAndTheStaggerModeTurnsOnAndOff) 
                      {"screenshotname ..", ERR, "A screenshot name must name a file"},
                      {"screenshotname \"a\tb\"", ERR, "A screenshot name must name a file"}});
     EXPECT_EQ(t.services.debug_commands->screenshots.next_name(), "shop_day_1");
-    expect_lines(t, {{"screenshotstagger", INFO, "Stagger screenshots on (shop_day_1), now at "
-                                                 "(1080, 1920)"}});
+    expect_lines(t, {{"screenshotstagger", INFO,
+                      "Stagger screenshots on (shop_day_1), now at "
+                      "(1080, 1920)"}});
     EXPECT_TRUE(t.services.debug_commands->capturing_screenshots());
     EXPECT_TRUE(t.tree.is_paused());
     // A capture of rows waits while the stagger mode is on.
