@@ -18,6 +18,8 @@
 #include "game/dev/new_debug_commands.h"
 #include "game/dev/store_screenshots.h"
 #include "game/shop/cocktail_bar.h"
+#include "game/table/global_physics.h"
+#include "game/table/table_layout.h"
 #include "game/ui/floating_ui.h"
 #include "game/ui/ui_manager.h"
 #include "tests/game/support/game_fixture.h"
@@ -395,11 +397,16 @@ TEST(ConsoleCommands, ADebugRunSavedStartsAgainAsItWas) {
         t.services.debug_commands->set_game(*resumed);
         return scene;
     };
+    // The game playing now is the scene the switch replaces.
+    t.services.global->scenes.current_scene_node = t.game;
     // Run from another deck's seed: the record, not what Global held, decides.
     t.services.global->set_seed_text("other");
     expect_lines(t, {{"loadrun mine", INFO, nullptr}});
     ASSERT_TRUE(t.until([&] { return resumed && resumed->round.in_shop; }));
     EXPECT_EQ(ShopManager::of(*resumed).get_run_state().encode(), saved->encode());
+    // The game that went after the new one came leaves it its cushions: the aim casts off them.
+    t.frames(2);
+    EXPECT_EQ(t.services.global_physics->get_shapes().size(), TableLayout::cushion_shapes().size());
 }
 
 TEST(ConsoleCommands, SavingARunWantsAGame) {
