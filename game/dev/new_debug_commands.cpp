@@ -67,12 +67,19 @@ NewDebugCommands::NewDebugCommands() {
 }
 
 NewDebugCommands::~NewDebugCommands() {
+    if (console.is_enabled()) engine::Log::set_console_sink(nullptr);
     if (ConsoleWindow* window = window_.get()) window->queue_free();
 }
 
 void NewDebugCommands::start() {
     Global& global = Global::get();
     console.set_enabled(global.IS_DEBUG_BUILD);
+    // The log's lines show in the console too (the store commands answer only there), only
+    // where it can open: the mirror formats every level.
+    if (console.is_enabled())
+        engine::Log::set_console_sink([this](std::string_view line) {
+            console.print_plain(engine::Log::render_for_terminal(line, /*ansi=*/false));
+        });
     engine::SceneTree* tree = engine::SceneTree::current();
     if (tree && !window_) {
         window_ = &tree->root().add_child<ConsoleWindow>(console);
