@@ -96,11 +96,15 @@ bool StoreScreenshots::save_image(const Resolution& row, const std::string& name
     const fs::path dir = folder() / row.category;
     const fs::path path = dir / fmt::format("{}_{}x{}.png", name, row.size.width, row.size.height);
     std::optional<engine::Image> image = surface_ ? surface_->last_frame() : std::nullopt;
+    if (!image || image->is_empty()) {
+        console_.error(fmt::format("Failed to save {} ({})", path.string(), ENODEV));
+        return false;
+    }
     std::error_code made;
     fs::create_directories(dir, made);
-    if (!image || image->is_empty() || made || !image->save_png(path)) {
-        const int code = made ? made.value() : (image ? EIO : ENODEV);
-        console_.error(fmt::format("Failed to save {} ({})", path.string(), code));
+    if (made || !image->save_png(path)) {
+        console_.error(
+            fmt::format("Failed to save {} ({})", path.string(), made ? made.value() : EIO));
         return false;
     }
     if (image->width() != row.size.width || image->height() != row.size.height)

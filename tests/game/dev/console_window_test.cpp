@@ -13,6 +13,7 @@
 
 #include <unistd.h>
 
+#include "engine/input/key_event.h"
 #include "engine/input/text_input_event.h"
 #include "game/dev/console_window.h"
 #include "game/dev/new_debug_commands.h"
@@ -421,6 +422,32 @@ TEST(ConsoleCommands, SavingARunWantsAGame) {
     for (const char* line : {"score 3", "money 3", "spawn goat", "win game", "chaos"})
         EXPECT_TRUE(console.execute(line)) << line;
     EXPECT_THAT(console.lines(), IsEmpty());
+}
+
+TEST(ConsoleCommands, TheStaggerModeTakesOneSizePerCtrlPAndEndsOnTheNext) {
+    TypedConsole t;
+    t.services.global->IS_DEBUG_BUILD = true;
+    t.type("screenshotname steps");
+    t.type("screenshotstagger");
+    auto ctrl_p = [&] {
+        auto key = ScriptedInput::key(SDLK_p, true, engine::KEY_MOD_CTRL);
+        static_cast<engine::KeyEvent&>(*key).scancode = SDL_SCANCODE_P;
+        t.input.frame_of(std::move(key));
+        t.input.idle(30);  // the console closes, settles and opens again around each picture
+    };
+    const size_t rows = StoreScreenshots::SCREENSHOT_RESOLUTIONS.size();
+    for (size_t i = 1; i < rows; ++i) ctrl_p();
+    // No window to draw here: each picture fails and says so, and the mode walks on.
+    EXPECT_THAT(t.console.lines().back().text,
+                StartsWith("Saved pc (1920, 1080), now at pc (3840, 2160) (12/13)"));
+    ctrl_p();
+    EXPECT_EQ(t.console.lines().back().text, "Saved last screenshot, press Ctrl+P again to finish");
+    EXPECT_TRUE(t.services.debug_commands->capturing_screenshots());
+    ctrl_p();
+    EXPECT_EQ(t.console.lines().back().text, "Stagger screenshots done (steps)");
+    EXPECT_FALSE(t.services.debug_commands->capturing_screenshots());
+    EXPECT_FALSE(t.tree.is_paused());
+    EXPECT_TRUE(t.console.is_open());
 }
 
 }  // namespace
