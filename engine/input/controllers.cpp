@@ -4,6 +4,15 @@
 
 namespace engine {
 
+std::vector<Controllers::Connected> Controllers::connected() {
+    std::vector<Connected> out;
+    for (int i = 0; i < SDL_NumJoysticks(); ++i) {
+        const char* name = SDL_JoystickNameForIndex(i);
+        out.push_back({i, name ? name : "", SDL_IsGameController(i) == SDL_TRUE});
+    }
+    return out;
+}
+
 Controllers::~Controllers() {
     close_all();
 }

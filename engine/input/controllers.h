@@ -14,6 +14,16 @@ namespace engine {
 /// connected). Needs SDL's game controller subsystem to be initialised.
 class Controllers {
 public:
+    /// A joystick the platform sees, opened or not.
+    struct Connected {
+        int number;
+        std::string name;
+        /// The platform knows its button layout (it works as a game controller).
+        bool known;
+    };
+    /// Every joystick connected now, by SDL's device index.
+    static std::vector<Connected> connected();
+
     Controllers() = default;
     ~Controllers();
     Controllers(const Controllers&) = delete;

@@ -41,10 +41,11 @@ Vec2 CanvasRenderer::get_viewport_size() const {
     return tree_.viewport_size();
 }
 
-void CanvasRenderer::draw_frame() {
+void CanvasRenderer::draw_frame(RenderTarget* target) {
     drawn_.clear();
     const Vec2 viewport = tree_.viewport_size();
     renderer_.begin_frame(static_cast<int>(viewport.x), static_cast<int>(viewport.y), clear_color_);
+    if (target) renderer_.push_target(*target, clear_color_);
     renderer_.set_time(tree_.unpaused_time());
     render_viewports();
 
@@ -61,6 +62,7 @@ void CanvasRenderer::draw_frame() {
     renderer_.set_clip_rect(std::nullopt);
     renderer_.set_clip_polygon({});
     if (after_draw) after_draw(renderer_);
+    if (target) renderer_.pop_target();
     renderer_.end_frame();
 }
 

@@ -18,6 +18,7 @@ namespace engine {
 class CanvasItem;
 class Node;
 class Renderer;
+class RenderTarget;
 class SceneTree;
 class SubViewport;
 
@@ -44,8 +45,10 @@ public:
     Color get_clear_color() const { return clear_color_; }
     void set_clear_color(Color c) { clear_color_ = c; }
 
-    /// Draws one frame of the whole tree into the window's framebuffer.
-    void draw_frame();
+    /// Draws one frame of the whole tree into the window's framebuffer, or into `target` (of
+    /// the viewport's size) when one is given: a frame laid out for another size than the
+    /// window's.
+    void draw_frame(RenderTarget* target = nullptr);
     /// Draws `root`'s subtree into the renderer's current target as one canvas seen through
     /// `view` (for pictures baked from a subtree).
     void draw_subtree(Node& root, const Transform2D& view = {});

@@ -19,6 +19,7 @@
 #include "game/app/exec_lines.h"
 #include "game/app/run_report.h"
 #include "game/app/services.h"
+#include "game/app/window_screen_surface.h"
 #include "game/data/game_info.h"
 #include "game/dev/new_debug_commands.h"
 #include "game/menus/main_menu.h"
@@ -121,6 +122,8 @@ GameApp::GameApp(const CommandLine& command_line, engine::MainLoop& loop)
     : command_line_(command_line), loop_(loop) {}
 
 GameApp::~GameApp() {
+    if (services_) NewDebugCommands::get().screenshots.set_surface(nullptr);
+    screen_surface_.reset();
     // The scene goes while the services it reaches are still there.
     engine::Node& root = loop_.tree().root();
     while (root.child_count() > 0) root.remove_child(*root.child(0));
@@ -171,6 +174,10 @@ int GameApp::run() {
     services_->start();
     services_->input_manager->set_route(&loop_.input_router());
     services_->settings_manager->set_loop(&loop_, command_line_.sized);
+    if (loop_.is_drawn()) {
+        screen_surface_ = std::make_unique<WindowScreenSurface>(loop_);
+        services_->debug_commands->screenshots.set_surface(screen_surface_.get());
+    }
 
     SaveManager& saves = SaveManager::get();
     // Every way out keeps the saves: focus lost, sent to the background, and the loop's end

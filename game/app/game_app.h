@@ -24,6 +24,7 @@ namespace game {
 class GameManager;
 class RunReport;
 class Services;
+class WindowScreenSurface;
 
 class GameApp {
 public:
@@ -59,6 +60,8 @@ private:
     const CommandLine& command_line_;
     engine::MainLoop& loop_;
     std::unique_ptr<Services> services_;
+    /// What the store screenshots draw at their sizes; none without drawing.
+    std::unique_ptr<WindowScreenSurface> screen_surface_;
     engine::Handle<RunReport> report_;
     engine::Handle<GameManager> game_;
     /// The last run's summary once its scene has gone.

@@ -34,6 +34,7 @@ void Services::start() {
     // The daily book is read once the profile is: only then can an expired daily be dropped.
     daily_manager->start();
     daily_leaderboard->start();
+    debug_commands->start();
 }
 
 }  // namespace game

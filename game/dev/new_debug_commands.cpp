@@ -1,16 +1,25 @@
 #include "game/dev/new_debug_commands.h"
 
+#include "engine/core/log.h"
+#include "engine/core/scene_tree.h"
 #include "game/data/run_state.h"
+#include "game/dev/console_window.h"
+#include "game/dev/log_tail.h"
+#include "game/dev/screenshot_key.h"
 #include "game/run/game_manager.h"
 #include "game/run/player_info.h"
 #include "game/services/achievement_manager.h"
 #include "game/services/ball_database.h"
+#include "game/services/global.h"
 #include "game/services/save_manager.h"
+#include "game/shop/cocktail_bar.h"
 #include "game/shop/shop_manager.h"
 #include "game/table/player_ball.h"
 #include "game/table/shots_info.h"
 
 #include <fmt/format.h>
+
+#include <limits>
 
 namespace game {
 
@@ -50,8 +59,40 @@ std::optional<int> level_of(engine::DeveloperConsole& console, const ConsoleArgs
 NewDebugCommands::NewDebugCommands() {
     register_run_commands();
     register_item_commands();
-    console.register_command("unlock_sets", {}, [this](const ConsoleArgs&) { unlock_sets(); });
+    register_tool_commands();
+    register_steam_commands();
+    register_cloud_commands();
+    register_screen_commands();
     add_completions();
+}
+
+NewDebugCommands::~NewDebugCommands() {
+    if (console.is_enabled()) engine::Log::set_console_sink(nullptr);
+    if (ConsoleWindow* window = window_.get()) window->queue_free();
+}
+
+void NewDebugCommands::start() {
+    Global& global = Global::get();
+    console.set_enabled(global.IS_DEBUG_BUILD);
+    // The log's lines show in the console too (the store commands answer only there), only
+    // where it can open: the mirror formats every level.
+    if (console.is_enabled())
+        engine::Log::set_console_sink([this](std::string_view line) {
+            console.print_plain(engine::Log::render_for_terminal(line, /*ansi=*/false));
+        });
+    engine::SceneTree* tree = engine::SceneTree::current();
+    if (tree && !window_) {
+        window_ = &tree->root().add_child<ConsoleWindow>(console);
+        window_->add_child<ScreenshotKey>(screenshots);
+    }
+    // This platform writes its log to the standard streams and keeps no log file, so the tail
+    // has nothing to follow until one is named.
+    if (global.IS_INTERNAL_BUILD && Global::is_mobile())
+        log_tail_ = std::make_unique<LogTail>(console, std::filesystem::path());
+}
+
+ConsoleWindow* NewDebugCommands::window() const {
+    return window_.get();
 }
 
 void NewDebugCommands::set_game(GameManager& game) {
@@ -71,11 +112,16 @@ engine::Vec2 NewDebugCommands::_place(GameManager& game) {
     return game.spawner.is_free_position(at) ? at : game.spawner.get_random_free_position();
 }
 
+// Registered in the order the commands are known by; the sticker and layout commands stand
+// with the stickers.
 void NewDebugCommands::register_run_commands() {
     console.register_command("score", {ConsoleArg::integer("value")},
                              [this](const ConsoleArgs& a) { _score(a.get_int(0)); });
     console.register_command("money", {ConsoleArg::integer("value")},
                              [this](const ConsoleArgs& a) { _money(a.get_int(0)); });
+    console.register_command(
+        "cocktail_charges_spent", {ConsoleArg::integer("value")},
+        [this](const ConsoleArgs& a) { _cocktail_charges_spent(a.get_int(0)); });
 }
 
 void NewDebugCommands::register_item_commands() {
@@ -115,6 +161,8 @@ void NewDebugCommands::register_item_commands() {
                              [this](const ConsoleArgs& a) { _win(a.get_string(0)); });
     console.register_command("lose", {ConsoleArg::text("what")},
                              [this](const ConsoleArgs& a) { _lose(a.get_string(0)); });
+    console.register_command("reset_rotation", {ConsoleArg::real("amount", 0.0)},
+                             [this](const ConsoleArgs& a) { _reset_rotation(a.get_float(0)); });
     console.register_command("add_shot", {}, [this](const ConsoleArgs&) { _add_shot(); });
 }
 
@@ -129,6 +177,8 @@ void NewDebugCommands::add_completions() {
     console.add_completion("obtainpassive", 0, passives);
     console.add_completion("win", 0, what);
     console.add_completion("lose", 0, what);
+    console.add_completion("loadrun", 0, [] { return SaveManager::get().get_debug_run_names(); });
+    console.add_completion("screenshots", 0, [] { return StoreScreenshots::categories(); });
 }
 
 // --- progress ------------------------------------------------------------------------------------
@@ -164,6 +214,24 @@ void NewDebugCommands::_money(int64_t value) {
     if (!game) return;
     game->player_info.set_money(value);
     console.info(fmt::format("Money set to {}", value));
+}
+
+void NewDebugCommands::_cocktail_charges_spent(int64_t value) {
+    GameManager* game = _game();
+    if (!game) return;
+    if (value < 0 || value > std::numeric_limits<int>::max())
+        return console.error(fmt::format("Cocktail charges spent are from 0 to {}, not {}",
+                                         std::numeric_limits<int>::max(), value));
+    ShopManager::of(*game).cocktail_bar.set_charges_spent(static_cast<int>(value));
+    console.info(fmt::format("Cocktail charges set to {}", value));
+}
+
+void NewDebugCommands::_reset_rotation(double amount) {
+    GameManager* game = _game();
+    if (!game) return;
+    for (const engine::Handle<Ball>& ball : game->table_balls.balls)
+        if (Ball* b = ball.get()) b->reset_angle(static_cast<float>(amount));
+    console.info("Reset ball rotation");
 }
 
 void NewDebugCommands::_chaos() {

@@ -4,6 +4,7 @@
 
 #include "game/menus/accessibility_popup.h"
 #include "game/menus/continue_menu.h"
+#include "game/menus/debug_popup.h"
 #include "game/menus/decks_menu.h"
 #include "game/menus/game_over_card_menu.h"
 #include "game/menus/language_popup.h"
@@ -59,7 +60,7 @@ const PopupKinds POPUP_KINDS = {
     {PopupKind::INFO, made<InfoPopup>},
     {PopupKind::CONFIRM, made<ConfirmPopup>},
     {PopupKind::ACCESSIBILITY, made<AccessibilityPopup>},
-    {PopupKind::DEBUG, stand_in({"UI_DEBUG", {}, "close"})},
+    {PopupKind::DEBUG, made<DebugPopup>},
     {PopupKind::CUBE_ADDED, made<CubeAddedPopup>},
     {PopupKind::LANGUAGE, made<LanguagePopup>},
     {PopupKind::OUTDATED, stand_in({"UI_OUTDATED", {}, "close"})},

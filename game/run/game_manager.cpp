@@ -96,6 +96,7 @@ GameManager::~GameManager() {
 
 void GameManager::enter_tree() {
     world_->attach(*tree());
+    GlobalPhysics::get().claim(*this);
     Global::get().wisps.set_gate(*this, *this);
     UIManager::get().button_pressed.connect(this,
                                             [this](PopupKind kind, const std::string& button) {
@@ -105,9 +106,7 @@ void GameManager::enter_tree() {
 
 void GameManager::exit_tree() {
     world_->detach();
-    GlobalPhysics& physics = GlobalPhysics::get();
-    physics.clear_walls();
-    physics.clear_balls();
+    GlobalPhysics::get().release(*this);
     Global::get().wisps.unset_gate(*this);
 }
 

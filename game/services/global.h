@@ -72,6 +72,10 @@ public:
     bool debug_disable_shaders = false;
     /// No named effect plays: the effect manager spawns nothing.
     bool debug_disable_particles = false;
+    /// The in-game interface shows (the console's `toggle_ui`); what shows it reads this when it
+    /// starts and follows `ui_visibility_changed` after.
+    bool ui_visible = true;
+    engine::Signal<bool> ui_visibility_changed;
 
     // Screen objects, registered when they enter the tree; a freed one reads as absent.
     /// The title screen while it is the scene.

@@ -114,6 +114,19 @@ void GlobalPhysics::register_shape(const CushionShape& shape) {
     clear_max_ = clear.max;
 }
 
+void GlobalPhysics::claim(const engine::Object& owner) {
+    owner_ = &owner;
+    clear_walls();
+    clear_balls();
+}
+
+void GlobalPhysics::release(const engine::Object& owner) {
+    if (owner_.get() != &owner) return;
+    owner_.reset();
+    clear_walls();
+    clear_balls();
+}
+
 void GlobalPhysics::clear_walls() {
     shapes_.clear();
     clear_min_ = clear_max_ = {};

@@ -100,6 +100,12 @@ public:
     void clear_balls() { balls_.clear(); }
     const std::vector<engine::Handle<Ball>>& get_balls() const { return balls_; }
 
+    /// The table's driver takes the cushions and balls as its scene enters, clearing what an
+    /// earlier one left; its `release` clears them only while they are still its own, so a game
+    /// scene that goes after the next one came (a run loaded over a run) leaves the new table's.
+    void claim(const engine::Object& owner);
+    void release(const engine::Object& owner);
+
     /// No duplicate check: a cushion registers once when it enters the scene.
     void register_shape(const CushionShape& shape);
     void clear_walls();
@@ -140,6 +146,7 @@ public:
 
 private:
     std::vector<engine::Handle<Ball>> balls_;
+    engine::Handle<const engine::Object> owner_;
     std::vector<CushionShape> shapes_;
     /// A box around the table's centre that no cushion shape enters: a sweep within it meets
     /// none. Empty with no shapes.

@@ -67,6 +67,8 @@ void FloatingUI::_refresh() {
 
 void FloatingUI::enter_tree() {
     Global& global = Global::get();
+    set_ui_visible(global.ui_visible);
+    global.ui_visibility_changed.connect(this, [this](bool shown) { set_ui_visible(shown); });
     show_seed(global.seed_text(), global.seed(), global.seeded_run(), global.creative_run());
     global.seed_changed.connect(
         this, [this](const std::string& text, int64_t seed, bool seeded, bool creative) {
@@ -76,6 +78,7 @@ void FloatingUI::enter_tree() {
 
 void FloatingUI::exit_tree() {
     Global::get().seed_changed.disconnect_all(this);
+    Global::get().ui_visibility_changed.disconnect_all(this);
 }
 
 void FloatingUI::show_seed(const std::string& seed_text, int64_t /*seed*/, bool is_seeded,

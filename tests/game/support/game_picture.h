@@ -49,6 +49,11 @@ public:
         std::filesystem::remove_all(folder_);
     }
 
+    /// The app's loop, whose input route the frames' events go down.
+    engine::MainLoop& loop() { return *loop_; }
+    /// The user folder the game keeps its files in.
+    const std::filesystem::path& folder() const { return folder_; }
+
     /// False when no offscreen window could be opened here.
     bool available() const { return app_ != nullptr; }
     /// The round driver of the game's scene while one plays.
