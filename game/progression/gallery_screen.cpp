@@ -15,6 +15,7 @@
 #include "game/services/input_manager.h"
 #include "game/ui/cubes_display.h"
 #include "game/ui/custom_button.h"
+#include "game/ui/custom_scroll_view.h"
 #include "game/ui/custom_toggle.h"
 #include "game/ui/overlay.h"
 #include "game/ui/passives_display.h"
@@ -42,30 +43,33 @@ constexpr Vec2 EXIT_SIZE{150.0f, 56.0f};
 const char* const SET_PAGES[] = {"1_CLASSIC", "2_NATURE", "3_TECH",  "4_SPOOKY",
                                  "5_FRIENDS", "6_FOOD",   "7_SPACE", "CHRISTMAS"};
 
-/// A grid page: its title over the grid, centred in a page of the sets' size.
-engine::Control& grid_page(engine::Control& pages, const char* title_key,
-                           engine::Control*& grid_parent) {
+constexpr float GRID_TITLE_HEIGHT = 56.0f;
+
+/// A grid page: its title over a grid that scrolls when it is taller than the page.
+template <class Grid>
+void grid_page(engine::Control& pages, const char* title_key) {
     auto& page = pages.add_child<engine::Control>(title_key);
     page.set_mouse_filter(engine::MouseFilter::IGNORE);
     page.set_size(GallerySetDisplay::SIZE);
     auto& background = page.add_child<engine::ColorRect>(Color(0.0f, 0.0f, 0.0f, 0.22f));
     background.set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
     background.set_mouse_filter(engine::MouseFilter::IGNORE);
-    auto& column = page.add_child<engine::BoxContainer>(true, "Column");
-    column.set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
-    column.set_separation(16.0f);
-    column.set_mouse_filter(engine::MouseFilter::IGNORE);
-    auto& title = column.add_child<engine::RichTextLabel>("", "Title");
+    auto& title = page.add_child<engine::RichTextLabel>("", "Title");
     title.set_fit_content(true);
     title.set_font_size(30);
     title.set_default_color(TITLE_COLOR);
     title.set_horizontal_alignment(engine::HAlign::CENTER);
     title.set_mouse_filter(engine::MouseFilter::IGNORE);
+    title.set_position({0.0f, 10.0f});
+    title.set_size({GallerySetDisplay::SIZE.x, GRID_TITLE_HEIGHT - 10.0f});
     title.set_text(engine::TranslationServer::get().translate(title_key));
-    auto& centre = column.add_child<engine::CenterContainer>("Centre");
-    centre.set_mouse_filter(engine::MouseFilter::IGNORE);
-    grid_parent = &centre;
-    return page;
+    auto& scroll = page.add_child<CustomScrollView>("Scroll");
+    scroll.do_clip = true;
+    scroll.set_position({0.0f, GRID_TITLE_HEIGHT});
+    scroll.set_size(GallerySetDisplay::SIZE - Vec2{0.0f, GRID_TITLE_HEIGHT + 8.0f});
+    auto& grid = scroll.add_child<Grid>();
+    grid.set_position({(GallerySetDisplay::SIZE.x - grid.grid_width * Grid::PITCH) * 0.5f, 0.0f});
+    scroll.set_content(&grid);
 }
 
 }  // namespace
@@ -119,13 +123,10 @@ GalleryScreen::GalleryScreen() : engine::Node("GalleryScreen") {
             ++page_count;
         }
     }
-    engine::Control* grid_parent = nullptr;
     section_first_page.push_back(page_count++);
-    grid_page(*pages, "UI_GALLERY_SNACKS", grid_parent);
-    grid_parent->add_child<PassivesDisplay>();
+    grid_page<PassivesDisplay>(*pages, "UI_GALLERY_SNACKS");
     section_first_page.push_back(page_count++);
-    grid_page(*pages, "UI_GALLERY_CUBES", grid_parent);
-    grid_parent->add_child<CubesDisplay>();
+    grid_page<CubesDisplay>(*pages, "UI_GALLERY_CUBES");
 
     navigation = &column.add_child<ToggleSelector>(false, "Navigation");
     navigation->set_separation(10.0f);

@@ -12,6 +12,7 @@
 #include "game/services/effect_player.h"
 #include "game/services/global.h"
 #include "game/services/input_manager.h"
+#include "game/shop/shop_manager.h"
 #include "game/table/passive_visuals.h"
 #include "game/ui/ball_grid_item.h"
 #include "game/ui/custom_button.h"
@@ -262,7 +263,7 @@ bool CreativePopup::open_menu(double extra_delay) {
             cell->update_data(cell->get_display()->display_resource);
     }
     const bool empty = !any_unlocked();
-    scroll->set_visible(!empty);
+    layout_->set_visible(!empty);
     empty_label->set_visible(empty);
     scroll->scroll_to_top();
     scroll->_mark_bounds_dirty();
@@ -350,6 +351,8 @@ bool CreativePopup::get_selected() {
     } else {
         game->spawner.add_ball_data_to_build(selected_item->data, 1);
     }
+    // Saved as a purchase is, so that a run left now and continued keeps the copy.
+    ShopManager::of(*game).on_item_bought();
     AudioManager::get().play("button_pos");
     EffectPlayer::get().spawn("upgrade_lvl1", {}, 0.0f, preview_pivot);
     return true;

@@ -45,7 +45,7 @@ namespace {
 
 /// Room between the table's view and the shop's, so neither shows in the other.
 constexpr float VIEW_GAP = 60.0f;
-constexpr Vec2 CREATIVE_BUTTON_SIZE{150.0f, 64.0f};
+constexpr Vec2 CREATIVE_BUTTON_SIZE{180.0f, 64.0f};
 
 void place_button(CustomButton& button, const engine::Rect2& rect) {
     button.set_rect(rect);

@@ -36,6 +36,7 @@ TapasBarPopup::TapasBarPopup() : BarPopup("TapasBarPopup") {
     auto& creative_row = add_centred_row(*body, "Creative", 0.0f);
     creative_button =
         &creative_row.add_child<CustomButton>("UI_CREATIVE_PASSIVES", Colors::PRESETS::PURPLE);
+    creative_button->set_custom_minimum_size({220.0f, 64.0f});
     creative_button->pressed.connect(this, [this] {
         if (GameManager* playing = game()) ShopManager::of(*playing).open_creative_picker(true);
     });

@@ -27,6 +27,7 @@ void CubesDisplay::ready() {
     }
     const int rows = (static_cast<int>(all.size()) + grid_width - 1) / grid_width;
     set_custom_minimum_size({grid_width * PITCH, rows * PITCH});
+    set_size(get_custom_minimum_size());
 }
 
 }  // namespace game

@@ -37,6 +37,7 @@ void PassivesDisplay::ready() {
     const int main_count = lay_out(SpecialSection::NONE, 0.0f);
     lay_out(SpecialSection::HALLOWEEN, static_cast<float>(main_count / grid_width + 2) * PITCH);
     set_custom_minimum_size({grid_width * PITCH, bottom});
+    set_size(get_custom_minimum_size());
 }
 
 }  // namespace game

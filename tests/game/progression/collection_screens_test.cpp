@@ -257,6 +257,14 @@ TEST(CreativeRun, TheSetUpStartsItAndThePickerTakesAMetBallOneCopyPerPress) {
     const int before = f.copies_in_build(met->id);
     for (int i = 0; i < 3; ++i) f.click(*picker.get_button);
     EXPECT_EQ(f.copies_in_build(met->id), before + 3);
+    // Each copy is saved with the run at once, as a purchase is.
+    engine::Files::settle();
+    f.services.save_manager->load_run_state();
+    const RunStatePtr& saved = f.services.save_manager->run_state;
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(std::count_if(saved->current_build.begin(), saved->current_build.end(),
+                            [&](const BallItemPtr& b) { return b && b->data == met; }),
+              3);
 }
 
 TEST(CreativeRun, TheTapasBarsDoorOpensThePickerOnTheSnacksMet) {
@@ -283,6 +291,7 @@ TEST(CreativeRun, TheTapasBarsDoorOpensThePickerOnTheSnacksMet) {
     EXPECT_TRUE(picker.getting_passives);
     EXPECT_TRUE(picker.empty_label->is_visible_in_tree());
     EXPECT_FALSE(picker.scroll->is_visible_in_tree());
+    EXPECT_TRUE(picker.get_button->disabled());
     f.ui.close(PopupKind::CREATIVE);
     ASSERT_TRUE(f.until([&] { return !f.ui.is_open(PopupKind::CREATIVE); }));
 
