@@ -5,7 +5,6 @@
 #include "engine/input/input.h"
 #include "engine/render/canvas_layer.h"
 #include "engine/ui/box_container.h"
-#include "engine/ui/center_container.h"
 #include "engine/ui/color_rect.h"
 #include "engine/ui/rich_text_label.h"
 #include "game/progression/gallery_set_display.h"
@@ -25,6 +24,8 @@
 #include "game/ui/toggle_selector.h"
 #include "game/ui/ui_manager.h"
 
+#include <algorithm>
+
 namespace game {
 
 using engine::Color;
@@ -39,6 +40,7 @@ const Color TITLE_COLOR = Color::from_rgba8(0xfb, 0xf4, 0xe2);
 constexpr Vec2 ARROW_SIZE{64.0f, 64.0f};
 constexpr Vec2 TOGGLE_SIZE{140.0f, 56.0f};
 constexpr Vec2 EXIT_SIZE{150.0f, 56.0f};
+constexpr float FIT_MARGIN = 8.0f;
 /// The sets shown, in their order; the seasonal set has a page of its own after them.
 const char* const SET_PAGES[] = {"1_CLASSIC", "2_NATURE", "3_TECH",  "4_SPOOKY",
                                  "5_FRIENDS", "6_FOOD",   "7_SPACE", "CHRISTMAS"};
@@ -85,10 +87,8 @@ GalleryScreen::GalleryScreen() : engine::Node("GalleryScreen") {
     auto& swipes = root_->add_child<SwipeDetector>();
     swipes.set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
 
-    auto& centre = root_->add_child<engine::CenterContainer>("Centre");
-    centre.set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
-    centre.set_mouse_filter(engine::MouseFilter::IGNORE);
-    auto& column = centre.add_child<engine::BoxContainer>(true, "Column");
+    auto& column = root_->add_child<engine::BoxContainer>(true, "Column");
+    column_ = &column;
     column.set_separation(14.0f);
     column.set_alignment(engine::BoxContainer::Alignment::CENTER);
     column.set_mouse_filter(engine::MouseFilter::IGNORE);
@@ -184,7 +184,20 @@ void GalleryScreen::ready() {
     navigation->select(0, /*silent=*/true);
 }
 
+void GalleryScreen::fit_to_window() {
+    // The whole collection stays in view: a window smaller than it shrinks it to fit.
+    const engine::Vec2 window = root_->get_size();
+    const engine::Vec2 needed = column_->get_combined_minimum_size();
+    if (needed.x <= 0.0f || needed.y <= 0.0f) return;
+    const float scale = std::min({1.0f, (window.x - 2.0f * FIT_MARGIN) / needed.x,
+                                  (window.y - 2.0f * FIT_MARGIN) / needed.y});
+    column_->set_size(needed);
+    column_->set_scale({scale, scale});
+    column_->set_position((window - needed * scale) * 0.5f);
+}
+
 void GalleryScreen::process(double) {
+    fit_to_window();
     // The balls under the toggles must not open their cards while the pointer is on the toggles.
     const engine::Input* in = InputManager::get().input();
     const bool over = in && navigation->get_global_rect().has_point(in->mouse_position());

@@ -43,8 +43,10 @@ private:
     void ready() override;
     void process(double delta) override;
     void show_page(int index, int dir);
+    void fit_to_window();
 
     engine::Control* root_ = nullptr;
+    engine::Control* column_ = nullptr;
     bool over_navigation_ = false;
 };
 

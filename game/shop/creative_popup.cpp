@@ -148,11 +148,13 @@ CreativePopup::CreativePopup() : CustomPopupMenu("CreativePopup") {
     ball_grid->set_size({COLUMN_WIDTH, offset});
     fill_passive_grid();
     grids.set_size({COLUMN_WIDTH, std::max(offset, passive_grid->get_size().y)});
+    grids_ = &grids;
     frame_ = &grids.add_child<SelectionFrame>();
 
     auto& preview_column = layout_->add_child<engine::BoxContainer>(true, "Preview");
     preview_column.set_alignment(engine::BoxContainer::Alignment::CENTER);
     preview_column.set_v_size_flags(engine::SizeFlags::SHRINK_CENTER);
+    preview_column.set_h_size_flags(engine::SizeFlags::SHRINK_CENTER);
     glow_ = &preview_column.add_child<Glow>();
     glow_->set_custom_minimum_size({PREVIEW_SIZE, PREVIEW_SIZE});
     preview_pivot = &glow_->add_child<engine::Control>("Pivot");
@@ -253,6 +255,9 @@ bool CreativePopup::open_menu(double extra_delay) {
     const AchievementManager& achievements = AchievementManager::get();
     ball_grid->set_visible(!getting_passives);
     passive_grid->set_visible(getting_passives);
+    // The view scrolls as far as the grid shown reaches.
+    grids_->set_custom_minimum_size(getting_passives ? passive_grid->get_size()
+                                                     : ball_grid->get_size());
     if (getting_passives) {
         for (SnackGridItem* cell : passive_cells) {
             const BallItemPtr& item = cell->get_display()->ball_item;

@@ -93,6 +93,7 @@ private:
     engine::Vec2 cell_centre_in_panel(const engine::Control& cell) const;
 
     engine::GridContainer* layout_ = nullptr;
+    engine::Control* grids_ = nullptr;
     SelectionFrame* frame_ = nullptr;
     Glow* glow_ = nullptr;
     engine::Handle<GameManager> game_;
