@@ -2,8 +2,10 @@
 // the gallery from the title's door, the achievement list and the statistics, and a creative run
 // started from the set-up that takes what the player has met into its build.
 
+#include "game/data/sticker_data.h"
 #include "game/menus/decks_menu.h"
 #include "game/progression/achievement_item.h"
+#include "game/progression/achievement_popup.h"
 #include "game/progression/achievements_tab.h"
 #include "game/progression/gallery_screen.h"
 #include "game/progression/gallery_set_display.h"
@@ -14,11 +16,15 @@
 #include "game/shop/creative_popup.h"
 #include "game/shop/shop_ball.h"
 #include "game/shop/tapas_bar_popup.h"
+#include "game/table/passive_cube.h"
+#include "game/table/passive_item.h"
 #include "game/table/passive_visuals.h"
 #include "game/ui/ball_grid_item.h"
+#include "game/ui/cubes_display.h"
 #include "game/ui/custom_scroll_view.h"
 #include "game/ui/custom_toggle.h"
 #include "game/ui/display_item_ball.h"
+#include "game/ui/passives_display.h"
 #include "game/ui/snack_grid_item.h"
 #include "game/ui/tab_manager.h"
 #include "game/ui/toggle_selector.h"
@@ -191,6 +197,46 @@ TEST(Statistics, TheCompletionWeighsCrownsByHalf) {
     // Nothing to have is all of it: no division by zero.
     EXPECT_EQ(rules::share(0, 0), 1.0);
     EXPECT_EQ(rules::share(5, 40), 0.125);
+}
+
+TEST(GalleryGrids, CubesAndSnacksStandInRowsOfTheGridsWidthAndTheHalloweenSnacksApart) {
+    MenuFlow f;
+    auto& cubes = f.tree.root().add_child<CubesDisplay>(4);
+    auto& snacks = f.tree.root().add_child<PassivesDisplay>(5);
+    f.input.idle(1);
+    ASSERT_GE(cubes.cubes.size(), 6u);
+    const engine::Vec2 first = cubes.cubes[0]->get_position();
+    for (size_t i = 0; i < cubes.cubes.size(); ++i)
+        EXPECT_EQ(cubes.cubes[i]->get_position() - first,
+                  (engine::Vec2{static_cast<float>(i % 4), static_cast<float>(i / 4)} *
+                   CubesDisplay::PITCH))
+            << i;
+    // Not met: dark, and explained as the locked cube.
+    EXPECT_TRUE(cubes.cubes[0]->is_locked);
+
+    int main_count = 0;
+    float halloween_top = -1.0f;
+    for (const PassiveItem* snack : snacks.passives) {
+        if (snack->item()->data->passive_special_section == SpecialSection::NONE)
+            ++main_count;
+        else if (halloween_top < 0.0f)
+            halloween_top = snack->get_position().y - PassivesDisplay::PITCH * 0.5f;
+    }
+    ASSERT_GE(halloween_top, 0.0f) << "the content has Halloween snacks";
+    EXPECT_EQ(halloween_top, static_cast<float>(main_count / 5 + 2) * PassivesDisplay::PITCH);
+    // A snack of the main section sits under the one five before it.
+    EXPECT_EQ(snacks.passives[5]->get_position() - snacks.passives[0]->get_position(),
+              (engine::Vec2{0.0f, PassivesDisplay::PITCH}));
+}
+
+TEST(UnlockCards, ARecordWithNoBodyOfItsOwnOpensNoEmptyCard) {
+    MenuFlow f;
+    auto& popup = f.popup<AchievementPopup>(PopupKind::ACHIEVEMENT);
+    f.ui.unlock_to_show = std::make_shared<StickerData>();
+    EXPECT_FALSE(popup.open_menu());
+    EXPECT_FALSE(f.ui.is_open(PopupKind::ACHIEVEMENT));
+    f.ui.unlock_to_show = BallDatabase::get().get_deck_by_id("2_NATURE");
+    EXPECT_TRUE(popup.open_menu());
 }
 
 /// From the title through the set-up into a creative run's shop.
