@@ -293,6 +293,17 @@ bool CreativePopup::press(const std::string& button) {
     return get_selected();
 }
 
+engine::Control* CreativePopup::default_focus() const {
+    if (getting_passives) {
+        for (SnackGridItem* cell : passive_cells)
+            if (!cell->get_display()->is_locked) return cell;
+    } else {
+        for (BallGridItem* cell : ball_cells)
+            if (!cell->is_locked()) return cell;
+    }
+    return CustomPopupMenu::default_focus();
+}
+
 bool CreativePopup::any_unlocked() const {
     if (getting_passives)
         return std::any_of(passive_cells.begin(), passive_cells.end(),

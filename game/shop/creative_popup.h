@@ -46,6 +46,8 @@ public:
     bool open_menu(double extra_delay = 0.0) override;
     bool close_menu(bool play_sound = true) override;
     bool press(const std::string& button) override;
+    /// The keyboard and the pad start on the first cell that can be chosen.
+    engine::Control* default_focus() const override;
 
     /// The game whose build the picks go into, handed over by the shop that opens it.
     void set_game(GameManager& game);
