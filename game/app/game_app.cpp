@@ -22,7 +22,9 @@
 #include "game/app/window_screen_surface.h"
 #include "game/data/game_info.h"
 #include "game/dev/new_debug_commands.h"
+#include "game/menus/creative_run_state.h"
 #include "game/menus/main_menu.h"
+#include "game/progression/gallery_screen.h"
 #include "game/run/between_rounds.h"
 #include "game/run/game_manager.h"
 #include "game/services/achievement_manager.h"
@@ -146,6 +148,14 @@ bool GameApp::choose_run(const CommandLine& command_line, std::string& error) {
     global.chosen_difficulty =
         difficulty != database.id_to_difficulty.end() ? difficulty->second : nullptr;
     global.chosen_cue = database.get_cue_by_id(cue_id);
+    // The creative deck starts a run of its own making, which only the run set-up builds.
+    if (deck_id == CREATIVE_DECK) {
+        error = fmt::format(
+            "the deck '{}' cannot be chosen on the command line; the run set-up starts creative "
+            "runs",
+            deck_id);
+        return false;
+    }
     if (!(choosable(global.chosen_deck.get(), "deck", deck_id, error) &&
           choosable(global.chosen_difficulty.get(), "difficulty", difficulty_id, error) &&
           choosable(global.chosen_cue.get(), "cue", cue_id, error)))
@@ -188,6 +198,7 @@ int GameApp::run() {
     SceneChanger& scenes = Global::get().scenes;
     scenes.scene_factories[Scene::MENU] = [this] { return make_menu(); };
     scenes.scene_factories[Scene::GAME] = [this] { return _make_game(); };
+    scenes.scene_factories[Scene::GALLERY] = [] { return std::make_unique<GalleryScreen>(); };
     if (command_line_.starts_run()) {
         std::string error;
         if (!choose_run(command_line_, error)) {

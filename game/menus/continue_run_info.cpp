@@ -8,7 +8,10 @@
 #include "game/rules/number_format.h"
 #include "game/services/ball_database.h"
 #include "game/services/global.h"
+#include "game/table/passive_item.h"
+#include "game/table/passive_visuals.h"
 #include "game/table/table_text.h"
+#include "game/ui/display_item_ball_complex.h"
 #include "game/ui/hp_info.h"
 #include "game/ui/item_disc.h"
 
@@ -75,6 +78,67 @@ void ContinueRunInfo::set_info(const RunState& run) {
     set_custom_minimum_size({SIZE.x, SIZE.y + (passives_visible ? SNACKS_HEIGHT : 0.0f)});
     seed_visible = state.is_run_seeded;
     cue_visible = cue != nullptr;
+    make_displays();
+}
+
+void ContinueRunInfo::make_displays() {
+    for (DisplayItemBallComplex* shown : ball_displays)
+        if (shown) shown->queue_free();
+    for (PassiveItem* shown : passive_displays)
+        if (shown) shown->queue_free();
+    ball_displays.clear();
+    passive_displays.clear();
+    const float ball_scale = DISC_RADIUS / DisplayItem::RADIUS;
+    for (int i = 0; i < BUILD_SLOTS && i < static_cast<int>(state.current_build.size()); ++i) {
+        const BallItemPtr& item = state.current_build[static_cast<size_t>(i)];
+        if (!item || !item->data) {
+            ball_displays.push_back(nullptr);
+            continue;
+        }
+        auto& shown = add_child<DisplayItemBallComplex>();
+        shown.show_ball(*item);
+        shown.set_scale({ball_scale, ball_scale});
+        ball_displays.push_back(&shown);
+    }
+    if (passives_visible) {
+        const float passive_scale = DISC_RADIUS * 0.8f / PassiveVisuals::PLATE_RADIUS;
+        for (int i = 0; i < PASSIVE_SLOTS && i < static_cast<int>(state.current_passives.size());
+             ++i) {
+            const BallItemPtr& item = state.current_passives[static_cast<size_t>(i)];
+            if (!item || !item->data) {
+                passive_displays.push_back(nullptr);
+                continue;
+            }
+            auto& shown = add_child<PassiveItem>(item, nullptr, nullptr, /*hide_number=*/true);
+            shown.has_hover = false;
+            shown.set_scale({passive_scale, passive_scale});
+            passive_displays.push_back(&shown);
+        }
+    }
+    place_displays();
+}
+
+void ContinueRunInfo::size_changed() {
+    place_displays();
+}
+
+void ContinueRunInfo::place_displays() {
+    for (size_t i = 0; i < ball_displays.size(); ++i)
+        if (ball_displays[i]) ball_displays[i]->set_position(build_slot(static_cast<int>(i)));
+    for (size_t i = 0; i < passive_displays.size(); ++i)
+        if (passive_displays[i])
+            passive_displays[i]->set_position(passive_slot(static_cast<int>(i)));
+}
+
+Vec2 ContinueRunInfo::build_slot(int i) const {
+    const float left = (get_size().x - SLOT_STEP * (BUILD_COLUMNS - 1)) * 0.5f;
+    return {left + SLOT_STEP * static_cast<float>(i % BUILD_COLUMNS),
+            BUILD_Y + SLOT_STEP * 1.15f * static_cast<float>(i / BUILD_COLUMNS)};
+}
+
+Vec2 ContinueRunInfo::passive_slot(int i) const {
+    const float left = (get_size().x - SLOT_STEP * (PASSIVE_SLOTS - 1)) * 0.5f;
+    return {left + SLOT_STEP * static_cast<float>(i), FOOTER_Y + 8.0f};
 }
 
 void ContinueRunInfo::reset_daily() {
@@ -147,32 +211,13 @@ void ContinueRunInfo::draw_control(engine::Renderer& renderer) {
 }
 
 void ContinueRunInfo::draw_slots(engine::Renderer& renderer) {
-    // The build's slots in their order: a short state leaves the later slots empty.
-    float left = (get_size().x - SLOT_STEP * (BUILD_COLUMNS - 1)) * 0.5f;
-    for (int i = 0; i < BUILD_SLOTS; ++i) {
-        Vec2 at{left + SLOT_STEP * static_cast<float>(i % BUILD_COLUMNS),
-                BUILD_Y + SLOT_STEP * 1.15f * static_cast<float>(i / BUILD_COLUMNS)};
-        const BallItem* item = i < static_cast<int>(state.current_build.size())
-                                   ? state.current_build[i].get()
-                                   : nullptr;
-        if (item && item->data)
-            ItemDisc::draw(renderer, at, DISC_RADIUS, item->data.get(), false, item->get_score());
-        else
-            renderer.draw_ring(at, DISC_RADIUS - 2.0f, DISC_RADIUS, Color(1, 1, 1, 0.15f));
-    }
+    // The build's slot markers in their order; the displays stand on the filled ones.
+    for (int i = 0; i < BUILD_SLOTS; ++i)
+        renderer.draw_ring(build_slot(i), DISC_RADIUS - 2.0f, DISC_RADIUS, Color(1, 1, 1, 0.15f));
     if (!passives_visible) return;
-    float passives_y = FOOTER_Y + 8.0f;
-    float passives_left = (get_size().x - SLOT_STEP * (PASSIVE_SLOTS - 1)) * 0.5f;
-    for (int i = 0; i < PASSIVE_SLOTS; ++i) {
-        Vec2 at{passives_left + SLOT_STEP * static_cast<float>(i), passives_y};
-        const BallItem* item = i < static_cast<int>(state.current_passives.size())
-                                   ? state.current_passives[i].get()
-                                   : nullptr;
-        if (item && item->data)
-            ItemDisc::draw(renderer, at, DISC_RADIUS * 0.8f, item->data.get());
-        else
-            renderer.draw_rounded_rect({at - Vec2{16, 16}, {32, 32}}, 8.0f, Color(1, 1, 1, 0.1f));
-    }
+    for (int i = 0; i < PASSIVE_SLOTS; ++i)
+        renderer.draw_rounded_rect({passive_slot(i) - Vec2{16, 16}, {32, 32}}, 8.0f,
+                                   Color(1, 1, 1, 0.1f));
 }
 
 }  // namespace game

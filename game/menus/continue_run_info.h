@@ -6,13 +6,16 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/ui/control.h"
 #include "game/data/run_state.h"
 
 namespace game {
 
+class DisplayItemBallComplex;
 class HpInfo;
+class PassiveItem;
 class RoundsMap;
 
 class ContinueRunInfo : public engine::Control {
@@ -50,9 +53,21 @@ public:
     bool cue_visible = false;
     RoundsMap* rounds_map = nullptr;
     HpInfo* hearts = nullptr;
+    /// The build's balls and the snacks by slot, a display for each filled one (null for an
+    /// empty one), without cards.
+    std::vector<DisplayItemBallComplex*> ball_displays;
+    std::vector<PassiveItem*> passive_displays;
+
+protected:
+    void size_changed() override;
 
 private:
     void draw_slots(engine::Renderer& renderer);
+    /// Where build slot `i` and snack slot `i` stand.
+    engine::Vec2 build_slot(int i) const;
+    engine::Vec2 passive_slot(int i) const;
+    void make_displays();
+    void place_displays();
 };
 
 }  // namespace game

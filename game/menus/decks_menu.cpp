@@ -5,6 +5,7 @@
 #include "engine/ui/box_container.h"
 #include "engine/ui/grid_container.h"
 #include "engine/ui/gui.h"
+#include "game/menus/creative_run_state.h"
 #include "game/menus/deck_panel.h"
 #include "game/menus/difficulty_panel.h"
 #include "game/menus/main_menu.h"
@@ -17,6 +18,7 @@
 #include "game/services/save_manager.h"
 #include "game/services/tutorial_manager.h"
 #include "game/ui/custom_button.h"
+#include "game/ui/custom_checkbox.h"
 #include "game/ui/ui_manager.h"
 
 namespace game {
@@ -27,6 +29,7 @@ constexpr float STRIP_HEIGHT = 300.0f;
 constexpr engine::Vec2 ARROW_SIZE{56.0f, 56.0f};
 /// Narrower than this the two strips stand one above the other.
 constexpr float SIDE_BY_SIDE_WIDTH = 1100.0f;
+const engine::Color DISABLED_TINT{0.7f, 0.7f, 0.7f};
 
 template <class Record>
 std::vector<std::shared_ptr<const Record>> choosable_sorted(
@@ -175,6 +178,7 @@ void DecksMenu::move_deck(int step) {
 }
 
 void DecksMenu::move_difficulty(int step) {
+    if (difficulty_disabled) return;
     int last = std::max(static_cast<int>(difficulties.size()) - 1, 0);
     int next = std::clamp(index_diff + step, 0, last);
     if (next == index_diff) return;
@@ -219,6 +223,13 @@ void DecksMenu::refresh_play_button() {
     };
     deck_left->set_alert(any_alert(0, static_cast<size_t>(index_deck)));
     deck_right->set_alert(any_alert(static_cast<size_t>(index_deck) + 1, deck_cards.size()));
+    // The creative run plays a difficulty of its own, and no seed.
+    difficulty_disabled = decks[index_deck]->id == CREATIVE_DECK;
+    difficulty_strip->set_disabled(difficulty_disabled);
+    if (engine::Control* area = difficulty_strip->get_parent_control())
+        area->set_modulate(difficulty_disabled ? DISABLED_TINT : engine::Color::white());
+    if (difficulty_disabled && seed_menu->is_on()) seed_menu->toggle->set_pressed(false);
+    seed_menu->set_disabled(difficulty_disabled);
     play_button->set_text(seed_menu->is_on() ? "UI_PLAY_SEEDED" : "UI_PLAY");
     play_button->set_disabled(!can_play());
     play_button->set_color_preset(Colors::PRESETS::POSITIVE);
@@ -235,6 +246,11 @@ void DecksMenu::on_play() {
     global.chosen_difficulty = difficulties[index_diff];
     global.chosen_cue = BallDatabase::get().get_cue_by_id(saves.save.equipped_cue_id);
     global.set_creative(false);
+    if (difficulty_disabled && static_cast<int>(difficulties.size()) > CREATIVE_DIFFICULTY_INDEX) {
+        global.chosen_difficulty = difficulties[CREATIVE_DIFFICULTY_INDEX];
+        global.set_creative(true);
+        global.chosen_run_state = make_creative_run_state(global.chosen_difficulty->id);
+    }
     if (seed_menu->is_on()) {
         global.set_seeded(true);
         global.set_seed_text(seed_menu->text());

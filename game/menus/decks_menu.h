@@ -47,6 +47,9 @@ public:
     int index_deck = 0;
     int index_diff = 0;
     std::set<std::string> decks_seen;
+    /// The creative deck is shown: its run plays a difficulty of its own, so the difficulty
+    /// strip is greyed and stands still, and the seed is off.
+    bool difficulty_disabled = false;
 
     SwipeCarousel* deck_strip = nullptr;
     SwipeCarousel* difficulty_strip = nullptr;

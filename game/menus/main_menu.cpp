@@ -99,7 +99,7 @@ void MainMenu::build_buttons(engine::Control& root) {
         info_button->set_alert(false);
         ui.open_info();
     });
-    gallery_button->pressed.connect(this, [&ui] { ui.open_gallery(); });
+    gallery_button->pressed.connect(this, [] { Global::get().scenes.go_to_gallery(); });
     customization_button->pressed.connect(this, [&ui] { ui.open_customization(); });
     settings_button->pressed.connect(this, [&ui] { ui.open_settings(); });
     exit_button->pressed.connect(this, [this] { on_exit_pressed(); });

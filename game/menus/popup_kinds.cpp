@@ -17,6 +17,7 @@
 #include "game/progression/daily_result_popup.h"
 #include "game/progression/leaderboards_popup.h"
 #include "game/shop/cocktail_bar_popup.h"
+#include "game/shop/creative_popup.h"
 #include "game/shop/cube_added_popup.h"
 #include "game/shop/cubes_popup.h"
 #include "game/shop/info_display.h"
@@ -67,14 +68,13 @@ const PopupKinds POPUP_KINDS = {
     {PopupKind::LANGUAGE_WARNING, made<LanguageWarningPopup>},
     {PopupKind::CUBES, made<CubesPopup>},
     {PopupKind::CLOUD_SAVE, stand_in({"UI_CLOUD_SAVE", {}, "close"})},
-    {PopupKind::CREATIVE, stand_in({"UI_CREATIVE", {}, "close"})},
+    {PopupKind::CREATIVE, made<CreativePopup>},
     {PopupKind::HALLOWEEN, stand_in({"UI_HALLOWEEN", {}, "close"})},
     {PopupKind::CHRISTMAS, stand_in({"UI_CHRISTMAS", {}, "close"})},
     {PopupKind::MODIFIERS, made<ModifiersPopup>},
     {PopupKind::ACHIEVEMENT, made<AchievementPopup>},
     {PopupKind::COCKTAIL_BAR, made<CocktailBarPopup>},
     {PopupKind::TAPAS_BAR, made<TapasBarPopup>},
-    {PopupKind::GALLERY, stand_in({"UI_GALLERY", {}, "close"})},
     {PopupKind::CUSTOMIZATION, stand_in({"UI_CUSTOMIZATION", {}, "close"})},
 };
 

@@ -8,8 +8,10 @@
 #include "engine/render/renderer.h"
 #include "game/menus/map_pip.h"
 #include "game/rules/round_rules.h"
+#include "game/services/ball_database.h"
 #include "game/services/global.h"
 #include "game/table/table_text.h"
+#include "game/ui/display_item_ball_for_map.h"
 
 namespace game {
 
@@ -28,6 +30,8 @@ const Color PANEL = Color(0.06f, 0.07f, 0.1f, 0.85f);
 RoundsMap::RoundsMap(std::string name) : engine::Control(std::move(name)) {
     set_mouse_filter(engine::MouseFilter::IGNORE);
     set_custom_minimum_size(MIN_SIZE);
+    cursor_ball = &add_child<DisplayItemBallForMap>(BallDatabase::get().get_ball_by_id(CURSOR_BALL),
+                                                    CURSOR_BALL_RADIUS);
 }
 
 float RoundsMap::line_left() const {
@@ -105,8 +109,10 @@ Vec2 RoundsMap::get_pointer_pos() const {
 }
 
 void RoundsMap::process(double) {
+    cursor_ball->set_visible(face == Face::TRACK);
     if (is_daily) return;
     cursor_x += (cursor_target_x - cursor_x) * CURSOR_RATE;
+    cursor_ball->set_position({cursor_x, line_y() - MapPip::RADIUS - CURSOR_BALL_RADIUS - 4.0f});
 }
 
 void RoundsMap::draw_control(engine::Renderer& renderer) {

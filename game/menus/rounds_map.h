@@ -10,6 +10,7 @@
 
 namespace game {
 
+class DisplayItemBallForMap;
 class MapPip;
 
 class RoundsMap : public engine::Control {
@@ -17,6 +18,9 @@ public:
     static constexpr float CURSOR_RATE = 0.2f;
     static constexpr float POINTER_RISE = 97.0f;
     static constexpr engine::Vec2 MIN_SIZE{420.0f, 112.0f};
+    /// The cue ball stands still over the current round's pip.
+    static constexpr const char* CURSOR_BALL = "PLAYER";
+    static constexpr float CURSOR_BALL_RADIUS = 9.0f;
 
     enum class Face { TRACK, DAILY, CREATIVE };
 
@@ -42,6 +46,7 @@ public:
     float cursor_x = 0.0f;
     float cursor_target_x = 0.0f;
     int round_index = 0;
+    DisplayItemBallForMap* cursor_ball = nullptr;
 
 protected:
     void size_changed() override;

@@ -1,5 +1,6 @@
 #include "game/progression/achievement_popup.h"
 
+#include "engine/core/log.h"
 #include "game/menus/ball_unlock_info.h"
 #include "game/menus/cosmetic_unlock_info.h"
 #include "game/menus/deck_unlock_info.h"
@@ -19,7 +20,7 @@ AchievementPopup::AchievementPopup() : CustomPopupMenu("AchievementPopup") {
     close_button->pressed.connect(this, [this] { close_menu(); });
 }
 
-void AchievementPopup::set_unlock(const std::shared_ptr<const CustomResource>& record) {
+bool AchievementPopup::set_unlock(const std::shared_ptr<const CustomResource>& record) {
     ball_unlock_info->hide();
     deck_unlock_info->hide();
     diff_unlock_info->hide();
@@ -36,13 +37,21 @@ void AchievementPopup::set_unlock(const std::shared_ptr<const CustomResource>& r
     } else if (auto cosmetic = std::dynamic_pointer_cast<const Cosmetic>(record)) {
         cosmetic_unlock_info->set_data(cosmetic);
         cosmetic_unlock_info->show();
+    } else {
+        return false;
     }
+    return true;
 }
 
 bool AchievementPopup::open_menu(double extra_delay) {
-    if (!CustomPopupMenu::open_menu(extra_delay)) return false;
-    set_unlock(UIManager::get().unlock_to_show);
-    return true;
+    // A record with no body of its own (a sticker) would open an empty card: it is passed over.
+    if (!set_unlock(UIManager::get().unlock_to_show)) {
+        engine::Log::info("Unlock card: nothing to show for [%s]",
+                          UIManager::get().unlock_to_show ? UIManager::get().unlock_to_show->id
+                                                          : std::string("none"));
+        return false;
+    }
+    return CustomPopupMenu::open_menu(extra_delay);
 }
 
 bool AchievementPopup::press(const std::string& button) {

@@ -19,9 +19,11 @@ class AchievementPopup : public CustomPopupMenu {
 public:
     AchievementPopup();
 
-    /// Hides every body, then shows and fills the one of the record's kind.
-    void set_unlock(const std::shared_ptr<const CustomResource>& record);
-    /// Takes the record the registry holds for it (`unlock_to_show`).
+    /// Hides every body, then shows and fills the one of the record's kind; false for a record
+    /// of no kind it shows (a sticker), which leaves every body hidden.
+    bool set_unlock(const std::shared_ptr<const CustomResource>& record);
+    /// Takes the record the registry holds for it (`unlock_to_show`); does not open for a record
+    /// it has no body for.
     bool open_menu(double extra_delay = 0.0) override;
     bool press(const std::string& button) override;
 

@@ -15,6 +15,7 @@
 #include "game/shop/bar_popup.h"
 #include "game/shop/build_board.h"
 #include "game/shop/cocktail_bar.h"
+#include "game/shop/creative_popup.h"
 #include "game/shop/dialog_box.h"
 #include "game/shop/info_display.h"
 #include "game/shop/passive_slot.h"
@@ -44,6 +45,7 @@ namespace {
 
 /// Room between the table's view and the shop's, so neither shows in the other.
 constexpr float VIEW_GAP = 60.0f;
+constexpr Vec2 CREATIVE_BUTTON_SIZE{180.0f, 64.0f};
 
 void place_button(CustomButton& button, const engine::Rect2& rect) {
     button.set_rect(rect);
@@ -97,6 +99,11 @@ void ShopManager::build_scene() {
     tapas_door->pressed.connect(this, [this] {
         if (!moving() && !ticket_flying()) set_state(ShopState::Tapas);
     });
+    creative_button = &view->add_child<CustomButton>("UI_CREATIVE_BALLS", Colors::PRESETS::PURPLE);
+    creative_button->pressed.connect(this, [this] {
+        if (!moving() && !ticket_flying()) open_creative_picker(false);
+    });
+    creative_button->hide();
     board = &add_child<BuildBoard>(*this);
     board->setup();
     play_button = &add_child<CustomButton>("UI_PLAY", Colors::PRESETS::POSITIVE);
@@ -173,6 +180,8 @@ void ShopManager::_apply_layout() {
     place_button(*cocktail_door_, layout.cocktail_door);
     place_button(*tapas_door, layout.tapas_door);
     place_button(*play_button, layout.play_button);
+    place_button(*creative_button,
+                 {layout.offers[2] - CREATIVE_BUTTON_SIZE * 0.5f, CREATIVE_BUTTON_SIZE});
     board->apply_layout(layout);
     ticketpopup->set_block_rect({-layout.half, layout.half * 2.0f});
     if (is_open) game_.camera.move(get_camera_target());
@@ -219,6 +228,7 @@ void ShopManager::open_shop(int level, bool from_win) {
             shop_slots[i]->enable_slot();
     }
     stock_shop();
+    creative_button->set_visible(_creative());
     state = ShopState::Balls;
     target_camera_x_ = 0.0f;
     view->slide = 0.0f;
@@ -443,6 +453,12 @@ void ShopManager::_arrive() {
         static_cast<BarPopup&>(ui.popup(PopupKind::TAPAS_BAR)).set_game(game_);
         ui.open_tapas_bar();
     }
+}
+
+void ShopManager::open_creative_picker(bool passives) {
+    UIManager& ui = UIManager::get();
+    static_cast<CreativePopup&>(ui.popup(PopupKind::CREATIVE)).set_game(game_);
+    ui.open_creative(passives);
 }
 
 void ShopManager::on_bar_left() {

@@ -76,6 +76,8 @@ public:
     int count_gaia() const { return shop_gaia_count_; }
     /// Into the first free slot of the build (triangle first, reserve last), or the snack slots;
     /// nothing kept when none is free. Whether a slot took the item.
+    /// The creative picker over the shop, on the snacks (the tapas bar's button) or the balls.
+    void open_creative_picker(bool passives);
     bool obtain_ball_to_inventory(BallItemPtr item) override;
     bool obtain_passive_to_inventory(BallItemPtr item) override;
     const std::vector<std::string>& get_sets_offered() const override { return sets_offered; }
@@ -193,6 +195,8 @@ public:
     CustomButton* reroll_button = nullptr;
     CustomButton* play_button = nullptr;
     CustomButton* tapas_door = nullptr;
+    /// Shown only in a creative run, where the counter's other offers stand empty.
+    CustomButton* creative_button = nullptr;
     TicketPopup* ticketpopup = nullptr;
 
     /// A ball bought (from the counter, into the build or merged), sold, and a paid reroll.

@@ -11,6 +11,7 @@
 #include "game/shop/snack_cell.h"
 #include "game/shop/tapas_bar.h"
 #include "game/table/passive_visuals.h"
+#include "game/ui/custom_button.h"
 
 namespace game {
 
@@ -32,6 +33,13 @@ TapasBarPopup::TapasBarPopup() : BarPopup("TapasBarPopup") {
         offer_cells[i] = &offers.add_child<SnackCell>(true);
         offer_cells[i]->pressed.connect(this, [this, i] { press_offer(static_cast<int>(i)); });
     }
+    auto& creative_row = add_centred_row(*body, "Creative", 0.0f);
+    creative_button =
+        &creative_row.add_child<CustomButton>("UI_CREATIVE_PASSIVES", Colors::PRESETS::PURPLE);
+    creative_button->set_custom_minimum_size({220.0f, 64.0f});
+    creative_button->pressed.connect(this, [this] {
+        if (GameManager* playing = game()) ShopManager::of(*playing).open_creative_picker(true);
+    });
     full = &add_label(*body, "Full", 20, TEXT_COLOR);
     full->set_text(tr.translate("UI_TAPAS_FULL"));
     add_label(*body, "SnacksTitle", 20, TEXT_COLOR).set_text(tr.translate("UI_YOUR_SNACKS"));
@@ -50,7 +58,7 @@ engine::Signal<>* TapasBarPopup::leave_signal() const {
 }
 
 std::vector<engine::BaseButton*> TapasBarPopup::first_focus_candidates() const {
-    std::vector<engine::BaseButton*> out;
+    std::vector<engine::BaseButton*> out{creative_button};
     for (SnackCell* cell : offer_cells)
         if (cell->item()) out.push_back(cell);
     return out;
@@ -83,7 +91,10 @@ void TapasBarPopup::refresh() {
         engine::TranslationServer::get().translate("UI_SNACK_TICKETS"), std::to_string(held)));
     const bool offers = b && b->has_offers();
     const bool room = b && b->first_free_passive_slot() >= 0;
-    nothing->set_visible(!offers);
+    const bool creative = Global::get().creative_run();
+    tickets->set_visible(!creative);
+    creative_button->set_visible(creative);
+    nothing->set_visible(!offers && !creative);
     offer_row->set_visible(offers);
     full->set_visible(offers && !room);
     for (size_t i = 0; i < offer_cells.size(); ++i) {

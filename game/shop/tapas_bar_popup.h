@@ -2,6 +2,8 @@
 // The tapas bar's screen: the snack tickets held, the three snacks on offer and the player's four
 // snack slots. A press on an offer takes it into the first free slot for a ticket. With no ticket
 // it says so instead of showing empty plates, and with every slot full it says how to make room.
+// In a creative run the snacks come from the creative picker, whose door stands in the offers'
+// place.
 
 #include "game/shop/bar_popup.h"
 
@@ -26,6 +28,8 @@ public:
     engine::RichTextLabel* nothing = nullptr;
     engine::RichTextLabel* full = nullptr;
     engine::Control* offer_row = nullptr;
+    /// In a creative run, in place of the offers: the creative picker on the snacks.
+    CustomButton* creative_button = nullptr;
     std::array<SnackCell*, 3> offer_cells{};
     std::array<SnackCell*, 4> owned_cells{};
 

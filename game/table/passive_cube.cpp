@@ -1,6 +1,8 @@
 #include "game/table/passive_cube.h"
 
 #include "engine/render/renderer.h"
+#include "game/services/achievement_manager.h"
+#include "game/services/global.h"
 #include "game/table/ball_face.h"
 #include "game/table/table_text.h"
 #include "game/ui/cube_picture.h"
@@ -33,6 +35,14 @@ PassiveCube::PassiveCube(BallItemPtr item, const TableDriver* driver, bool galle
 void PassiveCube::set_cube_item(BallItemPtr item, bool gallery) {
     set_item(std::move(item));
     is_gallery = gallery;
+    // The gallery keeps the cubes not met yet dark, and their card says nothing of them.
+    const BallItem* cube = this->item().get();
+    is_locked =
+        gallery && cube && cube->data && !AchievementManager::get().has_seen_ball(*cube->data);
+}
+
+BallItemPtr PassiveCube::hover_item() const {
+    return is_locked ? Global::get().locked_cube_item() : item();
 }
 
 void PassiveCube::increase_value(int amount) {

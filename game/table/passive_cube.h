@@ -16,7 +16,8 @@ public:
 
     PassiveCube(BallItemPtr item, const TableDriver* driver, bool is_gallery = false);
 
-    /// The gallery form (the cubes popup) shows no counter.
+    /// The gallery form (the cubes popup, the gallery) shows no counter, and in the gallery a
+    /// cube not yet met is dark and explained as the locked cube.
     void set_cube_item(BallItemPtr item, bool is_gallery = false);
     int get_value() const { return count; }
     void increase_value(int amount);
@@ -34,6 +35,7 @@ public:
 
 protected:
     InfoKind hover_kind() const override { return InfoKind::Cube; }
+    BallItemPtr hover_item() const override;
 
 private:
     void process(double delta) override;

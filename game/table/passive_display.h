@@ -16,8 +16,8 @@ class TableDriver;
 
 class PassiveDisplay : public engine::Node2D, public EventListener {
 public:
-    /// `driver` gives the pointer for the hover test; null where nothing is hovered (a screen's
-    /// own picture) or on a table without a run.
+    /// `driver` gives the pointer for the hover test in the world; null for a picture on a
+    /// screen (the gallery), which tests the pointer on the screen.
     PassiveDisplay(std::string name, BallItemPtr item, const TableDriver* driver);
 
     static constexpr float HOVER_RADIUS = 30.0f;
@@ -35,11 +35,14 @@ protected:
     void set_item(BallItemPtr item) { item_ = std::move(item); }
     /// How the hover card shows it.
     virtual InfoKind hover_kind() const = 0;
+    /// What the hover card explains: the item, or a gallery picture's locked placeholder.
+    virtual BallItemPtr hover_item() const { return item_; }
     /// Shows the item's card while the pointer is near: every display's frame.
     void update_hover();
 
 private:
     void process(double /*delta*/) override { update_hover(); }
+    bool pointed_at() const;
 
     BallItemPtr item_;
     const TableDriver* driver_;

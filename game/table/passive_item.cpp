@@ -2,6 +2,8 @@
 
 #include "engine/render/renderer.h"
 #include "game/rules/number_format.h"
+#include "game/services/achievement_manager.h"
+#include "game/services/global.h"
 #include "game/table/passive_visuals.h"
 #include "game/table/table_text.h"
 
@@ -15,9 +17,12 @@ PassiveItem::PassiveItem(BallItemPtr item, const BallItemPtr& first_snack,
 }
 
 void PassiveItem::setup(BallItemPtr snack, const BallItemPtr& first, bool hide_number,
-                        bool /*is_gallery*/) {
+                        bool is_gallery) {
     set_item(snack);
     visuals->update(snack);
+    is_locked = is_gallery && snack && snack->data &&
+                !AchievementManager::get().has_seen_ball(*snack->data);
+    visuals->set_locked(is_locked);
     if (!snack || !snack->data || hide_number) {
         number_shown = false;
         return;
@@ -27,6 +32,10 @@ void PassiveItem::setup(BallItemPtr snack, const BallItemPtr& first, bool hide_n
     if (!first || !first->data) return;
     number_shown = first->data->passive_has_number_in_round;
     snack->set_copy_id(first->get_id_side(0));
+}
+
+BallItemPtr PassiveItem::hover_item() const {
+    return is_locked ? Global::get().locked_passive_item() : item();
 }
 
 void PassiveItem::flash() {

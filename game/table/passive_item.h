@@ -22,7 +22,8 @@ public:
                 bool hide_number = false, bool is_gallery = false);
 
     /// Binds and draws the snack. The copying snack takes `first_snack` as its copy id (and its
-    /// counter flag), so in the round it answers that snack's events.
+    /// counter flag), so in the round it answers that snack's events. The gallery form keeps a
+    /// snack not yet met dark.
     void setup(BallItemPtr item, const BallItemPtr& first_snack, bool hide_number = false,
                bool is_gallery = false);
 
@@ -41,9 +42,12 @@ public:
 
     PassiveVisuals* visuals = nullptr;
     bool number_shown = false;
+    /// A gallery picture of a snack not yet met: dark, explained as the locked snack.
+    bool is_locked = false;
 
 protected:
     InfoKind hover_kind() const override { return InfoKind::Passive; }
+    BallItemPtr hover_item() const override;
 };
 
 }  // namespace game

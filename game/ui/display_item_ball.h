@@ -44,11 +44,11 @@ protected:
     void on_hover() override;
     void on_unhover() override;
 
+    BallSphere* sphere_ = nullptr;
+
 private:
     void ready() override;
     void process(double delta) override;
-
-    BallSphere* sphere_ = nullptr;
 };
 
 }  // namespace game

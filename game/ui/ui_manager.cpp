@@ -175,6 +175,10 @@ void UIManager::handle_back() {
         top->_on_close_button_pressed();
         return;
     }
+    if (!is_popup_open() && scene_back.connection_count() > 0) {
+        scene_back.emit();
+        return;
+    }
     toggle_settings();
 }
 
@@ -369,7 +373,8 @@ void UIManager::open_cloud_save() {
     open(PopupKind::CLOUD_SAVE);
 }
 
-void UIManager::open_creative(bool) {
+void UIManager::open_creative(bool passives) {
+    creative_passives = passives;
     open(PopupKind::CREATIVE);
 }
 
@@ -395,10 +400,6 @@ void UIManager::open_cocktail_bar() {
 
 void UIManager::open_tapas_bar() {
     open(PopupKind::TAPAS_BAR);
-}
-
-void UIManager::open_gallery() {
-    open(PopupKind::GALLERY);
 }
 
 void UIManager::open_customization() {

@@ -86,6 +86,7 @@ public:
     /// The cubes a run holds, each shown as it comes.
     void open_cubes(std::vector<BallItemPtr> cubes);
     void open_cloud_save();
+    /// The creative picker, on the snacks or on the balls.
     void open_creative(bool passives);
     void open_halloween();
     void open_christmas();
@@ -94,8 +95,7 @@ public:
     /// The shop's two bars, over the shop.
     void open_cocktail_bar();
     void open_tapas_bar();
-    /// The doors of the title screen to the gallery and the table customization.
-    void open_gallery();
+    /// The title screen's door to the table customization.
     void open_customization();
 
     // --- stack and pause -------------------------------------------------------------------
@@ -175,11 +175,16 @@ public:
     BallResourcePtr cube_to_show;
     /// The cubes the cubes popup shows.
     std::vector<BallItemPtr> cubes_to_show;
+    /// The creative picker opens on the snacks (true) or the balls.
+    bool creative_passives = false;
 
     /// True when the first popup opens, false when the last one closes.
     engine::Signal<bool> popup_state_changed;
     /// The button a stand-in's player chose, or its close answer when it was left.
     engine::Signal<PopupKind, std::string> button_pressed;
+    /// The back request over no popup, for a scene that has its own way back (the gallery):
+    /// while it is connected, the settings do not open.
+    engine::Signal<> scene_back;
 
 private:
     void build_scene(engine::Node& scene);

@@ -18,6 +18,7 @@
 #include "game/menus/decks_menu.h"
 #include "game/menus/main_menu.h"
 #include "game/menus/seed_menu.h"
+#include "game/progression/gallery_screen.h"
 #include "game/run/between_rounds.h"
 #include "game/run/game_manager.h"
 #include "game/services/achievement_manager.h"
@@ -63,6 +64,7 @@ struct MenuFlow {
             scene->add_child<BetweenRounds>(0.0, /*answer_round_over=*/false);
             return scene;
         };
+        scenes.scene_factories[Scene::GALLERY] = [] { return std::make_unique<GalleryScreen>(); };
         scenes._transition_instant(Scene::MENU);
         input.idle(2);
     }

@@ -56,10 +56,8 @@ TEST(Toasts, AchievementsUnlockedTogetherShowOneAfterAnotherEachWithItsSound) {
     };
     EXPECT_THAT(shown(), ElementsAre("ACH_A"));
     EXPECT_THAT(f.sounds, ElementsAre("achievement_popup"));
-    const int toast_frames =
-        static_cast<int>((AchievementToastItem::SHOW_TIME + 2 * AchievementToastItem::SLIDE_TIME) *
-                         60.0) +
-        2;
+    // Its time, then the few frames it takes to shrink away.
+    const int toast_frames = static_cast<int>(AchievementToastItem::DURATION * 60.0) + 15;
     f.input.idle(toast_frames);
     EXPECT_THAT(shown(), ElementsAre("ACH_B"));
     f.input.idle(toast_frames);
