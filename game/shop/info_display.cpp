@@ -1,5 +1,7 @@
 #include "game/shop/info_display.h"
 
+#include <algorithm>
+
 #include "engine/i18n/translation_server.h"
 #include "engine/input/input.h"
 #include "engine/text/rich_text.h"
@@ -16,6 +18,7 @@
 #include "game/table/ball_sphere.h"
 #include "game/table/camera.h"
 #include "game/table/passive_visuals.h"
+#include "game/ui/custom_button.h"
 #include "game/ui/custom_popup_menu.h"
 #include "game/ui/keyword_panel.h"
 #include "game/ui/ui_manager.h"
@@ -281,7 +284,14 @@ void InfoDisplay::_place() {
     Vec2 far_edge{screen.x - pad - camera->safe_insets.right * camera->zoom.x,
                   screen.y - pad - camera->safe_insets.bottom * camera->zoom.y};
     if (const ShopManager* shop = shop_.get()) {
-        take_shop_corner(near, far_edge, item_at, shop->speech_rect(), *camera);
+        std::vector<engine::Rect2> keep_clear;
+        if (std::optional<engine::Rect2> speech = shop->speech_rect())
+            keep_clear.push_back(*speech);
+        for (const CustomButton* button : {shop->reroll_button, shop->play_button})
+            if (button->is_visible_in_tree())
+                keep_clear.push_back(
+                    button->get_global_transform().xform_bounds({{}, button->get_size()}));
+        take_shop_corner(near, far_edge, item_at, keep_clear, *camera);
     } else {
         at_left = true;
         at_top = !item_at || item_at->y > screen.y * 0.5f;
@@ -291,14 +301,16 @@ void InfoDisplay::_place() {
 }
 
 void InfoDisplay::take_shop_corner(Vec2 near, Vec2 far_edge, std::optional<Vec2> item_at,
-                                   std::optional<engine::Rect2> speech, const Camera& camera) {
-    // The first corner where the card hides neither the shopkeeper's speech nor the item it
-    // explains; with none, the left corner away from the item.
-    std::optional<engine::Rect2> speech_on_screen;
-    if (speech) {
-        Vec2 a = camera.world_to_screen(speech->position);
-        Vec2 b = camera.world_to_screen(speech->end());
-        speech_on_screen = engine::Rect2{a, b - a};
+                                   const std::vector<engine::Rect2>& keep_clear,
+                                   const Camera& camera) {
+    // The first corner where the card hides neither the shopkeeper's speech, the buttons the
+    // player goes on with, nor the item it explains; with none, the left corner away from the
+    // item.
+    std::vector<engine::Rect2> clear_on_screen;
+    for (const engine::Rect2& r : keep_clear) {
+        Vec2 a = camera.world_to_screen(r.position);
+        Vec2 b = camera.world_to_screen(r.end());
+        clear_on_screen.push_back(engine::Rect2{a, b - a});
     }
     struct Corner {
         bool left, top;
@@ -309,7 +321,9 @@ void InfoDisplay::take_shop_corner(Vec2 near, Vec2 far_edge, std::optional<Vec2>
     for (const Corner& c : CORNERS) {
         engine::Rect2 rect{
             {c.left ? near.x : far_edge.x - full.x, c.top ? near.y : far_edge.y - full.y}, full};
-        if (speech_on_screen && rect.intersects(*speech_on_screen)) continue;
+        if (std::any_of(clear_on_screen.begin(), clear_on_screen.end(),
+                        [&](const engine::Rect2& r) { return rect.intersects(r); }))
+            continue;
         if (item_at && rect.has_point(*item_at)) continue;
         at_left = c.left;
         at_top = c.top;
