@@ -70,8 +70,10 @@ ShopLayout::ShopLayout(Vec2 half_extent, bool is_portrait)
         seasonal_poster = centered({300.0f, poster_y + 100.0f}, {70, 56});
         reroll_button = centered({-130.0f, y + 152.0f}, {190, 76});
         sell_zone = centered({130.0f, y + 152.0f}, {220, 96});
-        cocktail_door = centered({-half.x + 64.0f, y - 110.0f}, {112, 58});
-        tapas_door = centered({half.x - 64.0f, y - 110.0f}, {112, 58});
+        // Beside Reroll and Sell at the window's edges: up by the counter they stood over the
+        // shopkeeper's face.
+        cocktail_door = centered({-half.x + 62.0f, y + 152.0f}, {104, 58});
+        tapas_door = centered({half.x - 62.0f, y + 152.0f}, {104, 58});
         vouchers = {0.0f, y + 88.0f};
         return;
     }
