@@ -284,14 +284,12 @@ void InfoDisplay::_place() {
     Vec2 far_edge{screen.x - pad - camera->safe_insets.right * camera->zoom.x,
                   screen.y - pad - camera->safe_insets.bottom * camera->zoom.y};
     if (const ShopManager* shop = shop_.get()) {
-        std::vector<engine::Rect2> keep_clear;
-        if (std::optional<engine::Rect2> speech = shop->speech_rect())
-            keep_clear.push_back(*speech);
+        std::vector<engine::Rect2> buttons;
         for (const CustomButton* button : {shop->reroll_button, shop->play_button})
             if (button->is_visible_in_tree())
-                keep_clear.push_back(
+                buttons.push_back(
                     button->get_global_transform().xform_bounds({{}, button->get_size()}));
-        take_shop_corner(near, far_edge, item_at, keep_clear, *camera);
+        take_shop_corner(near, far_edge, item_at, shop->speech_rect(), buttons, *camera);
     } else {
         at_left = true;
         at_top = !item_at || item_at->y > screen.y * 0.5f;
@@ -301,33 +299,40 @@ void InfoDisplay::_place() {
 }
 
 void InfoDisplay::take_shop_corner(Vec2 near, Vec2 far_edge, std::optional<Vec2> item_at,
-                                   const std::vector<engine::Rect2>& keep_clear,
+                                   std::optional<engine::Rect2> speech,
+                                   const std::vector<engine::Rect2>& buttons,
                                    const Camera& camera) {
     // The first corner where the card hides neither the shopkeeper's speech, the buttons the
-    // player goes on with, nor the item it explains; with none, the left corner away from the
-    // item.
-    std::vector<engine::Rect2> clear_on_screen;
-    for (const engine::Rect2& r : keep_clear) {
+    // player goes on with, nor the item it explains; failing that, one that hides no speech nor
+    // item; with none, the left corner away from the item.
+    auto on_screen = [&](const engine::Rect2& r) {
         Vec2 a = camera.world_to_screen(r.position);
         Vec2 b = camera.world_to_screen(r.end());
-        clear_on_screen.push_back(engine::Rect2{a, b - a});
-    }
+        return engine::Rect2{a, b - a};
+    };
+    std::vector<engine::Rect2> must_clear;
+    if (speech) must_clear.push_back(on_screen(*speech));
+    std::vector<engine::Rect2> all_clear = must_clear;
+    for (const engine::Rect2& r : buttons) all_clear.push_back(on_screen(r));
     struct Corner {
         bool left, top;
     };
     static constexpr Corner CORNERS[] = {
         {true, true}, {true, false}, {false, true}, {false, false}};
     Vec2 full = card->get_size() * zoom_comp;
-    for (const Corner& c : CORNERS) {
-        engine::Rect2 rect{
-            {c.left ? near.x : far_edge.x - full.x, c.top ? near.y : far_edge.y - full.y}, full};
-        if (std::any_of(clear_on_screen.begin(), clear_on_screen.end(),
-                        [&](const engine::Rect2& r) { return rect.intersects(r); }))
-            continue;
-        if (item_at && rect.has_point(*item_at)) continue;
-        at_left = c.left;
-        at_top = c.top;
-        return;
+    for (const std::vector<engine::Rect2>* clear : {&all_clear, &must_clear}) {
+        for (const Corner& c : CORNERS) {
+            engine::Rect2 rect{
+                {c.left ? near.x : far_edge.x - full.x, c.top ? near.y : far_edge.y - full.y},
+                full};
+            if (std::any_of(clear->begin(), clear->end(),
+                            [&](const engine::Rect2& r) { return rect.intersects(r); }))
+                continue;
+            if (item_at && rect.has_point(*item_at)) continue;
+            at_left = c.left;
+            at_top = c.top;
+            return;
+        }
     }
     at_left = true;
     at_top = !item_at || item_at->y > camera.viewport_size.y * 0.5f;

@@ -107,8 +107,8 @@ private:
     /// Sets `at_left` and `at_top` for a card in the shop, between the screen's padded corners
     /// `near` and `far_edge`.
     void take_shop_corner(engine::Vec2 near, engine::Vec2 far_edge,
-                          std::optional<engine::Vec2> item_at,
-                          const std::vector<engine::Rect2>& keep_clear, const Camera& camera);
+                          std::optional<engine::Vec2> item_at, std::optional<engine::Rect2> speech,
+                          const std::vector<engine::Rect2>& buttons, const Camera& camera);
     void recompute_zoom_comp();
     void on_hovered(engine::Node& object, BallItemPtr item, InfoKind kind);
 

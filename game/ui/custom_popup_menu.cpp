@@ -132,6 +132,13 @@ bool CustomPopupMenu::open_menu(double extra_delay) {
     AudioManager::get().play("slide");
     ui.update_pause();
     focus_inside();
+    // A kind fills itself after this and may hide what the focus went to (the settings hide
+    // the run's buttons at the title): once it has, the focus goes to what is left.
+    call_deferred([this] {
+        engine::Gui* gui = engine::Gui::of(tree());
+        engine::Control* owner = gui ? gui->get_focus_owner() : nullptr;
+        if (is_open && (!owner || !owner->is_visible_in_tree())) focus_inside();
+    });
     return true;
 }
 

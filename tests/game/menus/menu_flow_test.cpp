@@ -75,8 +75,8 @@ TEST(MenuFlow, FromTheTitleThroughARunToItsEndAndBackToTheTitle) {
     // Its hearts stand in the middle of the card from the first opening on, when the card had
     // not yet been laid out as they were placed.
     f.input.idle(40);
-    const engine::Rect2 lost = round_over.lost_panel->get_global_rect();
-    EXPECT_NEAR(round_over.hearts->get_global_position().x, lost.center().x, 1.0f);
+    EXPECT_NEAR(round_over.hearts->get_position().x, round_over.lost_panel->get_size().x * 0.5f,
+                1.0f);
     f.click(*round_over.continue_button);
     EXPECT_TRUE(f.game()->round.in_shop);
     f.leave_shop();

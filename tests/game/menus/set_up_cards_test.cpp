@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/i18n/translation_server.h"
+#include "engine/io/content_folder.h"
 #include "game/menus/cue_panel.h"
 #include "game/menus/deck_panel.h"
 #include "game/menus/decks_menu.h"
@@ -21,27 +22,28 @@
 namespace game {
 namespace {
 
-using engine::Rect2;
 using engine::Vec2;
 using test::MenuFlow;
 
-/// The card's face inside its border, on screen.
-Rect2 inner_face(const MenuCard& card) {
-    Rect2 r = card.get_global_rect();
-    return {r.position + Vec2{MenuCard::MARGIN, MenuCard::MARGIN},
-            r.size - Vec2{MenuCard::MARGIN, MenuCard::MARGIN} * 2.0f};
-}
+/// The game's own texts, whose lengths the cards must hold.
+struct TextsFlow : MenuFlow {
+    TextsFlow() {
+        engine::TranslationServer::get().load_folder(engine::ContentFolder::file("translations"));
+        engine::TranslationServer::get().set_locale("en");
+    }
+};
 
+/// Whether the label's text lies inside the card's border, in the card's own units (the popup
+/// may stand scaled on screen). The labels stand in a column inset twice the margin.
 bool text_inside(const MenuCard& card, const engine::RichTextLabel& label) {
-    Rect2 face = inner_face(card);
-    Rect2 text = label.get_global_rect();
-    float bottom = text.position.y + label.get_content_height();
-    return text.position.y >= face.position.y && bottom <= face.end().y;
+    float top = 2.0f * MenuCard::MARGIN + label.get_position().y;
+    float bottom = top + label.get_content_height();
+    return top >= MenuCard::MARGIN && bottom <= card.get_size().y - MenuCard::MARGIN;
 }
 
 TEST(SetUpCards, EveryDifficultysTextStaysInsideItsCard) {
     // "Hard" has the longest text of the first difficulties, and ran over its border.
-    MenuFlow f;
+    TextsFlow f;
     f.services.global->IS_DEBUG_BUILD = true;  // every difficulty shows its own text
     f.click(*f.menu()->play_button);
     auto& decks = f.popup<DecksMenu>(PopupKind::DECKS);
@@ -57,7 +59,7 @@ TEST(SetUpCards, EveryDifficultysTextStaysInsideItsCard) {
 }
 
 TEST(SetUpCards, AnUnlockedDeckShowsTheDescriptionItsRecordAsksFor) {
-    MenuFlow f;
+    TextsFlow f;
     f.services.global->IS_DEBUG_BUILD = true;
     f.click(*f.menu()->play_button);
     auto& decks = f.popup<DecksMenu>(PopupKind::DECKS);
@@ -77,7 +79,7 @@ TEST(SetUpCards, AnUnlockedDeckShowsTheDescriptionItsRecordAsksFor) {
 }
 
 TEST(SetUpCards, TheCueChooserMarksTheEquippedCueAndTheSetUpNamesIt) {
-    MenuFlow f;
+    TextsFlow f;
     f.click(*f.menu()->play_button);
     auto& decks = f.popup<DecksMenu>(PopupKind::DECKS);
     const std::string basic =
@@ -108,7 +110,7 @@ TEST(SetUpCards, TheCueChooserMarksTheEquippedCueAndTheSetUpNamesIt) {
 TEST(SetUpCards, APictureSlidOutOfTheStripsWindowGetsNoHoverCard) {
     // Beside the deck strip stand the next deck's samples, cut off by the strip; the pointer
     // over where they would be used to bring up their hover card.
-    MenuFlow f;
+    TextsFlow f;
     f.click(*f.menu()->play_button);
     auto& decks = f.popup<DecksMenu>(PopupKind::DECKS);
     f.input.idle(40);

@@ -3,6 +3,7 @@
 
 #include "game/shop/info_display.h"
 #include "engine/i18n/translation_server.h"
+#include "engine/io/content_folder.h"
 #include "game/shop/info_card.h"
 #include "game/shop/shop_ball.h"
 #include "game/shop/shop_slot.h"
@@ -97,7 +98,11 @@ TEST(InfoDisplay, ANumberBallOffersNoPreviewAndATableBallHasItsCardToo) {
 TEST(InfoDisplay, AKeywordsBoxShowsTheKeywordsOfItsOwnTextAsIcons) {
     // The star power box explains "#ISSTAR" by "#STAR", which it showed as written.
     struct SunDeck : CardFixture {
-        SunDeck() { use_deck({"SUN", "2-BALL"}); }
+        SunDeck() {
+            use_deck({"SUN", "2-BALL"});
+            engine::TranslationServer::get().load_folder(
+                engine::ContentFolder::file("translations"));
+        }
     } f;
     f.start_and_rack();
     f.game->camera.set_window_size({1280, 720});
