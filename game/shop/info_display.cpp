@@ -291,11 +291,13 @@ void InfoDisplay::_place() {
                     button->get_global_transform().xform_bounds({{}, button->get_size()}));
         take_shop_corner(near, far_edge, item_at, shop->speech_rect(), buttons, *camera);
     } else {
+        lift = 0.0f;
         at_left = true;
         at_top = !item_at || item_at->y > screen.y * 0.5f;
     }
     Vec2 size = card->get_size() * scale_value * zoom_comp;
-    set_offset({at_left ? near.x : far_edge.x - size.x, at_top ? near.y : far_edge.y - size.y});
+    set_offset(
+        {at_left ? near.x : far_edge.x - size.x, at_top ? near.y : far_edge.y - size.y - lift});
 }
 
 void InfoDisplay::take_shop_corner(Vec2 near, Vec2 far_edge, std::optional<Vec2> item_at,
@@ -303,8 +305,9 @@ void InfoDisplay::take_shop_corner(Vec2 near, Vec2 far_edge, std::optional<Vec2>
                                    const std::vector<engine::Rect2>& buttons,
                                    const Camera& camera) {
     // The first corner where the card hides neither the shopkeeper's speech, the buttons the
-    // player goes on with, nor the item it explains; failing that, one that hides no speech nor
-    // item; with none, the left corner away from the item.
+    // player goes on with, nor the item it explains (a bottom corner may raise the card above the
+    // buttons there, as a narrow window needs); failing that, one that hides no speech nor item;
+    // with none, the left corner away from the item.
     auto on_screen = [&](const engine::Rect2& r) {
         Vec2 a = camera.world_to_screen(r.position);
         Vec2 b = camera.world_to_screen(r.end());
@@ -312,28 +315,42 @@ void InfoDisplay::take_shop_corner(Vec2 near, Vec2 far_edge, std::optional<Vec2>
     };
     std::vector<engine::Rect2> must_clear;
     if (speech) must_clear.push_back(on_screen(*speech));
+    std::vector<engine::Rect2> buttons_on_screen;
+    for (const engine::Rect2& r : buttons) buttons_on_screen.push_back(on_screen(r));
     std::vector<engine::Rect2> all_clear = must_clear;
-    for (const engine::Rect2& r : buttons) all_clear.push_back(on_screen(r));
+    all_clear.insert(all_clear.end(), buttons_on_screen.begin(), buttons_on_screen.end());
     struct Corner {
         bool left, top;
     };
     static constexpr Corner CORNERS[] = {
         {true, true}, {true, false}, {false, true}, {false, false}};
     Vec2 full = card->get_size() * zoom_comp;
+    auto hits = [](const engine::Rect2& rect, const std::vector<engine::Rect2>& list) {
+        return std::any_of(list.begin(), list.end(),
+                           [&](const engine::Rect2& r) { return rect.intersects(r); });
+    };
     for (const std::vector<engine::Rect2>* clear : {&all_clear, &must_clear}) {
         for (const Corner& c : CORNERS) {
             engine::Rect2 rect{
                 {c.left ? near.x : far_edge.x - full.x, c.top ? near.y : far_edge.y - full.y},
                 full};
-            if (std::any_of(clear->begin(), clear->end(),
-                            [&](const engine::Rect2& r) { return rect.intersects(r); }))
-                continue;
+            float raised = 0.0f;
+            if (!c.top && clear == &all_clear) {
+                for (const engine::Rect2& r : buttons_on_screen)
+                    if (rect.intersects(r))
+                        raised = std::max(raised, rect.end().y - r.position.y + near.y);
+                rect.position.y -= raised;
+                if (rect.position.y < near.y) continue;
+            }
+            if (hits(rect, *clear)) continue;
             if (item_at && rect.has_point(*item_at)) continue;
             at_left = c.left;
             at_top = c.top;
+            lift = raised;
             return;
         }
     }
+    lift = 0.0f;
     at_left = true;
     at_top = !item_at || item_at->y > camera.viewport_size.y * 0.5f;
 }

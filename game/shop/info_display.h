@@ -76,6 +76,8 @@ public:
     float zoom_comp = 1.0f;
     bool at_top = true;
     bool at_left = true;
+    /// How far a card in a bottom corner stands raised, to stay above the buttons there.
+    float lift = 0.0f;
     double spin = 0.0;
 
     // What the card shows, as filled by `update`.

@@ -136,8 +136,9 @@ TEST(InfoDisplay, InTheShopTheCardHidesNeitherTheShopkeepersSpeechNorTheItemItEx
         Vec2 a = f.game->camera.world_to_screen(shop.speech_rect()->position);
         Vec2 b = f.game->camera.world_to_screen(shop.speech_rect()->end());
         const engine::Rect2 speech{a, b - a};
-        for (ShopSlot* slot :
-             {shop.shop_slots[0], shop.get_inventory_slots()[0], shop.get_inventory_slots()[1]}) {
+        // An offer's card in a narrow window has no corner clear of both the speech and Play.
+        for (ShopSlot* slot : {shop.shop_slots[0], shop.shop_slots[2],
+                               shop.get_inventory_slots()[0], shop.get_inventory_slots()[1]}) {
             Vec2 at = f.game->camera.world_to_screen(slot->get_global_position());
             f.point_at(slot->get_global_position());
             InfoDisplay& card = f.card();
