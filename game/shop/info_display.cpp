@@ -305,9 +305,9 @@ void InfoDisplay::take_shop_corner(Vec2 near, Vec2 far_edge, std::optional<Vec2>
                                    const std::vector<engine::Rect2>& buttons,
                                    const Camera& camera) {
     // The first corner where the card hides neither the shopkeeper's speech, the buttons the
-    // player goes on with, nor the item it explains (a bottom corner may raise the card above the
-    // buttons there, as a narrow window needs); failing that, one that hides no speech nor item;
-    // with none, the left corner away from the item.
+    // player goes on with, nor the item it explains; failing that, a bottom corner raised above
+    // the buttons there (a narrow window needs it); failing that, a corner that hides no speech
+    // nor item; with none, the left corner away from the item.
     auto on_screen = [&](const engine::Rect2& r) {
         Vec2 a = camera.world_to_screen(r.position);
         Vec2 b = camera.world_to_screen(r.end());
@@ -329,13 +329,19 @@ void InfoDisplay::take_shop_corner(Vec2 near, Vec2 far_edge, std::optional<Vec2>
         return std::any_of(list.begin(), list.end(),
                            [&](const engine::Rect2& r) { return rect.intersects(r); });
     };
-    for (const std::vector<engine::Rect2>* clear : {&all_clear, &must_clear}) {
+    struct Pass {
+        const std::vector<engine::Rect2>* clear;
+        bool may_lift;
+    };
+    for (const Pass& pass :
+         {Pass{&all_clear, false}, Pass{&all_clear, true}, Pass{&must_clear, false}}) {
+        const std::vector<engine::Rect2>* clear = pass.clear;
         for (const Corner& c : CORNERS) {
             engine::Rect2 rect{
                 {c.left ? near.x : far_edge.x - full.x, c.top ? near.y : far_edge.y - full.y},
                 full};
             float raised = 0.0f;
-            if (!c.top && clear == &all_clear) {
+            if (!c.top && pass.may_lift) {
                 for (const engine::Rect2& r : buttons_on_screen)
                     if (rect.intersects(r))
                         raised = std::max(raised, rect.end().y - r.position.y + near.y);
