@@ -51,6 +51,10 @@ std::vector<DefaultAction> default_actions() {
         {"ui_down", {B::key(SDLK_DOWN), pad_down, stick_down}},
         {"ui_accept", {B::key(SDLK_RETURN), B::key(SDLK_KP_ENTER), B::key(SDLK_SPACE), pad_a}},
         {"ui_cancel", {B::key(SDLK_ESCAPE), pad_b}},
+        // Tab is the end-round key too: nothing on the table takes focus, so the table has it
+        // while the interface has nothing focused.
+        {"ui_focus_next", {B::key(SDLK_TAB)}},
+        {"ui_focus_prev", {B::key(SDLK_TAB, KEY_MOD_SHIFT)}},
     };
 }
 

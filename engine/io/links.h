@@ -1,6 +1,7 @@
 #pragma once
 // Opens web pages (store, community, privacy policy) in the user's browser.
 
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -13,6 +14,9 @@ public:
     static bool is_web_address(std::string_view url);
     /// Opens a web address; false when it is refused or the system could not open it.
     static bool open(std::string_view url);
+    /// The desktop's opener program, found on the search path ("xdg-open" by default). It is
+    /// started with the address as its one argument, never through a shell.
+    static void set_opener(std::string program);
 };
 
 }  // namespace engine

@@ -382,7 +382,10 @@ Control* Gui::find_focus_neighbor(const Control& from, Side side) const {
     bool horizontal = dir.y == 0.0f;
     const CanvasLayer* layer = from.get_canvas_layer();
 
+    // A control in line with the origin across the direction (its beam) beats every control off
+    // it, so Right from the left one of a row goes along the row, not to the wide button above.
     Control* best = nullptr;
+    bool best_in_beam = false;
     float best_score = std::numeric_limits<float>::max();
     for (const Candidate& cand : draw_order()) {
         Control* c = cand.control;
@@ -399,7 +402,9 @@ Control* Gui::find_focus_neighbor(const Control& from, Side side) const {
         float gap = std::max({c0 - o1, o0 - c1, 0.0f});
         float offset = std::abs(horizontal ? cc.y - oc.y : cc.x - oc.x);
         float score = along + gap * 4.0f + offset * 0.1f;
-        if (score < best_score) {
+        bool in_beam = gap <= 0.0f;
+        if (in_beam > best_in_beam || (in_beam == best_in_beam && score < best_score)) {
+            best_in_beam = in_beam;
             best_score = score;
             best = c;
         }
@@ -409,11 +414,32 @@ Control* Gui::find_focus_neighbor(const Control& from, Side side) const {
 
 bool Gui::navigate(InputEvent& event) {
     if (!input_) return false;
+    Control* owner = focus_.get();
+    // Tab and Shift+Tab ("ui_focus_next/prev") walk the controls in order; Shift+Tab matches the
+    // plain Tab binding too, so the way back is asked first.
+    for (bool forward : {false, true}) {
+        if (!input_->is_event_action_pressed(event, forward ? "ui_focus_next" : "ui_focus_prev",
+                                             /*allow_echo=*/true))
+            continue;
+        if (!owner) return false;
+        focus_visible_ = true;
+        // The next (or previous) control navigation may focus on the owner's layer, in draw
+        // order, wrapping round.
+        std::vector<Control*> ring;
+        for (const Candidate& cand : draw_order())
+            if (cand.control == owner ||
+                (can_focus(*cand.control) &&
+                 cand.control->get_canvas_layer() == owner->get_canvas_layer()))
+                ring.push_back(cand.control);
+        size_t at = static_cast<size_t>(std::find(ring.begin(), ring.end(), owner) - ring.begin());
+        if (ring.size() > 1 && at < ring.size())
+            ring[(at + (forward ? 1 : ring.size() - 1)) % ring.size()]->grab_focus();
+        return true;
+    }
     static constexpr std::pair<const char*, Side> MOVES[] = {{"ui_left", Side::LEFT},
                                                              {"ui_right", Side::RIGHT},
                                                              {"ui_up", Side::TOP},
                                                              {"ui_down", Side::BOTTOM}};
-    Control* owner = focus_.get();
     for (const auto& [action, side] : MOVES) {
         if (!input_->is_event_action_pressed(event, action, /*allow_echo=*/true)) continue;
         if (!owner) return false;

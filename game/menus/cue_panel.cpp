@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/i18n/translation_server.h"
 #include "engine/render/renderer.h"
 #include "game/table/cue_picture.h"
+#include "game/table/table_text.h"
 
 namespace game {
 
@@ -24,6 +26,7 @@ void CuePanel::play_streak(double duration) {
 }
 
 void CuePanel::process(double delta) {
+    MenuCard::process(delta);
     if (streak_duration_ <= 0.0) return;
     streak_time_ += delta;
     double t = std::min(streak_time_ / streak_duration_, 1.0);
@@ -46,6 +49,13 @@ void CuePanel::draw_picture(engine::Renderer& renderer, const engine::Rect2& are
         float x = stick.position.x + stick.size.x * progress;
         renderer.draw_rect({{x - 14.0f, stick.position.y}, {28.0f, stick.size.y}},
                            engine::Color(1, 1, 1, 0.45f * (1.0f - progress)));
+    }
+    if (equipped) {
+        const std::string mark = "✔ " + engine::TranslationServer::get().translate("UI_EQUIPPED");
+        engine::Vec2 at{area.center().x, area.position.y + 4.0f};
+        renderer.draw_rounded_rect({at - engine::Vec2{70, 14}, {140, 28}}, 14.0f,
+                                   engine::Color(0.16f, 0.55f, 0.32f, 0.95f));
+        TableText::draw_centered(renderer, mark, at, 18, engine::Color::white());
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // A cue's card in the cue chooser: its name, its description when it has one, and its picture,
-// over which a shine sweeps whenever the card is chosen.
+// over which a shine sweeps whenever the card is chosen; the equipped cue's card is marked.
 
 #include "game/data/cue_resource.h"
 #include "game/menus/menu_card.h"
@@ -19,6 +19,8 @@ public:
     void play_streak(double duration = STREAK_TIME);
 
     CueResourcePtr cue;
+    /// The cue the player plays with: its card carries the mark that says so.
+    bool equipped = false;
     /// The sweep's progress, `STREAK_FROM` to 1 while it runs, 0 otherwise.
     float progress = 0.0f;
 

@@ -84,6 +84,7 @@ void DeckPanel::show_samples() {
 }
 
 void DeckPanel::process(double delta) {
+    MenuCard::process(delta);
     alert_t_ += delta;
     // The samples follow the picture area as the card is laid out.
     engine::Vec2 center = picture_rect().center() - engine::Vec2{0, 16};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/i18n/translation_server.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/grid_container.h"
 #include "engine/ui/gui.h"
@@ -20,6 +21,7 @@
 #include "game/ui/custom_button.h"
 #include "game/ui/custom_checkbox.h"
 #include "game/ui/ui_manager.h"
+#include "game/utils/utils.h"
 
 namespace game {
 
@@ -72,6 +74,7 @@ DecksMenu::DecksMenu() : CustomPopupMenu("DecksMenu") {
     });
     seed_menu->seed_updated.connect(this, [this] { refresh_play_button(); });
     cue_button->pressed.connect(this, [] { UIManager::get().open_modifiers(); });
+
     play_button->pressed.connect(this, [this] { on_play(); });
 }
 
@@ -86,6 +89,10 @@ void DecksMenu::make_cards() {
     }
     for (size_t i = 0; i < difficulties.size(); ++i)
         difficulty_cards.push_back(&difficulty_strip->add_card<DifficultyPanel>());
+    // The chooser is made once the registry stands, not while it builds this popup.
+    UIManager::get().popup(PopupKind::MODIFIERS).closed.connect(this, [this] {
+        show_equipped_cue();
+    });
     cards_made_ = true;
 }
 
@@ -231,11 +238,22 @@ void DecksMenu::refresh_play_button() {
     if (difficulty_disabled && seed_menu->is_on()) seed_menu->toggle->set_pressed(false);
     seed_menu->set_disabled(difficulty_disabled);
     play_button->set_text(seed_menu->is_on() ? "UI_PLAY_SEEDED" : "UI_PLAY");
+    show_equipped_cue();
     play_button->set_disabled(!can_play());
     play_button->set_color_preset(Colors::PRESETS::POSITIVE);
     for (size_t i = 0; i < difficulty_cards.size(); ++i)
         difficulty_cards[i]->set_difficulty(difficulties[i],
                                             is_difficulty_unlocked(static_cast<int>(i)));
+}
+
+void DecksMenu::show_equipped_cue() {
+    // The run is played with the profile's cue, so the way to the chooser names it.
+    const BallDatabase& database = BallDatabase::get();
+    CueResourcePtr cue = database.get_cue_by_id(SaveManager::get().save.equipped_cue_id);
+    if (!cue) cue = database.get_cue_by_id(CueResource::BASIC_CUE);
+    std::string caption = engine::TranslationServer::get().translate("UI_CUE_EQUIPPED");
+    Utils::replace_all(caption, "[cue]", cue ? cue->get_formatted_name() : "");
+    cue_button->set_text(caption);
 }
 
 void DecksMenu::on_play() {

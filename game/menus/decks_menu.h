@@ -37,6 +37,8 @@ public:
     bool is_difficulty_unlocked(int index) const;
     bool is_difficulty_completed(int index) const;
     void refresh_play_button();
+    /// The cue button names the cue the run will be played with.
+    void show_equipped_cue();
     void update_difficulties_completedness();
     /// Turns a strip by one card, as its arrows do.
     void move_deck(int step);

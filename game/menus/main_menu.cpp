@@ -3,7 +3,6 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
 #include "engine/core/wait.h"
-#include "engine/io/links.h"
 #include "engine/io/os.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/center_container.h"
@@ -21,6 +20,7 @@
 #include "game/ui/info_popup.h"
 #include "game/ui/overlay.h"
 #include "game/ui/ui_manager.h"
+#include "game/ui/web_link.h"
 
 namespace game {
 
@@ -103,7 +103,7 @@ void MainMenu::build_buttons(engine::Control& root) {
     customization_button->pressed.connect(this, [&ui] { ui.open_customization(); });
     settings_button->pressed.connect(this, [&ui] { ui.open_settings(); });
     exit_button->pressed.connect(this, [this] { on_exit_pressed(); });
-    home_page_button->pressed.connect(this, [] { engine::Links::open(InfoPopup::HOME_PAGE_URL); });
+    home_page_button->pressed.connect(this, [] { WebLink::open(InfoPopup::HOME_PAGE_URL); });
 }
 
 void MainMenu::enter_tree() {

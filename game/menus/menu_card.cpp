@@ -7,7 +7,7 @@
 namespace game {
 
 MenuCard::MenuCard(std::string name, int title_size, int description_size, float picture_height)
-    : engine::Control(std::move(name)) {
+    : engine::Control(std::move(name)), description_size_(description_size) {
     set_mouse_filter(engine::MouseFilter::IGNORE);
     column = &add_child<engine::BoxContainer>(true, "Column");
     column->set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT, MARGIN * 2.0f);
@@ -27,6 +27,25 @@ void MenuCard::set_title(const std::string& text) {
 void MenuCard::set_description(const std::string& text) {
     description_label->set_text(TextFormatter::format(text));
     description_label->set_visible(!text.empty());
+}
+
+void MenuCard::process(double) {
+    fit_description();
+}
+
+void MenuCard::fit_description() {
+    const std::string& text = description_label->get_text();
+    float width = description_label->get_size().x;
+    if (width <= 0.0f || (text == fitted_text_ && get_size() == fitted_size_)) return;
+    fitted_text_ = text;
+    fitted_size_ = get_size();
+    // What the column leaves the description inside the card's inner margin.
+    float room = get_size().y - 4.0f * MARGIN - title_label->get_content_height() -
+                 picture_->get_custom_minimum_size().y - 2.0f * column->get_separation();
+    int size = description_size_;
+    description_label->set_font_size(size);
+    while (size > MIN_DESCRIPTION_SIZE && description_label->get_content_height() > room)
+        description_label->set_font_size(--size);
 }
 
 engine::Rect2 MenuCard::picture_rect() const {

@@ -1,7 +1,8 @@
 #pragma once
 // The face the set-up's and the cue chooser's cards share: a rounded card in a tint with a
 // title, a description and, between them, a picture area the card kind draws into. A card is
-// one carousel step wide; it takes no pointer, so drags reach the strip beneath.
+// one carousel step wide; it takes no pointer, so drags reach the strip beneath. A description
+// too long for the card is set smaller until it fits inside the card's border.
 
 #include "engine/ui/box_container.h"
 #include "engine/ui/control.h"
@@ -28,13 +29,21 @@ public:
     engine::RichTextLabel* description_label = nullptr;
 
 protected:
+    /// Every frame: a kind with a frame step of its own calls this from there.
+    void process(double delta) override;
     /// The picture area, in the card's own coordinates.
     engine::Rect2 picture_rect() const;
     virtual void draw_picture(engine::Renderer& renderer, const engine::Rect2& area) = 0;
     engine::BoxContainer* column = nullptr;
 
 private:
+    static constexpr int MIN_DESCRIPTION_SIZE = 14;
+    void fit_description();
+
     engine::Control* picture_ = nullptr;
+    int description_size_;
+    std::string fitted_text_;
+    engine::Vec2 fitted_size_;
 };
 
 }  // namespace game

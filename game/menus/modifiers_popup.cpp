@@ -68,7 +68,17 @@ bool ModifiersPopup::open_menu(double extra_delay) {
         strip->set_index(index_cue, /*instant=*/true);
         update_selected();
     }
+    mark_equipped();
     return true;
+}
+
+void ModifiersPopup::mark_equipped() {
+    // A profile that never chose plays the basic cue, and its card says so.
+    const std::string& id = SaveManager::get().save.equipped_cue_id;
+    bool known = std::any_of(cues.begin(), cues.end(),
+                             [&](const CueResourcePtr& cue) { return cue->id == id; });
+    const std::string& equipped = known ? id : std::string(CueResource::BASIC_CUE);
+    for (size_t i = 0; i < cards.size(); ++i) cards[i]->equipped = cues[i]->id == equipped;
 }
 
 engine::Control* ModifiersPopup::default_focus() const {
@@ -90,6 +100,7 @@ void ModifiersPopup::update_selected() {
     left_arrow->set_disabled(index_cue <= 0);
     right_arrow->set_disabled(index_cue + 1 >= static_cast<int>(cues.size()));
     SaveManager::get().save.equipped_cue_id = cues[static_cast<size_t>(index_cue)]->id;
+    mark_equipped();
     cards[static_cast<size_t>(index_cue)]->play_streak();
 }
 

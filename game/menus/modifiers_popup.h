@@ -33,6 +33,8 @@ public:
 private:
     /// One card per choosable cue of the content, made at the first opening.
     void make_cards();
+    /// The card of the profile's cue carries the mark, whichever card is shown.
+    void mark_equipped();
 
     bool cards_made_ = false;
 };

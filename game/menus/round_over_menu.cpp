@@ -22,6 +22,8 @@ RoundOverMenu::RoundOverMenu() : CustomPopupMenu("RoundOverMenu") {
     lost_label = &MenuTexts::label(*lost_panel, "LostText", 22);
     lost_label->set_anchors_and_offsets_preset(engine::LayoutPreset::TOP_WIDE);
     hearts = &lost_panel->add_child<HpInfo>();
+    // The panel has its width only once the card is laid out, which the first opening precedes.
+    lost_panel->resized.connect(this, [this] { place_hearts(); });
     continue_button = &add_button("UI_CONTINUE", Colors::PRESETS::POSITIVE);
     continue_button->pressed.connect(this, [this] { on_continue(); });
 }
@@ -49,11 +51,15 @@ bool RoundOverMenu::open_menu(double extra_delay) {
         int hp = info.hp;
         const char* left = hp == 2 ? "UI_TWO_LIVES_LEFT" : hp == 1 ? "UI_ONE_LIFE_LEFT" : "";
         lost_label->set_text(*left ? engine::TranslationServer::get().translate(left) : "");
-        hearts->set_position({lost_panel->get_size().x * 0.5f, 56.0f});
+        place_hearts();
         // Out of the run's own hearts: the easier difficulties give more than three.
         hearts->show(hp, std::max(info.max_hp, hp), /*instant=*/true);
     }
     return true;
+}
+
+void RoundOverMenu::place_hearts() {
+    hearts->set_position({lost_panel->get_size().x * 0.5f, 56.0f});
 }
 
 void RoundOverMenu::_on_close_button_pressed() {

@@ -33,6 +33,7 @@ public:
 
 private:
     void on_continue();
+    void place_hearts();
 };
 
 }  // namespace game

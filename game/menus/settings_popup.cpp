@@ -4,7 +4,6 @@
 
 #include "engine/core/log.h"
 #include "engine/i18n/translation_server.h"
-#include "engine/io/links.h"
 #include "engine/io/os.h"
 #include "engine/services/bug_report_overlay.h"
 #include "engine/ui/grid_container.h"
@@ -23,6 +22,7 @@
 #include "game/ui/multiselect_button.h"
 #include "game/ui/toggle_selector.h"
 #include "game/ui/ui_manager.h"
+#include "game/ui/web_link.h"
 
 namespace game {
 
@@ -152,7 +152,7 @@ SettingsPopup::SettingsPopup()
     language_button->pressed.connect(this, [&ui] { ui.open_language(); });
     accessibility_button->pressed.connect(this, [&ui] { ui.open_accessibility(); });
     analytics_button->pressed.connect(this, [&ui] { ui.open_analytics(); });
-    privacy_button->pressed.connect(this, [] { engine::Links::open(PRIVACY_POLICY_URL); });
+    privacy_button->pressed.connect(this, [] { WebLink::open(PRIVACY_POLICY_URL); });
     bug_report_button->pressed.connect(this, [this] { on_bug_report(); });
     restore_profile_button->pressed.connect(this, [this] { on_restore_profile(); });
     reset_button->pressed.connect(this, [] { showcase_reset(); });

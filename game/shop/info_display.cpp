@@ -1,5 +1,7 @@
 #include "game/shop/info_display.h"
 
+#include <algorithm>
+
 #include "engine/i18n/translation_server.h"
 #include "engine/input/input.h"
 #include "engine/text/rich_text.h"
@@ -16,6 +18,7 @@
 #include "game/table/ball_sphere.h"
 #include "game/table/camera.h"
 #include "game/table/passive_visuals.h"
+#include "game/ui/custom_button.h"
 #include "game/ui/custom_popup_menu.h"
 #include "game/ui/keyword_panel.h"
 #include "game/ui/ui_manager.h"
@@ -281,40 +284,79 @@ void InfoDisplay::_place() {
     Vec2 far_edge{screen.x - pad - camera->safe_insets.right * camera->zoom.x,
                   screen.y - pad - camera->safe_insets.bottom * camera->zoom.y};
     if (const ShopManager* shop = shop_.get()) {
-        take_shop_corner(near, far_edge, item_at, shop->speech_rect(), *camera);
+        std::vector<engine::Rect2> buttons;
+        for (const CustomButton* button : {shop->reroll_button, shop->play_button})
+            if (button->is_visible_in_tree())
+                buttons.push_back(
+                    button->get_global_transform().xform_bounds({{}, button->get_size()}));
+        take_shop_corner(near, far_edge, item_at, shop->speech_rect(), buttons, *camera);
     } else {
+        lift = 0.0f;
         at_left = true;
         at_top = !item_at || item_at->y > screen.y * 0.5f;
     }
     Vec2 size = card->get_size() * scale_value * zoom_comp;
-    set_offset({at_left ? near.x : far_edge.x - size.x, at_top ? near.y : far_edge.y - size.y});
+    set_offset(
+        {at_left ? near.x : far_edge.x - size.x, at_top ? near.y : far_edge.y - size.y - lift});
 }
 
 void InfoDisplay::take_shop_corner(Vec2 near, Vec2 far_edge, std::optional<Vec2> item_at,
-                                   std::optional<engine::Rect2> speech, const Camera& camera) {
-    // The first corner where the card hides neither the shopkeeper's speech nor the item it
-    // explains; with none, the left corner away from the item.
-    std::optional<engine::Rect2> speech_on_screen;
-    if (speech) {
-        Vec2 a = camera.world_to_screen(speech->position);
-        Vec2 b = camera.world_to_screen(speech->end());
-        speech_on_screen = engine::Rect2{a, b - a};
-    }
+                                   std::optional<engine::Rect2> speech,
+                                   const std::vector<engine::Rect2>& buttons,
+                                   const Camera& camera) {
+    // The first corner where the card hides neither the shopkeeper's speech, the buttons the
+    // player goes on with, nor the item it explains; failing that, a bottom corner raised above
+    // the buttons there (a narrow window needs it); failing that, a corner that hides no speech
+    // nor item; with none, the left corner away from the item.
+    auto on_screen = [&](const engine::Rect2& r) {
+        Vec2 a = camera.world_to_screen(r.position);
+        Vec2 b = camera.world_to_screen(r.end());
+        return engine::Rect2{a, b - a};
+    };
+    std::vector<engine::Rect2> must_clear;
+    if (speech) must_clear.push_back(on_screen(*speech));
+    std::vector<engine::Rect2> buttons_on_screen;
+    for (const engine::Rect2& r : buttons) buttons_on_screen.push_back(on_screen(r));
+    std::vector<engine::Rect2> all_clear = must_clear;
+    all_clear.insert(all_clear.end(), buttons_on_screen.begin(), buttons_on_screen.end());
     struct Corner {
         bool left, top;
     };
     static constexpr Corner CORNERS[] = {
         {true, true}, {true, false}, {false, true}, {false, false}};
     Vec2 full = card->get_size() * zoom_comp;
-    for (const Corner& c : CORNERS) {
-        engine::Rect2 rect{
-            {c.left ? near.x : far_edge.x - full.x, c.top ? near.y : far_edge.y - full.y}, full};
-        if (speech_on_screen && rect.intersects(*speech_on_screen)) continue;
-        if (item_at && rect.has_point(*item_at)) continue;
-        at_left = c.left;
-        at_top = c.top;
-        return;
+    auto hits = [](const engine::Rect2& rect, const std::vector<engine::Rect2>& list) {
+        return std::any_of(list.begin(), list.end(),
+                           [&](const engine::Rect2& r) { return rect.intersects(r); });
+    };
+    struct Pass {
+        const std::vector<engine::Rect2>* clear;
+        bool may_lift;
+    };
+    for (const Pass& pass :
+         {Pass{&all_clear, false}, Pass{&all_clear, true}, Pass{&must_clear, false}}) {
+        const std::vector<engine::Rect2>* clear = pass.clear;
+        for (const Corner& c : CORNERS) {
+            engine::Rect2 rect{
+                {c.left ? near.x : far_edge.x - full.x, c.top ? near.y : far_edge.y - full.y},
+                full};
+            float raised = 0.0f;
+            if (!c.top && pass.may_lift) {
+                for (const engine::Rect2& r : buttons_on_screen)
+                    if (rect.intersects(r))
+                        raised = std::max(raised, rect.end().y - r.position.y + near.y);
+                rect.position.y -= raised;
+                if (rect.position.y < near.y) continue;
+            }
+            if (hits(rect, *clear)) continue;
+            if (item_at && rect.has_point(*item_at)) continue;
+            at_left = c.left;
+            at_top = c.top;
+            lift = raised;
+            return;
+        }
     }
+    lift = 0.0f;
     at_left = true;
     at_top = !item_at || item_at->y > camera.viewport_size.y * 0.5f;
 }

@@ -76,6 +76,8 @@ public:
     float zoom_comp = 1.0f;
     bool at_top = true;
     bool at_left = true;
+    /// How far a card in a bottom corner stands raised, to stay above the buttons there.
+    float lift = 0.0f;
     double spin = 0.0;
 
     // What the card shows, as filled by `update`.
@@ -108,7 +110,7 @@ private:
     /// `near` and `far_edge`.
     void take_shop_corner(engine::Vec2 near, engine::Vec2 far_edge,
                           std::optional<engine::Vec2> item_at, std::optional<engine::Rect2> speech,
-                          const Camera& camera);
+                          const std::vector<engine::Rect2>& buttons, const Camera& camera);
     void recompute_zoom_comp();
     void on_hovered(engine::Node& object, BallItemPtr item, InfoKind kind);
 

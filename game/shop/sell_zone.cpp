@@ -17,6 +17,13 @@ namespace game {
 using engine::Color;
 using engine::Vec2;
 
+namespace {
+
+constexpr float TAG_WIDTH = 120.0f;
+constexpr float TAG_HEIGHT = 48.0f;
+
+}  // namespace
+
 SellZone::SellZone(ShopManager& shop) : engine::Node2D("SellZone"), shop_(shop) {
     focus = &add_child<ShopFocus>(56.0f);
 }
@@ -49,8 +56,16 @@ void SellZone::process(double) {
     }
 }
 
+bool SellZone::is_lit() const {
+    return is_hovered && (shop_.grabbed_ball || shop_.grabbed_passive);
+}
+
+Vec2 SellZone::price_position() const {
+    return is_lit() ? Vec2{0.0f, -size.y * 0.5f - TAG_HEIGHT * 0.5f - 10.0f} : Vec2{0.0f, 20.0f};
+}
+
 void SellZone::draw(engine::Renderer& r) {
-    bool lit = is_hovered && (shop_.grabbed_ball || shop_.grabbed_passive);
+    bool lit = is_lit();
     engine::Rect2 rect{size * -0.5f, size};
     r.draw_rounded_rect({rect.position + Vec2{0, 6}, rect.size}, 18.0f, Color(0, 0, 0, 0.3f));
     r.draw_rounded_rect(rect, 18.0f, lit ? Color(0.97f, 0.95f, 0.9f) : Color(0.1f, 0.09f, 0.1f));
@@ -61,8 +76,16 @@ void SellZone::draw(engine::Renderer& r) {
         TableText::draw_centered(r, caption, {0, 0}, 30, text);
         return;
     }
+    if (lit) {
+        TableText::draw_centered(r, caption, {0, 0}, 30, text);
+        Vec2 at = price_position();
+        r.draw_rounded_rect({at - Vec2{TAG_WIDTH, TAG_HEIGHT} * 0.5f, {TAG_WIDTH, TAG_HEIGHT}},
+                            TAG_HEIGHT * 0.5f, Color(0.97f, 0.95f, 0.9f));
+        TableText::draw_centered(r, price_text, at, 30, Color(0.1f, 0.5f, 0.2f));
+        return;
+    }
     TableText::draw_centered(r, caption, {0, -18}, 24, text);
-    TableText::draw_centered(r, price_text, {0, 20}, 34, lit ? Color(0.1f, 0.5f, 0.2f) : text);
+    TableText::draw_centered(r, price_text, price_position(), 34, text);
 }
 
 }  // namespace game

@@ -68,10 +68,12 @@ ShopLayout::ShopLayout(Vec2 half_extent, bool is_portrait)
         for (int i = 0; i < 3; ++i)
             posters[static_cast<size_t>(i)] = centered({40.0f + i * 128.0f, poster_y}, {112, 88});
         seasonal_poster = centered({300.0f, poster_y + 100.0f}, {70, 56});
-        reroll_button = centered({-130.0f, y + 152.0f}, {190, 76});
+        reroll_button = centered({-115.0f, y + 152.0f}, {160, 76});
         sell_zone = centered({130.0f, y + 152.0f}, {220, 96});
-        cocktail_door = centered({-half.x + 64.0f, y - 110.0f}, {112, 58});
-        tapas_door = centered({half.x - 64.0f, y - 110.0f}, {112, 58});
+        // Beside Reroll and Sell at the window's edges: up by the counter they stood over the
+        // shopkeeper's face.
+        cocktail_door = centered({-half.x + 80.0f, y + 152.0f}, {144, 58});
+        tapas_door = centered({half.x - 60.0f, y + 152.0f}, {108, 58});
         vouchers = {0.0f, y + 88.0f};
         return;
     }

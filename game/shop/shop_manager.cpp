@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/ui/gui.h"
 #include "game/data/run_state.h"
 #include "game/events/event_manager.h"
 #include "game/rules/round_rules.h"
@@ -42,6 +43,14 @@ namespace game {
 using engine::Vec2;
 
 namespace {
+
+/// The keys and the pad always have a place in the shop to move from; a pointing player sees no
+/// focus until a key moves it.
+void focus_first_offer(ShopManager& shop) {
+    engine::Gui* gui = engine::Gui::of(shop.tree());
+    if (gui && !gui->get_focus_owner() && shop.is_open)
+        shop.shop_slots.front()->focus->grab_focus();
+}
 
 /// Room between the table's view and the shop's, so neither shows in the other.
 constexpr float VIEW_GAP = 60.0f;
@@ -115,7 +124,9 @@ void ShopManager::build_scene() {
     ticketpopup->done.connect(this, [this](const std::string&) { on_ticket_done(); });
     // A bar's screen closing, or the cocktail bar sending the player off, is the way back.
     UIManager::get().popup_state_changed.connect(this, [this](bool open) {
-        if (!open) on_bar_left();
+        if (open) return;
+        on_bar_left();
+        focus_first_offer(*this);
     });
     cocktail_bar.leave.connect(this, [this] { on_bar_left(); });
     cocktail_bar.update_can_leave.connect(
@@ -237,6 +248,7 @@ void ShopManager::open_shop(int level, bool from_win) {
     set_state(ShopState::Balls);
     save_run_state();
     if (InputManager::get().is_controller()) shop_slots.front()->focus->grab_focus();
+    focus_first_offer(*this);
     tree()->call_group(ShopLight::GROUP,
                        [](engine::Node& light) { static_cast<ShopLight&>(light).turn_on(); });
 }
@@ -397,11 +409,25 @@ void ShopManager::read_pointer() {
     const engine::Input* in = input.input();
     pressed_ = in && in->is_action_just_pressed("click");
     released_ = in && in->is_action_just_released("click");
-    if (!input.is_controller()) {
+    engine::Gui* gui = engine::Gui::of(tree());
+    bool accept = !input.is_controller() && in && in->is_action_just_pressed("ui_accept") && gui &&
+                  dynamic_cast<ShopFocus*>(gui->get_focus_owner());
+    if (accept) gui->set_focus_visible(true);
+    // The arrows put the focus in view, and it stands for the pointer until the next click.
+    bool keys_point = accept || (gui && gui->is_focus_visible() &&
+                                 dynamic_cast<ShopFocus*>(gui->get_focus_owner()));
+    if (!input.is_controller() && !keys_point) {
         pointer_ = input.pointer_world_position();
         return;
     }
-    // A pad points where its focus stands; on a button, at nothing of the shop's.
+    // Keys have no hold to drag with: Return picks up what the focus stands on, and the next
+    // Return puts it down where the focus has gone.
+    if (accept) {
+        bool holding = grabbed_ball || grabbed_passive;
+        pressed_ = !holding;
+        released_ = holding;
+    }
+    // A pad or the keys point where the focus stands; on a button, at nothing of the shop's.
     pointer_ = get_global_position() + Vec2{0.0f, -1e5f};
     for (ShopSlot* slot : shop_slots)
         if (slot->focus->has_focus()) pointer_ = slot->focus->world_center();

@@ -38,8 +38,10 @@ float floor_line_y(const ShopLayout& l) {
     return l.portrait ? l.counter_top.end().y + 140.0f : l.half.y * FLOOR_Y_SHARE;
 }
 
-/// The lamps hang over the counter, a little apart.
+/// The lamps hang over the counter, a little apart; in portrait right of the corner where the
+/// clock and the seed stand.
 float lamp_x(const ShopLayout& l, int i) {
+    if (l.portrait) return l.half.x * (-0.1f + 0.42f * static_cast<float>(i));
     return l.counter_x + static_cast<float>(i - 1) * l.counter_top.size.x * 0.36f;
 }
 

@@ -21,6 +21,11 @@ void CueView::process(double) {
     set_global_rotation(0.0f);
 }
 
+bool CueView::shows_too_weak(const CueLooks& looks) {
+    // The drag line is faint exactly while the pull is too weak, and drawn only while held.
+    return looks.cancel_visible && !looks.drag_line.empty() && looks.drag_line_opacity < 1.0f;
+}
+
 void CueView::draw(engine::Renderer& renderer) {
     const CueLooks& looks = ball_.cue_looks();
     if (looks.cue_alpha > 0.01f) {
@@ -59,7 +64,15 @@ void CueView::draw(engine::Renderer& renderer) {
     if (looks.cancel_visible && looks.cancel_scale > 0.01f) {
         Vec2 c = to_local(looks.cancel_position);
         float r = 40.0f * looks.cancel_scale;
-        Color ring = Color::white().with_alpha(0.5f);
+        // Red with a cross while the pull is too weak to shoot: letting go there drops it.
+        bool too_weak = shows_too_weak(looks);
+        Color ring =
+            too_weak ? Color::from_rgba8(235, 80, 70, 220) : Color::white().with_alpha(0.5f);
+        if (too_weak) {
+            float arm = r * 0.45f;
+            renderer.draw_line(c + Vec2{-arm, -arm}, c + Vec2{arm, arm}, ring, 4.0f);
+            renderer.draw_line(c + Vec2{-arm, arm}, c + Vec2{arm, -arm}, ring, 4.0f);
+        }
         // A dashed ring that turns with the phase.
         for (int i = 0; i < 8; ++i) {
             float a = looks.cancel_phase * 0.1f + i * engine::PI * 0.25f;

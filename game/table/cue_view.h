@@ -10,6 +10,7 @@
 namespace game {
 
 class PlayerBall;
+struct CueLooks;
 
 class CueView : public engine::Node2D {
 public:
@@ -20,6 +21,9 @@ public:
     explicit CueView(PlayerBall& ball);
 
     void draw(engine::Renderer& renderer) override;
+    /// A pointer's pull held inside the dead zone: let go there and nothing is shot, so the
+    /// cancel marker turns red and crossed.
+    static bool shows_too_weak(const CueLooks& looks);
 
 private:
     void process(double delta) override;

@@ -338,7 +338,8 @@ void PlayerBall::update_drag_line() {
         for (int k = 0; k < length + 1.0f; ++k)
             cue_looks_.drag_line.push_back(aim_.origin_point.lerp(aim_.mouse_point, k / length));
     }
-    cue_looks_.drag_line_opacity = aim_.shot.length() < MIN_SHOT_POWER ? DRAG_LINE_FAINT : 1.0f;
+    // Faint over the whole pull that fires nothing, its edge included.
+    cue_looks_.drag_line_opacity = aim_.shot.length() <= MIN_SHOT_POWER ? DRAG_LINE_FAINT : 1.0f;
 }
 
 // --- input events ------------------------------------------------------------------------------

@@ -132,6 +132,13 @@ bool CustomPopupMenu::open_menu(double extra_delay) {
     AudioManager::get().play("slide");
     ui.update_pause();
     focus_inside();
+    // A kind fills itself after this and may hide what the focus went to (the settings hide
+    // the run's buttons at the title): once it has, the focus goes to what is left.
+    call_deferred([this] {
+        engine::Gui* gui = engine::Gui::of(tree());
+        engine::Control* owner = gui ? gui->get_focus_owner() : nullptr;
+        if (is_open && (!owner || !owner->is_visible_in_tree())) focus_inside();
+    });
     return true;
 }
 
@@ -144,9 +151,15 @@ bool CustomPopupMenu::close_menu(bool play_sound) {
 
 void CustomPopupMenu::_close(bool play_sound) {
     is_open = false;
+    engine::Gui* gui = engine::Gui::of(tree());
+    engine::Control* owner = gui ? gui->get_focus_owner() : nullptr;
+    bool had_focus = owner && is_ancestor_of(*owner);
     release_focus_inside();
     UIManager& ui = UIManager::get();
     ui.deregister_popup(*this);
+    // The keys and the pad go on in the popup this one stood over.
+    if (had_focus && !ui.active_popups.empty())
+        if (CustomPopupMenu* below = ui.active_popups.back().get()) below->focus_inside();
     if (play_sound) AudioManager::get().play("slide");
     ui.update_pause();
 }

@@ -14,6 +14,16 @@ void DisplayItem::process(double) {
     update_hover();
 }
 
+bool DisplayItem::inside_clips(engine::Vec2 screen_point) const {
+    // A picture a carousel has slid out of its window is cut off there, and is not under the
+    // pointer however near its centre the pointer rests.
+    for (const engine::CanvasItem* item = get_parent_item(); item; item = item->get_parent_item())
+        if (std::optional<engine::Rect2> clip = item->get_clip_rect())
+            if (!item->get_screen_transform().xform_bounds(*clip).has_point(screen_point))
+                return false;
+    return true;
+}
+
 void DisplayItem::update_hover() {
     if (!has_hover) return;
     if (Global::get().hover.IS_HOVER_SUPPRESSED) {
@@ -27,8 +37,9 @@ void DisplayItem::update_hover() {
     const engine::Input* in = InputManager::get().input();
     engine::Transform2D to_screen = get_screen_transform();
     float reach = RADIUS * to_screen.scale().x;
-    hover =
-        in && is_visible_in_tree() && in->mouse_position().distance_to(to_screen.origin) < reach;
+    hover = in && is_visible_in_tree() &&
+            in->mouse_position().distance_to(to_screen.origin) < reach &&
+            inside_clips(in->mouse_position());
     if (hover)
         on_hover();
     else

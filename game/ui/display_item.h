@@ -32,6 +32,8 @@ protected:
 
 private:
     void process(double delta) override;
+    /// Whether `screen_point` lies inside every clip rectangle of the items above.
+    bool inside_clips(engine::Vec2 screen_point) const;
 };
 
 }  // namespace game

@@ -1,7 +1,6 @@
 #include "game/ui/info_popup.h"
 
 #include "engine/i18n/translation_server.h"
-#include "engine/io/links.h"
 #include "game/data/game_info.h"
 #include "game/services/analytics_manager.h"
 #include "game/ui/custom_button.h"
@@ -9,6 +8,7 @@
 #include "game/ui/custom_tab_container.h"
 #include "game/ui/custom_toggle.h"
 #include "game/ui/toggle_selector.h"
+#include "game/ui/web_link.h"
 #include "game/utils/utils.h"
 
 namespace game {
@@ -47,9 +47,9 @@ InfoPopup::InfoPopup() : CustomPopupMenu("InfoPopup") {
     auto& links = about_column.add_child<engine::BoxContainer>(false, "Links");
     links.set_separation(16.0f);
     links.add_child<CustomButton>("UI_COMMUNITY", Colors::PRESETS::PURPLE)
-        .pressed.connect(this, [] { engine::Links::open(COMMUNITY_URL); });
+        .pressed.connect(this, [] { WebLink::open(COMMUNITY_URL); });
     links.add_child<CustomButton>("UI_HOME_PAGE", Colors::PRESETS::SETTINGS)
-        .pressed.connect(this, [] { engine::Links::open(HOME_PAGE_URL); });
+        .pressed.connect(this, [] { WebLink::open(HOME_PAGE_URL); });
 
     patchnotes_scroll = &_page("Notes");
     notes_label = &text_label(*patchnotes_scroll->content, "NotesText");

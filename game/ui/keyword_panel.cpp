@@ -1,6 +1,7 @@
 #include "game/ui/keyword_panel.h"
 
 #include "engine/ui/box_container.h"
+#include "game/services/text_formatter.h"
 
 namespace game {
 
@@ -17,15 +18,17 @@ KeywordPanel::KeywordPanel(std::string name) : engine::PanelContainer(std::move(
     name_label = &column.add_child<engine::Label>("", "Name");
     name_label->set_font_size(18);
     name_label->set_font_color(engine::Color::from_rgba8(0xff, 0xd8, 0x6a));
-    description_label = &column.add_child<engine::Label>("", "Description");
+    description_label = &column.add_child<engine::RichTextLabel>("", "Description");
     description_label->set_font_size(16);
     description_label->set_autowrap(true);
+    description_label->set_fit_content(true);
+    description_label->set_mouse_filter(engine::MouseFilter::IGNORE);
     description_label->set_custom_minimum_size({220.0f, 0.0f});
 }
 
 void KeywordPanel::set_info(const std::string& n, const std::string& d) {
     name_label->set_text(n);
-    description_label->set_text(d);
+    description_label->set_text(TextFormatter::format(d));
 }
 
 }  // namespace game

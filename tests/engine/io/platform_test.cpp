@@ -1,5 +1,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "engine/io/clipboard.h"
 #include "engine/io/links.h"
@@ -31,6 +36,34 @@ TEST(Links, OnlyWebAddressesAreOpened) {
             EXPECT_FALSE(Links::open(url)) << url;
         }
     }
+}
+
+TEST(Links, TheOpenerGetsTheAddressAsItsOneArgumentAndItsFailureIsReported) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("cuebound_links_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    fs::path seen = dir / "seen.txt";
+    fs::path script = dir / "opener.sh";
+    {
+        std::ofstream out(script);
+        out << "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > '" << seen.string() << "'\n";
+    }
+    fs::permissions(script, fs::perms::owner_all);
+    // Shell words in the address stay the address: no shell ever reads it.
+    const std::string url = "https://example.org/a;touch${IFS}x?q=$(id)&b=`id`";
+    Links::set_opener(script.string());
+    EXPECT_TRUE(Links::open(url));
+    std::ifstream in(seen);
+    std::string line;
+    std::getline(in, line);
+    EXPECT_EQ(line, "1|" + url);
+
+    Links::set_opener("false");  // an opener that says it could not
+    EXPECT_FALSE(Links::open("https://example.org"));
+    Links::set_opener((dir / "no-such-opener").string());
+    EXPECT_FALSE(Links::open("https://example.org"));
+    Links::set_opener("xdg-open");
+    fs::remove_all(dir);
 }
 
 TEST(Os, DesktopFactsWithoutVideo) {

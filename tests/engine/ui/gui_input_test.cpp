@@ -100,9 +100,10 @@ struct GuiInput : ::testing::Test {
         e.button_mask = mask;
         tree.dispatch_input(e);
     }
-    void key(SDL_Keycode code) {
+    void key(SDL_Keycode code, uint16_t modifiers = KEY_MOD_NONE) {
         KeyEvent e;
         e.keycode = code;
+        e.modifiers = modifiers;
         e.pressed = true;
         input.handle_event(e);
         tree.dispatch_input(e);
@@ -314,6 +315,33 @@ TEST_F(GuiInput, NavigationFindsTheNearestFocusableControlInEachDirection) {
     EXPECT_FALSE(gui.is_focus_visible());
     EXPECT_THAT(trace, ElementsAre("unfocus 00", "focus 22", "22 press 10,10", "22 release 10,10",
                                    "enter 22"));
+}
+
+TEST_F(GuiInput, TabWalksTheFocusableControlsOfItsLayerInOrderAndWrapsRound) {
+    // Out of reading order on screen, so Tab follows the order they stand in, not geometry.
+    Probe& a = probe(tree.root(), "a", {200, 0, 40, 40});
+    Probe& b = probe(tree.root(), "b", {0, 100, 40, 40});
+    Probe& clicks_only = probe(tree.root(), "clicks_only", {100, 0, 40, 40});
+    Probe& c = probe(tree.root(), "c", {100, 200, 40, 40});
+    auto& layer = tree.root().add_child<CanvasLayer>();
+    Probe& other_layer = probe(layer, "other_layer", {0, 0, 40, 40});
+    for (Probe* p : {&a, &b, &c, &other_layer}) p->set_focus_mode(FocusMode::ALL);
+    clicks_only.set_focus_mode(FocusMode::CLICK);
+    auto focused = [this] { return gui.get_focus_owner() ? gui.get_focus_owner()->name() : ""; };
+
+    key(SDLK_TAB);
+    EXPECT_THAT(trace, ElementsAre("world"));  // nothing focused: the end-round key is the game's
+    a.grab_focus();
+    std::vector<std::string> walk;
+    for (int i = 0; i < 4; ++i) {
+        key(SDLK_TAB);
+        walk.push_back(focused());
+    }
+    EXPECT_THAT(walk, ElementsAre("b", "c", "a", "b"));
+    EXPECT_TRUE(gui.is_focus_visible());
+    key(SDLK_TAB, KEY_MOD_SHIFT);
+    key(SDLK_TAB, KEY_MOD_SHIFT);
+    EXPECT_EQ(focused(), "c");
 }
 
 TEST_F(GuiInput, KeysGoToTheFocusedControlAndClimbItsParents) {

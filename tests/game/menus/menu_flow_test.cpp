@@ -13,6 +13,7 @@
 #include "engine/i18n/translation_server.h"
 #include "engine/input/text_input_event.h"
 #include "engine/io/files.h"
+#include "engine/io/links.h"
 #include "engine/ui/gui.h"
 #include "game/app/auto_player.h"
 #include "game/app/services.h"
@@ -39,6 +40,8 @@
 #include "game/ui/confirm_popup.h"
 #include "game/ui/custom_button.h"
 #include "game/ui/custom_checkbox.h"
+#include "game/ui/hp_info.h"
+#include "game/ui/info_popup.h"
 #include "tests/game/support/menu_flow.h"
 #include "tests/game/support/scripted_input.h"
 
@@ -69,6 +72,11 @@ TEST(MenuFlow, FromTheTitleThroughARunToItsEndAndBackToTheTitle) {
     EXPECT_NE(round_over.title_label->get_text().find(tr("UI_ROUND_LOST")), std::string::npos);
     EXPECT_EQ(f.game()->player_info.hp, hearts - 1);
     EXPECT_TRUE(round_over.lost_panel->is_visible());
+    // Its hearts stand in the middle of the card from the first opening on, when the card had
+    // not yet been laid out as they were placed.
+    f.input.idle(40);
+    EXPECT_NEAR(round_over.hearts->get_position().x, round_over.lost_panel->get_size().x * 0.5f,
+                1.0f);
     f.click(*round_over.continue_button);
     EXPECT_TRUE(f.game()->round.in_shop);
     f.leave_shop();
@@ -131,6 +139,24 @@ TEST(MenuFlow, APadAloneStartsARunFromTheTitle) {
     EXPECT_EQ(gui.get_focus_owner(), decks.play_button);
     f.pad(SDL_CONTROLLER_BUTTON_A);
     ASSERT_TRUE(f.until([&] { return f.game() && f.game()->round.balls_spawned; }));
+}
+
+TEST(MenuFlow, TheHomePageButtonOpensThePageOrSaysItCouldNot) {
+    MenuFlow f;
+    auto& note = static_cast<ConfirmPopup&>(f.ui.popup(PopupKind::CONFIRM));
+    // A desktop with no way to open pages: the player is told, and shown the address.
+    engine::Links::set_opener((f.folder / "no-opener").string());
+    f.click(*f.menu()->home_page_button);
+    ASSERT_TRUE(note.is_open);
+    EXPECT_EQ(note.text_title, "UI_LINK_FAILED");
+    EXPECT_NE(note.description_label->get_text().find(InfoPopup::HOME_PAGE_URL), std::string::npos);
+    f.click(*note.yes_button);
+    EXPECT_FALSE(note.is_open);
+    // One that opens it: no note.
+    engine::Links::set_opener("true");
+    f.click(*f.menu()->home_page_button);
+    EXPECT_FALSE(note.is_open);
+    engine::Links::set_opener("xdg-open");
 }
 
 TEST(MenuFlow, TheRoundOverScreenLeftByCancelGoesOnToTheShop) {

@@ -3,10 +3,13 @@
 
 #include "game/shop/info_display.h"
 #include "engine/i18n/translation_server.h"
+#include "engine/io/content_folder.h"
 #include "game/shop/info_card.h"
 #include "game/shop/shop_ball.h"
 #include "game/shop/shop_slot.h"
 #include "game/table/camera.h"
+#include "game/ui/custom_button.h"
+#include "game/ui/keyword_panel.h"
 #include "game/ui/ui_manager.h"
 #include "tests/game/support/game_fixture.h"
 
@@ -92,6 +95,34 @@ TEST(InfoDisplay, ANumberBallOffersNoPreviewAndATableBallHasItsCardToo) {
     EXPECT_EQ(card.tag_icons, std::vector<std::string>{""}) << "a number is no theme";
 }
 
+TEST(InfoDisplay, AKeywordsBoxShowsTheKeywordsOfItsOwnTextAsIcons) {
+    // The star power box explains "#ISSTAR" by "#STAR", which it showed as written.
+    struct SunDeck : CardFixture {
+        SunDeck() {
+            use_deck({"SUN", "2-BALL"});
+            engine::TranslationServer::get().load_folder(
+                engine::ContentFolder::file("translations"));
+        }
+    } f;
+    f.start_and_rack();
+    f.game->camera.set_window_size({1280, 720});
+    f.frames(60);
+    Ball* sun = f.ball_with("SUN");
+    ASSERT_NE(sun, nullptr);
+    f.point_at(sun->position());
+    ASSERT_TRUE(f.card().is_info_visible());
+    int shown = 0;
+    for (const auto& child : f.card().card->children()) {
+        auto* box = dynamic_cast<KeywordPanel*>(child.get());
+        if (!box || !box->is_visible()) continue;
+        ++shown;
+        const std::string& text = box->description_label->get_text();
+        EXPECT_EQ(text.find("#STAR"), std::string::npos) << text;
+        EXPECT_NE(text.find("[img"), std::string::npos) << text;
+    }
+    EXPECT_EQ(shown, 1);
+}
+
 TEST(InfoDisplay, InTheShopTheCardHidesNeitherTheShopkeepersSpeechNorTheItemItExplains) {
     for (Vec2 window : {Vec2{1280, 720}, Vec2{720, 1280}}) {
         CardFixture f;
@@ -105,8 +136,9 @@ TEST(InfoDisplay, InTheShopTheCardHidesNeitherTheShopkeepersSpeechNorTheItemItEx
         Vec2 a = f.game->camera.world_to_screen(shop.speech_rect()->position);
         Vec2 b = f.game->camera.world_to_screen(shop.speech_rect()->end());
         const engine::Rect2 speech{a, b - a};
-        for (ShopSlot* slot :
-             {shop.shop_slots[0], shop.get_inventory_slots()[0], shop.get_inventory_slots()[1]}) {
+        // An offer's card in a narrow window has no corner clear of both the speech and Play.
+        for (ShopSlot* slot : {shop.shop_slots[0], shop.shop_slots[2],
+                               shop.get_inventory_slots()[0], shop.get_inventory_slots()[1]}) {
             Vec2 at = f.game->camera.world_to_screen(slot->get_global_position());
             f.point_at(slot->get_global_position());
             InfoDisplay& card = f.card();
@@ -114,6 +146,14 @@ TEST(InfoDisplay, InTheShopTheCardHidesNeitherTheShopkeepersSpeechNorTheItemItEx
             ASSERT_TRUE(card.is_info_visible()) << window.x << "x" << window.y;
             const engine::Rect2 drawn{card.get_offset(), card.card->get_size() * card.get_scale()};
             EXPECT_FALSE(drawn.intersects(speech)) << window.x << "x" << window.y;
+            // Nor the buttons the player goes on with.
+            for (const CustomButton* button : {shop.reroll_button, shop.play_button}) {
+                engine::Rect2 world = button->get_global_rect();
+                Vec2 p = f.game->camera.world_to_screen(world.position);
+                Vec2 q = f.game->camera.world_to_screen(world.end());
+                EXPECT_FALSE(drawn.intersects({p, q - p}))
+                    << button->get_text() << " " << window.x << "x" << window.y;
+            }
             EXPECT_FALSE(drawn.has_point(at)) << window.x << "x" << window.y;
         }
     }

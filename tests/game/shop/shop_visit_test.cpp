@@ -158,6 +158,30 @@ TEST(ShopVisit, SellingPaysHalfThePriceAndTheSoldBallHearsNoneOfItsOwnSale) {
         (std::vector<std::string>{"SELL-ANOTHER *", "SELL-ANOTHER 3-BALL", "SELL-SELF 2-BALL"}));
 }
 
+TEST(ShopVisit, ABallHeldOverSellShowsItsPriceWhereTheBallDoesNotHideIt) {
+    ShopFixture f;
+    ShopManager& shop = f.visit();
+    ShopSlot& slot = f.board_slot(1);
+    ShopBall* ball = slot.get_ball();
+    ASSERT_NE(ball, nullptr);
+    SellZone& zone = *shop.sell_zone;
+    Vec2 from = f.screen(slot.get_global_position()), to = f.screen(zone.get_global_position());
+    f.input.frame_of(ScriptedInput::move_to(from));
+    f.input.frame_of(ScriptedInput::press(from));
+    for (int i = 1; i <= 10; ++i)
+        f.input.frame_of(ScriptedInput::move_to(from.lerp(to, i / 10.0f)));
+    f.frames(20);
+    ASSERT_EQ(shop.grabbed_ball.get(), ball);
+    EXPECT_TRUE(zone.is_lit());
+    EXPECT_EQ(zone.price_text, std::to_string(ball->get_price()) + "€");
+    // The held ball sits over the zone's middle; the price stands clear of it.
+    Vec2 price = zone.to_global(zone.price_position());
+    EXPECT_GT(price.distance_to(ball->get_global_position()), 32.0f + 20.0f);
+    f.input.frame_of(ScriptedInput::release(to));
+    f.frames(20);
+    EXPECT_TRUE(slot.is_empty());
+}
+
 TEST(ShopVisit, AMoveJustBeforeARerollIsInTheSavedRun) {
     auto folder = std::filesystem::temp_directory_path() / "cuebound_shop_reroll_save";
     std::filesystem::remove_all(folder);

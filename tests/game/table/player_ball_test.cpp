@@ -1,5 +1,6 @@
 // The cue ball's aiming and shooting, driven by a scripted input source on the virtual clock.
 
+#include "game/table/cue_view.h"
 #include "game/ui/custom_button.h"
 #include "tests/game/support/aim_fixture.h"
 
@@ -26,7 +27,14 @@ TEST(PlayerBallAim, PowerMustBeAboveFiftyToFire) {
     for (auto [pull, fires] : std::vector<Case>{{50.0f, false}, {50.5f, true}, {10.0f, false}}) {
         AimFixture t;
         Vec2 from{100, 0};
-        t.pull(from, from + Vec2{0, pull});
+        Vec2 to = from + Vec2{0, pull};
+        t.frame_of(t.move_to(from), t.press(from));
+        t.frame_of(t.move_to(to));
+        t.idle(5);
+        // Held inside the dead zone, the marker at the press point says it will not shoot.
+        EXPECT_EQ(CueView::shows_too_weak(t.cue->cue_looks()), !fires) << pull;
+        EXPECT_TRUE(t.cue->cue_looks().cancel_visible) << pull;
+        t.frame_of(t.release(to));
         ASSERT_EQ(t.impulses.size(), fires ? 1u : 0u) << pull;
         EXPECT_FALSE(t.cue->aim().preparing_shot) << pull;
         if (fires) {
