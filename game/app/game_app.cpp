@@ -22,6 +22,7 @@
 #include "game/data/game_info.h"
 #include "game/dev/new_debug_commands.h"
 #include "game/menus/main_menu.h"
+#include "game/progression/customization_screen.h"
 #include "game/run/between_rounds.h"
 #include "game/run/game_manager.h"
 #include "game/services/achievement_manager.h"
@@ -176,6 +177,9 @@ int GameApp::run() {
     SceneChanger& scenes = Global::get().scenes;
     scenes.scene_factories[Scene::MENU] = [this] { return make_menu(); };
     scenes.scene_factories[Scene::GAME] = [this] { return _make_game(); };
+    scenes.scene_factories[Scene::CUSTOMIZATION] = [] {
+        return std::make_unique<CustomizationScreen>();
+    };
     if (command_line_.starts_run()) {
         std::string error;
         if (!choose_run(command_line_, error)) {

@@ -3,12 +3,16 @@
 // losing), put any ball, mix, cube or snack on the table or into the build, and move the cue
 // ball; every one of those acts on the game scene it was handed, and does nothing once that is
 // gone. `unlock_sets` opens the locked decks and sets in the profile, in or out of a game.
+// `sticker` drops a sticker on the table at the pointer; `savelayout` and `loadlayout` keep the
+// equipped cosmetics and the placed stickers under a name in `debug_layouts/`.
 
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/services/developer_console.h"
 #include "game/services/service.h"
 
+#include <filesystem>
+#include <optional>
 #include <string>
 
 namespace game {
@@ -17,6 +21,10 @@ class GameManager;
 
 class NewDebugCommands : public Service<NewDebugCommands> {
 public:
+    static constexpr const char* LAYOUTS_FOLDER = "debug_layouts";
+    /// A layout file longer than this is no layout.
+    static constexpr size_t MAX_LAYOUT_BYTES = 4 * 1024 * 1024;
+
     /// Registers the commands; the ball database gives the completions when they are asked for.
     NewDebugCommands();
 
@@ -25,6 +33,11 @@ public:
 
     /// Unlocks every deck and ball set that waits for an achievement; how many it entered.
     int unlock_sets();
+
+    /// The file a layout name stands for: the characters a file name may not hold become
+    /// underscores, so every name stays inside `debug_layouts/` of the user folder; nothing for
+    /// an empty name or without a user folder.
+    static std::optional<std::filesystem::path> layout_path(const std::string& name);
 
     engine::DeveloperConsole console;
 
@@ -52,6 +65,12 @@ private:
     void _win(const std::string& what);
     void _lose(const std::string& what);
     void _add_shot();
+    void _sticker(const std::string& id);
+    void _savelayout(const std::string& name);
+    void _loadlayout(const std::string& name);
+    /// The stickers the layout commands rebuild: the game table's, else the customization
+    /// screen's; false when neither is there.
+    bool _respawn_stickers();
 
     engine::Handle<GameManager> game_;
 };

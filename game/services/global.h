@@ -32,6 +32,7 @@ namespace game {
 
 class Camera;
 class MainMenu;
+class StickerManager;
 class ServiceTicker;
 
 enum class RunMode { NORMAL, DAILY, DAILY_REPLAY };
@@ -78,6 +79,8 @@ public:
     /// The title screen while it is the scene.
     engine::Handle<MainMenu> main_menu;
     engine::Handle<Camera> camera;
+    /// The customization screen's sticker editor while that screen is open.
+    engine::Handle<StickerManager> sticker_manager;
     /// The camera's zoom after each refit.
     engine::Signal<engine::Vec2> zoom_changed;
     /// The zoom `zoom_changed` last told, for what is made after it.

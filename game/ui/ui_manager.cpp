@@ -175,6 +175,10 @@ void UIManager::handle_back() {
         top->_on_close_button_pressed();
         return;
     }
+    if (!top_popup() && scene_back) {
+        scene_back();
+        return;
+    }
     toggle_settings();
 }
 
@@ -399,7 +403,7 @@ void UIManager::open_gallery() {
 }
 
 void UIManager::open_customization() {
-    open(PopupKind::CUSTOMIZATION);
+    Global::get().scenes.go_to_customization();
 }
 
 }  // namespace game

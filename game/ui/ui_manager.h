@@ -91,7 +91,8 @@ public:
     /// The shop's two bars, over the shop.
     void open_cocktail_bar();
     void open_tapas_bar();
-    /// The doors of the title screen to the gallery and the table customization.
+    /// The doors of the title screen to the gallery and the table customization (a scene of its
+    /// own).
     void open_gallery();
     void open_customization();
 
@@ -128,10 +129,14 @@ public:
 
     void toggle_settings();
     bool is_settings_open() const { return is_open(PopupKind::SETTINGS); }
-    /// The back request: closes the top popup through its close action; over nothing, or over
-    /// a popup that cannot be closed, it opens or closes the settings. Ignored while a
-    /// tutorial hint shows or a scene transition runs.
+    /// The back request: closes the top popup through its close action; over nothing it takes
+    /// the scene's own way back when it has one (`scene_back`); otherwise, or over a popup that
+    /// cannot be closed, it opens or closes the settings. Ignored while a tutorial hint shows or
+    /// a scene transition runs.
     void handle_back();
+    /// Set by a scene that leaves by the back request (the customization screen), cleared when
+    /// it goes.
+    std::function<void()> scene_back;
     /// Takes the interface font for the current locale.
     void apply_locale_font();
     /// Shows an achievement's toast once those before it have gone.

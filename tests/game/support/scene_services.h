@@ -6,6 +6,7 @@
 #include "game/effects/effect_manager.h"
 #include "game/services/achievement_manager.h"
 #include "game/services/audio_manager.h"
+#include "game/services/ball_database.h"
 #include "game/services/colors.h"
 #include "game/services/customization_manager.h"
 #include "game/services/global.h"
@@ -22,6 +23,8 @@ struct SceneServices {
     Global global;
     Colors colors;
     AchievementManager achievements;
+    /// No content: a table dresses in its default looks.
+    BallDatabase database{std::filesystem::path{}};
     SaveManager saves;
     CustomizationManager looks;
     SettingsManager settings;

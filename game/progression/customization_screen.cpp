@@ -1,0 +1,131 @@
+#include "game/progression/customization_screen.h"
+
+#include "engine/core/scene_tree.h"
+#include "engine/i18n/translation_server.h"
+#include "engine/render/canvas_layer.h"
+#include "engine/render/node_2d.h"
+#include "engine/ui/box_container.h"
+#include "game/progression/customization_drawer.h"
+#include "game/progression/customization_floor.h"
+#include "game/progression/customization_tab.h"
+#include "game/progression/tab_placeholder.h"
+#include "game/services/customization_manager.h"
+#include "game/services/global.h"
+#include "game/table/camera.h"
+#include "game/table/global_physics.h"
+#include "game/table/sticker_layer.h"
+#include "game/table/table.h"
+#include "game/table/table_customization.h"
+#include "game/table/table_view.h"
+#include "game/ui/custom_button.h"
+#include "game/ui/custom_toggle.h"
+#include "game/ui/hp_info.h"
+#include "game/ui/overlay.h"
+#include "game/ui/toggle_selector.h"
+#include "game/ui/ui_manager.h"
+
+namespace game {
+
+using engine::Vec2;
+
+namespace {
+
+constexpr float NAV_TOP = 16.0f;
+/// The gauge on the customization table shows a round part-way, so both its fills show the
+/// palette's colours.
+constexpr int64_t SHOWN_SCORE = 60;
+constexpr int64_t SHOWN_TARGET = 100;
+
+}  // namespace
+
+CustomizationScreen::CustomizationScreen()
+    : engine::Node("CustomizationScreen"), world_(std::make_unique<engine::PhysicsWorld>()) {
+    camera = &add_child<Camera>();
+    floor = &add_child<CustomizationFloor>();
+    table = &add_child(std::make_unique<Table>(*world_, nullptr));
+    // This table has the editor's stickers in place of the game's read-only ones.
+    table->remove_child(*table->stickers);
+    table->stickers = nullptr;
+    add_child<TableView>(*table);
+    auto& table_area = add_child<engine::Node2D>("TableArea");
+    achievements_tab = &add_child<TabPlaceholder>("UI_TAB_ACHIEVEMENTS");
+    achievements_tab->set_position(TAB_POSITIONS[1]);
+    statistics_tab = &add_child<TabPlaceholder>("UI_TAB_STATISTICS");
+    statistics_tab->set_position(TAB_POSITIONS[2]);
+
+    auto& layer = add_child<engine::CanvasLayer>("CustomizationUI");
+    auto& root = layer.add_child<engine::Control>("Root");
+    root.set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
+    root.set_mouse_filter(engine::MouseFilter::IGNORE);
+    auto& row = root.add_child<engine::BoxContainer>(false, "NavRow");
+    row.set_separation(12.0f);
+    row.set_mouse_filter(engine::MouseFilter::IGNORE);
+    nav_row = &row;
+    nav = &row.add_child<ToggleSelector>();
+    nav->set_separation(8.0f);
+    for (const char* key : {"UI_TAB_TABLE", "UI_TAB_ACHIEVEMENTS", "UI_TAB_STATISTICS"})
+        nav->add_child<CustomToggle>(key, false, Colors::PRESETS::SETTINGS).set_hide_icon(true);
+    nav->selected.connect(this, [this](int tab) { _on_tab_selected(tab); });
+    exit_button = &row.add_child<CustomButton>("UI_MAIN_MENU", Colors::PRESETS::NEGATIVE);
+    exit_button->is_negative = true;
+    exit_button->pressed.connect(this, [this] { on_back(); });
+    customization_tab = &add_child<CustomizationTab>(*table->customization, root, table_area);
+    customization_tab->drawer_toggled.connect(this,
+                                              [this](bool open) { nav_row->set_visible(!open); });
+}
+
+CustomizationScreen::~CustomizationScreen() {
+    // The table's bodies live in the world: they go while it still exists.
+    while (child_count() > 0) remove_child(*child(0));
+}
+
+void CustomizationScreen::enter_tree() {
+    world_->attach(*tree());
+    UIManager::get().scene_back = [this] { on_back(); };
+}
+
+void CustomizationScreen::exit_tree() {
+    world_->detach();
+    GlobalPhysics::get().clear_walls();
+    UIManager& ui = UIManager::get();
+    ui.scene_back = nullptr;
+    CustomizationManager::get().overwrite_cosmetic.reset();
+}
+
+void CustomizationScreen::ready() {
+    tree()->set_paused(false);
+    camera->make_current();
+    camera->set_logic_position(TAB_POSITIONS[0]);
+    CustomizationManager::get().overwrite_cosmetic.reset();
+    table->hp_info->hide_hp();
+    table->update_round_text(engine::tr("UI_CUSTOMIZATION"));
+    table->update_score_display(SHOWN_SCORE, SHOWN_TARGET);
+    table->update_money(0);
+    customization_tab->setup(*floor);
+    nav->select(0);
+    UIManager::get().overlay().uncover();
+}
+
+void CustomizationScreen::on_back() {
+    Global& global = Global::get();
+    global.hover.clear_hovered_item();
+    global.scenes.go_to_main_menu();
+}
+
+void CustomizationScreen::_on_tab_selected(int tab) {
+    if (tab < 0 || tab >= static_cast<int>(TAB_POSITIONS.size())) return;
+    camera->move(TAB_POSITIONS[static_cast<size_t>(tab)]);
+    customization_tab->toggle_active(tab == 0);
+}
+
+void CustomizationScreen::process(double) {
+    place_nav();
+}
+
+void CustomizationScreen::place_nav() {
+    const engine::Control* root = static_cast<engine::Control*>(nav_row->parent());
+    const Vec2 size = nav_row->get_combined_minimum_size();
+    nav_row->set_rect({{(root->get_size().x - size.x) * 0.5f, NAV_TOP}, size});
+}
+
+}  // namespace game
