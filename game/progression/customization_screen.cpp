@@ -5,6 +5,7 @@
 #include "engine/render/canvas_layer.h"
 #include "engine/render/node_2d.h"
 #include "engine/ui/box_container.h"
+#include "game/progression/cosmetic_unlock_popup.h"
 #include "game/progression/customization_drawer.h"
 #include "game/progression/customization_floor.h"
 #include "game/progression/customization_tab.h"
@@ -57,21 +58,36 @@ CustomizationScreen::CustomizationScreen()
     auto& root = layer.add_child<engine::Control>("Root");
     root.set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT);
     root.set_mouse_filter(engine::MouseFilter::IGNORE);
-    auto& row = root.add_child<engine::BoxContainer>(false, "NavRow");
+    ui_root_ = &root;
+    build_nav(false);
+    customization_tab = &add_child<CustomizationTab>(*table->customization, root, table_area);
+    customization_tab->drawer_toggled.connect(this, [this](bool open) {
+        drawer_open_ = open;
+        nav_row->set_visible(!open);
+    });
+}
+
+void CustomizationScreen::build_nav(bool vertical) {
+    // A row over the table in a tall window, a column beside it in a wide one.
+    const int selected = nav ? nav->current : -1;
+    // The old one may be in the middle of the frame's walk: it goes at the frame's end.
+    if (nav_row) nav_row->queue_free();
+    nav_vertical_ = vertical;
+    auto& row = ui_root_->add_child<engine::BoxContainer>(vertical, "NavRow");
+    ui_root_->move_child(row, 0);
     row.set_separation(12.0f);
     row.set_mouse_filter(engine::MouseFilter::IGNORE);
+    row.set_visible(!drawer_open_);
     nav_row = &row;
-    nav = &row.add_child<ToggleSelector>();
+    nav = &row.add_child<ToggleSelector>(vertical);
     nav->set_separation(8.0f);
     for (const char* key : {"UI_TAB_TABLE", "UI_TAB_ACHIEVEMENTS", "UI_TAB_STATISTICS"})
         nav->add_child<CustomToggle>(key, false, Colors::PRESETS::SETTINGS).set_hide_icon(true);
+    if (selected >= 0) nav->select(selected, /*silent=*/true);
     nav->selected.connect(this, [this](int tab) { _on_tab_selected(tab); });
     exit_button = &row.add_child<CustomButton>("UI_MAIN_MENU", Colors::PRESETS::NEGATIVE);
     exit_button->is_negative = true;
     exit_button->pressed.connect(this, [this] { on_back(); });
-    customization_tab = &add_child<CustomizationTab>(*table->customization, root, table_area);
-    customization_tab->drawer_toggled.connect(this,
-                                              [this](bool open) { nav_row->set_visible(!open); });
 }
 
 CustomizationScreen::~CustomizationScreen() {
@@ -123,9 +139,14 @@ void CustomizationScreen::process(double) {
 }
 
 void CustomizationScreen::place_nav() {
-    const engine::Control* root = static_cast<engine::Control*>(nav_row->parent());
+    const Vec2 screen = ui_root_->get_size();
+    const bool wide = screen.x > screen.y;
+    if (wide != nav_vertical_) build_nav(wide);
     const Vec2 size = nav_row->get_combined_minimum_size();
-    nav_row->set_rect({{(root->get_size().x - size.x) * 0.5f, NAV_TOP}, size});
+    nav_row->set_rect({{wide ? NAV_TOP : (screen.x - size.x) * 0.5f, NAV_TOP}, size});
+    // The card that names a tapped cosmetic stands over the table, clear of the drawer.
+    CosmeticUnlockPopup& card = *customization_tab->name_popup;
+    card.set_position({(screen.x - card.get_size().x) * 0.5f, NAV_TOP});
 }
 
 }  // namespace game

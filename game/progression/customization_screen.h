@@ -55,10 +55,14 @@ public:
 
 private:
     void _on_tab_selected(int tab);
+    void build_nav(bool vertical);
     void place_nav();
     void process(double delta) override;
 
     std::unique_ptr<engine::PhysicsWorld> world_;
+    engine::Control* ui_root_ = nullptr;
+    bool nav_vertical_ = false;
+    bool drawer_open_ = false;
 };
 
 }  // namespace game
