@@ -1,5 +1,6 @@
 #include "game/progression/sticker_option.h"
 
+#include "engine/input/mouse_button_event.h"
 #include "engine/render/renderer.h"
 #include "game/services/achievement_manager.h"
 #include "game/table/sticker.h"
@@ -17,6 +18,12 @@ void StickerOption::setup(StickerDataPtr sticker) {
 
 void StickerOption::refresh_alert() {
     alert_visible = data && !locked && !AchievementManager::get().is_unlock_seen(*data);
+}
+
+void StickerOption::gui_input(engine::InputEvent& event) {
+    auto* button = dynamic_cast<engine::MouseButtonEvent*>(&event);
+    if (button && button->button == engine::MouseButton::LEFT) outlined = button->pressed;
+    DrawerOption::gui_input(event);
 }
 
 void StickerOption::draw_picture(engine::Renderer& r, const engine::Rect2& area) {

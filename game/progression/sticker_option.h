@@ -16,6 +16,8 @@ public:
     void setup(StickerDataPtr sticker);
     /// The alert shows while the sticker is unlocked and not seen.
     void refresh_alert();
+    /// Outlined while pressed.
+    void gui_input(engine::InputEvent& event) override;
 
     StickerDataPtr data;
     engine::Signal<StickerDataPtr, bool> clicked;

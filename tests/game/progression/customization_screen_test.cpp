@@ -176,9 +176,9 @@ TEST(CustomizationScreen, ALockedCosmeticIsPreviewedWithItsRequirementButNotEqui
     EXPECT_EQ(requirement,
               f.services.achievement_manager->get_unlock_requirement(*locked->cosmetic));
     EXPECT_FALSE(requirement.empty());
-    // Leaving ends the preview.
+    // Leaving by the back request (Escape) ends the preview.
     f.click(*f.drawer().close_button);
-    f.click(*f.screen()->exit_button);
+    f.input.tap(SDLK_ESCAPE);
     ASSERT_TRUE(f.until([&] { return f.at_title(); }));
     EXPECT_EQ(f.services.customization_manager->overwrite_cosmetic, nullptr);
     EXPECT_EQ(f.services.customization_manager->get_shown_cosmetic(COSMETIC_TYPE::TABLE_WALLS)->id,
