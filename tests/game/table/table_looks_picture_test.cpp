@@ -1,10 +1,11 @@
-// The table's cosmetics in the picture a player sees: the default looks are the table's own, and
+// The table's cosmetics in the picture a player sees: the default looks are the table's own,
 // three sets of a palette, a frame and a cloth each change the cloth's colour, the frame's and the
-// cloth's pattern where they should.
+// cloth's pattern where they should, and the floor cosmetic lies round the customization table.
 
 #include "tests/game/support/game_picture.h"
 
 #include "game/services/customization_manager.h"
+#include "game/services/global.h"
 #include "game/services/save_manager.h"
 
 #include <gtest/gtest.h>
@@ -120,6 +121,41 @@ TEST(TableLooksPicture, APaletteAFrameAndAClothEachShowWhereTheyBelong) {
             EXPECT_GE(v, std::min(a, b) - 0.02f) << set.walls << " " << frame.mean.to_hex();
             EXPECT_LE(v, std::max(a, b) + 0.02f) << set.walls << " " << frame.mean.to_hex();
         }
+    }
+}
+
+TEST(TableLooksPicture, TheFloorCosmeticLiesRoundTheCustomizationTable) {
+    // The mean colour of the floor beside the table on the customization screen.
+    auto floor_with = [](const char* floor) -> std::optional<engine::Color> {
+        test::GamePicture game(60);
+        if (!game.available()) return std::nullopt;
+        auto image = game.play({}, [floor](engine::SceneTree&, long long frame) {
+            if (frame != 5) return;
+            SaveManager::get().save.customization[static_cast<int64_t>(COSMETIC_TYPE::SHOP_FLOOR)] =
+                floor;
+            Global::get().scenes._transition_instant(Scene::CUSTOMIZATION);
+        });
+        if (!image) return std::nullopt;
+        double r = 0, g = 0, b = 0;
+        int n = 0;
+        for (int y = 300; y < 700; y += 3)
+            for (int x = 1100; x < 1260; x += 3, ++n) {
+                const engine::Color c = image->get_pixel(x, y);
+                r += c.r, g += c.g, b += c.b;
+            }
+        return engine::Color(static_cast<float>(r / n), static_cast<float>(g / n),
+                             static_cast<float>(b / n));
+    };
+    auto planks = floor_with("FLOOR_BASIC");
+    if (!planks) GTEST_SKIP() << "no offscreen window here";
+    auto tiles = floor_with("FLOOR_TILES");
+    ASSERT_TRUE(tiles);
+    // Dark brown planks; pale tiles, their two greys between #a39683 and #cfc6b8.
+    EXPECT_GT(planks->r, planks->b + 0.1f) << planks->to_hex();
+    EXPECT_LT(planks->r, 0.4f) << planks->to_hex();
+    for (float v : {tiles->r, tiles->g, tiles->b}) {
+        EXPECT_GT(v, 0.5f) << tiles->to_hex();
+        EXPECT_LT(v, 0.85f) << tiles->to_hex();
     }
 }
 
