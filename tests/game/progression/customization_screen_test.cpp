@@ -142,8 +142,10 @@ TEST(CustomizationScreen, AnUnlockedCosmeticOfEachTypeIsEquippedByATapAndDresses
         ASSERT_TRUE(f.until([&] { return f.at_title(); }));
         f.services.save_manager->flush_all();
     }
-    // Started again on the same folder, a run's table and shop wear them.
+    // Started again on the same folder, a run's table and shop wear them; the title's door
+    // tells of the sticker the Christmas achievement won as well, never looked at.
     ScreenFlow f(/*fresh=*/false);
+    EXPECT_TRUE(f.menu()->customization_button->is_alert);
     for (const auto& [id, type] : cases)
         EXPECT_EQ(f.services.customization_manager->get_cosmetic(type)->id, id);
     f.start_run();
