@@ -24,6 +24,7 @@
 #include "game/dev/new_debug_commands.h"
 #include "game/menus/creative_run_state.h"
 #include "game/menus/main_menu.h"
+#include "game/progression/customization_screen.h"
 #include "game/progression/gallery_screen.h"
 #include "game/run/between_rounds.h"
 #include "game/run/game_manager.h"
@@ -199,6 +200,9 @@ int GameApp::run() {
     scenes.scene_factories[Scene::MENU] = [this] { return make_menu(); };
     scenes.scene_factories[Scene::GAME] = [this] { return _make_game(); };
     scenes.scene_factories[Scene::GALLERY] = [] { return std::make_unique<GalleryScreen>(); };
+    scenes.scene_factories[Scene::CUSTOMIZATION] = [] {
+        return std::make_unique<CustomizationScreen>();
+    };
     if (command_line_.starts_run()) {
         std::string error;
         if (!choose_run(command_line_, error)) {

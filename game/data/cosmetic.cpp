@@ -17,6 +17,18 @@ void Cosmetic::read(RecordReader& reader) {
     if (reader.read_object("extra_resource", [&](RecordReader& inner) { palette.read(inner); }))
         extra_resource = palette;
     reader.read("deck_id", deck_id);
+    if (is_surface() && !SurfaceLook::parse(texture))
+        reader.note("field \"texture\" holds \"" + texture.substr(0, 64) +
+                    "\", which names no pattern; the surface stays plain");
+}
+
+bool Cosmetic::is_surface() const {
+    return type == COSMETIC_TYPE::SHOP_FLOOR || type == COSMETIC_TYPE::TABLE_WALLS ||
+           type == COSMETIC_TYPE::TABLE_MAIN;
+}
+
+SurfaceLook Cosmetic::get_surface_look() const {
+    return SurfaceLook::parse(texture).value_or(SurfaceLook{});
 }
 
 std::string Cosmetic::get_localized_name(const DeckResourcePtr& deck) const {

@@ -5,6 +5,7 @@
 
 #include "game/data/custom_resource.h"
 #include "game/data/deck_resource.h"
+#include "game/data/surface_look.h"
 #include "game/data/table_color.h"
 
 #include <array>
@@ -31,10 +32,16 @@ public:
     /// " / " and the deck's name.
     std::string get_full_localized_name(const DeckResourcePtr& deck) const;
 
+    /// A floor, walls or cloth: its `texture` is a surface look.
+    bool is_surface() const;
+    /// The look its `texture` names; a plain one when it names none.
+    SurfaceLook get_surface_look() const;
+
     std::string requires_achievement;
     std::string required_difficulty_id;
     std::string title;
     COSMETIC_TYPE type = COSMETIC_TYPE::SHOP_FLOOR;
+    /// A surface look for a floor, walls or cloth; the bar's picture ("emoji:X") for a bar.
     std::string texture;
     /// The palette of a GRADIENT cosmetic.
     std::optional<TableColor> extra_resource;

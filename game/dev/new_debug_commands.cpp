@@ -2,24 +2,33 @@
 
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
+#include "engine/io/files.h"
 #include "game/data/run_state.h"
+#include "game/data/save_reader.h"
 #include "game/dev/console_window.h"
 #include "game/dev/log_tail.h"
 #include "game/dev/screenshot_key.h"
+#include "game/progression/sticker_manager.h"
 #include "game/run/game_manager.h"
 #include "game/run/player_info.h"
 #include "game/services/achievement_manager.h"
 #include "game/services/ball_database.h"
+#include "game/services/customization_manager.h"
 #include "game/services/global.h"
+#include "game/services/input_manager.h"
 #include "game/services/save_manager.h"
 #include "game/shop/cocktail_bar.h"
 #include "game/shop/shop_manager.h"
 #include "game/table/player_ball.h"
 #include "game/table/shots_info.h"
+#include "game/table/sticker_layer.h"
+#include "game/table/table.h"
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <limits>
+#include <system_error>
 
 namespace game {
 
@@ -179,6 +188,109 @@ void NewDebugCommands::add_completions() {
     console.add_completion("lose", 0, what);
     console.add_completion("loadrun", 0, [] { return SaveManager::get().get_debug_run_names(); });
     console.add_completion("screenshots", 0, [] { return StoreScreenshots::categories(); });
+    console.add_completion("sticker", 0, [] { return BallDatabase::get().plain_sticker_ids; });
+    console.add_completion("loadlayout", 0, [] {
+        std::vector<std::string> names;
+        std::error_code error;
+        const std::filesystem::path folder = SaveManager::get().folder() / LAYOUTS_FOLDER;
+        for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+            if (entry.path().extension() == ".txt") names.push_back(entry.path().stem().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    });
+}
+
+// --- layouts -------------------------------------------------------------------------------------
+
+std::optional<std::filesystem::path> NewDebugCommands::layout_path(const std::string& name) {
+    const std::filesystem::path& folder = SaveManager::get().folder();
+    if (name.empty() || folder.empty()) return std::nullopt;
+    std::string safe = name;
+    for (char& c : safe) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f ||
+            std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos)
+            c = '_';
+    }
+    return folder / LAYOUTS_FOLDER / (safe + ".txt");
+}
+
+bool NewDebugCommands::_respawn_stickers() {
+    if (GameManager* game = _game()) {
+        if (game->table.stickers) game->table.stickers->spawn_saved();
+        return true;
+    }
+    if (StickerManager* editor = Global::get().sticker_manager().get()) {
+        editor->spawn_saved();
+        return true;
+    }
+    return false;
+}
+
+void NewDebugCommands::_sticker(const std::string& id) {
+    const bool holder = _game() || Global::get().sticker_manager();
+    if (!holder) return;
+    // The completion offers the ids in lower case: a typed id that matches none exactly is
+    // taken in any case.
+    const auto& stickers = BallDatabase::get().id_to_sticker;
+    std::string found = stickers.contains(id) ? id : std::string();
+    for (const auto& [known, data] : stickers)
+        if (found.empty() && upper(known) == upper(id)) found = known;
+    if (found.empty()) return;
+    const engine::Vec2 at = InputManager::get().pointer_world_position();
+    SaveManager::get().save.placed_stickers.push_back({found, at.x, at.y, 0.0});
+    _respawn_stickers();
+}
+
+void NewDebugCommands::_savelayout(const std::string& name) {
+    if (name.empty()) {
+        console.error("A layout needs a name");
+        return;
+    }
+    std::optional<std::filesystem::path> path = layout_path(name);
+    if (!path) {
+        console.error(fmt::format("Failed to save layout to {}", name));
+        return;
+    }
+    if (StickerManager* editor = Global::get().sticker_manager().get()) editor->save_stickers();
+    const nlohmann::json profile = SaveManager::get().save.to_json();
+    const nlohmann::json layout = {{"customization", profile["customization"]},
+                                   {"placed_stickers", profile["placed_stickers"]}};
+    std::error_code error;
+    std::filesystem::create_directories(path->parent_path(), error);
+    if (!engine::Files::write_atomic(*path, layout.dump(2))) {
+        console.error(fmt::format("Failed to save layout to {}", path->string()));
+        return;
+    }
+    console.info(fmt::format("Layout saved as '{}'", name));
+}
+
+void NewDebugCommands::_loadlayout(const std::string& name) {
+    std::optional<std::filesystem::path> path = layout_path(name);
+    std::string problem;
+    std::optional<std::string> text =
+        path ? engine::Files::read_text(*path, MAX_LAYOUT_BYTES, problem) : std::nullopt;
+    if (!text) {
+        console.error(fmt::format("No layout found with name '{}'", name));
+        return;
+    }
+    const nlohmann::json layout = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
+    if (!layout.is_object()) {
+        console.error(fmt::format("Layout '{}' is invalid", name));
+        return;
+    }
+    // Read as the profile reads its own two fields: a broken entry is logged and left out.
+    SaveReader reader(layout, "layout " + name, SaveReader::Mode::CLAMP);
+    SaveData read = SaveData::from_json(reader);
+    SaveManager& saves = SaveManager::get();
+    saves.save.customization = std::move(read.customization);
+    saves.save.placed_stickers = std::move(read.placed_stickers);
+    saves.save_data();
+    CustomizationManager& looks = CustomizationManager::get();
+    looks.overwrite_cosmetic.reset();
+    looks.cosmetics_changed.emit();
+    _respawn_stickers();
+    console.info(fmt::format("Layout '{}' loaded", name));
 }
 
 // --- progress ------------------------------------------------------------------------------------

@@ -8,6 +8,9 @@
 //
 // The console can be opened (its window, `start`) only in debug builds; `--exec` runs its lines
 // in every build.
+//
+// `sticker` drops a sticker on the table at the pointer; `savelayout` and `loadlayout` keep the
+// equipped cosmetics and the placed stickers under a name in `debug_layouts/`.
 
 #include "engine/core/math.h"
 #include "engine/core/object.h"
@@ -17,7 +20,9 @@
 #include "game/services/service.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -29,6 +34,10 @@ class LogTail;
 
 class NewDebugCommands : public Service<NewDebugCommands>, public engine::Object {
 public:
+    static constexpr const char* LAYOUTS_FOLDER = "debug_layouts";
+    /// A layout file longer than this is no layout.
+    static constexpr size_t MAX_LAYOUT_BYTES = 4 * 1024 * 1024;
+
     /// Registers the commands; the ball database gives the completions when they are asked for.
     NewDebugCommands();
     ~NewDebugCommands() override;
@@ -53,6 +62,10 @@ public:
     /// The in-game interface shows (`toggle_ui`); Global tells who follows it.
     bool ui_visible() const;
     bool capturing_screenshots() const { return screenshots.capturing(); }
+    /// The file a layout name stands for: the characters a file name may not hold become
+    /// underscores, so every name stays inside `debug_layouts/` of the user folder; nothing for
+    /// an empty name or without a user folder.
+    static std::optional<std::filesystem::path> layout_path(const std::string& name);
 
     engine::DeveloperConsole console;
     StoreScreenshots screenshots{console};
@@ -97,6 +110,12 @@ private:
     void _cloud_status();
     void _cloud_clear();
     void _cloud_popup();
+    void _sticker(const std::string& id);
+    void _savelayout(const std::string& name);
+    void _loadlayout(const std::string& name);
+    /// The stickers the layout commands rebuild: the game table's, else the customization
+    /// screen's; false when neither is there.
+    bool _respawn_stickers();
 
     engine::Handle<GameManager> game_;
     engine::Handle<ConsoleWindow> window_;

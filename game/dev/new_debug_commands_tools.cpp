@@ -54,7 +54,13 @@ void NewDebugCommands::register_tool_commands() {
                              [this](const ConsoleArgs& a) { _saverun(a.get_string(0)); });
     console.register_command("loadrun", {ConsoleArg::text("name")},
                              [this](const ConsoleArgs& a) { _loadrun(a.get_string(0)); });
+    console.register_command("sticker", {ConsoleArg::text("id")},
+                             [this](const ConsoleArgs& a) { _sticker(a.get_string(0)); });
     console.register_command("unlock_sets", {}, [this](const ConsoleArgs&) { unlock_sets(); });
+    console.register_command("savelayout", {ConsoleArg::text("name")},
+                             [this](const ConsoleArgs& a) { _savelayout(a.get_string(0)); });
+    console.register_command("loadlayout", {ConsoleArg::text("name")},
+                             [this](const ConsoleArgs& a) { _loadlayout(a.get_string(0)); });
 }
 
 void NewDebugCommands::register_steam_commands() {

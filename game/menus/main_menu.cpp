@@ -131,6 +131,7 @@ void MainMenu::ready() {
     AchievementManager& achievements = AchievementManager::get();
     achievements._migrate_seen_unlocks();
     achievements._migrate_seen_decks();
+    customization_button->set_alert(achievements.has_any_unseen_unlock());
     achievements.refresh_unlocked_achievements();
     // The keyboard and the pad start on the way into a run, and come back to it whenever the
     // last popup closes, so they are never left without a control to move from.

@@ -121,8 +121,8 @@ engine::Task<> AudioManager::start_music() {
 
 std::array<std::string, 2> AudioManager::get_bar_songs() const {
     const CustomizationManager& looks = CustomizationManager::get();
-    if (looks.is_halloween_applied) return {HALLOWEEN_MAIN_SONG, HALLOWEEN_SHOP_SONG};
-    if (looks.is_christmas_applied) return {CHRISTMAS_MAIN_SONG, CHRISTMAS_SHOP_SONG};
+    if (looks.is_halloween_applied()) return {HALLOWEEN_MAIN_SONG, HALLOWEEN_SHOP_SONG};
+    if (looks.is_christmas_applied()) return {CHRISTMAS_MAIN_SONG, CHRISTMAS_SHOP_SONG};
     return {default_main_song, default_shop_song};
 }
 

@@ -33,6 +33,7 @@ namespace game {
 
 class Camera;
 class MainMenu;
+class StickerManager;
 class ServiceTicker;
 
 enum class RunMode { NORMAL, DAILY, DAILY_REPLAY };
@@ -83,6 +84,9 @@ public:
     void set_main_menu(engine::Handle<MainMenu> menu) { main_menu_ = menu; }
     const engine::Handle<Camera>& camera() const { return camera_; }
     void set_camera(engine::Handle<Camera> camera) { camera_ = camera; }
+    /// The customization screen's sticker editor while that screen is open.
+    const engine::Handle<StickerManager>& sticker_manager() const { return sticker_manager_; }
+    void set_sticker_manager(engine::Handle<StickerManager> editor) { sticker_manager_ = editor; }
     /// The camera's zoom after each refit.
     engine::Signal<engine::Vec2> zoom_changed;
     /// The zoom `zoom_changed` last told, for what is made after it.
@@ -174,6 +178,7 @@ private:
     bool in_run_ = false;
     engine::Handle<MainMenu> main_menu_;
     engine::Handle<Camera> camera_;
+    engine::Handle<StickerManager> sticker_manager_;
     engine::Vec2 zoom_{1.0f, 1.0f};
     std::vector<BallResourcePtr> number_balls_;
     BallItemPtr locked_ball_item_;

@@ -20,8 +20,8 @@ std::vector<std::string> keys(const char* stem, int count) {
 
 GirlBody::Costume costume() {
     const CustomizationManager& looks = CustomizationManager::get();
-    if (looks.is_halloween_applied) return GirlBody::Costume::HALLOWEEN;
-    if (looks.is_christmas_applied) return GirlBody::Costume::CHRISTMAS;
+    if (looks.is_halloween_applied()) return GirlBody::Costume::HALLOWEEN;
+    if (looks.is_christmas_applied()) return GirlBody::Costume::CHRISTMAS;
     return GirlBody::Costume::PLAIN;
 }
 

@@ -8,8 +8,8 @@ using engine::Color;
 
 ShopLook::Season ShopLook::equipped_season() {
     const CustomizationManager& looks = CustomizationManager::get();
-    if (looks.is_halloween_applied) return Season::HALLOWEEN;
-    if (looks.is_christmas_applied) return Season::CHRISTMAS;
+    if (looks.is_halloween_applied()) return Season::HALLOWEEN;
+    if (looks.is_christmas_applied()) return Season::CHRISTMAS;
     return Season::PLAIN;
 }
 

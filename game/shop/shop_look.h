@@ -5,6 +5,8 @@
 
 #include "engine/core/math.h"
 
+#include <string>
+
 namespace game {
 
 struct ShopLook {
@@ -21,6 +23,8 @@ struct ShopLook {
     engine::Color wainscot = engine::Color::from_rgba8(0x2c, 0x1f, 0x2c);
     engine::Color floor = engine::Color::from_rgba8(0x5b, 0x3b, 0x2a);
     engine::Color floor_line = engine::Color::from_rgba8(0x4a, 0x2f, 0x22);
+    /// The floor cosmetic's pattern, drawn in `floor_line` over `floor`.
+    std::string floor_pattern = "planks";
     engine::Color wood = engine::Color::from_rgba8(0x8c, 0x55, 0x32);
     engine::Color wood_top = engine::Color::from_rgba8(0xb9, 0x7a, 0x48);
     engine::Color wood_dark = engine::Color::from_rgba8(0x5e, 0x37, 0x22);

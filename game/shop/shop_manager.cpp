@@ -1,5 +1,8 @@
 #include "game/shop/shop_manager.h"
 
+#include "game/table/table.h"
+#include "game/table/table_customization.h"
+
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/ui/gui.h"
@@ -156,6 +159,11 @@ void ShopManager::enter_tree() {
 void ShopManager::ready() {
     // Once the run's deck is known: a continued run has put its sets back by now.
     if (sets_offered.empty()) update_sets_offered(1);
+    game_.table.customization->set_shop_floor(this);
+}
+
+void ShopManager::set_floor(const SurfaceLook& look) {
+    view->set_floor(look);
 }
 
 bool ShopManager::_creative() const {

@@ -17,6 +17,7 @@
 #include "game/data/run_state.h"
 #include "game/run/run_shop.h"
 #include "game/shop/shop_layout.h"
+#include "game/table/floor_surface.h"
 
 #include <memory>
 #include <optional>
@@ -41,7 +42,7 @@ class ShopView;
 class TapasBar;
 class TicketPopup;
 
-class ShopManager : public engine::Node2D, public RunShop {
+class ShopManager : public engine::Node2D, public RunShop, public FloorSurface {
 public:
     enum class ShopState { Balls, Cocktail, Tapas };
 
@@ -67,6 +68,8 @@ public:
 
     void enter_tree() override;
     void ready() override;
+    /// The floor cosmetic the table's customization hands on.
+    void set_floor(const SurfaceLook& look) override;
 
     // --- the visit -------------------------------------------------------------------------------
     /// Opens the visit before playing `level`; after a won round the round's tickets come.

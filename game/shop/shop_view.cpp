@@ -8,6 +8,7 @@
 #include "game/shop/shop_light.h"
 #include "game/shop/voucher_picture.h"
 #include "game/table/ball_face.h"
+#include "game/table/pattern_painter.h"
 #include "game/table/table_text.h"
 #include "game/ui/ticket_info_label.h"
 
@@ -70,7 +71,9 @@ private:
 }  // namespace
 
 ShopView::ShopView()
-    : engine::Node2D("Stations"), look(ShopLook::for_season(ShopLook::equipped_season())) {
+    : engine::Node2D("Stations"),
+      look(ShopLook::for_season(ShopLook::equipped_season())),
+      season_(look) {
     add_child<Backdrop>(layout_, look);
     for (ShopLight*& light : lights) {
         light = &add_child<ShopLight>(0.0f, look.lamp_shade, look.lamp_light);
@@ -90,6 +93,12 @@ void ShopView::apply_layout(const ShopLayout& layout) {
         light.set_position({lamp_x(layout, i), ceiling_y(layout) + 10.0f});
         light.reach = floor_line_y(layout) - ceiling_y(layout) - 40.0f;
     }
+}
+
+void ShopView::set_floor(const SurfaceLook& floor) {
+    look.floor_pattern = floor.pattern;
+    look.floor = floor.base.value_or(season_.floor);
+    look.floor_line = floor.detail.value_or(season_.floor_line);
 }
 
 float ShopView::counter_light_opacity() const {
@@ -136,9 +145,9 @@ void Backdrop::draw(engine::Renderer& r) {
         r.draw_rect({{x, top}, {26.0f, floor_y - top}}, k.wall_stripe);
     r.draw_rect({{left, floor_y - 90.0f}, {right - left, 90.0f}}, k.wainscot);
     r.draw_rect({{left, floor_y - 94.0f}, {right - left, 8.0f}}, k.wood_dark);
-    r.draw_rect({{left, floor_y}, {right - left, bottom - floor_y}}, k.floor);
-    for (float y = floor_y + 30.0f; y < bottom; y += 44.0f)
-        r.draw_rect({{left, y}, {right - left, 4.0f}}, k.floor_line);
+    const Rect2 floor{{left, floor_y}, {right - left, bottom - floor_y}};
+    r.draw_rect(floor, k.floor);
+    PatternPainter::paint(r, floor, k.floor_pattern, k.floor_line);
     // The lamps' cords and shades; their light is theirs to throw.
     for (int i = 0; i < 3; ++i) {
         Vec2 lamp{lamp_x(l, i), top + 10.0f};

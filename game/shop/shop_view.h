@@ -8,6 +8,7 @@
 #include "engine/render/node_2d.h"
 #include "engine/render/texture.h"
 #include "game/data/ball_set.h"
+#include "game/data/surface_look.h"
 #include "game/shop/shop_layout.h"
 #include "game/shop/shop_look.h"
 
@@ -40,6 +41,8 @@ public:
                    bool only_first);
     /// Where the count of a kind of voucher stands, in the stations' space.
     engine::Vec2 voucher_position(bool cocktail) const;
+    /// The floor cosmetic: its pattern, and its colours when it has them (else the season's).
+    void set_floor(const SurfaceLook& floor);
     /// The counter light's breath, from the game's clock.
     float counter_light_opacity() const;
 
@@ -66,6 +69,8 @@ private:
     void draw_vouchers(engine::Renderer& r) const;
 
     ShopLayout layout_;
+    /// The season's own floor, for a floor cosmetic without colours.
+    ShopLook season_;
     std::vector<Poster> posters_;
     std::optional<Poster> seasonal_;
 };

@@ -13,6 +13,8 @@
 #include "game/table/pocket.h"
 #include "game/table/pocketed_ball_row.h"
 #include "game/table/shots_info.h"
+#include "game/table/sticker_layer.h"
+#include "game/table/table_customization.h"
 #include "game/table/table_driver.h"
 #include "game/table/table_layout.h"
 #include "game/ui/hp_info.h"
@@ -70,6 +72,8 @@ Table::Table(engine::PhysicsWorld& world, TableDriver* driver)
     shots_info = &add_child<ShotsInfo>(driver);
     finish_round_button = &add_child<FinishRoundButton>();
     finish_round_button->pressed.connect(this, [this] { _on_finish_button_pressed(); });
+    stickers = &add_child<StickerLayer>();
+    customization = &add_child<TableCustomization>(*this);
 }
 
 Table::~Table() = default;

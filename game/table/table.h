@@ -16,6 +16,7 @@
 #include "engine/physics/physics_world.h"
 #include "game/table/display_layout.h"
 #include "game/table/passive_ball_spots.h"
+#include "game/table/table_looks.h"
 
 #include <array>
 #include <cstdint>
@@ -34,6 +35,8 @@ class Pocket;
 class PocketedBallRow;
 class ScoreDisplayDiamond;
 class ShotsInfo;
+class StickerLayer;
+class TableCustomization;
 class TableDriver;
 
 class Table : public engine::Node {
@@ -44,7 +47,6 @@ public:
     static constexpr float CUSHION_FRICTION = 0.1f;
     /// Impacts slower than this do not bounce; low, so balls never cling to a cushion.
     static constexpr float RESTITUTION_THRESHOLD = 5.0f;
-    static constexpr engine::Color CLOTH_COLOR = engine::Color::from_rgba8(24, 128, 84);
 
     /// `driver` is the run's round driver, handed on to the pockets and the shot pips; null for
     /// a table without a run.
@@ -63,8 +65,8 @@ public:
     engine::Vec2 get_score_position() const { return score_position; }
     PocketedBallRow* get_graveyard() { return graveyard; }
     HpInfo* get_hp_info() { return hp_info; }
-    /// The cloth's colour, which the table's own figures take.
-    engine::Color get_base_color() const { return CLOTH_COLOR; }
+    /// The equipped palette's base colour, which the table's own figures take.
+    engine::Color get_base_color() const { return base_color; }
 
     // --- the round's figures -----------------------------------------------------------------
     /// One stroke more of the candles' figure.
@@ -116,6 +118,12 @@ public:
     PassiveBallSpots passive_ball_spots;
     FinishRoundButton* finish_round_button = nullptr;
     engine::Vec2 score_position;
+    /// The stickers the player laid out, and the cosmetics that dress the table.
+    StickerLayer* stickers = nullptr;
+    TableCustomization* customization = nullptr;
+    /// What the cosmetics make of the table's looks.
+    TableLooks looks;
+    engine::Color base_color = TableLooks::DEFAULT_PALETTE[1];
 
     // Display state.
     std::string score_label;

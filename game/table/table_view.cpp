@@ -5,12 +5,14 @@
 #include "engine/render/renderer.h"
 #include "game/services/global.h"
 #include "game/table/camera.h"
+#include "game/table/pattern_painter.h"
 #include "game/table/pocket.h"
 #include "game/table/pocketed_ball_row.h"
 #include "game/table/shot_pip.h"
 #include "game/table/shots_info.h"
 #include "game/table/table.h"
 #include "game/table/table_layout.h"
+#include "game/table/table_looks.h"
 #include "game/table/table_text.h"
 #include "game/ui/hp_info.h"
 #include "game/ui/score_display_diamond.h"
@@ -28,22 +30,18 @@ using engine::Vec2;
 
 namespace {
 
-const Color WOOD = Color::from_rgba8(92, 52, 30);
-const Color WOOD_LIGHT = Color::from_rgba8(138, 84, 48);
-const Color RAIL = Color::from_rgba8(14, 94, 62);
-const Color RAIL_FACE = Color::from_rgba8(30, 140, 92);
-const Color CLOTH = Table::CLOTH_COLOR;
-const Color CLOTH_LIGHT = Color::from_rgba8(40, 160, 106);
 // Solid: the cue and the aim guide pass under the displays, not faintly through them.
 const Color PANEL = Color(0.06f, 0.07f, 0.1f);
 const Color GOLD = Color::from_rgba8(255, 204, 77);
 
-/// The cloth with a soft light in the middle: a fan of triangles from a lighter centre.
-void draw_cloth(Renderer& r, Rect2 cloth) {
-    r.draw_rect(cloth, CLOTH);
+/// The cloth with a soft light in the middle: a fan of triangles from a lighter centre, under
+/// the cloth's pattern.
+void draw_cloth(Renderer& r, Rect2 cloth, const TableLooks& looks) {
+    const Color base = looks.cloth();
+    r.draw_rect(cloth, base);
     const int steps = 48;
     std::vector<Vec2> points{cloth.center()};
-    std::vector<Color> colors{CLOTH_LIGHT};
+    std::vector<Color> colors{looks.cloth_light()};
     Vec2 half = cloth.size * 0.5f;
     for (int i = 0; i <= steps; ++i) {
         float a = engine::TAU * i / steps;
@@ -51,7 +49,7 @@ void draw_cloth(Renderer& r, Rect2 cloth) {
         float k = std::min(half.x / std::max(std::abs(dir.x), 1e-3f),
                            half.y / std::max(std::abs(dir.y), 1e-3f));
         points.push_back(cloth.center() + dir * k);
-        colors.push_back(CLOTH.with_alpha(0.0f));
+        colors.push_back(base.with_alpha(0.0f));
     }
     for (int i = 1; i <= steps; ++i) {
         Vec2 tri[3] = {points[0], points[static_cast<size_t>(i)],
@@ -60,6 +58,7 @@ void draw_cloth(Renderer& r, Rect2 cloth) {
                         colors[static_cast<size_t>(i) + 1]};
         r.draw_polygon_colors(tri, col);
     }
+    PatternPainter::paint(r, cloth, looks.cloth_look.pattern, looks.cloth_detail());
 }
 
 void draw_pocket(Renderer& r, const Pocket& p) {
@@ -218,7 +217,7 @@ void TableView::draw_cloth_and_frame(Renderer& r) {
     const Vec2 offset = corner - pixel;
     const int width = static_cast<int>(std::ceil(STATIC_BOUNDS.size.x * scale + offset.x));
     const int height = static_cast<int>(std::ceil(STATIC_BOUNDS.size.y * scale + offset.y));
-    const BakeKey key{scale, offset, width, height};
+    const BakeKey key{scale, offset, width, height, table_.looks};
     if (!(key == baked_for_) && !_bake(r, key)) return draw_static(r);
     r.set_transform({{1.0f, 0.0f}, {0.0f, 1.0f}, pixel});
     r.draw_texture_rect(baked_->texture(),
@@ -250,11 +249,16 @@ bool TableView::_bake(Renderer& r, const BakeKey& key) {
 void TableView::draw_static(Renderer& r) {
     const Vec2 half = TableLayout::TABLE_SIZE * 0.5f;
     const Vec2 cloth_half = TableLayout::CLOTH_HALF;
-    // Frame: a drop shadow, the wood with a lighter bevel.
+    const TableLooks& looks = table_.looks;
+    // Frame: a drop shadow, the wood with its pattern and a lighter bevel.
     r.draw_rounded_rect({-half + Vec2{8, 12}, half * 2.0f}, 34.0f, Color(0, 0, 0, 0.35f));
-    r.draw_rounded_rect({-half, half * 2.0f}, 34.0f, WOOD);
-    r.draw_rounded_rect_outline({-half + Vec2{4, 4}, half * 2.0f - Vec2{8, 8}}, 30.0f, WOOD_LIGHT,
-                                3.0f);
+    r.draw_rounded_rect({-half, half * 2.0f}, 34.0f, looks.wood());
+    // Inside the rounded corners: a shape no nearer the edge than this stays on the wood.
+    const float inset = 10.0f;
+    PatternPainter::paint(r, {-half + Vec2{inset, inset}, half * 2.0f - Vec2{inset, inset} * 2.0f},
+                          looks.walls.pattern, looks.wood_detail(), 24.0f);
+    r.draw_rounded_rect_outline({-half + Vec2{4, 4}, half * 2.0f - Vec2{8, 8}}, 30.0f,
+                                looks.wood_light(), 3.0f);
     // Diamonds on the wood.
     for (int i = 1; i < 8; ++i) {
         float y = -cloth_half.y + cloth_half.y * 2.0f * i / 8.0f;
@@ -268,8 +272,8 @@ void TableView::draw_static(Renderer& r) {
         r.draw_circle({x, half.y - 14}, 3.0f, Color(0.95f, 0.9f, 0.8f));
     }
     // The rail strip under the cushions, then the cloth.
-    r.draw_rect({-cloth_half - Vec2{18, 18}, cloth_half * 2.0f + Vec2{36, 36}}, RAIL);
-    draw_cloth(r, {-cloth_half, cloth_half * 2.0f});
+    r.draw_rect({-cloth_half - Vec2{18, 18}, cloth_half * 2.0f + Vec2{36, 36}}, looks.palette[0]);
+    draw_cloth(r, {-cloth_half, cloth_half * 2.0f}, looks);
     // Head string and spots.
     float head_y = TableLayout::CUE_SPOT.y;
     r.draw_line({-cloth_half.x, head_y}, {cloth_half.x, head_y}, Color(1, 1, 1, 0.12f), 2.0f);
@@ -278,7 +282,7 @@ void TableView::draw_static(Renderer& r) {
     // Cushion faces: a bright lip along each rail's inner edge.
     for (const CushionShape& s : TableLayout::cushion_shapes()) {
         if (s.kind == CushionShape::Kind::CIRCLE) {
-            r.draw_circle(s.center, s.radius, RAIL_FACE);
+            r.draw_circle(s.center, s.radius, looks.palette[6]);
             continue;
         }
         Rect2 box{s.center - s.size * 0.5f, s.size};
@@ -296,7 +300,7 @@ void TableView::draw_static(Renderer& r) {
             lip.position = {s.center.x < 0 ? -cloth_half.x - 12.0f : cloth_half.x,
                             box.position.y - to_jaw};
         }
-        r.draw_rect(lip, RAIL_FACE);
+        r.draw_rect(lip, looks.palette[6]);
     }
 }
 

@@ -2,12 +2,14 @@
 // How the table looks: the wooden frame, the rails, the cloth, the pockets with their doors,
 // shields and labels, and, above the balls, the displays around the cloth (round, score, money,
 // hearts, shots-left pips and the pocketed-ball row's line) where the table's layout puts them.
-// It reads the table's state and draws with shapes only; the parts that never change are baked
-// into a picture of their own and redrawn only when the camera's scale or offset changes.
+// It reads the table's state and its cosmetics' looks and draws with shapes only; the parts that
+// never change are baked into a picture of their own and redrawn only when the camera's scale or
+// offset changes.
 
 #include "engine/render/node_2d.h"
 #include "engine/render/render_target.h"
 #include "game/table/table_layout.h"
+#include "game/table/table_looks.h"
 
 #include <memory>
 
@@ -29,12 +31,13 @@ public:
 private:
     void process(double delta) override;
 
-    /// What the baked picture was drawn for: its pixel scale, sub-pixel offset and size.
+    /// What the baked picture was drawn for: its pixel scale, sub-pixel offset, size and looks.
     struct BakeKey {
         float scale = 0.0f;
         engine::Vec2 offset;
         int width = 0;
         int height = 0;
+        TableLooks looks;
         bool operator==(const BakeKey&) const = default;
     };
     /// The table's frame, its shadow, the rails and the cloth: all that never changes, around

@@ -403,7 +403,7 @@ void UIManager::open_tapas_bar() {
 }
 
 void UIManager::open_customization() {
-    open(PopupKind::CUSTOMIZATION);
+    Global::get().scenes.go_to_customization();
 }
 
 }  // namespace game

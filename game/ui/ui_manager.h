@@ -131,9 +131,10 @@ public:
 
     void toggle_settings();
     bool is_settings_open() const { return is_open(PopupKind::SETTINGS); }
-    /// The back request: closes the top popup through its close action; over nothing, or over
-    /// a popup that cannot be closed, it opens or closes the settings. Ignored while a
-    /// tutorial hint shows or a scene transition runs.
+    /// The back request: closes the top popup through its close action; over nothing it takes
+    /// the scene's own way back when it has one (`scene_back`); otherwise, or over a popup that
+    /// cannot be closed, it opens or closes the settings. Ignored while a tutorial hint shows or
+    /// a scene transition runs.
     void handle_back();
     /// Takes the interface font for the current locale.
     void apply_locale_font();
@@ -182,8 +183,8 @@ public:
     engine::Signal<bool> popup_state_changed;
     /// The button a stand-in's player chose, or its close answer when it was left.
     engine::Signal<PopupKind, std::string> button_pressed;
-    /// The back request over no popup, for a scene that has its own way back (the gallery):
-    /// while it is connected, the settings do not open.
+    /// The back request over no popup, for a scene that has its own way back (the gallery, the
+    /// customization screen): while it is connected, the settings do not open.
     engine::Signal<> scene_back;
 
 private:

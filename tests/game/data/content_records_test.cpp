@@ -76,3 +76,37 @@ TEST(ContentRecords, EnumsReadByNameOrNumber) {
     EXPECT_EQ(out_of_range->type, Cosmetic::COSMETIC_TYPE::SHOP_FLOOR);
     EXPECT_THAT(problems.back(), HasSubstr("\"type\""));
 }
+
+TEST(ContentRecords, ASurfaceCosmeticsTextureNamesAPatternAndItsColours) {
+    struct Case {
+        const char* texture;
+        bool reads;
+        const char* pattern;
+    };
+    for (auto [texture, reads, pattern] :
+         std::vector<Case>{{"", true, "plain"},
+                           {"stripes", true, "stripes"},
+                           {"dots:#102030:#405060", true, "dots"},
+                           {"zigzag", false, "plain"},
+                           {"checks:#102030", false, "plain"},
+                           {"checks:#nothex:#405060", false, "plain"}}) {
+        std::vector<std::string> problems;
+        auto cosmetic = parse_record<Cosmetic>(
+            std::string(R"({"id": "w", "type": "TABLE_WALLS", "texture": ")") + texture + "\"}",
+            problems);
+        ASSERT_TRUE(cosmetic) << texture;
+        EXPECT_EQ(problems.empty(), reads) << texture;
+        EXPECT_EQ(cosmetic->get_surface_look().pattern, pattern) << texture;
+    }
+    std::vector<std::string> problems;
+    auto walls = parse_record<Cosmetic>(
+        R"({"id": "w", "type": "TABLE_WALLS", "texture": "dots:#102030:#405060"})", problems);
+    ASSERT_TRUE(walls);
+    EXPECT_EQ(walls->get_surface_look().base, engine::Color::from_hex("#102030"));
+    EXPECT_EQ(walls->get_surface_look().detail, engine::Color::from_hex("#405060"));
+    // A bar's texture is its picture, never a pattern.
+    auto bar =
+        parse_record<Cosmetic>(R"({"id": "b", "type": "BAR", "texture": "emoji:🍸"})", problems);
+    ASSERT_TRUE(bar);
+    EXPECT_TRUE(problems.empty());
+}

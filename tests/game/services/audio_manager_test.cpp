@@ -144,8 +144,11 @@ TEST_F(AudioFixture, SeasonalLooksSwapBothSongsAndRestartWhatPlayed) {
     advance(1.0);
     ASSERT_TRUE(audio.shop_song().is_playing());
 
-    looks.is_halloween_applied = true;
-    looks.cosmetics_changed.emit();
+    auto equip_bar = [&](const char* id) {
+        saves.save.customization[static_cast<int64_t>(Cosmetic::COSMETIC_TYPE::BAR)] = id;
+        looks.cosmetics_changed.emit();
+    };
+    equip_bar(CustomizationManager::HALLOWEEN_BAR);
     EXPECT_EQ(audio.main_song_path(), AudioManager::HALLOWEEN_MAIN_SONG);
     EXPECT_EQ(audio.shop_song_path(), AudioManager::HALLOWEEN_SHOP_SONG);
     EXPECT_TRUE(audio.shop_song().is_playing());
@@ -157,9 +160,7 @@ TEST_F(AudioFixture, SeasonalLooksSwapBothSongsAndRestartWhatPlayed) {
     looks.cosmetics_changed.emit();  // the same songs: nothing restarts
     EXPECT_NEAR(audio.shop_song().position(), at, 1e-9);
 
-    looks.is_halloween_applied = false;
-    looks.is_christmas_applied = true;
-    looks.cosmetics_changed.emit();
+    equip_bar(CustomizationManager::CHRISTMAS_BAR);
     EXPECT_EQ(audio.main_song_path(), AudioManager::CHRISTMAS_MAIN_SONG);
 }
 

@@ -56,12 +56,15 @@ TEST(ShopLight, EveryOpeningOfTheShopTurnsItsLampsOn) {
 
 TEST(ShopLook, TheBarCosmeticPicksTheSeasonHalloweenFirst) {
     test::GameFixture f;
-    CustomizationManager& looks = *f.services.customization_manager;
+    auto& bar = f.services.save_manager->save
+                    .customization[static_cast<int64_t>(Cosmetic::COSMETIC_TYPE::BAR)];
     EXPECT_EQ(ShopLook::equipped_season(), Season::PLAIN);
-    looks.is_christmas_applied = true;
+    bar = CustomizationManager::CHRISTMAS_BAR;
     EXPECT_EQ(ShopLook::equipped_season(), Season::CHRISTMAS);
-    looks.is_halloween_applied = true;
+    bar = CustomizationManager::HALLOWEEN_BAR;
     EXPECT_EQ(ShopLook::equipped_season(), Season::HALLOWEEN);
+    bar = "bar_default";
+    EXPECT_EQ(ShopLook::equipped_season(), Season::PLAIN);
 
     struct Case {
         Season season;
@@ -83,10 +86,12 @@ TEST(ShopLook, TheBarCosmeticPicksTheSeasonHalloweenFirst) {
 TEST(ShopLook, TheShopTakesTheLookOfTheCosmeticEquippedWhenItsSceneStarts) {
     test::GameFixture f;
     f.use_deck({"1-BALL"});
-    f.services.customization_manager->is_christmas_applied = true;
+    auto& bar = f.services.save_manager->save
+                    .customization[static_cast<int64_t>(Cosmetic::COSMETIC_TYPE::BAR)];
+    bar = CustomizationManager::CHRISTMAS_BAR;
     f.start();
     EXPECT_EQ(f.shop().view->look.season, Season::CHRISTMAS);
-    f.services.customization_manager->is_christmas_applied = false;
+    bar = CustomizationManager::HALLOWEEN_BAR;
     EXPECT_EQ(f.shop().view->look.season, Season::CHRISTMAS);  // until the next scene
 }
 

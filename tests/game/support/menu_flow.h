@@ -18,6 +18,7 @@
 #include "game/menus/decks_menu.h"
 #include "game/menus/main_menu.h"
 #include "game/menus/seed_menu.h"
+#include "game/progression/customization_screen.h"
 #include "game/progression/gallery_screen.h"
 #include "game/run/between_rounds.h"
 #include "game/run/game_manager.h"
@@ -58,6 +59,9 @@ struct MenuFlow {
         services.input_manager->set_route(&input.route);
         SceneChanger& scenes = services.global->scenes;
         scenes.scene_factories[Scene::MENU] = [] { return std::make_unique<MainMenu>(); };
+        scenes.scene_factories[Scene::CUSTOMIZATION] = [] {
+            return std::make_unique<CustomizationScreen>();
+        };
         scenes.scene_factories[Scene::GAME] = [this] {
             auto scene = std::make_unique<engine::Node>("GameScene");
             game_ = &scene->add_child(ShopManager::make_game());

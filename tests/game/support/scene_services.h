@@ -7,6 +7,7 @@
 #include "game/services/achievement_manager.h"
 #include "game/services/analytics_manager.h"
 #include "game/services/audio_manager.h"
+#include "game/services/ball_database.h"
 #include "game/services/colors.h"
 #include "game/services/customization_manager.h"
 #include "game/services/daily_leaderboard.h"
@@ -25,6 +26,8 @@ struct SceneServices {
     Global global;
     Colors colors;
     AchievementManager achievements;
+    /// No content: a table dresses in its default looks.
+    BallDatabase database{std::filesystem::path{}};
     SaveManager saves;
     DailyManager dailies;
     CustomizationManager looks;
