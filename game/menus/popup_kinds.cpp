@@ -75,7 +75,6 @@ const PopupKinds POPUP_KINDS = {
     {PopupKind::ACHIEVEMENT, made<AchievementPopup>},
     {PopupKind::COCKTAIL_BAR, made<CocktailBarPopup>},
     {PopupKind::TAPAS_BAR, made<TapasBarPopup>},
-    {PopupKind::CUSTOMIZATION, stand_in({"UI_CUSTOMIZATION", {}, "close"})},
 };
 
 engine::Node& build_hover_card(engine::Node& scene) {

@@ -42,7 +42,6 @@ enum class PopupKind {
     ACHIEVEMENT,
     COCKTAIL_BAR,
     TAPAS_BAR,
-    CUSTOMIZATION,
 };
 
 struct PopupKindEntry {
