@@ -15,10 +15,11 @@
 #include "game/services/ball_database.h"
 #include "game/services/global.h"
 #include "game/services/save_manager.h"
-#include "game/services/tutorial_manager.h"
 #include "game/ui/custom_button.h"
 #include "game/ui/info_popup.h"
 #include "game/ui/overlay.h"
+#include "game/ui/tutorial_hints.h"
+#include "game/ui/tutorial_manager.h"
 #include "game/ui/ui_manager.h"
 
 namespace game {
@@ -93,7 +94,18 @@ void MainMenu::build_buttons(engine::Control& root) {
 
     UIManager& ui = UIManager::get();
     play_button->pressed.connect(this, [this] { on_play_pressed(); });
-    daily_button->pressed.connect(this, [&ui] { ui.open_daily(); });
+    daily_button->pressed.connect(this, [this, &ui] {
+        // A locked daily tells how it is unlocked.
+        TutorialManager& tutorials = TutorialManager::get();
+        TutorialPopup* requirement = tutorials.find("daily-unlock-1");
+        if (AchievementManager::get().is_daily_unlocked() || !requirement) {
+            ui.open_daily();
+            return;
+        }
+        daily_button->set_alert(false);
+        if (tutorials.is_free()) tutorials.show_popup(*requirement);
+    });
+    TutorialHints::place(*this, "main_menu");
     info_button->pressed.connect(this, [this, &ui] {
         info_button->set_alert(false);
         ui.open_info();
@@ -159,6 +171,8 @@ engine::Task<> MainMenu::startup_checks() {
     const Global& global = Global::get();
     TutorialManager& tutorials = TutorialManager::get();
     UIManager& ui = UIManager::get();
+    if (AchievementManager::get().is_daily_unlocked())
+        ui.queue_popup([&tutorials] { tutorials.check_specific("daily-1"); });
     if (!global.IS_RELEASE_BUILD)
         ui.queue_popup([&tutorials] { tutorials.check_specific("welcome-playtest-1"); });
     if (!global.get_seasonal_set().empty())
