@@ -19,11 +19,11 @@
 #include "game/services/global.h"
 #include "game/services/input_manager.h"
 #include "game/services/save_manager.h"
-#include "game/services/tutorial_manager.h"
 #include "game/ui/custom_button.h"
 #include "game/ui/custom_slider.h"
 #include "game/ui/custom_toggle.h"
 #include "game/ui/stand_in_popup.h"
+#include "game/ui/tutorial_manager.h"
 #include "game/ui/ui_manager.h"
 
 namespace {

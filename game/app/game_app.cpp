@@ -183,6 +183,9 @@ int GameApp::run() {
         std::make_unique<Services>(BallDatabase::default_data_folder(), engine::UserFolder::path());
     services_->audio_manager->open(/*use_output=*/!command_line_.headless);
     services_->start();
+    // Hints teach the player at the window; the bot has nothing to learn and would stand paused
+    // under them, and a headless run has no one to close them.
+    services_->tutorial_manager->enabled = !command_line_.autoplay && !command_line_.headless;
     services_->input_manager->set_route(&loop_.input_router());
     services_->settings_manager->set_loop(&loop_, command_line_.sized);
     if (loop_.is_drawn()) {

@@ -19,8 +19,8 @@
 #include "game/services/platform_manager.h"
 #include "game/services/save_manager.h"
 #include "game/services/settings_manager.h"
-#include "game/services/tutorial_manager.h"
 #include "game/table/global_physics.h"
+#include "game/ui/tutorial_manager.h"
 #include "game/ui/ui_manager.h"
 
 #include <filesystem>

@@ -80,6 +80,16 @@ void RecordReader::read(std::string_view field, engine::Color& out) {
     }
 }
 
+void RecordReader::read(std::string_view field, engine::Vec2& out) {
+    const auto* v = _find(field);
+    if (!v) return;
+    if (!v->is_array() || v->size() != 2 || !(*v)[0].is_number() || !(*v)[1].is_number()) {
+        _wrong_type(field, "a list of two numbers");
+        return;
+    }
+    out = {(*v)[0].get<float>(), (*v)[1].get<float>()};
+}
+
 void RecordReader::read(std::string_view field, std::vector<std::string>& out) {
     const auto* v = _find(field);
     if (!v) return;

@@ -32,6 +32,8 @@ public:
     void read(std::string_view field, double& out);
     void read(std::string_view field, engine::Color& out);
     void read(std::string_view field, std::vector<std::string>& out);
+    /// A point or a size as a list of two numbers.
+    void read(std::string_view field, engine::Vec2& out);
 
     /// An enumeration stored by member name ("COMMON") or by its number (0).
     template <class Enum>

@@ -17,9 +17,10 @@
 #include "game/services/ball_database.h"
 #include "game/services/global.h"
 #include "game/services/save_manager.h"
-#include "game/services/tutorial_manager.h"
 #include "game/ui/custom_button.h"
 #include "game/ui/custom_checkbox.h"
+#include "game/ui/tutorial_hints.h"
+#include "game/ui/tutorial_manager.h"
 #include "game/ui/ui_manager.h"
 #include "game/utils/utils.h"
 
@@ -47,6 +48,7 @@ std::vector<std::shared_ptr<const Record>> choosable_sorted(
 
 DecksMenu::DecksMenu() : CustomPopupMenu("DecksMenu") {
     set_title("UI_NEW_RUN");
+    TutorialHints::place(*this, "run_setup");
     strips_ = &body->add_child<engine::GridContainer>(2, "Strips");
     strips_->set_separation(24.0f, 12.0f);
     deck_strip = &_strip(*strips_, "Decks", deck_left, deck_right);

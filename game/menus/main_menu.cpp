@@ -15,10 +15,11 @@
 #include "game/services/daily_manager.h"
 #include "game/services/global.h"
 #include "game/services/save_manager.h"
-#include "game/services/tutorial_manager.h"
 #include "game/ui/custom_button.h"
 #include "game/ui/info_popup.h"
 #include "game/ui/overlay.h"
+#include "game/ui/tutorial_hints.h"
+#include "game/ui/tutorial_manager.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/web_link.h"
 
@@ -95,6 +96,7 @@ void MainMenu::build_buttons(engine::Control& root) {
     UIManager& ui = UIManager::get();
     play_button->pressed.connect(this, [this] { on_play_pressed(); });
     daily_button->pressed.connect(this, [this] { on_daily_pressed(); });
+    TutorialHints::place(*this, "main_menu");
     info_button->pressed.connect(this, [this, &ui] {
         info_button->set_alert(false);
         ui.open_info();
@@ -171,13 +173,20 @@ engine::Task<> MainMenu::startup_checks() {
 }
 
 void MainMenu::on_daily_pressed() {
-    if (!AchievementManager::get().is_daily_unlocked()) {
-        daily_button->set_alert(false);
-        // Says what opens the daily, in place of a door that would do nothing.
-        UIManager::get().open_confirm("UI_DAILY", "UI_DAILY_LOCKED", /*only_confirm=*/true);
+    if (AchievementManager::get().is_daily_unlocked()) {
+        UIManager::get().open_daily();
         return;
     }
-    UIManager::get().open_daily();
+    daily_button->set_alert(false);
+    // A locked daily tells how it is unlocked: by its hint where hints show, else by a notice,
+    // never by a door that does nothing.
+    TutorialManager& tutorials = TutorialManager::get();
+    TutorialPopup* requirement = tutorials.find("daily-unlock-1");
+    if (requirement && tutorials.enabled && tutorials.is_free()) {
+        tutorials.show_popup(*requirement);
+        return;
+    }
+    UIManager::get().open_confirm("UI_DAILY", "UI_DAILY_LOCKED", /*only_confirm=*/true);
 }
 
 void MainMenu::update_daily_alert() {

@@ -21,6 +21,7 @@
 #include "game/ui/locale_sized_label.h"
 #include "game/ui/multiselect_button.h"
 #include "game/ui/toggle_selector.h"
+#include "game/ui/tutorial_manager.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/web_link.h"
 
@@ -229,6 +230,7 @@ void SettingsPopup::take_settings() {
 
 bool SettingsPopup::close_menu(bool play_sound) {
     if (!CustomPopupMenu::close_menu(play_sound)) return false;
+    TutorialManager::get().check_popups();
     SaveManager::get().save_data();
     return true;
 }
@@ -284,6 +286,7 @@ void SettingsPopup::showcase_reset() {
     fresh.unlocked_achievements["play_halloween"] = true;
     Global& global = Global::get();
     global.chosen_run_state.reset();
+    TutorialManager::get().state.clear();
     SaveManager::get().reset_save(std::move(fresh));
     global.scenes._transition_instant(Scene::MENU);
 }

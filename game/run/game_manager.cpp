@@ -28,6 +28,7 @@
 #include "game/table/table_view.h"
 #include "game/ui/floating_ui.h"
 #include "game/ui/hp_info.h"
+#include "game/ui/tutorial_hints.h"
 #include "game/ui/ui_manager.h"
 #include "game/utils/math_utils.h"
 
@@ -62,6 +63,7 @@ GameManager::GameManager(const ShopMaker& make_shop)
     safe_y_ = -TableLayout::CLOTH_HALF.y - 40.0f;
     safe_y2_ = TableLayout::CLOTH_HALF.y + 40.0f;
     table.add_planets_display();
+    TutorialHints::place(*this, "game");
 
     player_info.money_gained.connect(this,
                                      [this](int64_t amount) { counters.money_earned += amount; });

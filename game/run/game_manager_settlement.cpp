@@ -15,7 +15,6 @@
 #include "game/services/daily_manager.h"
 #include "game/services/global.h"
 #include "game/services/save_manager.h"
-#include "game/services/tutorial_manager.h"
 #include "game/table/ball.h"
 #include "game/table/camera.h"
 #include "game/table/player_ball.h"
@@ -23,6 +22,7 @@
 #include "game/table/shots_info.h"
 #include "game/table/table.h"
 #include "game/ui/score_display.h"
+#include "game/ui/tutorial_manager.h"
 #include "game/ui/ui_manager.h"
 
 namespace game {

@@ -10,12 +10,12 @@
 #include "game/services/achievement_manager.h"
 #include "game/services/audio_manager.h"
 #include "game/services/global.h"
-#include "game/services/tutorial_manager.h"
 #include "game/table/ball.h"
 #include "game/table/pocket.h"
 #include "game/table/shots_info.h"
 #include "game/table/table.h"
 #include "game/ui/score_display.h"
+#include "game/ui/tutorial_manager.h"
 
 namespace game {
 

@@ -19,13 +19,14 @@
 #include "game/services/achievement_manager.h"
 #include "game/services/ball_database.h"
 #include "game/services/global.h"
-#include "game/services/tutorial_manager.h"
 #include "game/table/ball.h"
 #include "game/table/energy_ball.h"
 #include "game/table/global_physics.h"
+#include "game/table/passive_display.h"
 #include "game/table/player_ball.h"
 #include "game/table/pocket.h"
 #include "game/table/table.h"
+#include "game/ui/tutorial_manager.h"
 #include "game/ui/ui_manager.h"
 
 namespace game {
@@ -185,8 +186,17 @@ void Spawner::draw_cubes() {
 
 void Spawner::cursed_ball_popup() {
     if (!new_cube_added) return;
-    UIManager::get().open_cube_added(new_cube_added);
+    UIManager& ui = UIManager::get();
+    ui.open_cube_added(new_cube_added);
+    // The hint asked for at once meets the popup and is refused; it points at the first cube
+    // beside the table once the popup is closed.
     TutorialManager::get().check_specific("first-cube");
+    std::vector<PassiveDisplay*> cubes = cubes_holder_.get_cursed_balls();
+    engine::Handle<PassiveDisplay> first = cubes.empty() ? nullptr : cubes.front();
+    ui.queue_popup([first] {
+        if (PassiveDisplay* cube = first.get())
+            TutorialManager::get().check_specific("first-cube", {}, cube);
+    });
 }
 
 void Spawner::reroll_cubes() {

@@ -142,6 +142,11 @@ public:
     // Seasons.
     bool is_halloween() const { return is_halloween_month_; }
     bool is_christmas() const { return is_christmas_month_; }
+    /// `start` reads the season from the month; a test pins it.
+    void set_seasons(bool halloween, bool christmas) {
+        is_halloween_month_ = halloween;
+        is_christmas_month_ = christmas;
+    }
     std::string get_seasonal_set() const {
         return is_christmas() ? rules::SEASONAL_SET_CHRISTMAS : "";
     }

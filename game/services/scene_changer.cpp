@@ -1,7 +1,6 @@
 #include "game/services/scene_changer.h"
 
 #include "game/services/hover_state.h"
-#include "game/services/tutorial_manager.h"
 
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
@@ -23,7 +22,6 @@ void SceneChanger::_transition_to(Scene scene) {
 
 engine::Task<> SceneChanger::covered_transition(Scene scene) {
     transitioning = true;
-    TutorialManager::get().cancel();
     cover_changed.emit(true);
     transition_started.emit();
     hover_.IS_HOVER_SUPPRESSED = true;
@@ -37,7 +35,6 @@ engine::Task<> SceneChanger::covered_transition(Scene scene) {
 }
 
 void SceneChanger::_transition_instant(Scene scene) {
-    TutorialManager::get().cancel();
     cover_changed.emit(false);
     switching_scene.emit();
     switch_scene(scene);

@@ -11,6 +11,7 @@
 #include "game/shop/shop_slot.h"
 #include "game/table/table_text.h"
 #include "game/ui/hp_info.h"
+#include "game/ui/tutorial_manager.h"
 #include "game/ui/wallet.h"
 
 #include <cmath>
@@ -45,6 +46,13 @@ void BuildBoard::setup() {
     for (int i = 0; i < ShopLayout::PASSIVE_SLOTS; ++i)
         passive_slots_.push_back(&add_child<PassiveSlot>(shop_, "SnackSlot" + std::to_string(i)));
     items_ = &add_child<engine::Node2D>("Items");
+    // The places the shop's hints point at, kept where they belong at each layout.
+    TutorialManager& tutorials = TutorialManager::get();
+    for (const char* name : {"center_slot", "between_slots", "passives-center"}) {
+        engine::Node2D& marker = add_child<engine::Node2D>(name);
+        tutorials.extra_objects[name] = &marker;
+        markers_.push_back(&marker);
+    }
 }
 
 void BuildBoard::apply_layout(const ShopLayout& layout) {
@@ -53,6 +61,12 @@ void BuildBoard::apply_layout(const ShopLayout& layout) {
     for (size_t i = 0; i < passive_slots_.size(); ++i)
         passive_slots_[i]->set_position(layout.passive_slots[i]);
     hearts_->set_position(layout.hearts);
+    markers_[0]->set_position(layout.build_slots[4] + Vec2{0.0f, 22.0f});
+    markers_[1]->set_position((layout.build_slots[1] + layout.build_slots[2]) * 0.5f);
+    Vec2 passives;
+    for (Vec2 at : layout.passive_slots) passives = passives + at;
+    if (!layout.passive_slots.empty())
+        markers_[2]->set_position(passives / static_cast<float>(layout.passive_slots.size()));
 }
 
 void BuildBoard::update_info(int round, int64_t money, int hp) {

@@ -52,6 +52,8 @@ private:
     ShopLayout layout_;
     std::vector<ShopSlot*> slots_;
     std::vector<PassiveSlot*> passive_slots_;
+    /// The hints' targets: "center_slot", "between_slots", "passives-center".
+    std::vector<engine::Node2D*> markers_;
     engine::Node2D* items_ = nullptr;
     Wallet* wallet_ = nullptr;
     HpInfo* hearts_ = nullptr;

@@ -11,10 +11,10 @@
 #include "game/services/ball_database.h"
 #include "game/services/global.h"
 #include "game/services/save_manager.h"
-#include "game/services/tutorial_manager.h"
 #include "game/shop/shop_ball.h"
 #include "game/shop/shop_manager.h"
 #include "game/shop/shop_slot.h"
+#include "game/ui/tutorial_manager.h"
 
 #include <algorithm>
 

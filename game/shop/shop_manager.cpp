@@ -36,6 +36,8 @@
 #include "game/table/camera.h"
 #include "game/ui/custom_button.h"
 #include "game/ui/ticket_info_label.h"
+#include "game/ui/tutorial_hints.h"
+#include "game/ui/tutorial_manager.h"
 #include "game/ui/ui_manager.h"
 
 #include <algorithm>
@@ -125,6 +127,10 @@ void ShopManager::build_scene() {
     // Over everything of the shop, so that its blocker takes every press while a ticket flies.
     ticketpopup = &add_child<TicketPopup>();
     ticketpopup->done.connect(this, [this](const std::string&) { on_ticket_done(); });
+    // What the hints of a visit point at, and the hints themselves.
+    snack_count_marker_ = &view->add_child<engine::Node2D>("SnackCountMarker");
+    TutorialManager::get().extra_objects["snack-count"] = snack_count_marker_;
+    TutorialHints::place(*this, "shop");
     // A bar's screen closing, or the cocktail bar sending the player off, is the way back.
     UIManager::get().popup_state_changed.connect(this, [this](bool open) {
         if (open) return;
@@ -202,6 +208,7 @@ void ShopManager::_apply_layout() {
     place_button(*creative_button,
                  {layout.offers[2] - CREATIVE_BUTTON_SIZE * 0.5f, CREATIVE_BUTTON_SIZE});
     board->apply_layout(layout);
+    snack_count_marker_->set_position(view->voucher_position(false));
     ticketpopup->set_block_rect({-layout.half, layout.half * 2.0f});
     if (is_open) game_.camera.move(get_camera_target());
 }
@@ -253,6 +260,10 @@ void ShopManager::open_shop(int level, bool from_win) {
     view->slide = 0.0f;
     view->set_position({});
     if (!restored) game_.events.run_event(event::ENTER_SHOP);
+    TutorialManager& tutorials = TutorialManager::get();
+    tutorials.check_specific("shop-intro-1");
+    if (game_.counters.rounds_played > 1) tutorials.check_specific("shop-reserve-1");
+    if (global.is_playing_daily()) tutorials.check_specific("shop-daily-1");
     set_state(ShopState::Balls);
     save_run_state();
     if (InputManager::get().is_controller()) shop_slots.front()->focus->grab_focus();
@@ -404,7 +415,8 @@ void ShopManager::process(double delta) {
     read_pointer();
     if (introt_ > 0.0) {
         game_.spawner.clear_table();
-        introt_ -= delta;
+        // The greeting waits for the hints that show as the shop opens.
+        if (TutorialManager::get().is_free()) introt_ -= delta;
         if (introt_ <= 0.0) greet();
     }
     float step = static_cast<float>(VIEW_SLIDE_SHARE);
@@ -472,6 +484,8 @@ void ShopManager::set_state(ShopState new_state) {
             break;
         case ShopState::Tapas:
             target_camera_x_ = layout.counter_x - layout.tapas_x();
+            if (game_.player_info.snack_tickets > 0)
+                TutorialManager::get().check_specific("passives-1");
             break;
     }
 }

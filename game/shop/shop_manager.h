@@ -242,6 +242,8 @@ private:
     int times_rerolled_ = 0;
     int64_t roll_cost_ = 1;
     double introt_ = 0.0;
+    /// Where the snack tickets are counted, for the hints that point there.
+    engine::Node2D* snack_count_marker_ = nullptr;
     int visits_ = 0;
     /// Tickets granted and waiting for their fly-in, "snack" or "cocktail", in order.
     std::vector<std::string> ticket_queue_;

@@ -16,6 +16,7 @@
 #include "game/shop/shop_passive.h"
 #include "game/shop/shop_slot.h"
 #include "game/shop/shop_view.h"
+#include "game/ui/tutorial_manager.h"
 
 namespace game {
 
@@ -120,6 +121,8 @@ void ShopManager::buy_ball(ShopBall& ball, ShopSlot* from, ShopSlot*, ShopBall* 
         view->girl->react("buy", context);
     }
     item_bought.emit(ball.ball_item);
+    if (game_.counters.rounds_played == 1 && player_money() < 3)
+        TutorialManager::get().check_specific("shop-play");
     if (_creative()) {
         // The counter always offers a fresh creative ball: the reroll is free.
         ++times_rerolled_;

@@ -2,8 +2,8 @@
 
 #include "engine/core/easing.h"
 #include "engine/ui/control.h"
-#include "game/services/tutorial_manager.h"
 #include "game/shop/voucher_picture.h"
+#include "game/ui/tutorial_manager.h"
 
 #include <algorithm>
 

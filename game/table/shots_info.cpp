@@ -5,9 +5,9 @@
 #include "engine/core/log.h"
 #include "engine/core/wait.h"
 #include "game/rules/round_rules.h"
-#include "game/services/tutorial_manager.h"
 #include "game/table/shot_pip.h"
 #include "game/table/table_driver.h"
+#include "game/ui/tutorial_manager.h"
 
 namespace game {
 

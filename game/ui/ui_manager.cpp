@@ -14,12 +14,12 @@
 #include "game/services/global.h"
 #include "game/services/input_manager.h"
 #include "game/services/service_ticker.h"
-#include "game/services/tutorial_manager.h"
 #include "game/ui/confirm_popup.h"
 #include "game/ui/locale_font.h"
 #include "game/ui/overlay.h"
 #include "game/ui/stand_in_popup.h"
 #include "game/ui/toast_notification.h"
+#include "game/ui/tutorial_manager.h"
 
 namespace game {
 
@@ -31,7 +31,8 @@ UIManager::UIManager() {
         this, [this](const std::string& ach_id) { show_toast(ach_id); });
     EffectPlayer::get().freeze_ended.connect(this, [] {
         engine::SceneTree* tree = engine::SceneTree::current();
-        if (tree && !UIManager::get().is_popup_open()) tree->set_paused(false);
+        if (tree && !UIManager::get().is_popup_open() && !TutorialManager::get().popup_shown)
+            tree->set_paused(false);
     });
 }
 
@@ -224,7 +225,8 @@ CustomPopupMenu* UIManager::top_popup() const {
 }
 
 void UIManager::update_pause() {
-    if (engine::SceneTree* tree = engine::SceneTree::current()) tree->set_paused(is_popup_open());
+    if (engine::SceneTree* tree = engine::SceneTree::current())
+        tree->set_paused(is_popup_open() || TutorialManager::get().popup_shown);
 }
 
 void UIManager::suppress(double time) {

@@ -106,7 +106,7 @@ public:
     int get_top_popup_layer(const CustomPopupMenu* exclude = nullptr) const;
     bool is_popup_open() const { return !active_popups.empty(); }
     CustomPopupMenu* top_popup() const;
-    /// Pauses the game tree exactly while a popup is open.
+    /// Pauses the game tree exactly while a popup is open or a tutorial hint shows.
     void update_pause();
     /// Keeps the hover cards hidden for `time` seconds of the tree's unpaused clock.
     void suppress(double time);

@@ -142,7 +142,6 @@ TEST(GameRound, TheRoundStartsWithItsEventsInOrder) {
     EXPECT_THAT(f.trace_of({"ROUND-START", "SPAWN", "SCORE-CHANGE"}),
                 ElementsAre("ROUND-START *", "ROUND-START WITCH", "SPAWN *", "SPAWN RAT",
                             "SCORE-CHANGE *", "SCORE-CHANGE SAND"));
-    EXPECT_THAT(f.services.tutorial_manager->requested, ::testing::Contains("intro-1"));
 }
 
 TEST(GameRound, APocketingReachesEveryListenerThenThePocketedBall) {

@@ -17,7 +17,8 @@
 namespace game::test {
 
 struct ScriptedInput {
-    explicit ScriptedInput(engine::SceneTree& tree) : route(tree), tree_(tree) {}
+    explicit ScriptedInput(engine::SceneTree& tree, engine::Vec2 viewport = {1280.0f, 720.0f})
+        : route(tree, viewport), tree_(tree) {}
 
     using EventPtr = std::unique_ptr<engine::InputEvent>;
     /// One frame whose input is `events`, in order.

@@ -5,8 +5,8 @@
 #include "engine/core/scene_tree.h"
 #include "game/rules/round_rules.h"
 #include "game/services/global.h"
-#include "game/services/tutorial_manager.h"
 #include "game/table/shot_pip.h"
+#include "game/ui/tutorial_manager.h"
 #include "tests/game/support/content_folder.h"
 
 namespace game {
@@ -93,7 +93,7 @@ TEST_F(ShotsFixture, TheLastShotHintWaitsForTheSecondRoundPlayed) {
     for (int i = 0; i < 4; ++i) shots.spend_shot();
     tree.advance(0.2);
     EXPECT_TRUE(shots.shot_pips.back()->is_last_shot);
-    EXPECT_TRUE(tutorials.requested.empty());  // no game yet: no round has been played
+    EXPECT_TRUE(tutorials.is_free());  // no game yet: no round has been played
 }
 
 }  // namespace
