@@ -10,6 +10,7 @@
 #include "game/services/achievement_manager.h"
 #include "game/services/audio_manager.h"
 #include "game/services/global.h"
+#include "game/services/input_actions.h"
 #include "game/services/input_manager.h"
 #include "game/services/save_manager.h"
 #include "game/shop/bar_popup.h"
@@ -121,7 +122,14 @@ void ShopManager::build_scene() {
         if (game_.round.in_shop) board->update_hp(hp);
     });
     player.tickets_changed.connect(this, [this] { show_ticket_counts(); });
+    stand_still();
+}
+
+void ShopManager::stand_still() {
+    // Between visits nobody sees the shop: its balls, slots and stations would only follow the
+    // pointer and test their hover every frame of the rounds. Its signals still reach it.
     hide();
+    set_process_mode(engine::ProcessMode::DISABLED);
 }
 
 void ShopManager::enter_tree() {
@@ -181,6 +189,7 @@ void ShopManager::_apply_layout() {
 // --- the visit -----------------------------------------------------------------------------------
 
 void ShopManager::open_shop(int level, bool from_win) {
+    set_process_mode(engine::ProcessMode::INHERIT);
     Global& global = Global::get();
     UIManager::get().info_display().set_shop(this);
     ++visits_;
@@ -315,7 +324,7 @@ void ShopManager::close_shop() {
     selected_passive.reset();
     grabbed_passive.reset();
     hovered_passive_slot_.reset();
-    hide();
+    stand_still();
     AudioManager::get().swap_music_to_game();
 }
 
@@ -385,8 +394,8 @@ void ShopManager::process(double delta) {
 void ShopManager::read_pointer() {
     InputManager& input = InputManager::get();
     const engine::Input* in = input.input();
-    pressed_ = in && in->is_action_just_pressed("click");
-    released_ = in && in->is_action_just_released("click");
+    pressed_ = in && in->is_action_just_pressed(actions::CLICK);
+    released_ = in && in->is_action_just_released(actions::CLICK);
     if (!input.is_controller()) {
         pointer_ = input.pointer_world_position();
         return;
@@ -401,7 +410,8 @@ void ShopManager::read_pointer() {
         if (slot->focus->has_focus()) pointer_ = slot->focus->world_center();
     if (sell_zone->focus->has_focus()) pointer_ = sell_zone->focus->world_center();
     // The pad's B puts a held ball or snack back.
-    if (in && in->is_action_just_pressed("cancel") && (grabbed_ball || grabbed_passive)) drop();
+    if (in && in->is_action_just_pressed(actions::CANCEL) && (grabbed_ball || grabbed_passive))
+        drop();
 }
 
 bool ShopManager::can_select() const {
