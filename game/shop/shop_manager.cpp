@@ -23,6 +23,7 @@
 #include "game/shop/shop_ball.h"
 #include "game/shop/shop_focus.h"
 #include "game/shop/shop_girl.h"
+#include "game/shop/shop_item.h"
 #include "game/shop/shop_light.h"
 #include "game/shop/shop_passive.h"
 #include "game/shop/shop_slot.h"
@@ -128,6 +129,13 @@ void ShopManager::build_scene() {
 void ShopManager::stand_still() {
     // Between visits nobody sees the shop: its balls, slots and stations would only follow the
     // pointer and test their hover every frame of the rounds. Its signals still reach it.
+    auto rest = [](auto& self, engine::Node& node) -> void {
+        for (const auto& child : node.children()) {
+            if (auto* item = dynamic_cast<ShopItem*>(child.get())) item->come_to_rest();
+            self(self, *child);
+        }
+    };
+    rest(rest, *this);
     hide();
     set_process_mode(engine::ProcessMode::DISABLED);
 }
