@@ -118,6 +118,8 @@ void Node::propagate_process_mode() {
     if (mode == ProcessMode::INHERIT)
         mode = parent_ ? parent_->effective_mode_ : ProcessMode::PAUSABLE;
     if (mode == effective_mode_) return;
+    if (tree_ && (mode == ProcessMode::DISABLED || effective_mode_ == ProcessMode::DISABLED))
+        tree_->process_mode_changed();
     effective_mode_ = mode;
     for (const auto& c : children_) c->propagate_process_mode();
 }

@@ -131,7 +131,8 @@ void SceneTree::relist(CallbackOrder& callers) {
     callers.nodes.clear();
     for (const Handle<Node>& h : order_) {
         Node* n = h.get();
-        if (!n || n->*callers.skip) continue;
+        // A disabled node would only be asked and passed over at every walk.
+        if (!n || n->*callers.skip || n->effective_mode_ == ProcessMode::DISABLED) continue;
         // Still listed by a tree it has left: that tree must not keep a pointer to it.
         if (SceneTree* other = (n->*callers.listing).tree) other->_forget(*n);
         n->*callers.listing = {this, static_cast<uint32_t>(callers.nodes.size())};

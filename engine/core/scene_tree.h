@@ -183,6 +183,9 @@ private:
     void _walk(CallbackOrder& callers, F&& call);
     void node_entered(Node& node);
     void node_exited(Node& node);
+    /// A node was disabled or enabled: the lists leave disabled nodes out, so they are made
+    /// again before the next walk.
+    void process_mode_changed() { process_order_.dirty = physics_order_.dirty = true; }
     void _queue_free(Node& node);
 
     std::unique_ptr<Node> root_;

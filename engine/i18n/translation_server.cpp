@@ -1,5 +1,7 @@
 #include "engine/i18n/translation_server.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/i18n/po_parser.h"
 #include "engine/io/files.h"
@@ -27,28 +29,47 @@ TranslationServer& TranslationServer::get() {
 bool TranslationServer::load_folder(const std::filesystem::path& folder) {
     translations_.clear();
     problems_.clear();
+    unread_.clear();
     if (!Files::is_folder(folder)) {
         Log::error("No translations folder [%s]: every text shows its key", folder.string());
         return false;
     }
     for (const std::string& locale : Files::list(folder, Files::Listing::FOLDERS)) {
+        std::vector<std::filesystem::path> files;
         for (const std::string& name : Files::list(folder / locale, Files::Listing::FILES)) {
-            if (std::filesystem::path(name).extension() != ".po") continue;
-            std::filesystem::path file = folder / locale / name;
-            std::string problem;
-            auto text = Files::read_text(file, MAX_FILE_BYTES, problem);
-            if (!text) {
-                _problem(file.string(), 0, "is skipped: " + problem);
-                continue;
-            }
-            load_po(locale, *text, file.string());
+            if (std::filesystem::path(name).extension() == ".po")
+                files.push_back(folder / locale / name);
         }
+        if (!files.empty()) unread_.emplace(locale, std::move(files));
     }
+    if (auto english = unread_.find(FALLBACK_LOCALE); english != unread_.end()) _read(english);
     return true;
+}
+
+void TranslationServer::_read(Unread::iterator locale) const {
+    // Out of the list first: what the files hold is merged with the texts given by `load_po`.
+    const std::string name = locale->first;
+    const std::vector<std::filesystem::path> files = std::move(locale->second);
+    unread_.erase(locale);
+    for (const std::filesystem::path& file : files) {
+        std::string problem;
+        auto text = Files::read_text(file, MAX_FILE_BYTES, problem);
+        if (!text) {
+            _problem(file.string(), 0, "is skipped: " + problem);
+            continue;
+        }
+        _merge(name, *text, file.string());
+    }
 }
 
 void TranslationServer::load_po(std::string_view locale, std::string_view po_text,
                                 std::string_view file_name) {
+    if (auto files = unread_.find(locale); files != unread_.end()) _read(files);
+    _merge(locale, po_text, file_name);
+}
+
+void TranslationServer::_merge(std::string_view locale, std::string_view po_text,
+                               std::string_view file_name) const {
     PoParser::Result parsed = PoParser::parse(po_text);
     for (const PoProblem& p : parsed.problems) _problem(file_name, p.line, p.message);
     auto it = translations_.find(locale);
@@ -95,10 +116,14 @@ std::string TranslationServer::translate_in(std::string_view locale, std::string
 std::vector<std::string> TranslationServer::loaded_locales() const {
     std::vector<std::string> locales;
     for (const auto& [locale, texts] : translations_) locales.push_back(locale);
+    for (const auto& [locale, files] : unread_)
+        if (!translations_.contains(locale)) locales.push_back(locale);
+    std::sort(locales.begin(), locales.end());
     return locales;
 }
 
 const Translation* TranslationServer::translation(std::string_view locale) const {
+    if (auto files = unread_.find(locale); files != unread_.end()) _read(files);
     auto it = translations_.find(locale);
     return it == translations_.end() ? nullptr : &it->second;
 }
@@ -109,7 +134,12 @@ const std::string* TranslationServer::find_in(std::string_view locale, std::stri
     return texts ? texts->find(key) : nullptr;
 }
 
-void TranslationServer::_problem(std::string_view file, int line, std::string_view message) {
+const std::vector<std::string>& TranslationServer::problems() const {
+    while (!unread_.empty()) _read(unread_.begin());
+    return problems_;
+}
+
+void TranslationServer::_problem(std::string_view file, int line, std::string_view message) const {
     Log::warn("%s:%d: %s", file, line, message);
     problems_.push_back(std::string(file) + ":" + std::to_string(line) + ": " +
                         std::string(message));

@@ -29,7 +29,9 @@ public:
     /// Replaces every translation with those of `folder`, reading locale folders and their PO
     /// files in sorted order (a key given twice keeps its last text). Broken lines are reported
     /// in `problems` and skipped, and so is an entry that is not valid UTF-8. False, with an
-    /// error on the log, when the folder cannot be read.
+    /// error on the log, when the folder cannot be read. English is read at once; another
+    /// locale's files the first time one of its texts is asked for, since a run mostly shows
+    /// one language.
     bool load_folder(const std::filesystem::path& folder);
     /// Adds a locale's texts from PO text, as one file of that locale.
     void load_po(std::string_view locale, std::string_view po_text, std::string_view file_name);
@@ -46,24 +48,33 @@ public:
     /// has it (so a locale's own name is never shown in English).
     std::string translate_in(std::string_view locale, std::string_view key) const;
 
-    /// The loaded locales, sorted.
+    /// The loaded locales (those still to be read included), sorted.
     std::vector<std::string> loaded_locales() const;
     /// The texts of one loaded locale, or null.
     const Translation* translation(std::string_view locale) const;
 
-    /// "file:line: what" for each line that was skipped while loading (each also logged).
-    const std::vector<std::string>& problems() const { return problems_; }
+    /// "file:line: what" for each line that was skipped while loading (each also logged);
+    /// every locale is read first.
+    const std::vector<std::string>& problems() const;
 
     /// The new locale, after it changed.
     Signal<std::string> locale_changed;
 
 private:
     std::string locale_{FALLBACK_LOCALE};
-    std::map<std::string, Translation, std::less<>> translations_;
-    std::vector<std::string> problems_;
+    // Read as they are first asked for, from a const look-up: hence mutable.
+    mutable std::map<std::string, Translation, std::less<>> translations_;
+    mutable std::vector<std::string> problems_;
+    /// The PO files of each locale not read yet.
+    using Unread = std::map<std::string, std::vector<std::filesystem::path>, std::less<>>;
+    mutable Unread unread_;
 
     const std::string* find_in(std::string_view locale, std::string_view key) const;
-    void _problem(std::string_view file, int line, std::string_view message);
+    /// Reads a locale's files and forgets them.
+    void _read(Unread::iterator locale) const;
+    void _merge(std::string_view locale, std::string_view po_text,
+                std::string_view file_name) const;
+    void _problem(std::string_view file, int line, std::string_view message) const;
 };
 
 /// The key's text in the current locale, as `TranslationServer::translate` gives it.

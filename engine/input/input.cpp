@@ -1,6 +1,7 @@
 #include "engine/input/input.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "engine/core/log.h"
@@ -54,9 +55,14 @@ bool fed_by(const std::tuple<int, int64_t, int, int>& source, const InputBinding
     return false;
 }
 
+uint64_t new_layout() {
+    static std::atomic<uint64_t> last{0};
+    return ++last;
+}
+
 }  // namespace
 
-Input::Input(InputMap map) : map_(std::move(map)) {
+Input::Input(InputMap map) : map_(std::move(map)), layout_(new_layout()) {
     for (const auto& [name, action] : map_.actions()) states_.try_emplace(name);
 }
 
@@ -188,19 +194,39 @@ const Input::ActionState* Input::_state(const std::string& action) const {
     return nullptr;
 }
 
+const Input::ActionState* Input::_state(const InputAction& action) const {
+    if (action.input_ != this || action.layout_ != layout_) {
+        action.state_ = _state(action.name());
+        action.input_ = this;
+        action.layout_ = layout_;
+    }
+    return static_cast<const ActionState*>(action.state_);
+}
+
 bool Input::is_action_pressed(const std::string& action) const {
     const ActionState* s = _state(action);
     return s && s->pressed;
 }
 
-bool Input::is_action_just_pressed(const std::string& action) const {
+bool Input::is_action_pressed(const InputAction& action) const {
     const ActionState* s = _state(action);
-    return s && s->pressed_frame == frame_;
+    return s && s->pressed;
+}
+
+bool Input::is_action_just_pressed(const std::string& action) const {
+    return _just_pressed(_state(action));
+}
+
+bool Input::is_action_just_pressed(const InputAction& action) const {
+    return _just_pressed(_state(action));
 }
 
 bool Input::is_action_just_released(const std::string& action) const {
-    const ActionState* s = _state(action);
-    return s && s->released_frame == frame_;
+    return _just_released(_state(action));
+}
+
+bool Input::is_action_just_released(const InputAction& action) const {
+    return _just_released(_state(action));
 }
 
 float Input::get_action_strength(const std::string& action) const {
@@ -222,11 +248,31 @@ Vec2 Input::get_vector(const std::string& negative_x, const std::string& positiv
                        float dead_zone) const {
     Vec2 v{get_action_raw_strength(positive_x) - get_action_raw_strength(negative_x),
            get_action_raw_strength(positive_y) - get_action_raw_strength(negative_y)};
-    if (dead_zone < 0.0f) {
-        dead_zone = (map_.dead_zone(negative_x) + map_.dead_zone(positive_x) +
-                     map_.dead_zone(negative_y) + map_.dead_zone(positive_y)) /
-                    4.0f;
-    }
+    if (dead_zone < 0.0f)
+        dead_zone = _mean_dead_zone(negative_x, positive_x, negative_y, positive_y);
+    return _vector(v, dead_zone);
+}
+
+Vec2 Input::get_vector(const InputAction& negative_x, const InputAction& positive_x,
+                       const InputAction& negative_y, const InputAction& positive_y,
+                       float dead_zone) const {
+    auto raw = [this](const InputAction& action) {
+        const ActionState* s = _state(action);
+        return s ? s->raw_strength : 0.0f;
+    };
+    if (dead_zone < 0.0f)
+        dead_zone = _mean_dead_zone(negative_x.name(), positive_x.name(), negative_y.name(),
+                                    positive_y.name());
+    return _vector({raw(positive_x) - raw(negative_x), raw(positive_y) - raw(negative_y)},
+                   dead_zone);
+}
+
+float Input::_mean_dead_zone(const std::string& a, const std::string& b, const std::string& c,
+                             const std::string& d) const {
+    return (map_.dead_zone(a) + map_.dead_zone(b) + map_.dead_zone(c) + map_.dead_zone(d)) / 4.0f;
+}
+
+Vec2 Input::_vector(Vec2 v, float dead_zone) const {
     const float length = v.length();
     if (length <= dead_zone || length == 0.0f) return {};
     const float scaled = dead_zone >= 1.0f ? 1.0f : (length - dead_zone) / (1.0f - dead_zone);
@@ -269,11 +315,13 @@ bool Input::add_action(const std::string& action, float dead_zone) {
     warned_.erase(action);
     if (!map_.add_action(action, dead_zone)) return false;
     states_.try_emplace(action);
+    layout_ = new_layout();
     return true;
 }
 
 bool Input::erase_action(const std::string& action) {
     states_.erase(action);
+    layout_ = new_layout();
     return map_.erase_action(action);
 }
 

@@ -15,6 +15,7 @@
 #include <unordered_map>
 
 #include "engine/core/math.h"
+#include "engine/input/input_action.h"
 #include "engine/input/input_map.h"
 
 namespace engine {
@@ -54,6 +55,13 @@ public:
     /// negative `dead_zone` takes the mean of the four actions' dead zones.
     Vec2 get_vector(const std::string& negative_x, const std::string& positive_x,
                     const std::string& negative_y, const std::string& positive_y,
+                    float dead_zone = -1.0f) const;
+    /// The same polls through an action named once: no search after the first.
+    bool is_action_pressed(const InputAction& action) const;
+    bool is_action_just_pressed(const InputAction& action) const;
+    bool is_action_just_released(const InputAction& action) const;
+    Vec2 get_vector(const InputAction& negative_x, const InputAction& positive_x,
+                    const InputAction& negative_y, const InputAction& positive_y,
                     float dead_zone = -1.0f) const;
     /// Presses or releases an action from code, as if one more binding did.
     void action_press(const std::string& action, float strength = 1.0f);
@@ -115,11 +123,22 @@ private:
     void drop_sources(const std::string& action);
     void drop_device(int device);
     const ActionState* _state(const std::string& action) const;
+    const ActionState* _state(const InputAction& action) const;
+    /// The one rule of the polls, whichever way the action was named.
+    bool _just_pressed(const ActionState* s) const { return s && s->pressed_frame == frame_; }
+    bool _just_released(const ActionState* s) const { return s && s->released_frame == frame_; }
+    /// The circular dead zone's rescaling of get_vector.
+    Vec2 _vector(Vec2 raw, float dead_zone) const;
+    float _mean_dead_zone(const std::string& a, const std::string& b, const std::string& c,
+                          const std::string& d) const;
     bool _known(const std::string& action) const;
 
     InputMap map_;
     // One for each known action, so that a poll is one look-up that also tells it is known.
     std::unordered_map<std::string, ActionState> states_;
+    /// Tells apart every set of actions any input has had: a new one for each input and each
+    /// action added or erased, so that an InputAction's kept state is never another's.
+    uint64_t layout_;
     uint64_t frame_ = 0;
 
     Vec2 mouse_position_;

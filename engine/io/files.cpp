@@ -85,9 +85,10 @@ void _sync_folder(const fs::path& folder) {
 }
 
 // The atomic write itself; what went wrong, or nothing. It logs nothing: it also runs on the
-// writer thread, and the log is the main thread's.
+// writer thread, and the log is the main thread's. With `sync_folder` false the rename is left
+// for the caller to make durable.
 std::string _write_atomic(const fs::path& path, ByteView data,
-                          std::optional<Files::WriteStep> fail_at) {
+                          std::optional<Files::WriteStep> fail_at, bool sync_folder = true) {
     if (path.filename().empty())
         return fmt::format("Cannot save [{}]: no file name", path.string());
     fs::path temp = _temp_path_for(path);
@@ -109,7 +110,7 @@ std::string _write_atomic(const fs::path& path, ByteView data,
         return fmt::format("Saving [{}] failed, the old file is kept: {}", path.string(),
                            std::strerror(error));
     }
-    _sync_folder(path.parent_path());
+    if (sync_folder) _sync_folder(path.parent_path());
     return {};
 }
 
@@ -177,14 +178,25 @@ public:
 private:
     void _run() {
         std::unique_lock lock(mutex_);
+        // A folder whose renames are not yet synced: one sync makes every rename before it
+        // durable, so a run of writes into one folder (a profile and its backup) syncs it once,
+        // after the last. It is synced before the writer turns to another folder or has nothing
+        // left to do, and so before the wait for the writes asked returns.
+        std::optional<fs::path> unsynced;
         for (;;) {
             work_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
             if (jobs_.empty()) return;
             Job job = std::move(jobs_.front());
             jobs_.pop_front();
             running_ = job.path;
+            const fs::path folder = job.path.parent_path();
+            const bool more_here = !jobs_.empty() && jobs_.front().path.parent_path() == folder;
             lock.unlock();
-            std::string problem = _write_atomic(job.path, as_bytes(job.text), job.fail_at);
+            if (unsynced && *unsynced != folder) _sync_folder(*std::exchange(unsynced, {}));
+            std::string problem =
+                _write_atomic(job.path, as_bytes(job.text), job.fail_at, /*sync_folder=*/false);
+            if (problem.empty()) unsynced = folder;
+            if (unsynced && !more_here) _sync_folder(*std::exchange(unsynced, {}));
             lock.lock();
             running_.reset();
             if (!problem.empty()) {

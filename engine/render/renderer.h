@@ -124,6 +124,10 @@ public:
     void draw_rounded_rect(const Rect2& rect, CornerRadii radii, Color color);
     void draw_rounded_rect_outline(const Rect2& rect, CornerRadii radii, Color color,
                                    float width = 1.0f);
+    /// The rounded rectangle without `hole`, for a shape whose middle an opaque one drawn over it
+    /// hides: every pixel it draws is the one draw_rounded_rect draws. The hole keeps at least
+    /// the largest corner radius from each side of `rect`.
+    void draw_rounded_frame(const Rect2& rect, CornerRadii radii, const Rect2& hole, Color color);
     void draw_circle(Vec2 center, float radius, Color color);
     /// The band between `inner_radius` and `outer_radius`.
     void draw_ring(Vec2 center, float inner_radius, float outer_radius, Color color);
@@ -187,8 +191,10 @@ private:
     void bind_target(const TargetState& state);
     void apply_stencil_test();
     void apply_material(const Shader& shader, const ShaderMaterial* material, int& unit);
+    /// With a `hole` (a convex outline round it), the middle is left out.
     void _fill(std::span<const Vec2> points, std::span<const Color> colors,
-               std::span<const Vec2> uvs, const Texture* texture, bool convex);
+               std::span<const Vec2> uvs, const Texture* texture, bool convex,
+               const Rect2* hole = nullptr);
     void _stroke(std::span<const Vec2> points, std::span<const Color> colors, float width,
                  bool closed);
     void rounded_path(const Rect2& rect, CornerRadii radii, std::vector<Vec2>& out) const;

@@ -105,7 +105,8 @@ void Renderer::arc_points(Vec2 center, float radius, float from, float to, int c
 }
 
 void Renderer::_fill(std::span<const Vec2> points, std::span<const Color> colors,
-                     std::span<const Vec2> uvs, const Texture* texture, bool convex) {
+                     std::span<const Vec2> uvs, const Texture* texture, bool convex,
+                     const Rect2* hole) {
     size_t n = points.size();
     float px = _pixel_size();
     if (n < 3 || px <= 0.0f || colors.empty()) return;
@@ -113,7 +114,7 @@ void Renderer::_fill(std::span<const Vec2> points, std::span<const Color> colors
     if (std::abs(area) < 1e-9f) return;
     float orientation = area > 0 ? 1.0f : -1.0f;
 
-    uint32_t base = _begin(texture, n * 2, (n - 2) * 3 + n * 6);
+    uint32_t base = _begin(texture, n * 2 + (hole ? 4 : 0), n * 6 + n * 6);
     // Edge normals pointing out of the polygon.
     std::vector<Vec2>& normals = scratch_points_;
     normals.resize(n);
@@ -130,7 +131,26 @@ void Renderer::_fill(std::span<const Vec2> points, std::span<const Color> colors
         _push(points[i] + dm, uv, _color(c.with_alpha(0.0f)));
     }
     // Interior on the inner ring (even vertices), then the fringe quads.
-    if (convex) {
+    if (hole) {
+        // Each outline point joins the hole's corner on its side of the hole's centre; where
+        // an edge crosses from one side to the next, the hole's side between them closes it.
+        const Vec2 mid = hole->center();
+        auto corner_of = [&](Vec2 p) {
+            return static_cast<uint32_t>((p.x >= mid.x ? 1 : 0) + (p.y >= mid.y ? 2 : 0));
+        };
+        const uint32_t corners = base + static_cast<uint32_t>(2 * n);
+        for (uint32_t k = 0; k < 4; ++k) {
+            Vec2 at{k & 1 ? hole->end().x : hole->position.x,
+                    k & 2 ? hole->end().y : hole->position.y};
+            _push(at, {}, _color(colors[0]));
+        }
+        for (uint32_t i = 0; i < n; ++i) {
+            uint32_t j = static_cast<uint32_t>((i + 1) % n);
+            uint32_t ci = corners + corner_of(points[i]), cj = corners + corner_of(points[j]);
+            indices_.insert(indices_.end(), {base + 2 * i, base + 2 * j, cj});
+            if (ci != cj) indices_.insert(indices_.end(), {base + 2 * i, cj, ci});
+        }
+    } else if (convex) {
         for (uint32_t i = 1; i + 1 < n; ++i)
             indices_.insert(indices_.end(), {base, base + 2 * i, base + 2 * (i + 1)});
     } else {
@@ -251,6 +271,15 @@ void Renderer::draw_rounded_rect(const Rect2& rect, CornerRadii radii, Color col
     rounded_path(rect, radii, pts);
     const Color c[1] = {color};
     _fill(pts, c, {}, nullptr, true);
+}
+
+void Renderer::draw_rounded_frame(const Rect2& rect, CornerRadii radii, const Rect2& hole,
+                                  Color color) {
+    if (rect.size.x <= 0 || rect.size.y <= 0) return;
+    std::vector<Vec2> pts;
+    rounded_path(rect, radii, pts);
+    const Color c[1] = {color};
+    _fill(pts, c, {}, nullptr, true, &hole);
 }
 
 void Renderer::draw_rounded_rect_outline(const Rect2& rect, CornerRadii radii, Color color,

@@ -15,6 +15,7 @@
 namespace game {
 
 using engine::Color;
+using engine::Rect2;
 using engine::Vec2;
 
 namespace {
@@ -37,11 +38,16 @@ class BackdropTable : public engine::Node2D {
 public:
     BackdropTable() : engine::Node2D("BackdropTable") { set_z_index(-10); }
     void draw(engine::Renderer& r) override {
+        // The title shows the table behind everything: each layer leaves out the middle the
+        // next one covers whole (a few units in from its edge, where it is drawn solid).
+        constexpr float RAIL_RADIUS = 22.0f, SOLID = 4.0f;
         Vec2 half = TableLayout::CLOTH_HALF;
         Vec2 outer = half + Vec2{RAIL_WIDTH, RAIL_WIDTH};
-        r.draw_rounded_rect({-outer - Vec2{10, 10}, (outer + Vec2{10, 10}) * 2.0f}, 30.0f, WOOD);
-        r.draw_rounded_rect({-outer, outer * 2.0f}, 22.0f, RAIL);
-        r.draw_rect({-half, half * 2.0f}, CLOTH);
+        Rect2 rail{-outer, outer * 2.0f}, cloth{-half, half * 2.0f};
+        r.draw_rounded_frame({-outer - Vec2{10, 10}, (outer + Vec2{10, 10}) * 2.0f}, 30.0f,
+                             rail.grown(-RAIL_RADIUS - SOLID), WOOD);
+        r.draw_rounded_frame(rail, RAIL_RADIUS, cloth.grown(-SOLID), RAIL);
+        r.draw_rect(cloth, CLOTH);
     }
 };
 

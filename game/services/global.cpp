@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/io/os.h"
+#include "game/services/input_actions.h"
 #include "game/services/input_manager.h"
 #include "game/services/service_ticker.h"
 #include "game/services/settings_manager.h"
@@ -47,7 +48,7 @@ void Global::toggle_fullscreen_on_request() {
     InputManager& modes = InputManager::get();
     engine::Input* input = modes.input();
     SettingsManager& settings = SettingsManager::get();
-    if (input && modes.is_mouse_keyboard() && input->is_action_just_pressed("fullscreen"))
+    if (input && modes.is_mouse_keyboard() && input->is_action_just_pressed(actions::FULLSCREEN))
         settings.set_fullscreen(!settings.is_fullscreen);
 }
 

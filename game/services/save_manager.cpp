@@ -79,6 +79,7 @@ void SaveManager::set_aside(const fs::path& path, int format_version, int max_de
 bool SaveManager::_settle() {
     std::vector<fs::path> failed = engine::Files::settle();
     for (const fs::path& path : failed) {
+        if (path == _path(PROFILE_FILE)) profile_failed_ = true;
         if (path == _path(RUN_FILE)) run_dirty_ = true;
         if (path == _path(DAILY_FILE)) daily_dirty_ = true;
     }
@@ -141,6 +142,10 @@ void SaveManager::load_data() {
 bool SaveManager::save_data() {
     ++profile_writes;
     save.game_version = GAME_VERSION;
+    // A profile the file already holds, its time aside, is not written again, nor its backup:
+    // leaving, losing focus and the shop's openings save whether anything changed or not.
+    if (!folder_.empty() && profile_text_ && !profile_failed_ && save.encode() == *profile_text_)
+        return true;
     save.saved_at = static_cast<double>(engine::Clock::get().unix_time());
     if (folder_.empty()) return true;
     // Only a profile that reads becomes the backup: a broken file never replaces a good one.
@@ -154,6 +159,7 @@ bool SaveManager::save_data() {
         return false;
     }
     profile_text_ = std::move(text);
+    profile_failed_ = false;
     return true;
 }
 

@@ -149,6 +149,8 @@ private:
     /// The text the profile file was last read with or asked to take, once it read as a
     /// profile: the next save's backup, with no need to read the file back.
     std::optional<std::string> profile_text_;
+    /// The latest write of the profile failed: the next save writes it though it holds no change.
+    bool profile_failed_ = false;
 };
 
 }  // namespace game

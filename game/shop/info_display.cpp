@@ -10,6 +10,7 @@
 #include "game/rules/number_format.h"
 #include "game/rules/rarity_names.h"
 #include "game/services/global.h"
+#include "game/services/input_actions.h"
 #include "game/services/input_manager.h"
 #include "game/services/text_formatter.h"
 #include "game/shop/info_card.h"
@@ -406,7 +407,7 @@ void InfoDisplay::process(double delta) {
                 {0, 1, 0}, static_cast<float>(std::fmod(3.0 * spin, 2.0 * engine::PI))));
             const engine::Input* in = InputManager::get().input();
             if (can_preview_levels() && scale_value >= 0.1f && !suppressed() && in &&
-                in->is_action_just_pressed("rmb")) {
+                in->is_action_just_pressed(actions::RMB)) {
                 fake_level = (std::min(shown_level(), 5) % 5) + 1;
                 showing_fake_level = true;
                 update();

@@ -3,6 +3,7 @@
 #include "engine/i18n/translation_server.h"
 #include "engine/input/input.h"
 #include "game/effects/effect_manager.h"
+#include "game/services/input_actions.h"
 #include "game/services/input_manager.h"
 #include "game/services/text_formatter.h"
 #include "game/shop/dialog_box.h"
@@ -45,7 +46,7 @@ void Npc::hide_text() {
 
 void Npc::process(double) {
     const engine::Input* in = InputManager::get().input();
-    if (!in || !in->is_action_just_pressed("click") || !is_visible_in_tree()) return;
+    if (!in || !in->is_action_just_pressed(actions::CLICK) || !is_visible_in_tree()) return;
     engine::Vec2 pointer = InputManager::get().pointer_world_position();
     if ((pointer - body->get_global_position()).length() > CLICK_RADIUS) return;
     EffectManager::get().spawn("nudge", pointer);

@@ -320,6 +320,11 @@ void ShopBall::_turn() {
     sphere_->turn(turned);
 }
 
+void ShopBall::do_twirl() {
+    // A closed shop stands still: a spin begun there would wait for the next visit to show.
+    if (shop.is_open) twirl = 1.0f;
+}
+
 void ShopBall::process(double delta) {
     follow_pointer();
     ease(delta, should_lerp);

@@ -53,7 +53,7 @@ public:
     void number_ball_after_mix();
     /// Refreshes picture, spark and score; with the effect, the upgrade ring and a twirl too.
     void update_upgrade_status(bool do_effect = true);
-    void do_twirl() { twirl = 1.0f; }
+    void do_twirl();
     bool is_creative_ball() const;
 
     // --- merging ---------------------------------------------------------------------------------

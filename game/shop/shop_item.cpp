@@ -50,6 +50,13 @@ void ShopItem::follow_pointer() {
     }
 }
 
+void ShopItem::come_to_rest() {
+    hovered_ = false;
+    select_logic(false);
+    body_scale_ = tscale;
+    set_scale({body_scale_, body_scale_});
+}
+
 void ShopItem::_follow() {
     bool held = shop.is_grabbed(*this);
     set_z_index(held ? HELD_LAYER : REST_LAYER);

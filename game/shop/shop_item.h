@@ -35,6 +35,9 @@ public:
     /// Where the item rests in its parent's space: its slot's place plus `offset`.
     engine::Vec2 rest_position() const;
     bool hovered() const { return hovered_; }
+    /// Lets go of the pointer and takes its rest scale at once: the shop closes, and its items
+    /// stand still until the next visit, as the frames in between would have left them.
+    void come_to_rest();
 
     float tscale = REST_SCALE;
     engine::Vec2 tpos;

@@ -14,6 +14,7 @@
 #include "game/services/achievement_manager.h"
 #include "game/services/audio_manager.h"
 #include "game/services/global.h"
+#include "game/services/input_actions.h"
 #include "game/services/input_manager.h"
 #include "game/services/save_manager.h"
 #include "game/shop/bar_popup.h"
@@ -27,6 +28,7 @@
 #include "game/shop/shop_ball.h"
 #include "game/shop/shop_focus.h"
 #include "game/shop/shop_girl.h"
+#include "game/shop/shop_item.h"
 #include "game/shop/shop_light.h"
 #include "game/shop/shop_passive.h"
 #include "game/shop/shop_slot.h"
@@ -148,7 +150,21 @@ void ShopManager::build_scene() {
         if (game_.round.in_shop) board->update_hp(hp);
     });
     player.tickets_changed.connect(this, [this] { show_ticket_counts(); });
+    stand_still();
+}
+
+void ShopManager::stand_still() {
+    // Between visits nobody sees the shop: its balls, slots and stations would only follow the
+    // pointer and test their hover every frame of the rounds. Its signals still reach it.
+    auto rest = [](auto& self, engine::Node& node) -> void {
+        for (const auto& child : node.children()) {
+            if (auto* item = dynamic_cast<ShopItem*>(child.get())) item->come_to_rest();
+            self(self, *child);
+        }
+    };
+    rest(rest, *this);
     hide();
+    set_process_mode(engine::ProcessMode::DISABLED);
 }
 
 void ShopManager::enter_tree() {
@@ -216,6 +232,7 @@ void ShopManager::_apply_layout() {
 // --- the visit -----------------------------------------------------------------------------------
 
 void ShopManager::open_shop(int level, bool from_win) {
+    set_process_mode(engine::ProcessMode::INHERIT);
     Global& global = Global::get();
     UIManager::get().info_display().set_shop(this);
     ++visits_;
@@ -356,7 +373,7 @@ void ShopManager::close_shop() {
     selected_passive.reset();
     grabbed_passive.reset();
     hovered_passive_slot_.reset();
-    hide();
+    stand_still();
     AudioManager::get().swap_music_to_game();
 }
 
@@ -427,8 +444,8 @@ void ShopManager::process(double delta) {
 void ShopManager::read_pointer() {
     InputManager& input = InputManager::get();
     const engine::Input* in = input.input();
-    pressed_ = in && in->is_action_just_pressed("click");
-    released_ = in && in->is_action_just_released("click");
+    pressed_ = in && in->is_action_just_pressed(actions::CLICK);
+    released_ = in && in->is_action_just_released(actions::CLICK);
     engine::Gui* gui = engine::Gui::of(tree());
     bool accept = !input.is_controller() && in && in->is_action_just_pressed("ui_accept") && gui &&
                   dynamic_cast<ShopFocus*>(gui->get_focus_owner());
@@ -457,7 +474,8 @@ void ShopManager::read_pointer() {
         if (slot->focus->has_focus()) pointer_ = slot->focus->world_center();
     if (sell_zone->focus->has_focus()) pointer_ = sell_zone->focus->world_center();
     // The pad's B puts a held ball or snack back.
-    if (in && in->is_action_just_pressed("cancel") && (grabbed_ball || grabbed_passive)) drop();
+    if (in && in->is_action_just_pressed(actions::CANCEL) && (grabbed_ball || grabbed_passive))
+        drop();
 }
 
 bool ShopManager::can_select() const {

@@ -211,6 +211,8 @@ private:
     void process(double delta) override;
 
     void build_scene();
+    /// Hides the shop and stops its frame callbacks until the next visit opens it.
+    void stand_still();
     /// The bars at the opening, taking their part of a continued run first.
     void open_bars(int level, const RunState* saved);
     void _apply_layout();

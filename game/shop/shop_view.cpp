@@ -140,11 +140,16 @@ void Backdrop::draw(engine::Renderer& r) {
     float left = l.cocktail_x() - 2.0f * l.half.x, right = l.tapas_x() + 2.0f * l.half.x;
     float top = ceiling_y(l), bottom = l.half.y + 10.0f;
     float floor_y = floor_line_y(l);
-    r.draw_rect({{left, top}, {right - left, floor_y - top}}, k.wall);
-    for (float x = std::floor(left / 60.0f) * 60.0f; x < right; x += 60.0f)
-        r.draw_rect({{x, top}, {26.0f, floor_y - top}}, k.wall_stripe);
-    r.draw_rect({{left, floor_y - 90.0f}, {right - left, 90.0f}}, k.wainscot);
-    r.draw_rect({{left, floor_y - 94.0f}, {right - left, 8.0f}}, k.wood_dark);
+    // Each band of the wall is drawn once, beside the next rather than under it: the shop fills
+    // the window, so every layer under another would cost a window's worth of pixels.
+    float rail_y = floor_y - 94.0f;
+    for (float x = std::floor(left / 60.0f) * 60.0f; x < right; x += 60.0f) {
+        r.draw_rect({{x, top}, {26.0f, rail_y - top}}, k.wall_stripe);
+        float gap = std::max(x + 26.0f, left), gap_end = std::min(x + 60.0f, right);
+        if (gap_end > gap) r.draw_rect({{gap, top}, {gap_end - gap, rail_y - top}}, k.wall);
+    }
+    r.draw_rect({{left, rail_y}, {right - left, 8.0f}}, k.wood_dark);
+    r.draw_rect({{left, floor_y - 86.0f}, {right - left, 86.0f}}, k.wainscot);
     const Rect2 floor{{left, floor_y}, {right - left, bottom - floor_y}};
     r.draw_rect(floor, k.floor);
     PatternPainter::paint(r, floor, k.floor_pattern, k.floor_line);

@@ -12,6 +12,7 @@
 #include "game/services/achievement_manager.h"
 #include "game/services/effect_player.h"
 #include "game/services/global.h"
+#include "game/services/input_actions.h"
 #include "game/services/input_manager.h"
 #include "game/services/settings_manager.h"
 #include "game/table/ball_sweep.h"
@@ -259,7 +260,7 @@ bool Ball::hover_test_due() {
     // keep hovering whatever ball rolls under it.
     if (!Global::is_mobile()) return true;
     engine::Input* in = InputManager::get().input();
-    return in && in->is_action_just_pressed("click");
+    return in && in->is_action_just_pressed(actions::CLICK);
 }
 
 void Ball::select_process() {

@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/input/mouse_button_event.h"
 #include "game/services/global.h"
+#include "game/services/input_actions.h"
 #include "game/services/input_manager.h"
 #include "game/services/settings_manager.h"
 #include "game/table/camera.h"
@@ -177,25 +178,27 @@ void PlayerBall::read_input(double delta) {
     // What the devices say this frame.
     aim_.mouse_point = manager.pointer_world_position();
     float distance = position().distance_to(aim_.mouse_point);
-    Vec2 stick = in->get_vector("aim_left", "aim_right", "aim_up", "aim_down", AIM_DEADZONE);
+    Vec2 stick = in->get_vector(actions::AIM_LEFT, actions::AIM_RIGHT, actions::AIM_UP,
+                                actions::AIM_DOWN, AIM_DEADZONE);
     bool aiming = stick != Vec2{};
-    bool press = in->is_action_just_pressed("click") ||
+    bool press = in->is_action_just_pressed(actions::CLICK) ||
                  (controller && aiming && !aim_.was_aiming_controller);
-    bool release = in->is_action_just_released("click");
+    bool release = in->is_action_just_released(actions::CLICK);
     if (controller)
-        release = release || in->is_action_just_pressed("shoot") ||
+        release = release || in->is_action_just_pressed(actions::SHOOT) ||
                   (aim_.holding_shot && !aiming && aim_.was_aiming_controller);
-    bool fire_request = in->is_action_just_released("click") || in->is_action_just_pressed("shoot");
+    bool fire_request =
+        in->is_action_just_released(actions::CLICK) || in->is_action_just_pressed(actions::SHOOT);
     aim_.was_aiming_controller = aiming;
 
     // A controller steers and confirms a shot that waits.
     if (controller && aim_.preparing_shot && !aim_.holding_shot) {
         if (aim_.precise_mode) {
             float turn = static_cast<float>(delta) * CONTROLLER_STEER_RATE;
-            if (in->is_action_pressed("steer_left")) steer(-turn);
-            if (in->is_action_pressed("steer_right")) steer(turn);
+            if (in->is_action_pressed(actions::STEER_LEFT)) steer(-turn);
+            if (in->is_action_pressed(actions::STEER_RIGHT)) steer(turn);
         }
-        if (shoot_ui_->showing && in->is_action_just_pressed("shoot")) {
+        if (shoot_ui_->showing && in->is_action_just_pressed(actions::SHOOT)) {
             _on_shoot_button_pressed();
             return;
         }

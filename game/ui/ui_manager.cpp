@@ -12,6 +12,7 @@
 #include "game/services/achievement_manager.h"
 #include "game/services/effect_player.h"
 #include "game/services/global.h"
+#include "game/services/input_actions.h"
 #include "game/services/input_manager.h"
 #include "game/services/service_ticker.h"
 #include "game/ui/confirm_popup.h"
@@ -132,7 +133,7 @@ StandInPopup* UIManager::stand_in(PopupKind kind) {
 
 void UIManager::process(double) {
     engine::Input* input = InputManager::get().input();
-    if (input && input->is_action_just_pressed("settings")) handle_back();
+    if (input && input->is_action_just_pressed(actions::SETTINGS)) handle_back();
     if (!popup_queue.empty() && !is_busy()) {
         std::function<void()> opener = std::move(popup_queue.front());
         popup_queue.erase(popup_queue.begin());

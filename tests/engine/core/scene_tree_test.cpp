@@ -190,6 +190,27 @@ TEST(SceneTree, AMovedNodeTakesTheModeOfItsNewParents) {
                                    "process grandchild"));
 }
 
+// A disabled branch is left out of the walks, and takes its place in tree order again once
+// enabled.
+TEST(SceneTree, ADisabledBranchEnabledAgainIsWalkedInItsPlace) {
+    std::vector<std::string> trace;
+    SceneTree tree;
+    tree.root().add_child<Probe>("a", trace);
+    auto& branch = tree.root().add_child<Probe>("branch", trace);
+    branch.add_child<Probe>("leaf", trace);
+    tree.root().add_child<Probe>("z", trace);
+    tree.step(1.0 / 60.0);
+    branch.set_process_mode(ProcessMode::DISABLED);
+    trace.clear();
+    tree.step(1.0 / 60.0);
+    EXPECT_THAT(trace, ElementsAre("physics a", "physics z", "process a", "process z"));
+    branch.set_process_mode(ProcessMode::INHERIT);
+    trace.clear();
+    tree.step(1.0 / 60.0);
+    EXPECT_THAT(trace, ElementsAre("physics a", "physics branch", "physics leaf", "physics z",
+                                   "process a", "process branch", "process leaf", "process z"));
+}
+
 TEST(SceneTree, GroupsCallEveryLiveMemberInJoinOrder) {
     SceneTree tree;
     std::vector<std::string> seen;

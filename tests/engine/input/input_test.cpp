@@ -261,6 +261,43 @@ TEST(InputActions, UnknownActionIsFalseWithOneLogLine) {
     EXPECT_TRUE(log.any_contains("jump"));
 }
 
+// One action constant polls every input it is asked of, each through that input's own state,
+// and follows its actions being erased and added again.
+TEST(InputActions, AnActionNamedOncePollsEachInputAsItsNameDoes) {
+    const InputAction shoot("shoot");
+    Feed first, second;
+    first.input.begin_frame();
+    second.input.begin_frame();
+    first(key(SDLK_SPACE, true));
+    EXPECT_TRUE(first.input.is_action_just_pressed(shoot));
+    EXPECT_TRUE(first.input.is_action_pressed(shoot));
+    EXPECT_FALSE(second.input.is_action_pressed(shoot));
+    EXPECT_TRUE(first.input.is_action_pressed(shoot));
+    first.input.begin_frame();
+    first(key(SDLK_SPACE, false));
+    EXPECT_TRUE(first.input.is_action_just_released(shoot));
+
+    LogLines log;
+    Input& in = second.input;
+    EXPECT_TRUE(in.erase_action("shoot"));
+    EXPECT_FALSE(in.is_action_pressed(shoot));
+    EXPECT_TRUE(log.any_contains("shoot"));
+    EXPECT_TRUE(in.add_action("shoot"));
+    EXPECT_TRUE(in.add_binding("shoot", InputBinding::key(SDLK_f)));
+    second(key(SDLK_f, true));
+    EXPECT_TRUE(in.is_action_pressed(shoot));
+
+    // The stick through named actions is the stick through names.
+    const InputAction left("aim_left"), right("aim_right"), up("aim_up"), down("aim_down");
+    second(pad_axis(SDL_CONTROLLER_AXIS_LEFTX, 0.7f));
+    for (float dead_zone : {-1.0f, 0.2f}) {
+        EXPECT_EQ(in.get_vector(left, right, up, down, dead_zone),
+                  in.get_vector("aim_left", "aim_right", "aim_up", "aim_down", dead_zone))
+            << dead_zone;
+    }
+    EXPECT_GT(in.get_vector(left, right, up, down).x, 0.0f);
+}
+
 TEST(InputDevices, TracksPointerButtonsKeysTouchesAndTheLastDevice) {
     Feed feed;
     Input& in = feed.input;

@@ -135,6 +135,40 @@ TEST_F(RendererTest, ShapesKeepTheirOutlines) {
     EXPECT_TRUE(near(img.get_pixel(90, 75 - 12), BLACK));
 }
 
+// A frame under a shape that covers its middle draws the very pixels of the whole rounded
+// rectangle, its middle left undrawn, at any scale and offset.
+TEST_F(RendererTest, ARoundedFrameUnderACoverIsTheRoundedRectUnderIt) {
+    const Rect2 outer{8.3f, 6.6f, 104.0f, 80.0f};
+    const Rect2 cover = outer.grown(-16.0f), hole = cover.grown(-3.0f);
+    auto picture = [&](bool framed, Transform2D at) {
+        begin(BLACK);
+        renderer->set_transform(at);
+        if (framed)
+            renderer->draw_rounded_frame(outer, 12.0f, hole, Color(0.6f, 0.3f, 0.1f));
+        else
+            renderer->draw_rounded_rect(outer, 12.0f, Color(0.6f, 0.3f, 0.1f));
+        renderer->draw_rounded_rect(cover, 4.0f, GREEN);
+        return frame();
+    };
+    for (Transform2D at : {Transform2D{}, Transform2D::make({3.7f, 2.2f}, 0.0f, {0.83f, 0.9f})}) {
+        Image whole = picture(false, at), framed = picture(true, at);
+        ASSERT_EQ(whole.width(), framed.width());
+        int differing = 0;
+        for (int y = 0; y < whole.height(); ++y)
+            for (int x = 0; x < whole.width(); ++x)
+                differing += whole.get_pixel(x, y).to_hex() != framed.get_pixel(x, y).to_hex();
+        EXPECT_EQ(differing, 0);
+        EXPECT_TRUE(near(framed.get_pixel(64, 48), GREEN));
+    }
+    // What the cover does not hide is left out: the hole shows the background.
+    begin(BLACK);
+    renderer->draw_rounded_frame(outer, 12.0f, hole, GREEN);
+    Image alone = frame();
+    EXPECT_TRUE(near(alone.get_pixel(64, 48), BLACK));
+    EXPECT_TRUE(near(alone.get_pixel(12, 48), GREEN));
+    EXPECT_TRUE(near(alone.get_pixel(64, 10), GREEN));
+}
+
 TEST_F(RendererTest, APillsHalvesMeetWithoutASeam) {
     // Corners of half the height meet at the middle of each end: a translucent fill must not
     // draw twice along the line between them.

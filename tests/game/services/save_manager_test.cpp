@@ -6,6 +6,7 @@
 
 #include <fstream>
 
+#include "engine/core/clock.h"
 #include "engine/io/files.h"
 #include "game/app/services.h"
 #include "game/data/save_codec.h"
@@ -71,6 +72,36 @@ TEST(SaveManagerFiles, EachSaveKeepsTheLastProfileAsTheBackup) {
     auto backup = SaveData::decode(d.read(SaveManager::BACKUP_FILE), SaveReader::Mode::CLAMP, "b");
     ASSERT_TRUE(backup);
     EXPECT_EQ(backup->total_runs_played, 4);
+}
+
+// Leaving and losing focus save whether anything changed or not: a profile the file already
+// holds is not written again, so the backup stays the profile before it and the time stays.
+TEST(SaveManagerFiles, ASaveOfAnUnchangedProfileLeavesItsFilesAsTheyAre) {
+    SaveFolder d;
+    auto clock = std::make_shared<engine::FixedClock>(1'000'000);
+    engine::Clock::set(clock);
+    SaveManager saves(d.folder.path);
+    saves.start();
+    saves.save.total_runs_played = 1;
+    saves.save_data();
+    saves.save.total_runs_played = 2;
+    saves.save_data();
+    Files::settle();
+    const std::string profile = d.read(SaveManager::PROFILE_FILE);
+    const std::string backup = d.read(SaveManager::BACKUP_FILE);
+    clock->advance(60);
+    saves.save_data();
+    EXPECT_TRUE(saves.flush_all());
+    EXPECT_EQ(d.read(SaveManager::PROFILE_FILE), profile);
+    EXPECT_EQ(d.read(SaveManager::BACKUP_FILE), backup);
+    EXPECT_EQ(saves.save.saved_at, 1'000'000.0);
+
+    saves.save.total_runs_played = 3;
+    saves.save_data();
+    Files::settle();
+    EXPECT_EQ(d.read(SaveManager::BACKUP_FILE), profile);
+    EXPECT_EQ(saves.save.saved_at, 1'000'060.0);
+    engine::Clock::set(nullptr);
 }
 
 // Every broken profile falls back to the backup, and a broken backup to a new profile; the

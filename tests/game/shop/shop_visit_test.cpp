@@ -69,6 +69,23 @@ struct ShopFixture : GameFixture {
     }
 };
 
+// The shop stands still between visits: a ball the pointer was on when play was pressed is
+// let go and back at its rest size, and the next visit shows it so.
+TEST(ShopVisit, ABallHoveredAsTheShopClosesIsAtRestThroughTheRound) {
+    ShopFixture f;
+    ShopManager& shop = f.visit();
+    ShopBall* offer = f.offer_slot(0).get_ball();
+    ASSERT_NE(offer, nullptr);
+    f.input.frame_of(f.input.move_to(f.screen(offer->get_global_position())));
+    f.frames(20);
+    ASSERT_GT(offer->get_scale().x, ShopItem::REST_SCALE + 0.1f);
+    shop.press_play();
+    f.frames(5);
+    EXPECT_FALSE(shop.is_open);
+    EXPECT_FALSE(offer->hovered());
+    EXPECT_FLOAT_EQ(offer->get_scale().x, ShopItem::REST_SCALE);
+}
+
 TEST(ShopVisit, ASeedStocksTheSameOffersAndARerollOffersNoneOfThemAgain) {
     ShopFixture first;
     first.visit();
