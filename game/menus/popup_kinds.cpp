@@ -12,11 +12,9 @@
 #include "game/menus/round_over_menu.h"
 #include "game/menus/settings_popup.h"
 #include "game/progression/achievement_popup.h"
-#include "game/shop/cocktail_bar_popup.h"
 #include "game/shop/cube_added_popup.h"
 #include "game/shop/cubes_popup.h"
 #include "game/shop/info_display.h"
-#include "game/shop/tapas_bar_popup.h"
 #include "game/ui/confirm_popup.h"
 #include "game/ui/info_popup.h"
 #include "game/ui/stand_in_popup.h"
@@ -71,8 +69,6 @@ const PopupKinds POPUP_KINDS = {
     {PopupKind::CHRISTMAS, stand_in({"UI_CHRISTMAS", {}, "close"})},
     {PopupKind::MODIFIERS, made<ModifiersPopup>},
     {PopupKind::ACHIEVEMENT, made<AchievementPopup>},
-    {PopupKind::COCKTAIL_BAR, made<CocktailBarPopup>},
-    {PopupKind::TAPAS_BAR, made<TapasBarPopup>},
     {PopupKind::GALLERY, stand_in({"UI_GALLERY", {}, "close"})},
     {PopupKind::CUSTOMIZATION, stand_in({"UI_CUSTOMIZATION", {}, "close"})},
 };

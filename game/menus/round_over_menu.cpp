@@ -2,12 +2,12 @@
 
 #include "engine/i18n/translation_server.h"
 #include "game/menus/menu_texts.h"
-#include "game/menus/rounds_map.h"
 #include "game/rules/number_format.h"
 #include "game/services/audio_manager.h"
 #include "game/services/global.h"
 #include "game/ui/custom_button.h"
 #include "game/ui/hp_info.h"
+#include "game/ui/rounds_map.h"
 #include "game/ui/ui_manager.h"
 
 namespace game {

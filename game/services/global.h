@@ -17,6 +17,7 @@
 #include "game/services/scene_changer.h"
 #include "game/services/service.h"
 #include "game/services/wisp_registry.h"
+#include "game/services/world_view.h"
 
 #include "engine/core/math.h"
 #include "engine/core/node.h"
@@ -35,7 +36,6 @@ class MainMenu;
 class ServiceTicker;
 
 enum class RunMode { NORMAL, DAILY, DAILY_REPLAY };
-enum class UIAlign { None, TopLeft, BottomLeft, BottomCenter, TopCenter, TopRight };
 
 class Global : public Service<Global>, public engine::Object, public ItemRun {
 public:
@@ -82,6 +82,17 @@ public:
     engine::Signal<engine::Vec2> zoom_changed;
     /// The zoom `zoom_changed` last told, for what is made after it.
     engine::Vec2 zoom{1.0f, 1.0f};
+
+    /// A screen anchor in the world from the current camera (zero with none).
+    engine::Vec2 get_ui_position(UIAlign align, engine::Vec2 offset = {}) const;
+    /// The window is at most 800 pixels high.
+    bool is_small_screen() const;
+    /// The developer's switch that shows or hides the interface.
+    engine::Signal<bool> ui_visibility_changed;
+    /// Whether the shop's selection lies on a priced counter slot, the item and whether it is a
+    /// snack; told when it changes (false, none, false when it ends).
+    engine::Signal<bool, BallItemPtr, bool> shop_select_changed;
+    void set_shop_selection(bool selected, BallItemPtr item, bool is_passive);
 
     // Parts.
     HoverState hover;
@@ -146,12 +157,14 @@ public:
     // fullscreen shortcut switches the window, and the interface's wobble clock advances.
     double global_t = 0.0;
     double global_sin = 0.0;
+    static constexpr float SMALL_SCREEN_HEIGHT = 800.0f;
     void process(double delta);
 
 private:
     void start_ticking();
     void toggle_fullscreen_on_request();
     engine::Handle<ServiceTicker> ticker_;
+    BallItemPtr shop_selection_;
 };
 
 }  // namespace game

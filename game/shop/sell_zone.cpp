@@ -35,8 +35,8 @@ bool SellZone::refresh_hover() {
 void SellZone::process(double) {
     refresh_hover();
     price_text.clear();
-    const ShopBall* held = shop_.grabbed_ball.get();
-    const ShopPassive* held_snack = shop_.grabbed_passive.get();
+    const ShopBall* held = shop_.get_grabbed_ball();
+    const ShopPassive* held_snack = shop_.get_grabbed_passive();
     if (held && held->get_slot() && held->get_slot()->is_inventory) {
         price_text = std::to_string(held->get_price()) + "€";
     } else if (held_snack && held_snack->get_slot()) {
@@ -50,7 +50,7 @@ void SellZone::process(double) {
 }
 
 void SellZone::draw(engine::Renderer& r) {
-    bool lit = is_hovered && (shop_.grabbed_ball || shop_.grabbed_passive);
+    bool lit = is_hovered && (shop_.get_grabbed_ball() || shop_.get_grabbed_passive());
     engine::Rect2 rect{size * -0.5f, size};
     r.draw_rounded_rect({rect.position + Vec2{0, 6}, rect.size}, 18.0f, Color(0, 0, 0, 0.3f));
     r.draw_rounded_rect(rect, 18.0f, lit ? Color(0.97f, 0.95f, 0.9f) : Color(0.1f, 0.09f, 0.1f));

@@ -36,7 +36,14 @@ ShopLayout::ShopLayout(Vec2 half_extent, bool is_portrait)
     float bx = board_center.x;
     wallet = {bx - 150.0f, top + 42.0f};
     hearts = {bx + 140.0f, top + 42.0f};
-    round_info = {bx, top + 88.0f};
+    // Left of the rack's front rows the map and the tickets, right of them the run's icons.
+    rounds_map = centered({bx - 170.0f, top + 130.0f}, {210.0f, 56.0f});
+    round_info = {bx - 170.0f, top + 178.0f};
+    snack_counter = {bx - 215.0f, top + 222.0f};
+    cocktail_counter = {bx - 125.0f, top + 222.0f};
+    info_icons = {bx + 130.0f, top + 200.0f};
+    info_icons_up = {bx + 130.0f, top + 145.0f};
+    cubes_button = centered({bx + 190.0f, top + 205.0f}, {140.0f, 48.0f});
     float apex = top + 140.0f;
     int index = 0;
     for (int row = 0; row < 4; ++row)
