@@ -17,7 +17,8 @@ ShopBoy::ShopBoy() : Npc("ShopBoy", std::make_unique<BartenderBody>()) {
         figure.costume = BartenderBody::Costume::CHRISTMAS;
         is_xmas = true;
     }
-    dialog->set_position({150.0f, -222.0f});
+    // Clear of the bar's sign above him.
+    dialog->set_position({170.0f, -165.0f});
     dialog->set_z_index(SPEECH_LAYER);
 }
 
