@@ -7,14 +7,19 @@
 #include "game/services/global.h"
 #include "game/ui/custom_button.h"
 #include "game/ui/hp_info.h"
+#include "game/ui/result_fade.h"
 #include "game/ui/rounds_map.h"
 #include "game/ui/ui_manager.h"
 
 namespace game {
 
 RoundOverMenu::RoundOverMenu() : CustomPopupMenu("RoundOverMenu") {
+    result_effect = &main_panel->add_child<ResultFade>();
+    main_panel->move_child(*result_effect, 0);
     rounds_map = &body->add_child<RoundsMap>();
     score_label = &MenuTexts::label(*body, "Score", 34);
+    money_caption = &MenuTexts::label(*body, "MoneyCaption", 20);
+    money_caption->set_text(engine::TranslationServer::get().translate("UI_ROUND_EARNINGS"));
     money_label = &MenuTexts::label(*body, "Money", 28);
     lost_panel = &body->add_child<engine::Control>("LostPanel");
     lost_panel->set_custom_minimum_size({0.0f, 80.0f});
@@ -43,6 +48,7 @@ bool RoundOverMenu::open_menu(double extra_delay) {
     const char* title = creative ? "UI_ROUND_OVER" : round_won ? "UI_ROUND_WON" : "UI_ROUND_LOST";
     set_title(title);
     title_label->set_text(MenuTexts::result_title(title, round_won || creative));
+    result_effect->play(round_won || creative);
     AudioManager::get().play(round_won ? "win" : "lose");
     lost_panel->set_visible(!round_won && !creative);
     if (!round_won && !creative) {
@@ -53,6 +59,12 @@ bool RoundOverMenu::open_menu(double extra_delay) {
         // Out of the run's own hearts: the easier difficulties give more than three.
         hearts->show(hp, std::max(info.max_hp, hp), /*instant=*/true);
     }
+    return true;
+}
+
+bool RoundOverMenu::close_menu(bool play_sound) {
+    if (!CustomPopupMenu::close_menu(play_sound)) return false;
+    result_effect->stop();
     return true;
 }
 

@@ -46,7 +46,7 @@ ShopLayout::ShopLayout(Vec2 half_extent, bool is_portrait)
     cocktail_counter = {bx - 125.0f, top + 200.0f};
     info_icons = {bx + 130.0f, top + 200.0f};
     info_icons_up = {bx + 130.0f, top + 145.0f};
-    cubes_button = centered({bx + 190.0f, top + 205.0f}, {140.0f, 48.0f});
+    cubes_button = centered({bx + 180.0f, top + 205.0f}, {140.0f, 48.0f});
     float apex = top + 140.0f;
     int index = 0;
     for (int row = 0; row < 4; ++row)

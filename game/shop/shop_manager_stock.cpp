@@ -215,7 +215,7 @@ bool ShopManager::reroll() {
 }
 
 void ShopManager::update_reroll_button() {
-    std::string caption = engine::TranslationServer::get().translate("UI_ROLL") + " " +
+    std::string caption = engine::TranslationServer::get().translate("UI_ROLL") + "\n" +
                           rules::format_number(roll_cost_, 3, 0) + "€";
     reroll_button_->set_text(caption);
     reroll_button_->set_disabled(roll_cost_ > player_money());

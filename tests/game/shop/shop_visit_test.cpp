@@ -277,6 +277,8 @@ TEST(ShopVisit, TicketsFlyInOneAtATimeAndEachCountChangesWhenItsTicketLands) {
     f.frames(2);
     f.input.click(shop.get_reroll_button().get_global_rect().center());
     EXPECT_EQ(shop.get_times_rerolled(), 1);
+    const std::string& caption = shop.get_reroll_button().get_text();
+    EXPECT_EQ(caption.substr(caption.find('\n') + 1), "2€") << "the cost under the caption";
 }
 
 TEST(ShopVisit, BuyingIntoAFullBuildFailsAndKeepsTheMoney) {
