@@ -38,6 +38,7 @@ constexpr Vec2 MIX_BUTTON_SIZE{180.0f, 64.0f};
 /// The ticket count stands right of the bar's sign.
 constexpr Vec2 COUNT_FROM_SIGN{230.0f, 0.0f};
 constexpr float SIGN_RISE = 325.0f;
+constexpr float BACK_WIDENING = 40.0f;
 
 std::string counted_line(const char* key, int n) {
     const std::string text = engine::TranslationServer::get().translate(key);
@@ -89,6 +90,9 @@ void CocktailBar::apply_layout(const ShopLayout& layout) {
     // Back toward the counter, where the counter has its door to the tapas bar.
     engine::Rect2 back = layout.tapas_door;
     back.position += shift;
+    // Its caption is longer than the door's: it grows leftward, away from the view's edge.
+    back.position.x -= BACK_WIDENING;
+    back.size.x += BACK_WIDENING;
     place(*move_button_right_, back);
 }
 

@@ -63,10 +63,19 @@ ShopLayout::ShopLayout(Vec2 half_extent, bool is_portrait)
     passive_band = centered({bx, passive_y}, {4 * 80.0f + 20.0f, 70.0f});
     float bottom = board.end().y;
     play_button = centered({bx, bottom - 52.0f}, {300.0f, 80.0f});
-    const float map_room = play_button.position.y - passive_band.end().y - 12.0f;
-    const float map_height = std::clamp(map_room, 40.0f, MAP_SIZE.y);
-    rounds_map = centered({bx, (passive_band.end().y + play_button.position.y) * 0.5f},
-                          {map_height * MAP_SIZE.x / MAP_SIZE.y, map_height});
+    if (portrait) {
+        // No room under the snacks: the map stands at the top left, the rest under it.
+        rounds_map =
+            centered({bx - 215.0f, top + 112.0f}, {230.0f, 230.0f * MAP_SIZE.y / MAP_SIZE.x});
+        round_info = {bx - 215.0f, top + 168.0f};
+        snack_counter = {bx - 260.0f, top + 210.0f};
+        cocktail_counter = {bx - 170.0f, top + 210.0f};
+    } else {
+        const float map_room = play_button.position.y - passive_band.end().y - 12.0f;
+        const float map_height = std::clamp(map_room, 40.0f, MAP_SIZE.y);
+        rounds_map = centered({bx, (passive_band.end().y + play_button.position.y) * 0.5f},
+                              {map_height * MAP_SIZE.x / MAP_SIZE.y, map_height});
+    }
 
     // The counter: the rest of the view.
     if (portrait) {
