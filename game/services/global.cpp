@@ -63,4 +63,9 @@ void Global::set_shop_selection(bool selected, BallItemPtr item, bool is_passive
     shop_select_changed.emit(selected, std::move(item), selected && is_passive);
 }
 
+void Global::set_ui_visible(bool visible) {
+    ui_visible = visible;
+    ui_visibility_changed.emit(visible);
+}
+
 }  // namespace game

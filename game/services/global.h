@@ -87,7 +87,9 @@ public:
     engine::Vec2 get_ui_position(UIAlign align, engine::Vec2 offset = {}) const;
     /// The window is at most 800 pixels high.
     bool is_small_screen() const;
-    /// The developer's switch that shows or hides the interface.
+    /// The developer's switch that shows or hides the interface, and its change.
+    bool ui_visible = true;
+    void set_ui_visible(bool visible);
     engine::Signal<bool> ui_visibility_changed;
     /// Whether the shop's selection lies on a priced counter slot, the item and whether it is a
     /// snack; told when it changes (false, none, false when it ends).

@@ -49,6 +49,9 @@ FloatingUI::FloatingUI() : engine::Node("FloatingUI") {
     settings_button->pressed.connect(this, [this] { press_settings_button(); });
     top_label = &layer->add_child<TopLabel>();
     top_label->set_rect({PAD, PAD + 116.0f, 220.0f, 48.0f});
+    // The developer's switch of the interface shows and hides the whole layer.
+    Global::get().ui_visibility_changed.connect(this, [this](bool on) { set_ui_visible(on); });
+    set_ui_visible(Global::get().ui_visible);
     _refresh();
 }
 
