@@ -144,11 +144,11 @@ void BM_ShopScreen(benchmark::State& state) {
     bench::step_until_racked(screen.tree, game);
     game.debug_round_end(true);
     game::ShopManager& shop = game::ShopManager::of(game);
-    for (int i = 0; i < 60 * 60 && !(shop.is_open && shop.get_introt() <= 0.0); ++i) {
+    for (int i = 0; i < 60 * 60 && !(shop.is_open() && shop.get_introt() <= 0.0); ++i) {
         screen.services.ui_manager->press(game::PopupKind::ROUND_OVER, "continue");
         screen.frames(1);
     }
-    if (!shop.is_open) return state.SkipWithError("the shop did not open");
+    if (!shop.is_open()) return state.SkipWithError("the shop did not open");
     screen.frames(60);  // the offers settle into their slots
     measure(state, screen);
 }

@@ -17,7 +17,7 @@ AutoBartender::AutoBartender(GameManager& game) : engine::Node("AutoBartender"),
 
 void AutoBartender::process(double) {
     const ShopManager& shop = ShopManager::of(game_);
-    if (!game_.round.in_shop || game_.round.game_ended || !shop.is_open ||
+    if (!game_.round.in_shop || game_.round.game_ended || !shop.is_open() ||
         visit_done_ == shop.get_visits() || UIManager::get().is_popup_open())
         return;
     visit_done_ = shop.get_visits();

@@ -31,7 +31,7 @@ AutoShopper::Choice AutoShopper::best_choice() const {
         if (ball && (!lowest || ball->get_score() < lowest->get_score())) lowest = ball;
     }
     Choice best;
-    for (ShopSlot* counter : shop.shop_slots) {
+    for (ShopSlot* counter : shop.get_shop_slots()) {
         ShopBall* offer = counter->get_ball();
         if (!offer || counter->disabled_slot || offer->is_creative_ball()) continue;
         int64_t price = counter->get_price();
@@ -73,7 +73,7 @@ void AutoShopper::shop_visit() {
 
 void AutoShopper::process(double) {
     ShopManager& shop = ShopManager::of(game_);
-    if (!game_.round.in_shop || game_.round.game_ended || !shop.is_open ||
+    if (!game_.round.in_shop || game_.round.game_ended || !shop.is_open() ||
         shop.get_introt() > 0.0 || UIManager::get().is_popup_open())
         return;
     shop_visit();

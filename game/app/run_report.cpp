@@ -13,6 +13,7 @@
 #include "game/services/global.h"
 #include "game/shop/cocktail_bar.h"
 #include "game/shop/shop_manager.h"
+#include "game/shop/shop_passive.h"
 #include "game/shop/tapas_bar.h"
 #include "game/table/player_ball.h"
 #include "game/ui/ui_manager.h"
@@ -38,9 +39,8 @@ void RunReport::ready() {
     ShopManager::of(game).cocktail_bar.mixed.connect(this, [this](const BallItemPtr& item) {
         if (item) bought.push_back(item->get_mixed_id());
     });
-    ShopManager::of(game).tapas_bar.passive_bought.connect(this, [this](int slot) {
-        bought.push_back(game_->player_info.passives[static_cast<size_t>(slot)]->data->id);
-    });
+    ShopManager::of(game).passive_bought.connect(
+        this, [this](ShopPassive& taken) { bought.push_back(taken.passive_item->data->id); });
 }
 
 void RunReport::exit_tree() {

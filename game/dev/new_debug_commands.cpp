@@ -428,13 +428,8 @@ void NewDebugCommands::_obtain(const std::string& id, int level) {
 void NewDebugCommands::_obtainmix(const std::string& id1, const std::string& id2, int level) {
     GameManager* game = _game();
     if (!game) return;
-    BallDatabase& database = BallDatabase::get();
-    BallResourcePtr first = database.get_ball_by_id(upper(id1));
-    if (!first) return console.error(fmt::format("Unknown ball id: {}", upper(id1)));
-    BallResourcePtr second = database.get_ball_by_id(upper(id2));
-    if (!second) return console.error(fmt::format("Unknown ball id: {}", upper(id2)));
-    if (!game->spawner.add_ball_data_to_build(first, level, second))
-        return console.error(fmt::format("No free slot for {}*[{}/{}]", level, id1, id2));
+    if (std::string error = game->obtainmix(id1, id2, level); !error.empty())
+        return console.error(error);
     console.info(fmt::format("Added {}*[{}/{}] to deck", level, id1, id2));
 }
 

@@ -43,7 +43,7 @@ constexpr const char* CLOUD_BACKEND = "none";
 }  // namespace
 
 bool NewDebugCommands::ui_visible() const {
-    return Global::get().ui_visible;
+    return Global::get().ui_visible();
 }
 
 void NewDebugCommands::register_tool_commands() {
@@ -137,9 +137,8 @@ void NewDebugCommands::_preview_mode() {
 
 void NewDebugCommands::_toggle_ui() {
     Global& global = Global::get();
-    global.ui_visible = !global.ui_visible;
-    global.ui_visibility_changed.emit(global.ui_visible);
-    console.info(fmt::format("UI {}", global.ui_visible ? "shown" : "hidden"));
+    global.set_ui_visible(!global.ui_visible());
+    console.info(fmt::format("UI {}", global.ui_visible() ? "shown" : "hidden"));
 }
 
 void NewDebugCommands::_input_status() {

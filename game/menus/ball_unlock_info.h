@@ -8,7 +8,7 @@
 
 namespace game {
 
-class DisplayItemBall;
+class BallDisplay;
 
 class BallUnlockInfo : public UnlockInfo {
 public:
@@ -19,11 +19,7 @@ public:
     void set_data(const BallResourcePtr& ball);
 
     engine::Label* description_label = nullptr;
-    engine::Control* picture = nullptr;
-    DisplayItemBall* ball_display = nullptr;
-
-private:
-    void process(double delta) override;
+    BallDisplay* ball_display = nullptr;
 };
 
 }  // namespace game

@@ -4,7 +4,6 @@
 
 #include "engine/i18n/translation_server.h"
 #include "engine/render/renderer.h"
-#include "game/menus/rounds_map.h"
 #include "game/rules/number_format.h"
 #include "game/services/ball_database.h"
 #include "game/services/global.h"
@@ -14,6 +13,7 @@
 #include "game/ui/display_item_ball_complex.h"
 #include "game/ui/hp_info.h"
 #include "game/ui/item_disc.h"
+#include "game/ui/rounds_map.h"
 
 namespace game {
 

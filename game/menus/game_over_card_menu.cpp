@@ -9,11 +9,14 @@
 #include "game/services/text_formatter.h"
 #include "game/ui/confirm_popup.h"
 #include "game/ui/custom_button.h"
+#include "game/ui/result_fade.h"
 #include "game/ui/ui_manager.h"
 
 namespace game {
 
 GameOverCardMenu::GameOverCardMenu() : CustomPopupMenu("GameOverCardMenu") {
+    result_effect = &main_panel->add_child<ResultFade>();
+    main_panel->move_child(*result_effect, 0);
     info = &body->add_child<ContinueRunInfo>();
     main_menu_button = &add_button("UI_MAIN_MENU", Colors::PRESETS::SETTINGS);
     play_again_button = &add_button("UI_PLAY_AGAIN", Colors::PRESETS::POSITIVE);
@@ -35,7 +38,14 @@ bool GameOverCardMenu::open_menu(double extra_delay) {
     const char* title = win ? "UI_GAME_WON" : "UI_GAME_LOST";
     set_title(title);
     title_label->set_text(MenuTexts::result_title(title, win));
+    result_effect->play(win);
     info->set_info(run);
+    return true;
+}
+
+bool GameOverCardMenu::close_menu(bool play_sound) {
+    if (!CustomPopupMenu::close_menu(play_sound)) return false;
+    result_effect->stop();
     return true;
 }
 

@@ -10,18 +10,22 @@
 namespace game {
 
 class ContinueRunInfo;
+class ResultFade;
 
 class GameOverCardMenu : public CustomPopupMenu {
 public:
     GameOverCardMenu();
 
     bool open_menu(double extra_delay = 0.0) override;
+    bool close_menu(bool play_sound = true) override;
     bool press(const std::string& button) override;
 
     bool win = true;
     /// The run it sums up, handed in by whoever opens it.
     RunState run;
     ContinueRunInfo* info = nullptr;
+    /// The win or the lose fade behind the result.
+    ResultFade* result_effect = nullptr;
     CustomButton* main_menu_button = nullptr;
     CustomButton* play_again_button = nullptr;
     CustomButton* endless_button = nullptr;

@@ -16,12 +16,10 @@
 #include "game/progression/daily_menu.h"
 #include "game/progression/daily_result_popup.h"
 #include "game/progression/leaderboards_popup.h"
-#include "game/shop/cocktail_bar_popup.h"
 #include "game/shop/creative_popup.h"
 #include "game/shop/cube_added_popup.h"
 #include "game/shop/cubes_popup.h"
 #include "game/shop/info_display.h"
-#include "game/shop/tapas_bar_popup.h"
 #include "game/ui/confirm_popup.h"
 #include "game/ui/info_popup.h"
 #include "game/ui/stand_in_popup.h"
@@ -73,8 +71,6 @@ const PopupKinds POPUP_KINDS = {
     {PopupKind::CHRISTMAS, stand_in({"UI_CHRISTMAS", {}, "close"})},
     {PopupKind::MODIFIERS, made<ModifiersPopup>},
     {PopupKind::ACHIEVEMENT, made<AchievementPopup>},
-    {PopupKind::COCKTAIL_BAR, made<CocktailBarPopup>},
-    {PopupKind::TAPAS_BAR, made<TapasBarPopup>},
 };
 
 engine::Node& build_hover_card(engine::Node& scene) {

@@ -2,19 +2,24 @@
 
 #include "engine/i18n/translation_server.h"
 #include "game/menus/menu_texts.h"
-#include "game/menus/rounds_map.h"
 #include "game/rules/number_format.h"
 #include "game/services/audio_manager.h"
 #include "game/services/global.h"
 #include "game/ui/custom_button.h"
 #include "game/ui/hp_info.h"
+#include "game/ui/result_fade.h"
+#include "game/ui/rounds_map.h"
 #include "game/ui/ui_manager.h"
 
 namespace game {
 
 RoundOverMenu::RoundOverMenu() : CustomPopupMenu("RoundOverMenu") {
+    result_effect = &main_panel->add_child<ResultFade>();
+    main_panel->move_child(*result_effect, 0);
     rounds_map = &body->add_child<RoundsMap>();
     score_label = &MenuTexts::label(*body, "Score", 34);
+    money_caption = &MenuTexts::label(*body, "MoneyCaption", 20);
+    money_caption->set_text(engine::TranslationServer::get().translate("UI_ROUND_EARNINGS"));
     money_label = &MenuTexts::label(*body, "Money", 28);
     lost_panel = &body->add_child<engine::Control>("LostPanel");
     lost_panel->set_custom_minimum_size({0.0f, 80.0f});
@@ -45,6 +50,7 @@ bool RoundOverMenu::open_menu(double extra_delay) {
     const char* title = creative ? "UI_ROUND_OVER" : round_won ? "UI_ROUND_WON" : "UI_ROUND_LOST";
     set_title(title);
     title_label->set_text(MenuTexts::result_title(title, round_won || creative));
+    result_effect->play(round_won || creative);
     AudioManager::get().play(round_won ? "win" : "lose");
     lost_panel->set_visible(!round_won && !creative);
     if (!round_won && !creative) {
@@ -60,6 +66,12 @@ bool RoundOverMenu::open_menu(double extra_delay) {
 
 void RoundOverMenu::place_hearts() {
     hearts->set_position({lost_panel->get_size().x * 0.5f, 56.0f});
+}
+
+bool RoundOverMenu::close_menu(bool play_sound) {
+    if (!CustomPopupMenu::close_menu(play_sound)) return false;
+    result_effect->stop();
+    return true;
 }
 
 void RoundOverMenu::_on_close_button_pressed() {

@@ -11,6 +11,7 @@
 namespace game {
 
 class HpInfo;
+class ResultFade;
 class RoundsMap;
 
 class RoundOverMenu : public CustomPopupMenu {
@@ -18,12 +19,16 @@ public:
     RoundOverMenu();
 
     bool open_menu(double extra_delay = 0.0) override;
+    bool close_menu(bool play_sound = true) override;
     void _on_close_button_pressed() override;
     bool press(const std::string& button) override;
 
     /// The round it closes, handed in by whoever opens it.
     RoundOverInfo info;
     RoundsMap* rounds_map = nullptr;
+    /// The win or the lose fade behind the result.
+    ResultFade* result_effect = nullptr;
+    engine::RichTextLabel* money_caption = nullptr;
     engine::RichTextLabel* score_label = nullptr;
     engine::RichTextLabel* money_label = nullptr;
     engine::Control* lost_panel = nullptr;

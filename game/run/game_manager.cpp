@@ -3,6 +3,7 @@
 #include "game/run/game_manager.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
@@ -388,6 +389,22 @@ void GameManager::play_sound(const std::string& name, float pitch, float volume)
 
 void GameManager::spawn_effect(const std::string& name, Vec2 pos, float rotation, Ball* attach_to) {
     EffectManager::get().spawn(name, pos, rotation, attach_to);
+}
+
+std::string GameManager::obtainmix(const std::string& id1, const std::string& id2, int level) {
+    auto upper = [](std::string id) {
+        std::transform(id.begin(), id.end(), id.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+        return id;
+    };
+    BallDatabase& database = BallDatabase::get();
+    BallResourcePtr first = database.get_ball_by_id(upper(id1));
+    if (!first) return "Unknown ball id: " + upper(id1);
+    BallResourcePtr second = database.get_ball_by_id(upper(id2));
+    if (!second) return "Unknown ball id: " + upper(id2);
+    if (!spawner.add_ball_data_to_build(first, level, second))
+        return "No free slot for " + std::to_string(level) + "*[" + id1 + "/" + id2 + "]";
+    return "";
 }
 
 }  // namespace game

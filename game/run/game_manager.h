@@ -93,6 +93,10 @@ public:
     void delay_round_end(double amount);
     void force_round_end() override;
     void debug_round_end(bool win);
+    /// A mixed ball of the two ids (upper-cased; the first on side 0) at `level` with its default
+    /// score into the build. The error to show ("Unknown ball id: ID" for the first id that names
+    /// no ball, or that the build is full), empty when the ball was added.
+    std::string obtainmix(const std::string& id1, const std::string& id2, int level);
     void set_chaos() { round.is_chaos = true; }
     /// Once the round's settlement is done, no wisp joins.
     bool is_closed_to_wisps() const override { return round.round_end_done; }

@@ -52,4 +52,26 @@ void Global::toggle_fullscreen_on_request() {
         settings.set_fullscreen(!settings.is_fullscreen);
 }
 
+engine::Vec2 Global::get_ui_position(UIAlign align, engine::Vec2 offset) const {
+    const WorldView* view = WorldView::current();
+    return view ? view->ui_anchor(align, offset) : engine::Vec2{};
+}
+
+bool Global::is_small_screen() const {
+    const WorldView* view = WorldView::current();
+    return view && view->screen_size().y <= SMALL_SCREEN_HEIGHT;
+}
+
+void Global::set_shop_selection(bool selected, BallItemPtr item, bool is_passive) {
+    if (!selected) item = nullptr;
+    if (item == shop_selection_) return;
+    shop_selection_ = item;
+    shop_select_changed.emit(selected, std::move(item), selected && is_passive);
+}
+
+void Global::set_ui_visible(bool visible) {
+    ui_visible_ = visible;
+    ui_visibility_changed.emit(visible);
+}
+
 }  // namespace game

@@ -17,6 +17,7 @@
 #include "game/services/scene_changer.h"
 #include "game/services/service.h"
 #include "game/services/wisp_registry.h"
+#include "game/services/world_view.h"
 
 #include "engine/core/math.h"
 #include "engine/core/node.h"
@@ -37,7 +38,6 @@ class StickerManager;
 class ServiceTicker;
 
 enum class RunMode { NORMAL, DAILY, DAILY_REPLAY };
-enum class UIAlign { None, TopLeft, BottomLeft, BottomCenter, TopCenter, TopRight };
 
 class Global : public Service<Global>, public engine::Object, public ItemRun {
 public:
@@ -73,10 +73,6 @@ public:
     bool debug_disable_shaders = false;
     /// No named effect plays: the effect manager spawns nothing.
     bool debug_disable_particles = false;
-    /// The in-game interface shows (the console's `toggle_ui`); what shows it reads this when it
-    /// starts and follows `ui_visibility_changed` after.
-    bool ui_visible = true;
-    engine::Signal<bool> ui_visibility_changed;
 
     // Screen objects, registered when they enter the tree; a freed one reads as absent.
     /// The title screen while it is the scene.
@@ -93,6 +89,21 @@ public:
     engine::Vec2 zoom() const { return zoom_; }
     /// Keeps the camera's new zoom and tells it.
     void set_zoom(engine::Vec2 zoom);
+
+    /// A screen anchor in the world from the current camera (zero with none).
+    engine::Vec2 get_ui_position(UIAlign align, engine::Vec2 offset = {}) const;
+    /// The window is at most 800 pixels high.
+    bool is_small_screen() const;
+    /// The developer's switch that shows or hides the in-game interface (the console's
+    /// `toggle_ui`), and its change: what shows it reads it when it starts and follows the
+    /// signal after.
+    bool ui_visible() const { return ui_visible_; }
+    void set_ui_visible(bool visible);
+    engine::Signal<bool> ui_visibility_changed;
+    /// Whether the shop's selection lies on a priced counter slot, the item and whether it is a
+    /// snack; told when it changes (false, none, false when it ends).
+    engine::Signal<bool, BallItemPtr, bool> shop_select_changed;
+    void set_shop_selection(bool selected, BallItemPtr item, bool is_passive);
 
     // Parts.
     HoverState hover;
@@ -167,6 +178,7 @@ public:
 
     // Per rendered frame, also while paused: the hover follows its object, the keyboard's
     // fullscreen shortcut switches the window, and the interface's wobble clock advances.
+    static constexpr float SMALL_SCREEN_HEIGHT = 800.0f;
     void process(double delta);
     /// The interface's wobble clock, in seconds, and the sine its wobbles share.
     double global_t() const { return global_t_; }
@@ -183,6 +195,7 @@ private:
     bool in_run_ = false;
     engine::Handle<MainMenu> main_menu_;
     engine::Handle<Camera> camera_;
+    bool ui_visible_ = true;
     engine::Handle<StickerManager> sticker_manager_;
     engine::Vec2 zoom_{1.0f, 1.0f};
     std::vector<BallResourcePtr> number_balls_;
@@ -194,6 +207,7 @@ private:
     double global_t_ = 0.0;
     double global_sin_ = 0.0;
     engine::Handle<ServiceTicker> ticker_;
+    BallItemPtr shop_selection_;
 };
 
 }  // namespace game

@@ -7,6 +7,8 @@
 
 namespace game {
 
+enum class UIAlign { None, TopLeft, BottomLeft, BottomCenter, TopCenter, TopRight };
+
 class WorldView {
 public:
     /// The camera in the tree, or null.
@@ -14,6 +16,11 @@ public:
 
     virtual engine::Vec2 world_to_screen(engine::Vec2 world) const = 0;
     virtual engine::Vec2 screen_to_world(engine::Vec2 screen) const = 0;
+    /// A screen anchor in the world, near the view's edges (inside the safe area); `offset`
+    /// moves the bottom centre only.
+    virtual engine::Vec2 ui_anchor(UIAlign align, engine::Vec2 offset) const = 0;
+    /// The window's size in pixels.
+    virtual engine::Vec2 screen_size() const = 0;
 
 protected:
     ~WorldView() { leave_current_view(); }

@@ -9,8 +9,12 @@
 #include "game/shop/shop_ball.h"
 #include "game/shop/shop_manager.h"
 #include "game/shop/shop_slot.h"
+#include "game/shop/voucher_picture.h"
 #include "game/table/table_text.h"
 #include "game/ui/hp_info.h"
+#include "game/ui/item_disc.h"
+#include "game/ui/rounds_map.h"
+#include "game/ui/ticket_counter_label.h"
 #include "game/ui/tutorial_manager.h"
 #include "game/ui/wallet.h"
 
@@ -30,12 +34,22 @@ const Color BOARD = Color::from_rgba8(0x2a, 0x1e, 0x1c);
 const Color BOARD_EDGE = Color::from_rgba8(0x8a, 0x5f, 0x3a);
 const Color FELT = Color::from_rgba8(0x1f, 0x5e, 0x45);
 const Color INK = Color::from_rgba8(0xf3, 0xe6, 0xcf);
+constexpr double PING_TIME = 0.4;
+constexpr float ICON_STEP = 52.0f;
+constexpr int ICON_SIZE = 36;
 
 }  // namespace
 
 BuildBoard::BuildBoard(ShopManager& shop) : engine::Node2D("BuildBoard"), shop_(shop) {
     wallet_ = &add_child<Wallet>();
     hearts_ = &add_child<HpInfo>();
+    rounds_map_ = &add_child<RoundsMap>();
+    snack_counter_ = &add_child<TicketCounterLabel>(true);
+    cocktail_counter_ = &add_child<TicketCounterLabel>(false);
+    Global::get().shop_select_changed.connect(
+        this, [this](bool selected, const BallItemPtr&, bool is_passive) {
+            if (is_visible_in_tree()) priced_selection_ = selected && !is_passive;
+        });
 }
 
 void BuildBoard::setup() {
@@ -67,6 +81,11 @@ void BuildBoard::apply_layout(const ShopLayout& layout) {
     for (Vec2 at : layout.passive_slots) passives = passives + at;
     if (!layout.passive_slots.empty())
         markers_[2]->set_position(passives / static_cast<float>(layout.passive_slots.size()));
+    // The map draws at its own size, shrunk into its place.
+    const float shrink = layout.rounds_map.size.x / RoundsMap::MIN_SIZE.x;
+    rounds_map_->set_size(RoundsMap::MIN_SIZE);
+    rounds_map_->set_scale({shrink, shrink});
+    rounds_map_->set_position(layout.rounds_map.position);
 }
 
 void BuildBoard::update_info(int round, int64_t money, int hp) {
@@ -79,6 +98,12 @@ void BuildBoard::update_info(int round, int64_t money, int hp) {
     }
     update_money(money);
     update_hp(hp, /*instant=*/true);
+    for (TicketCounterLabel* counter : {snack_counter_, cocktail_counter_}) {
+        counter->update_visibility();
+        if (global.creative_run()) counter->visible = false;
+    }
+    update_map(round);
+    icons_up_ = false;
     passives_visible_ = global.is_tapas_available();
     for (PassiveSlot* slot : passive_slots_) {
         if (passives_visible_)
@@ -86,6 +111,30 @@ void BuildBoard::update_info(int round, int64_t money, int hp) {
         else
             slot->disable_slot();
     }
+}
+
+void BuildBoard::update_map(int round) {
+    const Global& global = Global::get();
+    if (global.is_playing_daily())
+        rounds_map_->set_daily();
+    else if (global.creative_run())
+        rounds_map_->set_creative();
+    else if (global.chosen_difficulty)
+        rounds_map_->set_round(round, *global.chosen_difficulty, /*instant=*/true);
+}
+
+void BuildBoard::update_tickets(int snacks, int cocktails) {
+    snack_counter_->set_count(snacks, /*reveal=*/true);
+    cocktail_counter_->set_count(cocktails, /*reveal=*/true);
+}
+
+void BuildBoard::push_info_icons_up() {
+    icons_up_ = true;
+}
+
+void BuildBoard::ping_snacks(double delay) {
+    ping_delay_ = delay;
+    ping_progress_ = 0.0;
 }
 
 void BuildBoard::update_money(int64_t money) {
@@ -103,9 +152,63 @@ std::vector<ShopBall*> BuildBoard::get_balls() const {
     return out;
 }
 
-void BuildBoard::process(double) {
-    wallet_->update_select(shop_.selected_ball && shop_.selected_ball->get_slot() &&
-                           !shop_.selected_ball->get_slot()->is_inventory);
+void BuildBoard::process(double delta) {
+    wallet_->update_select(priced_selection_);
+    if (ping_progress_ < 0.0) return;
+    if (ping_delay_ > 0.0) {
+        ping_delay_ -= delta;
+        return;
+    }
+    ping_progress_ += delta / PING_TIME;
+    if (ping_progress_ > 1.0) ping_progress_ = -1.0;
+}
+
+void BuildBoard::draw_tickets(engine::Renderer& r) const {
+    const ShopLayout& l = layout_;
+    for (const TicketCounterLabel* counter : {snack_counter_, cocktail_counter_}) {
+        if (!counter->visible) continue;
+        const bool cocktail = counter == cocktail_counter_;
+        const Vec2 at = cocktail ? l.cocktail_counter : l.snack_counter;
+        const Rect2 box{at - Vec2{40, 20}, {80, 40}};
+        r.draw_rounded_rect(box, 12.0f, Color(0, 0, 0, 0.3f));
+        VoucherPicture::draw(r, engine::Transform2D::make(at + Vec2{14, 0}, 0.0f, {0.6f, 0.6f}),
+                             cocktail);
+        TableText::draw_centered(r, counter->shown_text, at - Vec2{22, 0}, 22, INK);
+        if (!cocktail && ping_progress_ >= 0.0 && ping_delay_ <= 0.0) {
+            // The streak runs across the snack count once.
+            const float x = box.position.x + box.size.x * static_cast<float>(ping_progress_);
+            r.draw_line({x + 6, box.position.y + 2}, {x - 8, box.end().y - 2}, Color(1, 1, 1, 0.7f),
+                        8.0f);
+        }
+    }
+}
+
+void BuildBoard::draw_info_icons(engine::Renderer& r) const {
+    const Global& global = Global::get();
+    Vec2 at = icons_up_ ? layout_.info_icons_up : layout_.info_icons;
+    if (global.chosen_deck) {
+        r.draw_circle(at, 24.0f, Color(0, 0, 0, 0.3f));
+        ItemDisc::draw_icon(r, global.chosen_deck->small_icon, at, ICON_SIZE);
+    }
+    at.x += ICON_STEP;
+    if (const DifficultyResource* difficulty = global.chosen_difficulty.get()) {
+        r.draw_circle(at, 24.0f, Color(0, 0, 0, 0.3f));
+        if (!difficulty->difficultyIcon.empty()) {
+            ItemDisc::draw_icon(r, difficulty->difficultyIcon, at, ICON_SIZE);
+        } else {
+            // Without an icon of its own, the difficulty's number.
+            const auto digits = difficulty->id.find_last_not_of("0123456789");
+            const std::string number =
+                digits == std::string::npos ? difficulty->id : difficulty->id.substr(digits + 1);
+            r.draw_ring(at, 17.0f, 20.0f, BOARD_EDGE.lerp(Color::white(), 0.3f));
+            TableText::draw_centered(r, number, at, 22, INK);
+        }
+    }
+    at.x += ICON_STEP;
+    if (global.chosen_cue) {
+        r.draw_circle(at, 24.0f, Color(0, 0, 0, 0.3f));
+        ItemDisc::draw_icon(r, global.chosen_cue->texture, at, ICON_SIZE);
+    }
 }
 
 void BuildBoard::draw(engine::Renderer& r) {
@@ -152,7 +255,9 @@ void BuildBoard::draw(engine::Renderer& r) {
         r.draw_line({x, purse.position.y + 6}, {x - 18, purse.end().y - 6}, Color(1, 1, 1, 0.5f),
                     6.0f);
     }
-    if (round_info_visible_) TableText::draw_centered(r, round_info_, l.round_info, 22, INK);
+    if (round_info_visible_) TableText::draw_centered(r, round_info_, l.round_info, 20, INK);
+    draw_tickets(r);
+    draw_info_icons(r);
 }
 
 }  // namespace game

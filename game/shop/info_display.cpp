@@ -286,7 +286,7 @@ void InfoDisplay::_place() {
                   screen.y - pad - camera->safe_insets.bottom * camera->zoom.y};
     if (const ShopManager* shop = shop_.get()) {
         std::vector<engine::Rect2> buttons;
-        for (const CustomButton* button : {shop->reroll_button, shop->play_button})
+        for (const CustomButton* button : {&shop->get_reroll_button(), &shop->get_play_button()})
             if (button->is_visible_in_tree())
                 buttons.push_back(
                     button->get_global_transform().xform_bounds({{}, button->get_size()}));

@@ -33,9 +33,11 @@ public:
     NpcBody* body = nullptr;
     std::string last_key;
 
-private:
+protected:
+    /// The click that makes it hop.
     void process(double delta) override;
 
+private:
     /// Its own stream, so its chatter never moves the shop's seeded draws.
     engine::Random random_;
 };

@@ -20,8 +20,8 @@ const Color LIT = Color(1.0f, 0.9f, 0.5f);
 
 }  // namespace
 
-PassiveSlot::PassiveSlot(ShopManager& shop, std::string name)
-    : engine::Node2D(std::move(name)), shop_(shop) {
+PassiveSlot::PassiveSlot(ShopManager& shop, std::string name, bool inventory)
+    : engine::Node2D(std::move(name)), is_inventory(inventory), shop_(shop) {
     focus = &add_child<ShopFocus>(HOVER_RADIUS);
 }
 
@@ -74,8 +74,8 @@ void PassiveSlot::process(double) {
 }
 
 void PassiveSlot::draw(engine::Renderer& r) {
-    // While a snack is held every slot pulses, so the places it may go show.
-    const ShopPassive* held = shop_.grabbed_passive.get();
+    // While a snack is held every board slot pulses, so the places it may go show.
+    const ShopPassive* held = is_inventory ? shop_.get_grabbed_passive() : nullptr;
     const float wave = held ? static_cast<float>(Global::get().global_sin()) : 0.0f;
     const float half = HALF_SIZE * (1.0f + 0.11f * std::abs(wave));
     const float opacity = held ? 0.35f + 0.15f * wave * wave : 0.3f;

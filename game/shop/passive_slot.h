@@ -1,7 +1,8 @@
 #pragma once
-// One of the build board's four snack slots. It holds at most one of the player's snacks
-// (a `ShopPassive`), pulses while the player holds a snack so the places it may go show, and
-// tells the shop while the pointer is near it, so a released snack knows where it lands.
+// A snack slot: one of the build board's four (inventory) or one of the tapas bar's offer slots.
+// It holds at most one snack (a `ShopPassive`); a board slot pulses while the player holds a
+// snack so the places it may go show. It tells the shop while the pointer is near it, so a
+// released snack knows where it lands.
 
 #include "engine/render/node_2d.h"
 
@@ -19,7 +20,7 @@ public:
     /// Half the side of the slot's square at rest.
     static constexpr float HALF_SIZE = 26.0f;
 
-    PassiveSlot(ShopManager& shop, std::string name);
+    PassiveSlot(ShopManager& shop, std::string name, bool is_inventory = true);
 
     void draw(engine::Renderer& renderer) override;
 
@@ -35,6 +36,8 @@ public:
     void enable_slot();
 
     engine::Handle<ShopPassive> item;
+    /// One of the player's slots; an offer slot of the tapas bar otherwise.
+    bool is_inventory = true;
     bool disabled_slot = false;
     bool hovered = false;
     /// Where a pad's focus stops.

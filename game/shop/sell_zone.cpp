@@ -42,8 +42,8 @@ bool SellZone::refresh_hover() {
 void SellZone::process(double) {
     refresh_hover();
     price_text.clear();
-    const ShopBall* held = shop_.grabbed_ball.get();
-    const ShopPassive* held_snack = shop_.grabbed_passive.get();
+    const ShopBall* held = shop_.get_grabbed_ball();
+    const ShopPassive* held_snack = shop_.get_grabbed_passive();
     if (held && held->get_slot() && held->get_slot()->is_inventory) {
         price_text = std::to_string(held->get_price()) + "€";
     } else if (held_snack && held_snack->get_slot()) {
@@ -57,7 +57,7 @@ void SellZone::process(double) {
 }
 
 bool SellZone::is_lit() const {
-    return is_hovered && (shop_.grabbed_ball || shop_.grabbed_passive);
+    return is_hovered && (shop_.get_grabbed_ball() || shop_.get_grabbed_passive());
 }
 
 Vec2 SellZone::price_position() const {

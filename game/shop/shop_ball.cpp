@@ -232,7 +232,7 @@ void ShopBall::do_creative_upgrade(ShopBall& target) {
 
 void ShopBall::_break() {
     set_slot(nullptr);
-    if (shop.selected_ball.get() == this) shop.unselect_ball(*this);
+    if (shop.get_selected_ball() == this) shop.unselect_ball(*this);
     interactable = false;
     queue_free();
 }
@@ -299,7 +299,7 @@ void ShopBall::refresh_merge_hint() {
     merge_hint = false;
     const ShopSlot* at = slot.get();
     if (!at || !at->is_inventory) return;
-    const ShopBall* selected = shop.selected_ball.get();
+    const ShopBall* selected = shop.get_selected_ball();
     if (selected && selected != this && can_combine(*selected)) merge_hint = true;
     if (!merge_hint && InputManager::get().is_touch()) {
         auto* hovered =
@@ -322,7 +322,7 @@ void ShopBall::_turn() {
 
 void ShopBall::do_twirl() {
     // A closed shop stands still: a spin begun there would wait for the next visit to show.
-    if (shop.is_open) twirl = 1.0f;
+    if (shop.is_open()) twirl = 1.0f;
 }
 
 void ShopBall::process(double delta) {

@@ -1,5 +1,6 @@
 #include "game/shop/shop_layout.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace game {
@@ -15,6 +16,8 @@ constexpr float ROW_STEP = 66.0f;
 constexpr float COUNTER_HEIGHT = 150.0f;
 /// A portrait counter's left end, from the view's edge.
 constexpr float COUNTER_EDGE = 16.0f;
+/// The rounds map's own size, which it is shrunk from to fit.
+constexpr Vec2 MAP_SIZE{420.0f, 112.0f};
 
 Rect2 centered(Vec2 center, Vec2 size) {
     return {center - size * 0.5f, size};
@@ -36,7 +39,14 @@ ShopLayout::ShopLayout(Vec2 half_extent, bool is_portrait)
     float bx = board_center.x;
     wallet = {bx - 150.0f, top + 42.0f};
     hearts = {bx + 140.0f, top + 42.0f};
-    round_info = {bx, top + 88.0f};
+    // Left of the rack's front rows the requirement and the tickets, right of them the run's
+    // icons; the rounds map fills what is left between the snacks and the play button.
+    round_info = {bx - 170.0f, top + 150.0f};
+    snack_counter = {bx - 215.0f, top + 200.0f};
+    cocktail_counter = {bx - 125.0f, top + 200.0f};
+    info_icons = {bx + 130.0f, top + 200.0f};
+    info_icons_up = {bx + 130.0f, top + 145.0f};
+    cubes_button = centered({bx + 180.0f, top + 205.0f}, {140.0f, 48.0f});
     float apex = top + 140.0f;
     int index = 0;
     for (int row = 0; row < 4; ++row)
@@ -53,6 +63,19 @@ ShopLayout::ShopLayout(Vec2 half_extent, bool is_portrait)
     passive_band = centered({bx, passive_y}, {4 * 80.0f + 20.0f, 70.0f});
     float bottom = board.end().y;
     play_button = centered({bx, bottom - 52.0f}, {300.0f, 80.0f});
+    if (portrait) {
+        // No room under the snacks: the map stands at the top left, the rest under it.
+        rounds_map =
+            centered({bx - 215.0f, top + 112.0f}, {230.0f, 230.0f * MAP_SIZE.y / MAP_SIZE.x});
+        round_info = {bx - 215.0f, top + 168.0f};
+        snack_counter = {bx - 260.0f, top + 210.0f};
+        cocktail_counter = {bx - 170.0f, top + 210.0f};
+    } else {
+        const float map_room = play_button.position.y - passive_band.end().y - 12.0f;
+        const float map_height = std::clamp(map_room, 40.0f, MAP_SIZE.y);
+        rounds_map = centered({bx, (passive_band.end().y + play_button.position.y) * 0.5f},
+                              {map_height * MAP_SIZE.x / MAP_SIZE.y, map_height});
+    }
 
     // The counter: the rest of the view.
     if (portrait) {

@@ -48,6 +48,14 @@ struct ShopLayout {
     engine::Vec2 hearts;
     engine::Vec2 round_info;
     engine::Rect2 play_button;
+    /// The rounds map, the round's requirement under it and the two ticket counts under that.
+    engine::Rect2 rounds_map;
+    engine::Vec2 snack_counter;
+    engine::Vec2 cocktail_counter;
+    /// The deck, difficulty and cue icons, in a row from its left; raised for the cubes button.
+    engine::Vec2 info_icons;
+    engine::Vec2 info_icons_up;
+    engine::Rect2 cubes_button;
 
     /// The three stations' centres in the stations' space: cocktail bar, counter, tapas bar.
     float cocktail_x() const { return counter_x - station_step; }

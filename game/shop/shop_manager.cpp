@@ -17,7 +17,6 @@
 #include "game/services/input_actions.h"
 #include "game/services/input_manager.h"
 #include "game/services/save_manager.h"
-#include "game/shop/bar_popup.h"
 #include "game/shop/build_board.h"
 #include "game/shop/cocktail_bar.h"
 #include "game/shop/creative_popup.h"
@@ -55,8 +54,8 @@ namespace {
 /// focus until a key moves it.
 void focus_first_offer(ShopManager& shop) {
     engine::Gui* gui = engine::Gui::of(shop.tree());
-    if (gui && !gui->get_focus_owner() && shop.is_open)
-        shop.shop_slots.front()->focus->grab_focus();
+    if (gui && !gui->get_focus_owner() && shop.is_open())
+        shop.get_shop_slots().front()->focus->grab_focus();
 }
 
 /// Room between the table's view and the shop's, so neither shows in the other.
@@ -72,8 +71,9 @@ void place_button(CustomButton& button, const engine::Rect2& rect) {
 
 ShopManager::ShopManager(GameManager& game)
     : engine::Node2D("Shop"),
-      cocktail_bar(add_child<CocktailBar>(*this, game.player_info)),
-      tapas_bar(add_child<TapasBar>(*this, game)),
+      view_(&add_child<ShopView>()),
+      cocktail_bar(view_->add_child<CocktailBar>(*this, game.player_info)),
+      tapas_bar(view_->add_child<TapasBar>(*this, game)),
       game_(game) {
     set_z_index(SHOP_LAYER);
     build_scene();
@@ -96,58 +96,61 @@ const ShopManager& ShopManager::of(const GameManager& game) {
 }
 
 void ShopManager::build_scene() {
-    view = &add_child<ShopView>();
     for (int i = 0; i < COUNTER_SLOTS; ++i)
-        shop_slots.push_back(&view->add_child<ShopSlot>(*this, /*is_inventory=*/false,
-                                                        /*has_price=*/true,
-                                                        "CounterSlot" + std::to_string(i)));
-    counter_items_ = &view->add_child<engine::Node2D>("Offers");
-    sell_zone = &view->add_child<SellZone>(*this);
-    reroll_button = &view->add_child<CustomButton>("UI_ROLL", Colors::PRESETS::YELLOW);
-    reroll_button->pressed.connect(this, [this] {
+        shop_slots_.push_back(&view_->add_child<ShopSlot>(*this, /*is_inventory=*/false,
+                                                          /*has_price=*/true,
+                                                          "CounterSlot" + std::to_string(i)));
+    counter_items_ = &view_->add_child<engine::Node2D>("Offers");
+    sell_zone_ = &view_->add_child<SellZone>(*this);
+    reroll_button_ = &view_->add_child<CustomButton>("UI_ROLL", Colors::PRESETS::YELLOW);
+    reroll_button_->pressed.connect(this, [this] {
         if (!ticket_flying()) reroll();
     });
-    cocktail_door_ = &view->add_child<CustomButton>("UI_TO_COCKTAIL", Colors::PRESETS::PURPLE);
+    cocktail_door_ = &view_->add_child<CustomButton>("UI_TO_COCKTAIL", Colors::PRESETS::PURPLE);
     cocktail_door_->pressed.connect(this, [this] {
         if (!moving() && !ticket_flying()) set_state(ShopState::Cocktail);
     });
-    tapas_door = &view->add_child<CustomButton>("UI_TO_TAPAS", Colors::PRESETS::ORANGE);
-    tapas_door->pressed.connect(this, [this] {
+    tapas_door_ = &view_->add_child<CustomButton>("UI_TO_TAPAS", Colors::PRESETS::ORANGE);
+    tapas_door_->pressed.connect(this, [this] {
         if (!moving() && !ticket_flying()) set_state(ShopState::Tapas);
     });
-    creative_button = &view->add_child<CustomButton>("UI_CREATIVE_BALLS", Colors::PRESETS::PURPLE);
-    creative_button->pressed.connect(this, [this] {
+    creative_button_ =
+        &view_->add_child<CustomButton>("UI_CREATIVE_BALLS", Colors::PRESETS::PURPLE);
+    creative_button_->pressed.connect(this, [this] {
         if (!moving() && !ticket_flying()) open_creative_picker(false);
     });
-    creative_button->hide();
-    board = &add_child<BuildBoard>(*this);
-    board->setup();
-    play_button = &add_child<CustomButton>("UI_PLAY", Colors::PRESETS::POSITIVE);
-    play_button->pressed.connect(this, [this] {
+    creative_button_->hide();
+    board_ = &add_child<BuildBoard>(*this);
+    board_->setup();
+    play_button_ = &add_child<CustomButton>("UI_PLAY", Colors::PRESETS::POSITIVE);
+    play_button_->pressed.connect(this, [this] {
         if (!ticket_flying()) press_play();
     });
     // Over everything of the shop, so that its blocker takes every press while a ticket flies.
-    ticketpopup = &add_child<TicketPopup>();
-    ticketpopup->done.connect(this, [this](const std::string&) { on_ticket_done(); });
+    ticketpopup_ = &add_child<TicketPopup>();
+    ticketpopup_->done.connect(this, [this](const std::string&) { on_ticket_done(); });
     // What the hints of a visit point at, and the hints themselves.
-    snack_count_marker_ = &view->add_child<engine::Node2D>("SnackCountMarker");
+    snack_count_marker_ = &view_->add_child<engine::Node2D>("SnackCountMarker");
     TutorialManager::get().extra_objects["snack-count"] = snack_count_marker_;
     TutorialHints::place(*this, "shop");
-    // A bar's screen closing, or the cocktail bar sending the player off, is the way back.
-    UIManager::get().popup_state_changed.connect(this, [this](bool open) {
-        if (open) return;
-        on_bar_left();
-        focus_first_offer(*this);
+    cubes_button_ = &board_->add_child<CustomButton>("UI_CUBES", Colors::PRESETS::NEGATIVE);
+    cubes_button_->pressed.connect(this, [this] {
+        if (!ticket_flying()) UIManager::get().open_cubes(game_.player_info.cubes);
     });
+    cubes_button_->hide();
+    // Each bar's button back to the counter; the back request (Escape, a pad's B) too.
     cocktail_bar.leave.connect(this, [this] { on_bar_left(); });
+    tapas_bar.leave.connect(this, [this] { on_bar_left(); });
+    UIManager::get().set_back_taker(*this, [this] { return take_back(); });
     cocktail_bar.update_can_leave.connect(
-        this, [this](bool can_leave) { play_button->set_disabled(!can_leave); });
-    // The board, the reroll button, the price tags and the voucher counts follow the player's
-    // state; the hearts on the board only during a visit, the table's otherwise.
+        this, [this](bool can_leave) { play_button_->set_disabled(!can_leave); });
+    tapas_bar.setup();
+    // The board_, the reroll button, the price tags and the voucher counts follow the player's
+    // state; the hearts on the board_ only during a visit, the table's otherwise.
     PlayerInfo& player = game_.player_info;
     player.money_changed.connect(this, [this](int64_t) { show_money(); });
     player.hp_changed.connect(this, [this](int hp) {
-        if (game_.round.in_shop) board->update_hp(hp);
+        if (game_.round.in_shop) board_->update_hp(hp);
     });
     player.tickets_changed.connect(this, [this] { show_ticket_counts(); });
     stand_still();
@@ -180,12 +183,12 @@ void ShopManager::enter_tree() {
 
 void ShopManager::ready() {
     // Once the run's deck is known: a continued run has put its sets back by now.
-    if (sets_offered.empty()) update_sets_offered(1);
+    if (sets_offered_.empty()) update_sets_offered(1);
     game_.table.customization->set_shop_floor(this);
 }
 
 void ShopManager::set_floor(const SurfaceLook& look) {
-    view->set_floor(look);
+    view_->set_floor(look);
 }
 
 bool ShopManager::_creative() const {
@@ -196,7 +199,8 @@ int64_t ShopManager::player_money() const {
     return game_.player_info.money;
 }
 
-// --- layout --------------------------------------------------------------------------------------
+// --- layout
+// ---------------------------------------------------------------------------------------
 
 Vec2 ShopManager::get_camera_target() const {
     // Far enough that a wide window showing the table never shows the shop, and back.
@@ -211,22 +215,25 @@ void ShopManager::_apply_layout() {
     Vec2 half = camera->half_extent();
     if (half == laid_out_for_) return;
     laid_out_for_ = half;
-    layout = ShopLayout(half, camera->is_portrait());
+    layout_ = ShopLayout(half, camera->is_portrait());
     set_position(get_camera_target());
-    view->apply_layout(layout);
-    for (size_t i = 0; i < shop_slots.size(); ++i) shop_slots[i]->set_position(layout.offers[i]);
-    sell_zone->set_position(layout.sell_zone.center());
-    sell_zone->set_size(layout.sell_zone.size);
-    place_button(*reroll_button, layout.reroll_button);
-    place_button(*cocktail_door_, layout.cocktail_door);
-    place_button(*tapas_door, layout.tapas_door);
-    place_button(*play_button, layout.play_button);
-    place_button(*creative_button,
-                 {layout.offers[2] - CREATIVE_BUTTON_SIZE * 0.5f, CREATIVE_BUTTON_SIZE});
-    board->apply_layout(layout);
-    snack_count_marker_->set_position(view->voucher_position(false));
-    ticketpopup->set_block_rect({-layout.half, layout.half * 2.0f});
-    if (is_open) game_.camera.move(get_camera_target());
+    view_->apply_layout(layout_);
+    for (size_t i = 0; i < shop_slots_.size(); ++i) shop_slots_[i]->set_position(layout_.offers[i]);
+    sell_zone_->set_position(layout_.sell_zone.center());
+    sell_zone_->set_size(layout_.sell_zone.size);
+    place_button(*reroll_button_, layout_.reroll_button);
+    place_button(*cocktail_door_, layout_.cocktail_door);
+    place_button(*tapas_door_, layout_.tapas_door);
+    place_button(*play_button_, layout_.play_button);
+    place_button(*creative_button_,
+                 {layout_.offers[2] - CREATIVE_BUTTON_SIZE * 0.5f, CREATIVE_BUTTON_SIZE});
+    board_->apply_layout(layout_);
+    snack_count_marker_->set_position(view_->voucher_position(false));
+    place_button(*cubes_button_, layout_.cubes_button);
+    cocktail_bar.apply_layout(layout_);
+    tapas_bar.apply_layout(layout_);
+    ticketpopup_->set_block_rect({-layout_.half, layout_.half * 2.0f});
+    if (is_open_) game_.camera.move(get_camera_target());
 }
 
 // --- the visit -----------------------------------------------------------------------------------
@@ -252,30 +259,30 @@ void ShopManager::open_shop(int level, bool from_win) {
     }
     SaveManager::get().save_run_state(get_run_state());
     cocktail_door_->set_visible(global.is_cocktail_available());
-    tapas_door->set_visible(global.is_tapas_available());
+    tapas_door_->set_visible(global.is_tapas_available());
     AudioManager::get().swap_music_to_shop();
     AudioManager::get().play("enter_shop");
-    is_open = true;
+    is_open_ = true;
     show();
     laid_out_for_ = {};
     _apply_layout();
     roll_cost_ = reroll_cost_function(times_rerolled_ + 1);
     update_reroll_button();
     fill_build_board();
-    view->girl->react_none();
+    view_->girl->react_none();
     introt_ = OPENING_TIME;
-    for (size_t i = 1; i < shop_slots.size(); ++i) {
+    for (size_t i = 1; i < shop_slots_.size(); ++i) {
         if (_creative())
-            shop_slots[i]->disable_slot();
+            shop_slots_[i]->disable_slot();
         else
-            shop_slots[i]->enable_slot();
+            shop_slots_[i]->enable_slot();
     }
     stock_shop();
-    creative_button->set_visible(_creative());
-    state = ShopState::Balls;
+    creative_button_->set_visible(_creative());
+    state_ = ShopState::Balls;
     target_camera_x_ = 0.0f;
-    view->slide = 0.0f;
-    view->set_position({});
+    view_->slide = 0.0f;
+    view_->set_position({});
     if (!restored) game_.events.run_event(event::ENTER_SHOP);
     TutorialManager& tutorials = TutorialManager::get();
     tutorials.check_specific("shop-intro-1");
@@ -283,14 +290,17 @@ void ShopManager::open_shop(int level, bool from_win) {
     if (global.is_playing_daily()) tutorials.check_specific("shop-daily-1");
     set_state(ShopState::Balls);
     save_run_state();
-    if (InputManager::get().is_controller()) shop_slots.front()->focus->grab_focus();
+    const bool cubes = !global.is_playing_daily() && !game_.player_info.cubes.empty();
+    cubes_button_->set_visible(cubes);
+    if (cubes) board_->push_info_icons_up();
+    if (InputManager::get().is_controller()) shop_slots_.front()->focus->grab_focus();
     focus_first_offer(*this);
     tree()->call_group(ShopLight::GROUP,
                        [](engine::Node& light) { static_cast<ShopLight&>(light).turn_on(); });
 }
 
 bool ShopManager::ticket_flying() const {
-    return ticketpopup->active;
+    return ticketpopup_->active;
 }
 
 void ShopManager::grant_ticket(const std::string& kind) {
@@ -306,10 +316,10 @@ void ShopManager::process_ticket_queue() {
     if (ticket_starts_next_frame_) {
         ticket_starts_next_frame_ = false;
         std::string kind = ticket_queue_.front();
-        // From above the board's round line, where the round was won, to the count of its kind.
-        Vec2 from = layout.round_info - Vec2{0.0f, TICKET_RISE};
-        Vec2 to = view->get_position() + view->voucher_position(kind == "cocktail");
-        ticketpopup->show_popup(from, to, kind);
+        // From above the board_'s round line, where the round was won, to the count of its kind.
+        Vec2 from = layout_.round_info - Vec2{0.0f, TICKET_RISE};
+        Vec2 to = view_->get_position() + view_->voucher_position(kind == "cocktail");
+        ticketpopup_->show_popup(from, to, kind);
         return;
     }
     if (is_animating_ticket_ || ticket_queue_.empty()) return;
@@ -328,12 +338,17 @@ void ShopManager::show_ticket_counts() {
     auto waiting = [this](const char* kind) {
         return static_cast<int>(std::count(ticket_queue_.begin(), ticket_queue_.end(), kind));
     };
-    view->snack_vouchers->set_value(player.snack_tickets - waiting("snack"));
-    view->cocktail_vouchers->set_value(player.cocktail_tickets - waiting("cocktail"));
+    const int snacks = player.snack_tickets - waiting("snack");
+    const int cocktails = player.cocktail_tickets - waiting("cocktail");
+    view_->snack_vouchers->set_value(snacks);
+    view_->cocktail_vouchers->set_value(cocktails);
+    tapas_bar.set_count(snacks);
+    cocktail_bar.set_count(cocktails);
+    board_->update_tickets(snacks, cocktails);
 }
 
 void ShopManager::greet() {
-    ShopGirl& girl = *view->girl;
+    ShopGirl& girl = *view_->girl;
     if (!new_set_offered_.empty()) {
         ReactContext context;
         context.set = new_set_offered_;
@@ -365,39 +380,41 @@ void ShopManager::open_bars(int level, const RunState* saved) {
 
 void ShopManager::close_shop() {
     UIManager::get().info_display().set_shop(nullptr);
-    is_open = false;
+    is_open_ = false;
     introt_ = 0.0;
-    selected_ball.reset();
-    grabbed_ball.reset();
+    selected_ball_.reset();
+    grabbed_ball_.reset();
     hovered_slot_.reset();
-    selected_passive.reset();
-    grabbed_passive.reset();
+    selected_passive_.reset();
+    grabbed_passive_.reset();
     hovered_passive_slot_.reset();
+    Global::get().set_shop_selection(false, nullptr, false);
     stand_still();
     AudioManager::get().swap_music_to_game();
 }
 
 void ShopManager::fill_build_board() {
     PlayerInfo& player = game_.player_info;
-    board->update_info(game_.counters.level_number, player.money, player.hp);
+    board_->update_info(game_.counters.level_number, player.money, player.hp);
     filling_board_ = true;
-    for (ShopSlot* slot : board->get_slots()) slot->empty();
-    for (size_t i = 0; i < board->get_slots().size(); ++i)
-        if (player.build[i]) _make_ball(player.build[i], *board->get_slots()[i]);
-    for (PassiveSlot* slot : board->get_passive_slots()) slot->empty();
-    for (size_t i = 0; i < board->get_passive_slots().size(); ++i)
-        if (player.passives[i]) make_passive(player.passives[i], *board->get_passive_slots()[i]);
+    for (ShopSlot* slot : board_->get_slots()) slot->empty();
+    for (size_t i = 0; i < board_->get_slots().size(); ++i)
+        if (player.build[i]) _make_ball(player.build[i], *board_->get_slots()[i]);
+    for (PassiveSlot* slot : board_->get_passive_slots()) slot->empty();
+    for (size_t i = 0; i < board_->get_passive_slots().size(); ++i)
+        if (player.passives[i]) make_passive(player.passives[i], *board_->get_passive_slots()[i]);
     filling_board_ = false;
 }
 
 void ShopManager::board_changed() {
-    if (!filling_board_) update_player_build();
+    // A restored bar takes its balls before the board is filled: the build is not the board's yet.
+    if (is_open_ && !filling_board_) update_player_build();
 }
 
 void ShopManager::follow_build() {
     const PlayerInfo& player = game_.player_info;
-    for (size_t i = 0; i < board->get_slots().size(); ++i) {
-        const ShopBall* ball = board->get_slots()[i]->get_ball();
+    for (size_t i = 0; i < board_->get_slots().size(); ++i) {
+        const ShopBall* ball = board_->get_slots()[i]->get_ball();
         if ((ball ? ball->ball_item : nullptr) != player.build[i]) {
             fill_build_board();
             return;
@@ -413,23 +430,25 @@ ShopBall& ShopManager::_make_ball(BallItemPtr item, ShopSlot& slot) {
 }
 
 void ShopManager::make_passive(BallItemPtr item, PassiveSlot& slot) {
-    ShopPassive& passive = board->get_items().add_child<ShopPassive>(*this, std::move(item));
+    ShopPassive& passive = board_->get_items().add_child<ShopPassive>(*this, std::move(item));
     passive.set_global_position(slot.get_global_position());
     passive.set_slot(&slot);
 }
 
 void ShopManager::process(double delta) {
-    if (!is_open) return;
+    if (!is_open_) return;
     _apply_layout();
     int gaia = 0;
     for (ShopBall* ball : get_all()) gaia += ball->get_id_level("GAIA");
     shop_gaia_count_ = gaia;
-    const bool was_moving = moving();
     moving_time_ = std::max(0.0, moving_time_ - delta);
-    if (was_moving && !moving()) _arrive();
     process_ticket_queue();
     follow_build();
     read_pointer();
+    const ShopBall* selected = selected_ball_.get();
+    const ShopSlot* at = selected ? selected->get_slot() : nullptr;
+    const bool priced = at && !at->is_inventory && at->has_price;
+    Global::get().set_shop_selection(priced, priced ? selected->ball_item : nullptr, false);
     if (introt_ > 0.0) {
         game_.spawner.clear_table();
         // The greeting waits for the hints that show as the shop opens.
@@ -437,8 +456,8 @@ void ShopManager::process(double delta) {
         if (introt_ <= 0.0) greet();
     }
     float step = static_cast<float>(VIEW_SLIDE_SHARE);
-    view->slide += (target_camera_x_ - view->slide) * step;
-    view->set_position({view->slide, 0.0f});
+    view_->slide += (target_camera_x_ - view_->slide) * step;
+    view_->set_position({view_->slide, 0.0f});
 }
 
 void ShopManager::read_pointer() {
@@ -460,31 +479,40 @@ void ShopManager::read_pointer() {
     // Keys have no hold to drag with: Return picks up what the focus stands on, and the next
     // Return puts it down where the focus has gone.
     if (accept) {
-        bool holding = grabbed_ball || grabbed_passive;
+        bool holding = grabbed_ball_ || grabbed_passive_;
         pressed_ = !holding;
         released_ = holding;
     }
     // A pad or the keys point where the focus stands; on a button, at nothing of the shop's.
     pointer_ = get_global_position() + Vec2{0.0f, -1e5f};
-    for (ShopSlot* slot : shop_slots)
+    for (ShopSlot* slot : shop_slots_)
         if (slot->focus->has_focus()) pointer_ = slot->focus->world_center();
-    for (ShopSlot* slot : board->get_slots())
+    for (ShopSlot* slot : board_->get_slots())
         if (slot->focus->has_focus()) pointer_ = slot->focus->world_center();
-    for (PassiveSlot* slot : board->get_passive_slots())
+    for (PassiveSlot* slot : board_->get_passive_slots())
         if (slot->focus->has_focus()) pointer_ = slot->focus->world_center();
-    if (sell_zone->focus->has_focus()) pointer_ = sell_zone->focus->world_center();
+    for (auto side : {CocktailBar::LEFT, CocktailBar::CENTER, CocktailBar::RIGHT})
+        if (ShopFocus* f = cocktail_bar.get_slot(side).focus; f->has_focus())
+            pointer_ = f->world_center();
+    for (int i = 0; i < TapasBar::OFFER_COUNT; ++i)
+        if (ShopFocus* f = tapas_bar.get_offer_slot(i).focus; f->has_focus())
+            pointer_ = f->world_center();
+    for (const SellZone* zone : {sell_zone_, &tapas_bar.get_sell_zone()})
+        if (zone->focus->has_focus()) pointer_ = zone->focus->world_center();
     // The pad's B puts a held ball or snack back.
-    if (in && in->is_action_just_pressed(actions::CANCEL) && (grabbed_ball || grabbed_passive))
+    if (in && in->is_action_just_pressed(actions::CANCEL) && (grabbed_ball_ || grabbed_passive_))
         drop();
 }
 
 bool ShopManager::can_select() const {
-    return is_open && !moving() && !ticket_flying() && !UIManager::get().is_popup_open();
+    // Nothing is touched while a mix plays.
+    return is_open_ && !moving() && !ticket_flying() && !cocktail_bar.is_mixing() &&
+           !UIManager::get().is_popup_open();
 }
 
 std::optional<engine::Rect2> ShopManager::speech_rect() const {
-    const DialogBox& box = *view->girl->dialog;
-    if (!is_open || !box.is_visible_in_tree()) return std::nullopt;
+    const DialogBox& box = *view_->girl->dialog;
+    if (!is_open_ || !box.is_visible_in_tree()) return std::nullopt;
     return box.get_global_transform().xform_bounds(DialogBox::bubble_rect());
 }
 
@@ -492,32 +520,21 @@ void ShopManager::set_state(ShopState new_state) {
     AudioManager::get().play("slide");
     UIManager::get().suppress(SUPPRESS_TIME);
     moving_time_ = SLIDE_TIME;
-    state = new_state;
+    state_ = new_state;
     switch (new_state) {
         case ShopState::Balls:
             target_camera_x_ = 0.0f;
             break;
         case ShopState::Cocktail:
-            target_camera_x_ = layout.counter_x - layout.cocktail_x();
+            cocktail_bar.enter();
+            target_camera_x_ = layout_.counter_x - layout_.cocktail_x();
             break;
         case ShopState::Tapas:
-            target_camera_x_ = layout.counter_x - layout.tapas_x();
+            target_camera_x_ = layout_.counter_x - layout_.tapas_x();
             if (game_.player_info.snack_tickets > 0)
                 TutorialManager::get().check_specific("passives-1");
+            board_->ping_snacks(PING_SNACKS_DELAY);
             break;
-    }
-}
-
-void ShopManager::_arrive() {
-    // A bar's screen rises once the view has slid to the bar, which then stands behind it.
-    UIManager& ui = UIManager::get();
-    if (state == ShopState::Cocktail) {
-        static_cast<BarPopup&>(ui.popup(PopupKind::COCKTAIL_BAR)).set_game(game_);
-        ui.open_cocktail_bar();
-    }
-    if (state == ShopState::Tapas) {
-        static_cast<BarPopup&>(ui.popup(PopupKind::TAPAS_BAR)).set_game(game_);
-        ui.open_tapas_bar();
     }
 }
 
@@ -528,19 +545,48 @@ void ShopManager::open_creative_picker(bool passives) {
 }
 
 void ShopManager::on_bar_left() {
-    if (is_open && state != ShopState::Balls) set_state(ShopState::Balls);
+    if (is_open_ && !moving() && state_ != ShopState::Balls) set_state(ShopState::Balls);
+}
+
+bool ShopManager::take_back() {
+    if (!is_open_ || state_ == ShopState::Balls) return false;
+    // While sliding or mixing the request is taken and does nothing.
+    if (moving() || cocktail_bar.is_mixing()) return true;
+    if (state_ == ShopState::Cocktail && !cocktail_bar.clear_into_build()) return true;
+    set_state(ShopState::Balls);
+    return true;
+}
+
+void ShopManager::buy_passive(ShopPassive& passive) {
+    PlayerInfo& player = game_.player_info;
+    engine::Node2D& items = board_->get_items();
+    if (passive.parent() != &items) {
+        const Vec2 world = passive.get_global_position();
+        passive.reparent(items);
+        passive.set_global_position(world);
+    }
+    player.set_snack_tickets(player.snack_tickets - 1);
+    tapas_bar.note_ticket_used();
+    passive_bought.emit(passive);
+    save_run_state();
+}
+
+void ShopManager::use_cocktail_ticket() {
+    if (_creative()) return;
+    PlayerInfo& player = game_.player_info;
+    player.set_cocktail_tickets(std::max(0, player.cocktail_tickets - 1));
 }
 
 void ShopManager::show_money() {
-    board->update_money(player_money());
+    board_->update_money(player_money());
     update_reroll_button();
-    for (ShopSlot* slot : shop_slots) slot->update_price();
+    for (ShopSlot* slot : shop_slots_) slot->update_price();
 }
 
 bool ShopManager::obtain_ball_to_inventory(BallItemPtr item) {
     if (!item) return false;
-    if (!is_open) return game_.player_info.add_to_build(std::move(item)) >= 0;
-    for (ShopSlot* slot : board->get_slots()) {
+    if (!is_open_) return game_.player_info.add_to_build(std::move(item)) >= 0;
+    for (ShopSlot* slot : board_->get_slots()) {
         if (!slot->is_empty()) continue;
         _make_ball(std::move(item), *slot);
         return true;
@@ -561,17 +607,17 @@ bool ShopManager::obtain_passive_to_inventory(BallItemPtr item) {
 }
 
 void ShopManager::set_passive(int slot, BallItemPtr item) {
-    if (!is_open) {
+    if (!is_open_) {
         game_.player_info.passives[static_cast<size_t>(slot)] = std::move(item);
         return;
     }
-    PassiveSlot& place = *board->get_passive_slots()[static_cast<size_t>(slot)];
+    PassiveSlot& place = *board_->get_passive_slots()[static_cast<size_t>(slot)];
     place.empty();
     if (item) make_passive(std::move(item), place);
 }
 
 std::vector<ShopBall*> ShopManager::get_all() const {
-    return board->get_balls();
+    return board_->get_balls();
 }
 
 std::vector<EventListener*> ShopManager::get_board_listeners() const {
@@ -586,22 +632,22 @@ bool ShopManager::twirl(EventListener& listener) {
 }
 
 ShopBall* ShopManager::get_front() const {
-    return board->get_slots().front()->get_ball();
+    return board_->get_slots().front()->get_ball();
 }
 
 const std::vector<ShopSlot*>& ShopManager::get_inventory_slots() const {
-    return board->get_slots();
+    return board_->get_slots();
 }
 
 std::vector<BallItemPtr> ShopManager::get_shop_ball_items() const {
     std::vector<BallItemPtr> items;
-    for (const ShopSlot* slot : shop_slots)
+    for (const ShopSlot* slot : shop_slots_)
         items.push_back(slot->get_ball() ? slot->get_ball()->ball_item : nullptr);
     return items;
 }
 
 void ShopManager::write_into(RunState& run) const {
-    run.chosen_sets = sets_offered;
+    run.chosen_sets = sets_offered_;
     run.seasonal_sets = seasonal_sets_offered_;
     run.times_rerolled = times_rerolled_;
     run.times_rerolled_total = times_rerolled_total_;
@@ -611,7 +657,7 @@ void ShopManager::write_into(RunState& run) const {
 }
 
 void ShopManager::restore_from(const RunState& run) {
-    if (!run.chosen_sets.empty()) sets_offered = run.chosen_sets;
+    if (!run.chosen_sets.empty()) sets_offered_ = run.chosen_sets;
     seasonal_sets_offered_ = run.seasonal_sets;
     times_rerolled_ = std::max(0, run.times_rerolled);
     times_rerolled_total_ = std::max(0, run.times_rerolled_total);
@@ -620,12 +666,12 @@ void ShopManager::restore_from(const RunState& run) {
 }
 
 void ShopManager::update_player_build() {
-    for (size_t i = 0; i < board->get_slots().size(); ++i) {
-        ShopBall* ball = board->get_slots()[i]->get_ball();
+    for (size_t i = 0; i < board_->get_slots().size(); ++i) {
+        ShopBall* ball = board_->get_slots()[i]->get_ball();
         game_.player_info.set_build(static_cast<int>(i), ball ? ball->ball_item : nullptr);
     }
-    for (size_t i = 0; i < board->get_passive_slots().size(); ++i) {
-        ShopPassive* passive = board->get_passive_slots()[i]->get_passive();
+    for (size_t i = 0; i < board_->get_passive_slots().size(); ++i) {
+        ShopPassive* passive = board_->get_passive_slots()[i]->get_passive();
         game_.player_info.passives[i] = passive ? passive->passive_item : nullptr;
     }
 }
@@ -652,7 +698,7 @@ void ShopManager::debug_get_tickets() {
 }
 
 void ShopManager::press_play() {
-    if (!is_open) return;
+    if (!is_open_) return;
     Global::get().wisps.terminate_wisps();
     update_player_build();
     (void)game_.play_new_round();

@@ -49,6 +49,8 @@ public:
     static constexpr double OPENING_TIME = 0.5;
     static constexpr double SLIDE_TIME = 0.5;
     static constexpr double SUPPRESS_TIME = 0.5;
+    /// The board's snack counter flashes this long after the view starts for the tapas bar.
+    static constexpr double PING_SNACKS_DELAY = 0.4;
     /// The least distance of the shop from the table; a wide window sets it farther.
     static constexpr engine::Vec2 SHOP_POSITION{1100.0f, 0.0f};
     static constexpr int COUNTER_SLOTS = 3;
@@ -83,7 +85,9 @@ public:
     void open_creative_picker(bool passives);
     bool obtain_ball_to_inventory(BallItemPtr item) override;
     bool obtain_passive_to_inventory(BallItemPtr item) override;
-    const std::vector<std::string>& get_sets_offered() const override { return sets_offered; }
+    const std::vector<std::string>& get_sets_offered() const override { return sets_offered_; }
+    /// The counter draws from these sets from the next stocking on.
+    void set_sets_offered(std::vector<std::string> sets) { sets_offered_ = std::move(sets); }
     std::vector<EventListener*> get_board_listeners() const override;
     bool twirl(EventListener& listener) override;
     /// Into snack slot `slot`: onto the board during a visit, else into the player's slots.
@@ -126,7 +130,7 @@ public:
     void update_sets_offered(int round);
     void reroll_sets_offered();
     bool has_extra_sets() const;
-    bool has_not_revealed_extra_sets() const { return sets_offered.size() < 3; }
+    bool has_not_revealed_extra_sets() const { return sets_offered_.size() < 3; }
     void maybe_mixed(BallItem& item);
     int maybe_upgraded(const BallItem& item);
     int64_t reroll_cost_function(int n) const;
@@ -178,34 +182,54 @@ public:
     bool is_animating_ticket() const { return is_animating_ticket_; }
     const std::vector<std::string>& get_ticket_queue() const { return ticket_queue_; }
 
-    // --- state -----------------------------------------------------------------------------------
-    ShopState state = ShopState::Balls;
-    bool is_open = false;
-    std::vector<ShopSlot*> shop_slots;
-    engine::Handle<ShopBall> selected_ball;
-    engine::Handle<ShopBall> grabbed_ball;
-    engine::Handle<ShopPassive> selected_passive;
-    engine::Handle<ShopPassive> grabbed_passive;
-    std::vector<std::string> sets_offered;
+    // --- the bars
+    // ---------------------------------------------------------------------------------
+    /// A snack taken from the tapas bar: under the board's items, one snack ticket spent and
+    /// counted, `passive_bought` raised and the run saved.
+    void buy_passive(ShopPassive& passive);
+    /// One cocktail ticket spent on a mix (none in a creative run).
+    void use_cocktail_ticket();
+    void on_cocktail_made() { save_run_state(); }
+    /// The back request at a bar: the way back to the counter, with the bar's balls back in the
+    /// build. False at the counter, where the request means something else.
+    bool take_back();
 
+    // --- what the screens and the tests read -------------------------------------------------
+    ShopState get_state() const { return state_; }
+    bool is_open() const { return is_open_; }
+    const std::vector<ShopSlot*>& get_shop_slots() const { return shop_slots_; }
+    ShopBall* get_selected_ball() const;
+    ShopBall* get_grabbed_ball() const;
+    ShopPassive* get_selected_passive() const;
+    ShopPassive* get_grabbed_passive() const;
+    const ShopLayout& get_layout() const { return layout_; }
+    ShopView& get_view() const { return *view_; }
+    BuildBoard& get_board() const { return *board_; }
+    SellZone& get_sell_zone() const { return *sell_zone_; }
+    CustomButton& get_reroll_button() const { return *reroll_button_; }
+    CustomButton& get_play_button() const { return *play_button_; }
+    CustomButton& get_cocktail_door() const { return *cocktail_door_; }
+    CustomButton& get_tapas_door() const { return *tapas_door_; }
+    CustomButton& get_cubes_button() const { return *cubes_button_; }
+    CustomButton& get_creative_button() const { return *creative_button_; }
+    TicketPopup& get_ticket_popup() const { return *ticketpopup_; }
+
+private:
+    /// Built first: the bars stand among its stations.
+    ShopView* view_ = nullptr;
+
+public:
     CocktailBar& cocktail_bar;
     TapasBar& tapas_bar;
-
-    ShopLayout layout;
-    ShopView* view = nullptr;
-    BuildBoard* board = nullptr;
-    SellZone* sell_zone = nullptr;
-    CustomButton* reroll_button = nullptr;
-    CustomButton* play_button = nullptr;
-    CustomButton* tapas_door = nullptr;
-    /// Shown only in a creative run, where the counter's other offers stand empty.
-    CustomButton* creative_button = nullptr;
-    TicketPopup* ticketpopup = nullptr;
 
     /// A ball bought (from the counter, into the build or merged), sold, and a paid reroll.
     engine::Signal<BallItemPtr> item_bought;
     engine::Signal<BallItemPtr> item_sold;
     engine::Signal<> rerolled;
+    /// A snack taken from the tapas bar (its ticket spent), picked up, and let go.
+    engine::Signal<ShopPassive&> passive_bought;
+    engine::Signal<ShopPassive&> passive_grabbed;
+    engine::Signal<ShopPassive&> passive_dropped;
 
 private:
     void process(double delta) override;
@@ -221,8 +245,6 @@ private:
     void follow_build();
     void read_pointer();
     void on_bar_left();
-    /// The slide to a station is over.
-    void _arrive();
     /// The shopkeeper's greeting once the opening pause is over.
     void greet();
     ShopBall& _make_ball(BallItemPtr item, ShopSlot& slot);
@@ -241,6 +263,24 @@ private:
     bool _creative() const;
 
     GameManager& game_;
+    ShopState state_ = ShopState::Balls;
+    bool is_open_ = false;
+    std::vector<ShopSlot*> shop_slots_;
+    engine::Handle<ShopBall> selected_ball_;
+    engine::Handle<ShopBall> grabbed_ball_;
+    engine::Handle<ShopPassive> selected_passive_;
+    engine::Handle<ShopPassive> grabbed_passive_;
+    std::vector<std::string> sets_offered_;
+    ShopLayout layout_;
+    BuildBoard* board_ = nullptr;
+    SellZone* sell_zone_ = nullptr;
+    CustomButton* reroll_button_ = nullptr;
+    CustomButton* play_button_ = nullptr;
+    CustomButton* tapas_door_ = nullptr;
+    CustomButton* cubes_button_ = nullptr;
+    /// Shown only in a creative run, where the counter's other offers stand empty.
+    CustomButton* creative_button_ = nullptr;
+    TicketPopup* ticketpopup_ = nullptr;
     int times_rerolled_ = 0;
     int64_t roll_cost_ = 1;
     double introt_ = 0.0;

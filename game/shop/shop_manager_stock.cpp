@@ -62,24 +62,24 @@ void ShopManager::update_sets_offered(int round) {
     BallDatabase& db = BallDatabase::get();
     if (!global.chosen_deck) return;
     if (global.chosen_deck->id == DAILY_DECK) {
-        sets_offered.clear();
+        sets_offered_.clear();
         for (const std::string& set : db.get_random_sets_from_seed(global.seed()))
-            if (!set.empty()) sets_offered.push_back(set);
+            if (!set.empty()) sets_offered_.push_back(set);
         return;
     }
     if (global.chosen_deck->ball_set == ALL_SETS) {
-        sets_offered = db.get_all_sets();
+        sets_offered_ = db.get_all_sets();
         return;
     }
-    if (sets_offered.empty()) sets_offered.push_back(global.chosen_deck->ball_set);
+    if (sets_offered_.empty()) sets_offered_.push_back(global.chosen_deck->ball_set);
     engine::Random::shared().seed(global.seed());
     if (global.chosen_difficulty && global.chosen_difficulty->onlySetBalls) return;
     new_set_offered_.clear();
     int wanted = std::min(round, MAX_OFFERED_SETS);
-    while (static_cast<int>(sets_offered.size()) < wanted) {
-        std::string set = db.get_random_set_id(sets_offered);
+    while (static_cast<int>(sets_offered_.size()) < wanted) {
+        std::string set = db.get_random_set_id(sets_offered_);
         if (set.empty()) break;
-        sets_offered.push_back(set);
+        sets_offered_.push_back(set);
         new_set_offered_ = set;
     }
 }
@@ -90,25 +90,25 @@ void ShopManager::reroll_sets_offered() {
     if (!global.chosen_deck) return;
     if (global.chosen_deck->id == DAILY_DECK || global.chosen_deck->ball_set == ALL_SETS) {
         update_sets_offered(game_.counters.level_number);
-        view->show_sets(sets_offered, seasonal_sets_offered_, !has_extra_sets());
+        view_->show_sets(sets_offered_, seasonal_sets_offered_, !has_extra_sets());
         return;
     }
     if (db.get_all_sets().size() <= MIN_SETS_TO_REPLACE) return;
-    std::vector<std::string> excluded = sets_offered;
-    sets_offered = {global.chosen_deck->ball_set};
+    std::vector<std::string> excluded = sets_offered_;
+    sets_offered_ = {global.chosen_deck->ball_set};
     if (!global.chosen_difficulty || !global.chosen_difficulty->onlySetBalls) {
         new_set_offered_.clear();
         excluded.push_back(global.chosen_deck->ball_set);
         int wanted = std::min(game_.counters.level_number, MAX_OFFERED_SETS);
-        while (static_cast<int>(sets_offered.size()) < wanted) {
+        while (static_cast<int>(sets_offered_.size()) < wanted) {
             std::string set = db.get_random_set_id(excluded);
             if (set.empty()) break;
-            sets_offered.push_back(set);
+            sets_offered_.push_back(set);
             excluded.push_back(set);
             new_set_offered_ = set;
         }
     }
-    view->show_sets(sets_offered, seasonal_sets_offered_, !has_extra_sets());
+    view_->show_sets(sets_offered_, seasonal_sets_offered_, !has_extra_sets());
 }
 
 int ShopManager::maybe_upgraded(const BallItem& item) {
@@ -128,7 +128,7 @@ void ShopManager::maybe_mixed(BallItem& item) {
     BallDatabase::RarityDraw draw;
     draw.excluded_ids = {item.get_id_side(0), "SCRAP", ShopBall::UPGRADE_BALL};
     draw.excluded_tags = {BallItem::NUMBER_TAG};
-    draw.sets = sets_offered;
+    draw.sets = sets_offered_;
     draw.exclude_rare = true;
     draw.level = game_.counters.level_number;
     if (BallResourcePtr second = BallDatabase::get().get_random_ball_with_rarity(draw))
@@ -138,7 +138,7 @@ void ShopManager::maybe_mixed(BallItem& item) {
 void ShopManager::stock_shop() {
     Global& global = Global::get();
     update_sets_offered(game_.counters.level_number);
-    view->show_sets(sets_offered, seasonal_sets_offered_, !has_extra_sets());
+    view_->show_sets(sets_offered_, seasonal_sets_offered_, !has_extra_sets());
     if (global.seed() != 0)
         engine::Random::shared().seed(global.seed() + game_.counters.rounds_played +
                                       times_rerolled_total_);
@@ -146,7 +146,7 @@ void ShopManager::stock_shop() {
     if (times_rerolled_ > 0)
         for (const BallItemPtr& item : get_shop_ball_items())
             if (item) noted.push_back(item->get_id_side(0));
-    for (ShopSlot* slot : shop_slots) slot->empty();
+    for (ShopSlot* slot : shop_slots_) slot->empty();
 
     std::vector<BallItemPtr> offers;
     loading_save_ = !shop_balls_to_load_.empty();
@@ -160,7 +160,7 @@ void ShopManager::stock_shop() {
         BallDatabase::ShopDraw draw;
         draw.amount = COUNTER_SLOTS;
         draw.excluded_ids = noted;
-        draw.sets = sets_offered;
+        draw.sets = sets_offered_;
         draw.seasonal_sets = seasonal_sets_offered_;
         draw.level = game_.counters.level_number;
         for (const BallResourcePtr& def :
@@ -177,9 +177,9 @@ void ShopManager::stock_shop() {
         for (const BallItemPtr& item : offers)
             if (item && !loading_save_) item->base_score = 0;
 
-    for (size_t i = 0; i < offers.size() && i < shop_slots.size(); ++i) {
+    for (size_t i = 0; i < offers.size() && i < shop_slots_.size(); ++i) {
         if (!offers[i]) continue;
-        ShopBall& ball = _make_ball(offers[i], *shop_slots[i]);
+        ShopBall& ball = _make_ball(offers[i], *shop_slots_[i]);
         AchievementManager::get().mark_ball_as_seen(*offers[i]);
         game_.counters.track_ball_seen(*offers[i]);
         if (!loading_save_ && (offers[i]->level > 1 || offers[i]->is_mixed())) {
@@ -196,16 +196,16 @@ int64_t ShopManager::reroll_cost_function(int n) const {
 }
 
 bool ShopManager::reroll() {
-    if (!is_open || !game_.player_info.try_buy(roll_cost_)) return false;
+    if (!is_open_ || !game_.player_info.try_buy(roll_cost_)) return false;
     ++times_rerolled_;
     ++times_rerolled_total_;
     game_.events.run_event(event::REROLL_SHOP);
     ReactContext context;
     context.times = times_rerolled_;
-    view->girl->react("reroll", context);
+    view_->girl->react("reroll", context);
     stock_shop();
     context.items = get_shop_ball_items();
-    view->girl->react("shop_stocked", context);
+    view_->girl->react("shop_stocked", context);
     roll_cost_ = reroll_cost_function(times_rerolled_ + 1);
     update_reroll_button();
     rerolled.emit();
@@ -215,10 +215,10 @@ bool ShopManager::reroll() {
 }
 
 void ShopManager::update_reroll_button() {
-    std::string caption = engine::TranslationServer::get().translate("UI_ROLL") + " " +
+    std::string caption = engine::TranslationServer::get().translate("UI_ROLL") + "\n" +
                           rules::format_number(roll_cost_, 3, 0) + "€";
-    reroll_button->set_text(caption);
-    reroll_button->set_disabled(roll_cost_ > player_money());
+    reroll_button_->set_text(caption);
+    reroll_button_->set_disabled(roll_cost_ > player_money());
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "game/services/audio_manager.h"
 #include "game/services/global.h"
 #include "game/shop/build_board.h"
+#include "game/shop/cocktail_bar.h"
 #include "game/shop/passive_slot.h"
 #include "game/shop/sell_zone.h"
 #include "game/shop/shop_ball.h"
@@ -16,20 +17,37 @@
 #include "game/shop/shop_passive.h"
 #include "game/shop/shop_slot.h"
 #include "game/shop/shop_view.h"
+#include "game/shop/tapas_bar.h"
 #include "game/ui/tutorial_manager.h"
 
 namespace game {
 
+ShopBall* ShopManager::get_selected_ball() const {
+    return selected_ball_.get();
+}
+
+ShopBall* ShopManager::get_grabbed_ball() const {
+    return grabbed_ball_.get();
+}
+
+ShopPassive* ShopManager::get_selected_passive() const {
+    return selected_passive_.get();
+}
+
+ShopPassive* ShopManager::get_grabbed_passive() const {
+    return grabbed_passive_.get();
+}
+
 void ShopManager::select_ball(ShopBall& ball) {
-    if (grabbed_ball || selected_ball.get() == &ball) return;
-    selected_ball = &ball;
+    if (grabbed_ball_ || selected_ball_.get() == &ball) return;
+    selected_ball_ = &ball;
     Global::get().hover.set_hovered_item(ball, ball.ball_item);
 }
 
 void ShopManager::unselect_ball(ShopBall& ball) {
-    if (grabbed_ball.get() == &ball || selected_ball.get() != &ball) return;
+    if (grabbed_ball_.get() == &ball || selected_ball_.get() != &ball) return;
     Global::get().hover.unset_hovered_item(ball);
-    selected_ball.reset();
+    selected_ball_.reset();
 }
 
 void ShopManager::hover_slot(ShopSlot& slot) {
@@ -45,15 +63,15 @@ ShopSlot* ShopManager::get_hovered_slot() const {
 }
 
 void ShopManager::select_passive(ShopPassive& passive) {
-    if (grabbed_passive || selected_passive.get() == &passive) return;
-    selected_passive = &passive;
+    if (grabbed_passive_ || selected_passive_.get() == &passive) return;
+    selected_passive_ = &passive;
     Global::get().hover.set_hovered_item(passive, passive.passive_item, InfoKind::Passive);
 }
 
 void ShopManager::unselect_passive(ShopPassive& passive) {
-    if (grabbed_passive.get() == &passive || selected_passive.get() != &passive) return;
+    if (grabbed_passive_.get() == &passive || selected_passive_.get() != &passive) return;
     Global::get().hover.unset_hovered_item(passive);
-    selected_passive.reset();
+    selected_passive_.reset();
 }
 
 void ShopManager::hover_passive_slot(PassiveSlot& slot) {
@@ -69,33 +87,36 @@ PassiveSlot* ShopManager::get_hovered_passive_slot() const {
 }
 
 bool ShopManager::try_grab(ShopItem& item) {
-    if (grabbed_ball || grabbed_passive) return false;
-    if (selected_ball.get() == &item)
-        grabbed_ball = selected_ball;
-    else if (selected_passive.get() == &item)
-        grabbed_passive = selected_passive;
+    if (grabbed_ball_ || grabbed_passive_) return false;
+    if (selected_ball_.get() == &item)
+        grabbed_ball_ = selected_ball_;
+    else if (selected_passive_.get() == &item)
+        grabbed_passive_ = selected_passive_;
     else
         return false;
     AudioManager::get().play("pickup_ball");
+    if (ShopPassive* held = grabbed_passive_.get()) passive_grabbed.emit(*held);
     return true;
 }
 
 bool ShopManager::is_grabbed(const ShopItem& item) const {
-    return grabbed_ball.get() == &item || grabbed_passive.get() == &item;
+    return grabbed_ball_.get() == &item || grabbed_passive_.get() == &item;
 }
 
 void ShopManager::drop() {
-    grabbed_ball.reset();
-    grabbed_passive.reset();
+    ShopPassive* held = grabbed_passive_.get();
+    grabbed_ball_.reset();
+    grabbed_passive_.reset();
+    if (held) passive_dropped.emit(*held);
 }
 
 bool ShopManager::is_hovering_sell_area() const {
-    return sell_zone->refresh_hover();
+    return tapas_bar.is_hovering_sell_area() || sell_zone_->refresh_hover();
 }
 
 bool ShopManager::try_sell(ShopItem& item) {
     game_.player_info.try_sell(item.get_price(), item.get_global_position());
-    view->girl->react("sell");
+    view_->girl->react("sell");
     return true;
 }
 
@@ -118,7 +139,7 @@ void ShopManager::buy_ball(ShopBall& ball, ShopSlot* from, ShopSlot*, ShopBall* 
         game_.counters.track_ball_picked(*ball.ball_item);
         ReactContext context;
         context.item = ball.ball_item;
-        view->girl->react("buy", context);
+        view_->girl->react("buy", context);
     }
     item_bought.emit(ball.ball_item);
     if (game_.counters.rounds_played == 1 && player_money() < 3)
@@ -136,11 +157,12 @@ void ShopManager::report_upgrade(ShopBall& merged_into) {
 }
 
 engine::Node2D& ShopManager::get_items_container_for_slot(const ShopSlot& slot) {
-    return slot.is_inventory ? board->get_items() : *counter_items_;
+    if (slot.parent() == &cocktail_bar) return cocktail_bar.get_items_container();
+    return slot.is_inventory ? board_->get_items() : *counter_items_;
 }
 
 bool ShopManager::buy_offer(ShopBall& offer) {
-    for (ShopSlot* slot : board->get_slots()) {
+    for (ShopSlot* slot : board_->get_slots()) {
         if (!slot->is_empty()) continue;
         offer.drop_onto(slot, false);
         return offer.get_slot() == slot;

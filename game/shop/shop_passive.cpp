@@ -27,20 +27,23 @@ const engine::Node2D* ShopPassive::slot_node() const {
 }
 
 void ShopPassive::set_slot(PassiveSlot* new_slot) {
+    // Owned snacks hear the shop's events; offers never do.
     EventManager& events = shop.game().events;
-    const bool was_placed = slot.get() != nullptr;
+    bool on_board = false;
     if (PassiveSlot* old = slot.get()) {
         old->remove_passive_item(*this);
-        events.unregister_ball(*this);
+        if (old->is_inventory) events.unregister_ball(*this);
+        on_board = old->is_inventory;
     }
     slot.reset();
     if (new_slot) {
         slot = new_slot;
         new_slot->set_item(*this);
         tpos = rest_position();
-        events.register_ball(*this);
+        if (new_slot->is_inventory) events.register_ball(*this);
+        on_board = on_board || new_slot->is_inventory;
     }
-    if (was_placed || new_slot) shop.board_changed();
+    if (on_board) shop.board_changed();
 }
 
 void ShopPassive::drop_onto(PassiveSlot* target, bool over_sell_area) {
@@ -48,16 +51,29 @@ void ShopPassive::drop_onto(PassiveSlot* target, bool over_sell_area) {
     PassiveSlot* from = slot.get();
     if (!from) return;
     if (over_sell_area) {
+        if (!from->is_inventory) {
+            // An offer is taken first, so its ticket turns straight into its price.
+            set_slot(nullptr);
+            shop.buy_passive(*this);
+        }
         shop.try_sell(*this);
         set_slot(nullptr);
-        if (shop.selected_passive.get() == this) shop.unselect_passive(*this);
+        shop.unselect_passive(*this);
         interactable = false;
         queue_free();
         shop.finish_sale(*this, passive_item);
         return;
     }
-    if (!target || target == from) return;
+    if (!target || target == from || !target->is_inventory) return;
     ShopPassive* occupant = target->get_passive();
+    if (!from->is_inventory) {
+        // Offers never swap with owned snacks.
+        if (occupant) return;
+        set_slot(target);
+        shop.buy_passive(*this);
+        shop.on_item_bought();
+        return;
+    }
     if (occupant) occupant->set_slot(nullptr);
     set_slot(target);
     if (occupant) occupant->set_slot(from);

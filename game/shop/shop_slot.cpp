@@ -32,6 +32,7 @@ ShopSlot::ShopSlot(ShopManager& shop, bool inventory, bool priced, std::string n
 
 void ShopSlot::set_ball(ShopBall& taken) {
     ball = &taken;
+    taken.interactable = !disabled_slot;
     if (!is_inventory) {
         price = taken.ball_item->get_buy_price();
         update_price();
@@ -118,7 +119,7 @@ void ShopSlot::process(double delta) {
 
 void ShopSlot::draw(engine::Renderer& r) {
     const float R = PLATE_RADIUS;
-    bool lit = hovered && shop_.grabbed_ball && shop_.grabbed_ball->get_slot() != this;
+    bool lit = hovered && shop_.get_grabbed_ball() && shop_.get_grabbed_ball()->get_slot() != this;
     Color plate = set_white ? Color(0.93f, 0.93f, 0.95f) : Color(0.08f, 0.12f, 0.1f, 0.55f);
     r.draw_circle({0, 3}, R, Color(0, 0, 0, 0.22f));
     r.draw_circle({}, R, plate);

@@ -50,6 +50,24 @@ float ceiling_y(const ShopLayout& l) {
     return -l.half.y - 10.0f;
 }
 
+/// Shelves of bottles or jars on the wall behind a bar, behind its keeper.
+void draw_shelves(engine::Renderer& r, const ShopLayout& l, const ShopLook& look, float x) {
+    const float y = l.counter_top.position.y;
+    const float left = x - l.counter_top.size.x * 0.5f, width = l.counter_top.size.x;
+    for (int shelf = 0; shelf < 2; ++shelf) {
+        float sy = y - 120.0f - shelf * 110.0f;
+        r.draw_rect({{left + 40.0f, sy}, {width - 80.0f, 10.0f}}, look.wood_dark);
+        for (int i = 0; i < 7; ++i) {
+            float bx = left + 80.0f + i * (width - 160.0f) / 6.0f;
+            Color glass =
+                Color::from_hsv(std::fmod(0.11f * i + 0.3f * shelf + look.bottle_hue, 1.0f),
+                                look.bottle_saturation, 0.85f, 0.9f);
+            r.draw_rounded_rect({{bx - 11.0f, sy - 52.0f}, {22.0f, 52.0f}}, 6.0f, glass);
+            r.draw_rect({{bx - 4.0f, sy - 66.0f}, {8.0f, 16.0f}}, glass.lerp(Color::black(), 0.3f));
+        }
+    }
+}
+
 /// The wall and floor that run behind every station.
 class Backdrop : public engine::Node2D {
 public:
@@ -162,6 +180,9 @@ void Backdrop::draw(engine::Renderer& r) {
         r.draw_polygon(shade, k.lamp_shade.lerp(Color::white(), 0.12f));
         r.draw_circle(lamp + Vec2{0, 72}, 10.0f, Color(0.25f, 0.22f, 0.2f));
     }
+    const Global& global = Global::get();
+    if (global.is_cocktail_available()) draw_shelves(r, l, k, l.cocktail_x());
+    if (global.is_tapas_available()) draw_shelves(r, l, k, l.tapas_x());
     if (k.cobwebs) {
         draw_cobweb(r, {-l.half.x, top}, 1.0f);
         draw_cobweb(r, {l.counter_top.end().x + 40.0f, top}, -1.0f);
@@ -293,19 +314,6 @@ void ShopView::draw_bar(engine::Renderer& r, float x, const char* sign, Color ti
     r.draw_rect({bar.position + Vec2{0, 14}, bar.size}, Color(0, 0, 0, 0.3f));
     r.draw_rect(bar, tint.lerp(look.wood_dark, 0.6f));
     r.draw_rounded_rect({bar.position, {bar.size.x, 30.0f}}, 10.0f, tint.lerp(look.wood_top, 0.5f));
-    // Shelves of bottles or jars behind it.
-    for (int shelf = 0; shelf < 2; ++shelf) {
-        float sy = y - 120.0f - shelf * 110.0f;
-        r.draw_rect({{bar.position.x + 40.0f, sy}, {bar.size.x - 80.0f, 10.0f}}, look.wood_dark);
-        for (int i = 0; i < 7; ++i) {
-            float bx = bar.position.x + 80.0f + i * (bar.size.x - 160.0f) / 6.0f;
-            Color glass =
-                Color::from_hsv(std::fmod(0.11f * i + 0.3f * shelf + look.bottle_hue, 1.0f),
-                                look.bottle_saturation, 0.85f, 0.9f);
-            r.draw_rounded_rect({{bx - 11.0f, sy - 52.0f}, {22.0f, 52.0f}}, 6.0f, glass);
-            r.draw_rect({{bx - 4.0f, sy - 66.0f}, {8.0f, 16.0f}}, glass.lerp(Color::black(), 0.3f));
-        }
-    }
     Rect2 plate{{x - 170.0f, y - 360.0f}, {340.0f, 70.0f}};
     r.draw_rounded_rect(plate, 14.0f, tint);
     r.draw_rounded_rect_outline(plate, 14.0f, GOLD, 3.0f);

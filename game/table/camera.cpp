@@ -157,4 +157,22 @@ Vec2 Camera::screen_to_world(Vec2 screen) const {
            position();
 }
 
+Vec2 Camera::ui_anchor(UIAlign align, Vec2 offset) const {
+    switch (align) {
+        case UIAlign::TopLeft:
+            return get_top_left();
+        case UIAlign::TopRight:
+            return get_top_right();
+        case UIAlign::BottomLeft:
+            return get_bottom_left();
+        case UIAlign::BottomCenter:
+            return get_bottom_center() + offset;
+        case UIAlign::TopCenter:
+            return get_top_center();
+        case UIAlign::None:
+            break;
+    }
+    return {};
+}
+
 }  // namespace game

@@ -91,6 +91,8 @@ public:
     /// The screen pixel of a world point, and back.
     engine::Vec2 world_to_screen(engine::Vec2 world) const override;
     engine::Vec2 screen_to_world(engine::Vec2 screen) const override;
+    engine::Vec2 ui_anchor(UIAlign align, engine::Vec2 offset) const override;
+    engine::Vec2 screen_size() const override { return viewport_size; }
 
 protected:
     void viewport_resized() override;

@@ -230,7 +230,7 @@ void PlayerBall::read_input(double delta) {
     // The held aim and its cancel marker.
     if (aim_.holding_shot) {
         // The developer's hidden interface hides the aim's marks too.
-        cue_looks_.cancel_visible = !controller && Global::get().ui_visible;
+        cue_looks_.cancel_visible = !controller && Global::get().ui_visible();
         cue_looks_.cancel_position = aim_.origin_point;
         cue_looks_.cancel_phase = static_cast<float>(-10.0 * clock_);
         cue_looks_.cancel_scale += (0.5f - cue_looks_.cancel_scale) * 0.5f;
@@ -283,7 +283,7 @@ void PlayerBall::read_input(double delta) {
         cue_looks_.charge_visible = true;
         cue_looks_.charge_amount = power / MAX_SHOT_LENGTH;
         prediction_->predictive_stuff(aim_.shot, delta, nullptr,
-                                      show_line_ && Global::get().ui_visible);
+                                      show_line_ && Global::get().ui_visible());
         prediction_->set_charge_gauge(power / MAX_SHOT_LENGTH);
         if (power < MIN_SHOT_POWER) prediction_->hide_prediction();
 

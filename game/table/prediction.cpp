@@ -18,6 +18,14 @@ constexpr float GAUGE_RADIUS = 12.0f;
 
 }  // namespace
 
+Prediction::Prediction(TableDriver* driver) : AimGuide("Prediction", driver) {
+    for (ShaderLine*& line : secondary_lines) line = &add_child<ShaderLine>();
+}
+
+void Prediction::clear_secondary_lines() {
+    for (ShaderLine* line : secondary_lines) line->clear_ends();
+}
+
 void Prediction::predictive_stuff(Vec2 shot, double, const Ball* ignore_ball,
                                   bool show_hit_ball_path) {
     float power = std::clamp(shot.length(), 0.0f, MAX_POWER);
@@ -46,20 +54,20 @@ void Prediction::predictive_stuff(Vec2 shot, double, const Ball* ignore_ball,
             GlobalPhysics::predict(end, hit_impulse, ball->position(), {}, 1.0f, ball->mass());
         Vec2 vc = impact.source_velocity, vb = impact.target_velocity;
         Vec2 cue_from = end + vc.normalized() * CUE_LINE_OFFSET;
-        secondary_lines[0] = {true, cue_from, cue_from + vc * AFTER_IMPACT_LENGTH,
-                              engine::Color::white().with_alpha(CUE_LINE_OPACITY)};
+        secondary_lines[0]->set_ends(cue_from, cue_from + vc * AFTER_IMPACT_LENGTH);
+        secondary_lines[0]->tint = engine::Color::white().with_alpha(CUE_LINE_OPACITY);
         Vec2 ball_from = ball->position() + vb.normalized() * ball->get_radius();
-        secondary_lines[1] = {true, ball_from, ball_from + vb * AFTER_IMPACT_LENGTH,
-                              engine::Color::white()};
+        secondary_lines[1]->set_ends(ball_from, ball_from + vb * AFTER_IMPACT_LENGTH);
+        secondary_lines[1]->tint = engine::Color::white();
     } else {
-        secondary_lines = {};
+        clear_secondary_lines();
     }
     show();
 }
 
 void Prediction::hide_prediction() {
     hide();
-    secondary_lines = {};
+    clear_secondary_lines();
     collision_point_visible = false;
 }
 
@@ -73,9 +81,6 @@ void Prediction::draw(engine::Renderer& renderer) {
     for (const PathLine* line : {&line1, &line2})
         if (line->visible)
             renderer.draw_line(to_local(line->from), to_local(line->to), path, LINE_WIDTH);
-    for (const ImpactLine& line : secondary_lines)
-        if (line.set)
-            renderer.draw_line(to_local(line.from), to_local(line.to), line.tint, LINE_WIDTH);
     if (collision_point_visible) {
         Vec2 c = to_local(collision_point);
         renderer.draw_ring(c, MARKER_RADIUS - 2.0f, MARKER_RADIUS, path);

@@ -8,6 +8,7 @@
 #include <array>
 
 #include "game/table/aim_guide.h"
+#include "game/table/shader_line.h"
 
 namespace game {
 
@@ -25,14 +26,7 @@ public:
         bool visible = false;
         engine::Vec2 from, to;
     };
-    /// An after-impact line; cleared lines are not drawn.
-    struct ImpactLine {
-        bool set = false;
-        engine::Vec2 from, to;
-        engine::Color tint = engine::Color::white();
-    };
-
-    explicit Prediction(TableDriver* driver) : AimGuide("Prediction", driver) {}
+    explicit Prediction(TableDriver* driver);
 
     void predictive_stuff(engine::Vec2 shot, double delta, const Ball* ignore_ball,
                           bool show_hit_ball_path = true) override;
@@ -47,7 +41,10 @@ public:
     engine::Vec2 collision_point;
     float gauge_scale = 0.0f;
     /// The cue ball's line, then the struck ball's.
-    std::array<ImpactLine, 2> secondary_lines;
+    std::array<ShaderLine*, 2> secondary_lines{};
+
+private:
+    void clear_secondary_lines();
 };
 
 }  // namespace game

@@ -49,6 +49,9 @@ FloatingUI::FloatingUI() : engine::Node("FloatingUI") {
     settings_button->pressed.connect(this, [this] { press_settings_button(); });
     top_label = &layer->add_child<TopLabel>();
     top_label->set_rect({PAD, PAD + 116.0f, 220.0f, 48.0f});
+    // The developer's switch of the interface shows and hides the whole layer.
+    Global::get().ui_visibility_changed.connect(this, [this](bool on) { set_ui_visible(on); });
+    set_ui_visible(Global::get().ui_visible());
     _refresh();
 }
 
@@ -67,8 +70,6 @@ void FloatingUI::_refresh() {
 
 void FloatingUI::enter_tree() {
     Global& global = Global::get();
-    set_ui_visible(global.ui_visible);
-    global.ui_visibility_changed.connect(this, [this](bool shown) { set_ui_visible(shown); });
     show_seed(global.seed_text(), global.seed(), global.seeded_run(), global.creative_run());
     global.seed_changed.connect(
         this, [this](const std::string& text, int64_t seed, bool seeded, bool creative) {

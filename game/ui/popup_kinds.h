@@ -40,8 +40,6 @@ enum class PopupKind {
     CHRISTMAS,
     MODIFIERS,
     ACHIEVEMENT,
-    COCKTAIL_BAR,
-    TAPAS_BAR,
 };
 
 struct PopupKindEntry {

@@ -177,11 +177,17 @@ void UIManager::handle_back() {
         top->_on_close_button_pressed();
         return;
     }
+    if (!is_popup_open() && back_taker_owner_ && back_taker_ && back_taker_()) return;
     if (!is_popup_open() && scene_back.connection_count() > 0) {
         scene_back.emit();
         return;
     }
     toggle_settings();
+}
+
+void UIManager::set_back_taker(engine::Node& owner, std::function<bool()> take) {
+    back_taker_owner_ = &owner;
+    back_taker_ = std::move(take);
 }
 
 void UIManager::toggle_settings() {
@@ -395,14 +401,6 @@ void UIManager::open_modifiers() {
 
 void UIManager::open_achievement() {
     open(PopupKind::ACHIEVEMENT);
-}
-
-void UIManager::open_cocktail_bar() {
-    open(PopupKind::COCKTAIL_BAR);
-}
-
-void UIManager::open_tapas_bar() {
-    open(PopupKind::TAPAS_BAR);
 }
 
 void UIManager::open_customization() {

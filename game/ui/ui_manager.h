@@ -90,11 +90,11 @@ public:
     void open_creative(bool passives);
     void open_halloween();
     void open_christmas();
+    /// A part of a scene that takes the back request before the settings would open (the shop
+    /// at a bar): it answers whether it took the request. It goes with its owner.
+    void set_back_taker(engine::Node& owner, std::function<bool()> take);
     void open_modifiers();
     void open_achievement();
-    /// The shop's two bars, over the shop.
-    void open_cocktail_bar();
-    void open_tapas_bar();
     /// The title screen's door to the table customization.
     void open_customization();
 
@@ -188,6 +188,9 @@ public:
     engine::Signal<> scene_back;
 
 private:
+    engine::Handle<engine::Node> back_taker_owner_;
+    std::function<bool()> back_taker_;
+
     void build_scene(engine::Node& scene);
     CustomPopupMenu& build_popup(PopupKind kind);
     void ensure_scene();

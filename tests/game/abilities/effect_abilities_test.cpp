@@ -117,7 +117,7 @@ PocketSums pocket_sums(Fx& f) {
 
 /// Draws of random balls may take any set, not only those the test deck's run offers.
 void offer_every_set(Fx& f) {
-    f.shop().sets_offered.clear();
+    f.shop().set_sets_offered({});
 }
 
 auto gains(int64_t want) {

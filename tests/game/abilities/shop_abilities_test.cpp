@@ -29,7 +29,7 @@ struct ShopAbilityFixture : GameFixture {
         game->camera.set_window_size({1280, 720});
         game->debug_round_end(true);
         answer(PopupKind::ROUND_OVER, "continue");
-        ASSERT_TRUE(until([this] { return shop().is_open && shop().get_introt() <= 0.0; }));
+        ASSERT_TRUE(until([this] { return shop().is_open() && shop().get_introt() <= 0.0; }));
     }
     void visit(const std::vector<std::pair<std::string, int>>& build) {
         enter({"1-BALL"});
@@ -122,7 +122,7 @@ TEST(ShopAbilities, ABatteryGainsItsLevelOnEveryMergeAndPetFoodFeedsTheFrontBall
 TEST(ShopAbilities, OnlyOneShrimpAnswersAPurchase) {
     ShopAbilityFixture f;
     f.visit({{"SHRIMP", 1}, {"FRIED-SHRIMP", 1}});
-    ShopBall* offer = f.shop().shop_slots[0]->get_ball();
+    ShopBall* offer = f.shop().get_shop_slots()[0]->get_ball();
     ASSERT_NE(offer, nullptr);
     f.game->player_info.money = 100;
     ASSERT_TRUE(f.shop().buy_offer(*offer));
@@ -149,7 +149,7 @@ TEST(ShopAbilities, AScrapMergedIntoAScrapGainsItsFormerLevelAndTurnsIntoTheSame
         SCOPED_TRACE("run " + std::to_string(run));
         ShopAbilityFixture f;
         f.visit({{"SCRAP", 2}, {"SCRAP", 2}});
-        f.shop().sets_offered = {"1_CLASSIC", "3_TECH"};
+        f.shop().set_sets_offered({"1_CLASSIC", "3_TECH"});
         ShopBall& scrap = f.at(0);
         const int64_t merged_score = scrap.get_score() + f.at(1).get_score();
         f.merge(1, 0);
@@ -168,7 +168,7 @@ TEST(ShopAbilities, AScrapLevelledUpOnTheTableTurnsIntoATechBallForTheRound) {
     test::AbilityFixture f;
     f.use_deck({"1-BALL"});
     f.start_and_rack();
-    f.shop().sets_offered = {"1_CLASSIC", "3_TECH"};
+    f.shop().set_sets_offered({"1_CLASSIC", "3_TECH"});
     Ball& scrap = f.place("SCRAP", 2);
     const int64_t before = scrap.get_score();
     f.game->buffs.upgrade_ball(scrap);
@@ -206,7 +206,7 @@ TEST(ShopAbilities, ABoughtGachaRollsARandomBallOnTheBallItWentInto) {
         f.visit({{"GACHA", 1}});
         if (!row.onto_owned_gacha) f.shop().get_inventory_slots()[0]->empty();
         f.frames(1);
-        ShopBall* offer = f.shop().shop_slots[0]->get_ball();
+        ShopBall* offer = f.shop().get_shop_slots()[0]->get_ball();
         ASSERT_NE(offer, nullptr);
         offer->set_data(f.services.ball_database->get_ball_by_id("GACHA"));
         f.game->player_info.money = 100;

@@ -42,6 +42,7 @@
 #include "game/ui/custom_checkbox.h"
 #include "game/ui/hp_info.h"
 #include "game/ui/info_popup.h"
+#include "game/ui/result_fade.h"
 #include "tests/game/support/menu_flow.h"
 #include "tests/game/support/scripted_input.h"
 
@@ -77,7 +78,12 @@ TEST(MenuFlow, FromTheTitleThroughARunToItsEndAndBackToTheTitle) {
     f.input.idle(40);
     EXPECT_NEAR(round_over.hearts->get_position().x, round_over.lost_panel->get_size().x * 0.5f,
                 1.0f);
+    EXPECT_EQ(round_over.money_caption->get_text(), tr("UI_ROUND_EARNINGS"))
+        << "the money figure says what it counts";
+    EXPECT_TRUE(round_over.result_effect->is_visible());
+    EXPECT_FALSE(round_over.result_effect->won) << "the lose fade";
     f.click(*round_over.continue_button);
+    EXPECT_FALSE(round_over.result_effect->is_visible());
     EXPECT_TRUE(f.game()->round.in_shop);
     f.leave_shop();
     ASSERT_TRUE(f.until([&] { return f.game()->round.balls_spawned; }));
@@ -88,6 +94,7 @@ TEST(MenuFlow, FromTheTitleThroughARunToItsEndAndBackToTheTitle) {
     EXPECT_TRUE(round_over.info.won);
     EXPECT_NE(round_over.title_label->get_text().find(tr("UI_ROUND_WON")), std::string::npos);
     EXPECT_FALSE(round_over.lost_panel->is_visible());
+    EXPECT_TRUE(round_over.result_effect->won) << "the win fade";
     f.click(*round_over.continue_button);
     EXPECT_EQ(f.game()->counters.level_number, 1);
     f.leave_shop();
@@ -99,6 +106,8 @@ TEST(MenuFlow, FromTheTitleThroughARunToItsEndAndBackToTheTitle) {
     auto& game_over = f.popup<GameOverCardMenu>(PopupKind::GAME_OVER);
     ASSERT_TRUE(game_over.is_open);
     EXPECT_FALSE(game_over.win);
+    EXPECT_TRUE(game_over.result_effect->is_visible());
+    EXPECT_FALSE(game_over.result_effect->won);
     EXPECT_TRUE(game_over.play_again_button->is_visible());
     EXPECT_FALSE(game_over.endless_button->is_visible());
     EXPECT_EQ(game_over.info->state.chosen_deck_id, "1_CLASSIC");

@@ -136,14 +136,14 @@ TEST(MenuKeys, ARoundTheShopAndTheEndOfTheRunByKeysAlone) {
     EXPECT_EQ(k.focus(), round_over.continue_button);
     k.tap(SDLK_RETURN);
     ShopManager& shop = ShopManager::of(*f.game());
-    ASSERT_TRUE(f.until([&] { return shop.is_open && shop.get_introt() <= 0.0; }));
+    ASSERT_TRUE(f.until([&] { return shop.is_open() && shop.get_introt() <= 0.0; }));
 
     // The focus stands on the first offer; Return picks it up, the arrows carry it down to the
     // rack and Return puts it there: bought.
     f.game()->player_info.set_money(100);
     ASSERT_NE(k.focus(), nullptr);
-    EXPECT_EQ(k.focus(), shop.shop_slots.front()->focus);
-    ShopBall* offer = shop.shop_slots.front()->get_ball();
+    EXPECT_EQ(k.focus(), shop.get_shop_slots().front()->focus);
+    ShopBall* offer = shop.get_shop_slots().front()->get_ball();
     ASSERT_NE(offer, nullptr);
     auto owned = [&] {
         const auto& build = f.game()->player_info.build;
@@ -152,9 +152,9 @@ TEST(MenuKeys, ARoundTheShopAndTheEndOfTheRunByKeysAlone) {
     };
     long before = owned();
     k.tap(SDLK_RETURN);
-    EXPECT_EQ(shop.grabbed_ball.get(), offer);
+    EXPECT_EQ(shop.get_grabbed_ball(), offer);
     auto on_board = [&] {
-        for (ShopSlot* slot : shop.board->get_slots())
+        for (ShopSlot* slot : shop.get_board().get_slots())
             if (slot->focus == k.focus()) return slot;
         return static_cast<ShopSlot*>(nullptr);
     };
@@ -165,12 +165,12 @@ TEST(MenuKeys, ARoundTheShopAndTheEndOfTheRunByKeysAlone) {
     ASSERT_TRUE(target->is_empty());
     k.tap(SDLK_RETURN);
     f.input.idle(20);
-    EXPECT_EQ(shop.grabbed_ball.get(), nullptr);
+    EXPECT_EQ(shop.get_grabbed_ball(), nullptr);
     EXPECT_EQ(target->get_ball(), offer);
     EXPECT_EQ(owned(), before + 1);
 
     // On to the next round by the play button, reached by keys.
-    shop.play_button->grab_focus();
+    shop.get_play_button().grab_focus();
     k.tap(SDLK_RETURN);
     ASSERT_TRUE(f.until([&] { return f.game()->round.balls_spawned; }));
 

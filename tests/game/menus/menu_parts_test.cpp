@@ -10,10 +10,10 @@
 #include "game/app/command_line.h"
 #include "game/app/services.h"
 #include "game/menus/continue_run_info.h"
-#include "game/menus/map_pip.h"
-#include "game/menus/rounds_map.h"
 #include "game/menus/swipe_carousel.h"
 #include "game/rules/number_format.h"
+#include "game/ui/map_pip.h"
+#include "game/ui/rounds_map.h"
 #include "tests/game/support/scripted_input.h"
 
 namespace game {

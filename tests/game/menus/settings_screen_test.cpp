@@ -176,7 +176,8 @@ TEST(SettingsScreen, InARunItOffersTheRunButtonsAndTheMainMenuFromTheShopSavesTh
     f.lose_round();
     f.click(*f.popup<RoundOverMenu>(PopupKind::ROUND_OVER).continue_button);
     ASSERT_TRUE(f.until([&] {
-        return ShopManager::of(*f.game()).is_open && ShopManager::of(*f.game()).get_introt() <= 0.0;
+        return ShopManager::of(*f.game()).is_open() &&
+               ShopManager::of(*f.game()).get_introt() <= 0.0;
     }));
 
     // The back request opens the settings over the shop.

@@ -15,7 +15,7 @@
 #include "game/run/player_info.h"
 #include "game/shop/creative_popup.h"
 #include "game/shop/shop_ball.h"
-#include "game/shop/tapas_bar_popup.h"
+#include "game/shop/tapas_bar.h"
 #include "game/table/passive_cube.h"
 #include "game/table/passive_item.h"
 #include "game/table/passive_visuals.h"
@@ -254,7 +254,7 @@ struct CreativeFlow : MenuFlow {
         EXPECT_TRUE(decks.difficulty_disabled);
         EXPECT_TRUE(decks.seed_menu->toggle->is_disabled());
         click(*decks.play_button);
-        ASSERT_TRUE(until([&] { return game() && ShopManager::of(*game()).is_open; }));
+        ASSERT_TRUE(until([&] { return game() && ShopManager::of(*game()).is_open(); }));
         EXPECT_TRUE(services.global->creative_run());
         EXPECT_EQ(services.global->chosen_difficulty->id, "diff_5");
     }
@@ -280,8 +280,8 @@ TEST(CreativeRun, TheSetUpStartsItAndThePickerTakesAMetBallOneCopyPerPress) {
     f.services.achievement_manager->mark_id_seen(met->id);
     f.start();
     ShopManager& shop = ShopManager::of(*f.game());
-    ASSERT_TRUE(shop.creative_button->is_visible_in_tree());
-    f.click(*shop.creative_button);
+    ASSERT_TRUE(shop.get_creative_button().is_visible_in_tree());
+    f.click(shop.get_creative_button());
     ASSERT_TRUE(f.ui.is_open(PopupKind::CREATIVE));
     CreativePopup& picker = f.picker();
     EXPECT_TRUE(picker.get_button->disabled());
@@ -325,13 +325,14 @@ TEST(CreativeRun, TheTapasBarsDoorOpensThePickerOnTheSnacksMet) {
     f.start();
     ShopManager& shop = ShopManager::of(*f.game());
     AchievementManager& achievements = *f.services.achievement_manager;
-    f.click(*shop.tapas_door);
-    ASSERT_TRUE(f.until([&] { return f.ui.is_open(PopupKind::TAPAS_BAR); }));
-    auto& bar = f.popup<TapasBarPopup>(PopupKind::TAPAS_BAR);
-    ASSERT_TRUE(bar.creative_button->is_visible_in_tree());
+    f.click(shop.get_tapas_door());
+    ASSERT_TRUE(f.until(
+        [&] { return shop.get_state() == ShopManager::ShopState::Tapas && !shop.moving(); }));
+    CustomButton& pick = shop.tapas_bar.get_creative_button();
+    ASSERT_TRUE(pick.is_visible_in_tree());
 
     // Nothing met yet: the picker says so rather than showing a dark grid.
-    f.click(*bar.creative_button);
+    f.click(pick);
     ASSERT_TRUE(f.ui.is_open(PopupKind::CREATIVE));
     CreativePopup& picker = f.picker();
     EXPECT_TRUE(picker.getting_passives);
@@ -343,7 +344,7 @@ TEST(CreativeRun, TheTapasBarsDoorOpensThePickerOnTheSnacksMet) {
 
     // Met before this run: a creative run marks nothing seen.
     achievements.stats()["SEEN_" + snack->id] = int64_t{1};
-    f.click(*bar.creative_button);
+    f.click(pick);
     ASSERT_TRUE(f.ui.is_open(PopupKind::CREATIVE));
     EXPECT_FALSE(picker.empty_label->is_visible_in_tree());
     SnackGridItem* cell = picker.passive_cells.front();

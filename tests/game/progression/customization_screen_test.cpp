@@ -152,7 +152,7 @@ TEST(CustomizationScreen, AnUnlockedCosmeticOfEachTypeIsEquippedByATapAndDresses
     const Table& table = f.game()->table;
     EXPECT_EQ(table.looks.cloth_look.pattern, "checks");
     EXPECT_EQ(table.get_base_color(), *engine::Color::from_hex("#6a8a2a"));
-    const ShopView& shop = *ShopManager::of(*f.game()).view;
+    const ShopView& shop = ShopManager::of(*f.game()).get_view();
     EXPECT_EQ(shop.look.floor_pattern, "checks");
     EXPECT_EQ(shop.look.season, ShopLook::Season::CHRISTMAS);
 }

@@ -10,6 +10,7 @@
 #include "game/table/camera.h"
 #include "game/table/table.h"
 #include "game/ui/hp_info.h"
+#include "game/ui/ticket_counter_label.h"
 #include "game/ui/ticket_info_label.h"
 #include "game/ui/wallet.h"
 #include "tests/game/support/game_fixture.h"
@@ -36,7 +37,7 @@ struct RunScene : GameFixture {
         answer(PopupKind::ROUND_OVER, "continue");
         ShopManager& shop = ShopManager::of(*game);
         EXPECT_TRUE(until([&] {
-            return shop.is_open && shop.get_introt() <= 0.0 && shop.get_ticket_queue().empty() &&
+            return shop.is_open() && shop.get_introt() <= 0.0 && shop.get_ticket_queue().empty() &&
                    !shop.is_animating_ticket();
         }));
         return shop;
@@ -73,14 +74,14 @@ TEST(DisplaysFollowState, TheShopShowsTheVisitsMoneyHeartsAndVoucherCounts) {
     RunScene r;
     ShopManager& shop = r.visit();
     PlayerInfo& player = r.player();
-    const Wallet& wallet = shop.board->get_wallet();
+    const Wallet& wallet = shop.get_board().get_wallet();
     const int64_t money = player.money;
     player.gain_money(7, false, "none");
     EXPECT_EQ(wallet.money_text, rules::format_number(money + 7, 4, 3) + "€");
     ASSERT_TRUE(player.try_buy(3));
     EXPECT_EQ(wallet.money_text, rules::format_number(money + 4, 4, 3) + "€");
 
-    const HpInfo& board_hearts = shop.board->get_hearts();
+    const HpInfo& board_hearts = shop.get_board().get_hearts();
     const HpInfo& table_hearts = *r.game->table.get_hp_info();
     player.lose_hp();
     EXPECT_EQ(board_hearts.index, 1);
@@ -88,18 +89,18 @@ TEST(DisplaysFollowState, TheShopShowsTheVisitsMoneyHeartsAndVoucherCounts) {
     player.gain_hp();
     EXPECT_EQ(board_hearts.index, 2);
 
-    const TicketInfoLabel& snacks = *shop.view->snack_vouchers;
-    const TicketInfoLabel& cocktails = *shop.view->cocktail_vouchers;
+    const TicketInfoLabel& snacks = *shop.get_view().snack_vouchers;
+    const TicketInfoLabel& cocktails = *shop.get_view().cocktail_vouchers;
     ASSERT_EQ(snacks.shown_value, 1);
     ASSERT_EQ(cocktails.shown_value, 1);
     CocktailBar& bar = shop.cocktail_bar;
-    ASSERT_TRUE(bar.put_ingredient(CocktailBar::LEFT, player.build[0]));
-    ASSERT_TRUE(bar.put_ingredient(CocktailBar::RIGHT, player.build[1]));
-    bar._on_mix_pressed();
+    ASSERT_TRUE(bar.take_from_build(0));
+    ASSERT_TRUE(bar.take_from_build(1));
+    bar.mix_now();
     ASSERT_EQ(player.cocktail_tickets, 0);
     EXPECT_EQ(cocktails.shown_value, 0) << "a mix spends the cocktail voucher";
-    bar.empty_ingredients();
-    bar._on_mix_finished();
+    EXPECT_EQ(shop.get_board().get_cocktail_counter().shown_text, "0")
+        << "and the board's count with it";
 
     TapasBar& tapas = shop.tapas_bar;
     ASSERT_TRUE(tapas.has_offers());
@@ -108,6 +109,8 @@ TEST(DisplaysFollowState, TheShopShowsTheVisitsMoneyHeartsAndVoucherCounts) {
     ASSERT_TRUE(tapas.buy_passive(offer, tapas.first_free_passive_slot()));
     ASSERT_EQ(player.snack_tickets, 0);
     EXPECT_EQ(snacks.shown_value, 0) << "a snack spends the snack voucher";
+    EXPECT_EQ(shop.get_board().get_snack_counter().shown_text, "0")
+        << "and the board's count with it";
 
     // A granted ticket is the player's at once, but its count changes once its fly-in lands.
     shop.debug_get_tickets();

@@ -21,7 +21,7 @@ struct TransformsTest : ::testing::Test, test::AbilityFixture {
         listen(event::TRANSFORM, {"GACHA", "APPLE", "EGG", "1-BALL"});
         use_deck({});
         start_and_rack();
-        ShopManager::of(*game).sets_offered = {"1_CLASSIC", "3_TECH"};
+        ShopManager::of(*game).set_sets_offered({"1_CLASSIC", "3_TECH"});
     }
     Transforms& transforms() { return game->transforms; }
     BallItemPtr mix(const std::string& a, const std::string& b) {

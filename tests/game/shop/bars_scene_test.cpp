@@ -6,25 +6,26 @@
 #include "game/app/run_report.h"
 #include "game/shop/build_board.h"
 #include "game/shop/cocktail_bar.h"
-#include "game/shop/cocktail_bar_popup.h"
 #include "game/shop/cube_added_popup.h"
 #include "game/shop/cube_cell.h"
 #include "game/shop/cube_info.h"
 #include "game/shop/cubes_popup.h"
+#include "game/shop/dialog_box.h"
 #include "game/shop/info_display.h"
 #include "game/shop/passive_slot.h"
 #include "game/shop/sell_zone.h"
 #include "game/shop/shop_ball.h"
+#include "game/shop/shop_boy.h"
 #include "game/shop/shop_focus.h"
 #include "game/shop/shop_passive.h"
+#include "game/shop/shop_slot.h"
 #include "game/shop/shop_view.h"
-#include "game/shop/snack_cell.h"
 #include "game/shop/tapas_bar.h"
-#include "game/shop/tapas_bar_popup.h"
 #include "game/table/camera.h"
 #include "game/table/passive_cube.h"
-#include "game/ui/ball_icon.h"
 #include "game/ui/custom_button.h"
+#include "game/ui/rounds_map.h"
+#include "game/ui/ticket_counter_label.h"
 #include "game/ui/ui_manager.h"
 #include "tests/game/support/game_fixture.h"
 
@@ -44,7 +45,8 @@ struct InTheShop {
     GameFixture f;
     UIManager& ui;
 
-    explicit InTheShop(std::vector<std::string> build, std::vector<std::string> snacks = {})
+    explicit InTheShop(std::vector<std::string> build, std::vector<std::string> snacks = {},
+                       std::vector<std::string> cubes = {})
         : ui(*f.services.ui_manager) {
         f.services.global->chosen_difficulty =
             f.services.ball_database->id_to_difficulty.at("diff_4");
@@ -52,31 +54,43 @@ struct InTheShop {
         f.start_and_rack();
         for (size_t i = 0; i < snacks.size(); ++i)
             f.game->player_info.passives[i] = f.item(snacks[i]);
+        for (const std::string& cube : cubes) f.game->player_info.cubes.push_back(f.item(cube));
         f.game->debug_round_end(true);
         f.answer(PopupKind::ROUND_OVER, "continue");
         EXPECT_TRUE(f.game->round.in_shop);
-        // The shop's doors hand their screens the game; these tests open them directly too.
-        for (PopupKind bar : {PopupKind::COCKTAIL_BAR, PopupKind::TAPAS_BAR})
-            static_cast<BarPopup&>(ui.popup(bar)).set_game(*f.game);
     }
     void click(const engine::Control& control) {
         f.input.click(control.get_global_rect().center());
     }
     /// A mouse drag between two places of the shop, once its opening and the round's tickets'
     /// fly-ins are over.
-    void drag(const engine::Node2D& from, const engine::Node2D& to) {
+    void settle() {
         const ShopManager& shop = f.shop();
         ASSERT_TRUE(f.until([&] {
             return shop.get_introt() <= 0.0 && !ui.is_popup_open() && !shop.is_animating_ticket();
         }));
         f.frames(30);
-        const Camera& camera = f.game->camera;
-        f.input.drag(camera.world_to_screen(from.get_global_position()),
-                     camera.world_to_screen(to.get_global_position()));
+    }
+    engine::Vec2 on_screen(const engine::Node2D& node) const {
+        return f.game->camera.world_to_screen(node.get_global_position());
+    }
+    void drag(const engine::Node2D& from, const engine::Node2D& to) {
+        settle();
+        f.input.drag(on_screen(from), on_screen(to));
         f.frames(20);
     }
+    /// Through the counter's door to a bar, once the view has slid there.
+    void go_to(CustomButton& door, ShopManager::ShopState station) {
+        settle();
+        click(door);
+        ASSERT_TRUE(f.until([&] { return f.shop().get_state() == station && !f.shop().moving(); }));
+        f.frames(30);
+    }
+    ShopSlot& build_slot(int i) {
+        return *f.shop().get_board().get_slots()[static_cast<size_t>(i)];
+    }
     PassiveSlot& snack_slot(int i) {
-        return *f.shop().board->get_passive_slots()[static_cast<size_t>(i)];
+        return *f.shop().get_board().get_passive_slots()[static_cast<size_t>(i)];
     }
     /// Leaves the shop into the next round, racked, with the trace of that round only.
     void play_next_round() {
@@ -87,46 +101,50 @@ struct InTheShop {
     }
 };
 
-TEST(BarsScene, TwoBallsMixedAtTheCocktailBarRunBothAbilitiesInTheNextRound) {
+TEST(BarsScene, TwoBallsDraggedIntoTheCocktailBarAreMixedAndDraggedBackIntoTheBuild) {
     InTheShop s({"WITCH", "FIREBALL", "LADYBUG"});
+    ShopManager& shop = s.f.shop();
+    CocktailBar& bar = shop.cocktail_bar;
     s.f.game->player_info.cocktail_tickets = 1;
-    s.f.shop().cocktail_bar.update_cocktails(1);
-    s.ui.open_cocktail_bar();
-    s.f.frames(30);
-    auto& screen = static_cast<CocktailBarPopup&>(s.ui.popup(PopupKind::COCKTAIL_BAR));
-    for (BallIcon* icon : screen.build_icons) {
-        if (!icon->item()) continue;
-        EXPECT_GT(static_cast<engine::Control*>(icon->find_child("Sphere"))->get_size().x, 0)
-            << "every ball shows before it is pointed at";
-    }
-    const engine::Vec2 second = screen.build_icons[1]->get_global_rect().center();
-    s.click(*screen.build_icons[0]);
+    bar.update_cocktails(1);
+    s.go_to(shop.get_cocktail_door(), ShopManager::ShopState::Cocktail);
+    EXPECT_FALSE(s.ui.is_popup_open()) << "the bar is a station of the shop, not a screen over it";
+    EXPECT_FALSE(bar.get_line().empty());
+    EXPECT_EQ(bar.get_shop_boy().dialog->text, bar.get_line()) << "the bartender greets";
+    s.drag(s.build_slot(0), bar.get_slot(CocktailBar::LEFT));
+    EXPECT_FALSE(bar.is_mix_button_shown()) << "one ball alone";
+    EXPECT_TRUE(shop.get_play_button().is_disabled()) << "no playing on with a ball in the bar";
+    EXPECT_TRUE(bar.get_move_button().is_disabled());
+    s.drag(s.build_slot(1), bar.get_slot(CocktailBar::RIGHT));
+    ASSERT_EQ(bar.get_state(), BarState::READY_TO_MIX);
+    EXPECT_FALSE(s.f.game->player_info.build[0]) << "a ball in the bar is not in the build";
+    // Back out and in again: the bar's slots take balls both ways.
+    s.drag(bar.get_slot(CocktailBar::RIGHT), s.build_slot(5));
+    EXPECT_EQ(bar.get_state(), BarState::CAN_MIX);
+    EXPECT_EQ(s.f.game->player_info.build[5]->data->id, "FIREBALL");
+    s.drag(s.build_slot(5), bar.get_slot(CocktailBar::RIGHT));
+    ASSERT_TRUE(bar.get_mix_button().is_visible_in_tree());
+    s.click(bar.get_mix_button());
     s.f.frames(2);
-    EXPECT_EQ(screen.build_icons[1]->get_global_rect().center(), second)
-        << "the next ball stays where it was";
-    const engine::Vec2 panel = screen.main_panel->get_size();
-    s.click(*screen.build_icons[1]);
-    ASSERT_TRUE(screen.mix_button->is_visible_in_tree());
-    s.f.frames(2);
-    EXPECT_EQ(screen.main_panel->get_size(), panel) << "the screen keeps its size as Mix shows";
-    EXPECT_FALSE(screen.can_close()) << "no leaving with balls in the bar";
-    s.click(*screen.mix_button);
+    EXPECT_TRUE(bar.get_shop_boy().is_shaking()) << "the bartender shakes while they mix";
+    EXPECT_FALSE(shop.can_select()) << "nothing is touched mid-mix";
     s.f.seconds(1.5);
-    CocktailBar& bar = s.f.shop().cocktail_bar;
     EXPECT_EQ(bar.get_state(), BarState::DONE);
     EXPECT_EQ(s.f.game->player_info.cocktail_tickets, 0);
-    s.click(*screen.slot_icons[CocktailBar::CENTER]);
+    EXPECT_EQ(bar.get_shop_boy().dialog->text,
+              engine::TranslationServer::get().translate("DIAL_COCKTAIL-DONE"));
+    EXPECT_EQ(shop.get_board().get_cocktail_counter().shown_text, "0") << "the ticket is spent";
+    s.drag(bar.get_mixed_slot(), s.build_slot(4));
     EXPECT_TRUE(bar.is_empty());
-    s.f.frames(2);
-    ASSERT_TRUE(screen.can_close());
-    s.click(*screen.close_btn);
-    s.f.frames(30);
+    EXPECT_FALSE(shop.get_play_button().is_disabled());
+    s.click(bar.get_move_button());
+    ASSERT_TRUE(s.f.until([&] { return std::abs(shop.get_view().slide) < 1.0f; }, 3.0));
+    EXPECT_EQ(shop.get_state(), ShopManager::ShopState::Balls);
 
+    const BallItemPtr& mixed = s.f.game->player_info.build[4];
+    ASSERT_TRUE(mixed);
+    EXPECT_EQ(mixed->get_mixed_id(), "WITCH/FIREBALL");
     const auto& build = s.f.game->player_info.build;
-    const auto mixed = std::find_if(build.begin(), build.end(),
-                                    [](const BallItemPtr& b) { return b && b->is_mixed(); });
-    ASSERT_NE(mixed, build.end());
-    EXPECT_EQ((*mixed)->get_mixed_id(), "WITCH/FIREBALL");
     EXPECT_EQ(std::count_if(build.begin(), build.end(), [](const BallItemPtr& b) { return b; }), 2);
     s.play_next_round();
     const std::vector<std::string> round_start = s.f.trace_of({"ROUND-START"});
@@ -134,9 +152,35 @@ TEST(BarsScene, TwoBallsMixedAtTheCocktailBarRunBothAbilitiesInTheNextRound) {
     EXPECT_THAT(round_start, Contains("ROUND-START FIREBALL"));
 }
 
-TEST(BarsScene, ASnackTakenAtTheTapasBarActsInTheNextRound) {
+TEST(BarsScene, TheBackRequestAtABarTakesItsBallsHomeAndNeverOpensTheSettingsOverIt) {
+    InTheShop s({"WITCH", "FIREBALL"});
+    ShopManager& shop = s.f.shop();
+    CocktailBar& bar = shop.cocktail_bar;
+    s.f.game->player_info.cocktail_tickets = 1;
+    bar.update_cocktails(1);
+    s.go_to(shop.get_cocktail_door(), ShopManager::ShopState::Cocktail);
+    s.drag(s.build_slot(0), bar.get_slot(CocktailBar::LEFT));
+    s.drag(s.build_slot(1), bar.get_slot(CocktailBar::RIGHT));
+    s.click(bar.get_mix_button());
+    s.f.seconds(1.5);
+    ASSERT_EQ(bar.get_state(), BarState::DONE);
+    s.f.input.tap(SDLK_ESCAPE);
+    s.f.frames(5);
+    EXPECT_FALSE(s.ui.is_settings_open());
+    EXPECT_TRUE(bar.is_empty());
+    EXPECT_EQ(s.f.game->player_info.build[0]->get_mixed_id(), "WITCH/FIREBALL");
+    ASSERT_TRUE(s.f.until([&] { return !shop.moving(); }));
+    EXPECT_EQ(shop.get_state(), ShopManager::ShopState::Balls);
+    // At the counter the request still opens the settings.
+    s.f.input.tap(SDLK_ESCAPE);
+    s.f.frames(30);
+    EXPECT_TRUE(s.ui.is_settings_open());
+}
+
+TEST(BarsScene, ASnackDraggedFromTheTapasBarActsInTheNextRound) {
     InTheShop s({"LADYBUG", "DICE"});
-    TapasBar& bar = s.f.shop().tapas_bar;
+    ShopManager& shop = s.f.shop();
+    TapasBar& bar = shop.tapas_bar;
     s.f.game->player_info.snack_tickets = 1;
     bar.update_passives();
     // An espresso in the middle offer, as a continued run would bring it back.
@@ -147,79 +191,92 @@ TEST(BarsScene, ASnackTakenAtTheTapasBarActsInTheNextRound) {
     saved.shop_passives = {bar.get_offers()[0], espresso, bar.get_offers()[2]};
     bar.restore_from(saved);
     bar.restock_passives();
-    s.ui.open_tapas_bar();
-    s.f.frames(30);
-    auto& screen = static_cast<TapasBarPopup&>(s.ui.popup(PopupKind::TAPAS_BAR));
-    s.click(*screen.offer_cells[1]);
+    s.go_to(shop.get_tapas_door(), ShopManager::ShopState::Tapas);
+    // An offer dropped on a ball slot goes back to its place.
+    s.drag(bar.get_offer_slot(1), s.build_slot(0));
+    EXPECT_EQ(bar.get_offers()[1], espresso);
+    s.drag(bar.get_offer_slot(1), s.snack_slot(0));
     ASSERT_TRUE(s.f.game->player_info.passives[0]);
     EXPECT_EQ(s.f.game->player_info.passives[0]->data->id, "ESPRESSO");
     EXPECT_EQ(s.f.game->player_info.snack_tickets, 0);
-    EXPECT_FALSE(bar.has_offers());
-    s.f.frames(2);
-    EXPECT_TRUE(screen.nothing->is_visible()) << "no ticket left: the bar says so";
-    s.f.input.tap(SDLK_ESCAPE);
-    s.f.frames(30);
-    EXPECT_FALSE(s.ui.is_popup_open());
+    EXPECT_FALSE(bar.has_offers()) << "the last ticket spent: the others go, none come";
+    EXPECT_EQ(shop.get_board().get_snack_counter().shown_text, "0");
     ASSERT_NE(s.snack_slot(0).get_passive(), nullptr) << "the board shows the snack taken";
-    EXPECT_EQ(s.snack_slot(0).get_passive()->passive_item, s.f.game->player_info.passives[0]);
 
     s.play_next_round();
     EXPECT_THAT(s.f.trace_of({"ROUND-START"}), Contains("ROUND-START ESPRESSO"));
 }
 
-TEST(BarsScene, WhatTheBarsScreensShowOpensItsCardAboveThem) {
-    InTheShop s({"WITCH", "FIREBALL"});
-    InfoDisplay& card = s.ui.info_display();
-    s.f.game->player_info.snack_tickets = 1;
-    s.f.shop().tapas_bar.update_passives();
-    s.ui.open_tapas_bar();
-    s.f.frames(30);
-    auto& tapas = static_cast<TapasBarPopup&>(s.ui.popup(PopupKind::TAPAS_BAR));
-    s.f.input.frame_of(ScriptedInput::move_to(tapas.offer_cells[0]->get_global_rect().center()));
-    s.f.frames(30);
-    EXPECT_TRUE(card.is_info_visible()) << "a snack is read before it is taken";
-    EXPECT_EQ(card.ball_item, s.f.shop().tapas_bar.get_offers()[0]);
-    EXPECT_GT(card.get_layer(), tapas.canvas->get_layer());
-    s.f.input.tap(SDLK_ESCAPE);
-    s.f.frames(30);
-
-    s.f.game->player_info.cocktail_tickets = 1;
-    s.f.shop().cocktail_bar.update_cocktails(1);
-    s.ui.open_cocktail_bar();
-    s.f.frames(30);
-    auto& cocktails = static_cast<CocktailBarPopup&>(s.ui.popup(PopupKind::COCKTAIL_BAR));
-    s.f.input.frame_of(
-        ScriptedInput::move_to(cocktails.build_icons[1]->get_global_rect().center()));
-    s.f.frames(30);
-    EXPECT_TRUE(card.is_info_visible());
-    EXPECT_EQ(card.ball_item, cocktails.build_icons[1]->item());
-    EXPECT_GT(card.get_layer(), cocktails.canvas->get_layer());
-}
-
-TEST(BarsScene, AScreensFirstFocusOpensItsCardForAPadPlayerOnly) {
-    InTheShop s({"WITCH", "FIREBALL"});
-    InfoDisplay& card = s.ui.info_display();
+TEST(BarsScene, AnOfferDroppedOnTheTapasBarsSellZoneTurnsItsTicketIntoItsPrice) {
+    InTheShop s({"LADYBUG"});
+    ShopManager& shop = s.f.shop();
+    TapasBar& bar = shop.tapas_bar;
+    auto& report = s.f.tree.root().add_child<RunReport>(*s.f.game);
     s.f.game->player_info.snack_tickets = 2;
-    s.f.shop().tapas_bar.update_passives();
-    auto& tapas = static_cast<TapasBarPopup&>(s.ui.popup(PopupKind::TAPAS_BAR));
-    // Pointing far from the offers: the screen's first focus is not something pointed at.
-    s.f.input.frame_of(ScriptedInput::move_to({5, 5}));
-    s.ui.open_tapas_bar();
-    s.f.frames(30);
-    EXPECT_TRUE(tapas.offer_cells[0]->has_focus());
-    EXPECT_FALSE(card.is_info_visible());
-    s.f.input.tap(SDLK_ESCAPE);
-    s.f.frames(30);
-
-    s.f.input.frame_of(ScriptedInput::pad(SDL_CONTROLLER_BUTTON_DPAD_DOWN, true));
-    s.f.input.frame_of(ScriptedInput::pad(SDL_CONTROLLER_BUTTON_DPAD_DOWN, false));
-    ASSERT_TRUE(s.f.services.input_manager->is_controller());
-    s.ui.open_tapas_bar();
-    s.f.frames(30);
-    EXPECT_TRUE(card.is_info_visible());
-    EXPECT_EQ(card.ball_item, s.f.shop().tapas_bar.get_offers()[0]);
+    bar.update_passives();
+    s.go_to(shop.get_tapas_door(), ShopManager::ShopState::Tapas);
+    const BallItemPtr offer = bar.get_offers()[0];
+    const int64_t money = s.f.game->player_info.money;
+    s.f.trace.clear();
+    s.drag(bar.get_offer_slot(0), bar.get_sell_zone());
+    EXPECT_EQ(s.f.game->player_info.money, money + offer->get_sell_price());
+    EXPECT_EQ(s.f.game->player_info.snack_tickets, 1);
+    EXPECT_EQ(bar.get_snack_tickets_used(), 1);
+    EXPECT_THAT(s.f.trace_of({"SELL-SELF"}), testing::ElementsAre("SELL-SELF " + offer->data->id));
+    EXPECT_THAT(report.bought, testing::ElementsAre(offer->data->id));
+    EXPECT_THAT(report.sold, testing::ElementsAre(offer->data->id));
+    EXPECT_TRUE(bar.has_offers()) << "a ticket is left: three new offers";
+    for (const BallItemPtr& p : s.f.game->player_info.passives) EXPECT_FALSE(p);
 }
 
+TEST(BarsScene, WhileAnOfferIsHeldTheOthersDimAndDrawBack) {
+    InTheShop s({"LADYBUG"});
+    ShopManager& shop = s.f.shop();
+    TapasBar& bar = shop.tapas_bar;
+    s.f.game->player_info.snack_tickets = 1;
+    bar.update_passives();
+    s.go_to(shop.get_tapas_door(), ShopManager::ShopState::Tapas);
+    const engine::Vec2 from = s.on_screen(bar.get_offer_slot(0));
+    s.f.input.frame_of(ScriptedInput::move_to(from));
+    s.f.input.frame_of(ScriptedInput::press(from));
+    s.f.input.frame_of(ScriptedInput::move_to(from + engine::Vec2{0, 120}));
+    s.f.frames(30);
+    ShopPassive* held = bar.get_offer_slot(0).get_passive();
+    ShopPassive* other = bar.get_offer_slot(2).get_passive();
+    ASSERT_TRUE(held && other);
+    EXPECT_EQ(shop.get_grabbed_passive(), held);
+    EXPECT_LT(other->get_modulate().r, 0.5f);
+    EXPECT_LT(bar.get_offer_slot(1).get_modulate().r, 0.5f);
+    EXPECT_EQ(held->get_modulate().r, 1.0f) << "the held one stays bright";
+    EXPECT_NEAR(other->offset.y, -TapasBar::RETRACT, 1.0f);
+    s.f.input.frame_of(ScriptedInput::release(from + engine::Vec2{0, 120}));
+    s.f.frames(30);
+    EXPECT_EQ(bar.get_offer_slot(0).get_passive(), held) << "dropped on nothing, it goes back";
+    EXPECT_EQ(other->get_modulate().r, 1.0f);
+    EXPECT_NEAR(other->offset.y, 0.0f, 1.0f);
+}
+
+TEST(BarsScene, TheBoardShowsTheRoundsMapTheTicketsAndTheCubesButtonThatOpensThePopup) {
+    InTheShop s({"LADYBUG"}, {}, {"DEMON"});
+    ShopManager& shop = s.f.shop();
+    const BuildBoard& board = shop.get_board();
+    EXPECT_EQ(board.get_rounds_map().face, RoundsMap::Face::TRACK);
+    EXPECT_EQ(board.get_rounds_map().round_index, 1);
+    EXPECT_TRUE(board.get_snack_counter().visible);
+    EXPECT_TRUE(board.get_cocktail_counter().visible);
+    s.settle();
+    EXPECT_EQ(board.get_snack_counter().shown_text, "1") << "the first win's snack ticket";
+    ASSERT_TRUE(shop.get_cubes_button().is_visible_in_tree());
+    EXPECT_TRUE(board.are_info_icons_up());
+    s.click(shop.get_cubes_button());
+    s.f.frames(30);
+    EXPECT_TRUE(s.ui.is_open(PopupKind::CUBES));
+    EXPECT_TRUE(s.ui.are_cubes_open);
+
+    InTheShop none({"LADYBUG"});
+    EXPECT_FALSE(none.f.shop().get_cubes_button().is_visible_in_tree()) << "no cubes, no button";
+    EXPECT_FALSE(none.f.shop().get_board().are_info_icons_up());
+}
 TEST(BarsScene, ASnacksCardNamesTheThemeOfTheSetItNeeds) {
     InTheShop s({"LADYBUG"}, {"FRUIT-SALAD"});
     const ShopManager& shop = s.f.shop();
@@ -237,22 +294,21 @@ TEST(BarsScene, ASnacksCardNamesTheThemeOfTheSetItNeeds) {
         << "the set 6_FOOD reads as the food theme's tag";
 }
 
-TEST(BarsScene, ABarsDoorSlidesTheViewToTheBarBeforeItsScreenRises) {
+TEST(BarsScene, ABarsDoorSlidesTheViewToTheBarAndItsButtonBack) {
     InTheShop s({"LADYBUG"});
     ShopManager& shop = s.f.shop();
-    ASSERT_TRUE(s.f.until([&] { return shop.get_introt() <= 0.0 && !shop.is_animating_ticket(); }));
-    s.click(*shop.tapas_door);
+    s.settle();
+    s.click(shop.get_tapas_door());
     s.f.frames(3);
-    EXPECT_FALSE(s.ui.is_open(PopupKind::TAPAS_BAR)) << "not before the view has slid";
-    ASSERT_TRUE(s.f.until([&] { return s.ui.is_open(PopupKind::TAPAS_BAR); }, 2.0));
-    const float at_bar = shop.layout.counter_x - shop.layout.tapas_x();
-    EXPECT_NEAR(shop.view->slide, at_bar, std::abs(at_bar) * 0.1f);
+    EXPECT_GE(shop.get_board().snack_ping_progress(), 0.0) << "the snack count flashes";
+    ASSERT_TRUE(s.f.until([&] { return !shop.moving(); }, 2.0));
+    const float at_bar = shop.get_layout().counter_x - shop.get_layout().tapas_x();
+    EXPECT_NEAR(shop.get_view().slide, at_bar, std::abs(at_bar) * 0.1f);
     s.f.frames(30);
-    s.f.input.tap(SDLK_ESCAPE);
-    ASSERT_TRUE(s.f.until([&] { return std::abs(shop.view->slide) < 1.0f; }, 3.0));
-    EXPECT_EQ(shop.state, ShopManager::ShopState::Balls);
+    s.click(shop.tapas_bar.get_move_button());
+    ASSERT_TRUE(s.f.until([&] { return std::abs(shop.get_view().slide) < 1.0f; }, 3.0));
+    EXPECT_EQ(shop.get_state(), ShopManager::ShopState::Balls);
 }
-
 TEST(BarsScene, OwnedSnacksStandOnTheBoardAndHearTheShopsEvents) {
     InTheShop s({"LADYBUG"}, {"ESPRESSO", "TV-DINNER"});
     const auto& passives = s.f.game->player_info.passives;
@@ -282,7 +338,7 @@ TEST(BarsScene, ASnackDroppedOnTheSellZoneIsSoldAndActsOnItsSale) {
     const int64_t money = s.f.game->player_info.money;
     const int64_t cauldron = s.f.game->player_info.build[0]->get_score();
     s.f.trace.clear();
-    s.drag(s.snack_slot(0), *s.f.shop().sell_zone);
+    s.drag(s.snack_slot(0), s.f.shop().get_sell_zone());
     EXPECT_TRUE(s.snack_slot(0).is_empty());
     EXPECT_EQ(s.f.game->player_info.passives[0], nullptr);
     EXPECT_EQ(s.f.game->player_info.money, money + 4) << "an uncommon snack of level 2 sells for 4";

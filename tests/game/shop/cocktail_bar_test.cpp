@@ -4,6 +4,8 @@
 #include "engine/io/content_folder.h"
 #include "game/services/achievement_manager.h"
 #include "game/services/global.h"
+#include "game/shop/shop_ball.h"
+#include "game/shop/shop_slot.h"
 #include "tests/game/support/game_fixture.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +13,7 @@
 namespace game::test {
 namespace {
 
-// A game between rounds whose build holds these balls, and its cocktail bar.
+// A game in the shop whose build holds these balls, and its cocktail bar.
 struct Bar {
     GameFixture f;
     CocktailBar* bar = nullptr;
@@ -24,6 +26,8 @@ struct Bar {
             f.services.ball_database->id_to_difficulty.at("diff_4");
         f.use_deck(std::move(build));
         f.start_and_rack();
+        f.game->debug_round_end(true);
+        f.answer(PopupKind::ROUND_OVER, "continue");
         f.game->player_info.cocktail_tickets = tickets;
         bar = &f.shop().cocktail_bar;
         bar->update_cocktails(3);
@@ -31,16 +35,13 @@ struct Bar {
     }
     BallItemPtr build(int i) { return f.game->player_info.build[static_cast<size_t>(i)]; }
     void lay(int left, int right) {
-        ASSERT_TRUE(bar->put_ingredient(CocktailBar::LEFT, build(left)));
+        ASSERT_TRUE(bar->take_from_build(left));
         if (right >= 0) {
-            ASSERT_TRUE(bar->put_ingredient(CocktailBar::RIGHT, build(right)));
+            ASSERT_TRUE(bar->take_from_build(right));
         }
     }
-    void mix() {
-        bar->_on_mix_pressed();
-        bar->empty_ingredients();
-        bar->_on_mix_finished();
-    }
+    void mix() { bar->mix_now(); }
+    bool enabled(CocktailBar::SlotIndex slot) const { return !bar->get_slot(slot).disabled_slot; }
 };
 
 TEST(CocktailBar, TheCrossAndTheMixButtonFollowWhatLiesInTheSlots) {
@@ -63,10 +64,8 @@ TEST(CocktailBar, TheCrossAndTheMixButtonFollowWhatLiesInTheSlots) {
             << c.what;
     }
     Bar b({"LADYBUG", "DICE"});
-    BallItemPtr mixed = b.f.item("LADYBUG");
-    mixed->mixed_data = b.build(1)->data;
-    ASSERT_TRUE(b.bar->put_ingredient(CocktailBar::LEFT, mixed));
-    ASSERT_TRUE(b.bar->put_ingredient(CocktailBar::RIGHT, b.build(1)));
+    b.build(0)->mixed_data = b.build(1)->data;
+    b.lay(0, 1);
     EXPECT_TRUE(b.bar->is_cross_shown()) << "a mixed ball";
     EXPECT_FALSE(b.bar->is_mix_button_shown()) << "a mixed ball";
 }
@@ -91,20 +90,21 @@ TEST(CocktailBar, AMixSpendsATicketAndTheResultMustBeTakenBeforeTheNextMixOrLeav
     b.mix();
     EXPECT_EQ(b.f.game->player_info.cocktail_tickets, 1);
     EXPECT_EQ(b.bar->get_state(), BarState::DONE);
-    const BallItemPtr mixed = b.bar->get_slots()[CocktailBar::CENTER].item;
+    const BallItemPtr mixed = b.bar->item_in(CocktailBar::CENTER);
     ASSERT_TRUE(mixed);
     EXPECT_EQ(mixed->get_mixed_id(), "LADYBUG/DICE");
     EXPECT_EQ(mixed->level, 2);
     EXPECT_EQ(mixed->temp_extra_score, 2);
-    EXPECT_FALSE(b.bar->get_slots()[CocktailBar::LEFT].item);
+    EXPECT_FALSE(b.bar->item_in(CocktailBar::LEFT));
     // The second ticket opens the ingredient slots only once the result is out.
-    EXPECT_FALSE(b.bar->put_ingredient(CocktailBar::LEFT, b.build(2)));
-    EXPECT_EQ(b.bar->take_out(CocktailBar::CENTER), mixed);
+    EXPECT_FALSE(b.bar->take_from_build(2));
+    EXPECT_TRUE(b.bar->return_to_build(CocktailBar::CENTER));
+    EXPECT_EQ(b.f.game->player_info.build[0], mixed) << "into the first free build slot";
     EXPECT_EQ(b.bar->get_state(), BarState::CAN_MIX);
-    EXPECT_TRUE(b.bar->put_ingredient(CocktailBar::LEFT, b.build(2)));
+    EXPECT_TRUE(b.bar->take_from_build(2));
     EXPECT_FALSE(can_leave.empty());
     EXPECT_FALSE(can_leave.back());
-    b.bar->take_out(CocktailBar::LEFT);
+    b.bar->return_to_build(CocktailBar::LEFT);
     EXPECT_TRUE(can_leave.back());
 }
 
@@ -113,10 +113,10 @@ TEST(CocktailBar, WithTheLastTicketSpentTheBarClosesAndTheBartenderNamesTheNextT
     b.lay(0, 1);
     b.mix();
     EXPECT_EQ(b.bar->get_state(), BarState::DONE);
-    EXPECT_TRUE(b.bar->take_out(CocktailBar::CENTER));
+    EXPECT_TRUE(b.bar->return_to_build(CocktailBar::CENTER));
     EXPECT_EQ(b.bar->get_state(), BarState::NO_MIX);
     EXPECT_FALSE(b.bar->are_cups_shown());
-    EXPECT_FALSE(b.bar->get_slots()[CocktailBar::LEFT].enabled);
+    EXPECT_FALSE(b.enabled(CocktailBar::LEFT));
     b.bar->enter();
     // Round index 3: the next ticket comes at 6, three rounds on.
     EXPECT_EQ(b.bar->get_line(), "Come back in 3 rounds for your next cocktail!");
@@ -141,7 +141,7 @@ TEST(CocktailBar, ARestoredBarTakesTheStateItsSlotsAndTicketsGive) {
     done.bar->set_loading_state(false);
     done.bar->_on_items_changed();
     EXPECT_EQ(done.bar->get_state(), BarState::DONE);
-    EXPECT_TRUE(done.bar->get_slots()[CocktailBar::CENTER].enabled);
+    EXPECT_TRUE(done.enabled(CocktailBar::CENTER));
     done.bar->enter();
     EXPECT_EQ(done.bar->get_line(), "Welcome back!");
 

@@ -42,7 +42,7 @@ TEST(InfoDisplay, AShopBallShowsItsNameLevelRarityScoreAndAbilityText) {
     f.game->camera.set_window_size({1280, 720});
     f.game->debug_round_end(true);
     f.answer(PopupKind::ROUND_OVER, "continue");
-    ASSERT_TRUE(f.until([&] { return f.shop().is_open && f.shop().get_introt() <= 0.0; }));
+    ASSERT_TRUE(f.until([&] { return f.shop().is_open() && f.shop().get_introt() <= 0.0; }));
     f.frames(30);
     ShopBall& apple = *f.shop().get_inventory_slots()[0]->get_ball();
     apple.ball_item->level = 2;
@@ -131,13 +131,13 @@ TEST(InfoDisplay, InTheShopTheCardHidesNeitherTheShopkeepersSpeechNorTheItemItEx
         f.game->debug_round_end(true);
         f.answer(PopupKind::ROUND_OVER, "continue");
         ShopManager& shop = f.shop();
-        ASSERT_TRUE(f.until([&] { return shop.is_open && shop.speech_rect(); }));
+        ASSERT_TRUE(f.until([&] { return shop.is_open() && shop.speech_rect(); }));
         f.frames(30);
         Vec2 a = f.game->camera.world_to_screen(shop.speech_rect()->position);
         Vec2 b = f.game->camera.world_to_screen(shop.speech_rect()->end());
         const engine::Rect2 speech{a, b - a};
         // An offer's card in a narrow window has no corner clear of both the speech and Play.
-        for (ShopSlot* slot : {shop.shop_slots[0], shop.shop_slots[2],
+        for (ShopSlot* slot : {shop.get_shop_slots()[0], shop.get_shop_slots()[2],
                                shop.get_inventory_slots()[0], shop.get_inventory_slots()[1]}) {
             Vec2 at = f.game->camera.world_to_screen(slot->get_global_position());
             f.point_at(slot->get_global_position());
@@ -147,7 +147,8 @@ TEST(InfoDisplay, InTheShopTheCardHidesNeitherTheShopkeepersSpeechNorTheItemItEx
             const engine::Rect2 drawn{card.get_offset(), card.card->get_size() * card.get_scale()};
             EXPECT_FALSE(drawn.intersects(speech)) << window.x << "x" << window.y;
             // Nor the buttons the player goes on with.
-            for (const CustomButton* button : {shop.reroll_button, shop.play_button}) {
+            for (const CustomButton* button :
+                 {&shop.get_reroll_button(), &shop.get_play_button()}) {
                 engine::Rect2 world = button->get_global_rect();
                 Vec2 p = f.game->camera.world_to_screen(world.position);
                 Vec2 q = f.game->camera.world_to_screen(world.end());

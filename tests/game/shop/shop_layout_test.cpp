@@ -48,7 +48,7 @@ TEST(ShopLayout, APortraitShopsLampsHangClearOfTheSeedInTheCorner) {
     f.game->debug_round_end(true);
     f.answer(PopupKind::ROUND_OVER, "continue");
     ShopManager& shop = f.shop();
-    ASSERT_TRUE(f.until([&] { return shop.is_open && shop.get_introt() <= 0.0; }));
+    ASSERT_TRUE(f.until([&] { return shop.is_open() && shop.get_introt() <= 0.0; }));
     // The longest seed a number gives.
     f.services.global->set_seed_text("-9223372036854775807");
     f.frames(30);
@@ -56,7 +56,7 @@ TEST(ShopLayout, APortraitShopsLampsHangClearOfTheSeedInTheCorner) {
     Rect2 seed = corner.seed_text_label->get_global_rect();
     seed.size.x = corner.seed_text_label->get_minimum_size().x;
     ASSERT_GT(seed.size.x, 150.0f);
-    for (const ShopLight* light : shop.view->lights) {
+    for (const ShopLight* light : shop.get_view().lights) {
         // The cord and the shade, from the ceiling down.
         Vec2 top = f.game->camera.world_to_screen(light->get_global_position() + Vec2{-34, 0});
         Vec2 end = f.game->camera.world_to_screen(light->get_global_position() + Vec2{34, 72});

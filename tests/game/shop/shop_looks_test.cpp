@@ -45,13 +45,13 @@ TEST(ShopLight, EveryOpeningOfTheShopTurnsItsLampsOn) {
     test::GameFixture f;
     f.use_deck({"1-BALL"});
     f.start_and_rack();
-    for (ShopLight* light : f.shop().view->lights) EXPECT_FALSE(light->is_visible());
+    for (ShopLight* light : f.shop().get_view().lights) EXPECT_FALSE(light->is_visible());
     f.game->debug_round_end(true);
     f.answer(PopupKind::ROUND_OVER, "continue");
-    ASSERT_TRUE(f.until([&] { return f.shop().is_open; }));
-    for (ShopLight* light : f.shop().view->lights) EXPECT_TRUE(light->flickering);
+    ASSERT_TRUE(f.until([&] { return f.shop().is_open(); }));
+    for (ShopLight* light : f.shop().get_view().lights) EXPECT_TRUE(light->flickering);
     f.seconds(4.0);
-    for (ShopLight* light : f.shop().view->lights) EXPECT_TRUE(light->is_visible());
+    for (ShopLight* light : f.shop().get_view().lights) EXPECT_TRUE(light->is_visible());
 }
 
 TEST(ShopLook, TheBarCosmeticPicksTheSeasonHalloweenFirst) {
@@ -90,9 +90,9 @@ TEST(ShopLook, TheShopTakesTheLookOfTheCosmeticEquippedWhenItsSceneStarts) {
                     .customization[static_cast<int64_t>(Cosmetic::COSMETIC_TYPE::BAR)];
     bar = CustomizationManager::CHRISTMAS_BAR;
     f.start();
-    EXPECT_EQ(f.shop().view->look.season, Season::CHRISTMAS);
+    EXPECT_EQ(f.shop().get_view().look.season, Season::CHRISTMAS);
     bar = CustomizationManager::HALLOWEEN_BAR;
-    EXPECT_EQ(f.shop().view->look.season, Season::CHRISTMAS);  // until the next scene
+    EXPECT_EQ(f.shop().get_view().look.season, Season::CHRISTMAS);  // until the next scene
 }
 
 }  // namespace

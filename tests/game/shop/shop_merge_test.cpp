@@ -23,7 +23,7 @@ struct MergeFixture : GameFixture {
         game->debug_round_end(true);
         answer(PopupKind::ROUND_OVER, "continue");
         EXPECT_TRUE(until([this] {
-            return ShopManager::of(*game).is_open && ShopManager::of(*game).get_introt() <= 0.0;
+            return ShopManager::of(*game).is_open() && ShopManager::of(*game).get_introt() <= 0.0;
         }));
         ShopManager::of(*game).get_inventory_slots()[0]->empty();
     }

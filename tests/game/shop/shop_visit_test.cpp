@@ -47,13 +47,13 @@ struct ShopFixture : GameFixture {
         game->debug_round_end(true);
         answer(PopupKind::ROUND_OVER, "continue");
         EXPECT_TRUE(until([this] {
-            return ShopManager::of(*game).is_open && ShopManager::of(*game).get_introt() <= 0.0;
+            return ShopManager::of(*game).is_open() && ShopManager::of(*game).get_introt() <= 0.0;
         }));
         frames(30);  // the offers settle into their slots
         return ShopManager::of(*game);
     }
     ShopManager& shop() { return ShopManager::of(*game); }
-    ShopSlot& offer_slot(int i) { return *shop().shop_slots[static_cast<size_t>(i)]; }
+    ShopSlot& offer_slot(int i) { return *shop().get_shop_slots()[static_cast<size_t>(i)]; }
     ShopSlot& board_slot(int i) { return *shop().get_inventory_slots()[static_cast<size_t>(i)]; }
     std::vector<std::string> offer_ids() {
         std::vector<std::string> ids;
@@ -81,7 +81,7 @@ TEST(ShopVisit, ABallHoveredAsTheShopClosesIsAtRestThroughTheRound) {
     ASSERT_GT(offer->get_scale().x, ShopItem::REST_SCALE + 0.1f);
     shop.press_play();
     f.frames(5);
-    EXPECT_FALSE(shop.is_open);
+    EXPECT_FALSE(shop.is_open());
     EXPECT_FALSE(offer->hovered());
     EXPECT_FLOAT_EQ(offer->get_scale().x, ShopItem::REST_SCALE);
 }
@@ -127,7 +127,7 @@ TEST(ShopVisit, DraggingAnOfferOntoAnEmptySlotBuysItWithExactlyItsPrice) {
     EXPECT_EQ(reserve.get_ball(), offer);
     EXPECT_TRUE(counter.is_empty());
     EXPECT_EQ(f.game->player_info.money, 0);
-    EXPECT_EQ(shop.board->get_wallet().money_text, "0€") << "the wallet shows what is left";
+    EXPECT_EQ(shop.get_board().get_wallet().money_text, "0€") << "the wallet shows what is left";
     EXPECT_EQ(f.trace_of({"BUY-ANOTHER", "BUY"}).front(), "BUY-ANOTHER *");
     shop.update_player_build();
     EXPECT_EQ(f.game->player_info.build[12], offer->ball_item);
@@ -167,7 +167,7 @@ TEST(ShopVisit, SellingPaysHalfThePriceAndTheSoldBallHearsNoneOfItsOwnSale) {
     int64_t expected = ball->ball_item->get_buy_price() / 2;
     int64_t before = f.game->player_info.money;
     f.trace.clear();
-    f.drag(slot.get_global_position(), shop.sell_zone->get_global_position());
+    f.drag(slot.get_global_position(), shop.get_sell_zone().get_global_position());
     EXPECT_TRUE(slot.is_empty());
     EXPECT_EQ(f.game->player_info.money, before + expected);
     EXPECT_EQ(
@@ -181,14 +181,14 @@ TEST(ShopVisit, ABallHeldOverSellShowsItsPriceWhereTheBallDoesNotHideIt) {
     ShopSlot& slot = f.board_slot(1);
     ShopBall* ball = slot.get_ball();
     ASSERT_NE(ball, nullptr);
-    SellZone& zone = *shop.sell_zone;
+    SellZone& zone = shop.get_sell_zone();
     Vec2 from = f.screen(slot.get_global_position()), to = f.screen(zone.get_global_position());
     f.input.frame_of(ScriptedInput::move_to(from));
     f.input.frame_of(ScriptedInput::press(from));
     for (int i = 1; i <= 10; ++i)
         f.input.frame_of(ScriptedInput::move_to(from.lerp(to, i / 10.0f)));
     f.frames(20);
-    ASSERT_EQ(shop.grabbed_ball.get(), ball);
+    ASSERT_EQ(shop.get_grabbed_ball(), ball);
     EXPECT_TRUE(zone.is_lit());
     EXPECT_EQ(zone.price_text, std::to_string(ball->get_price()) + "€");
     // The held ball sits over the zone's middle; the price stands clear of it.
@@ -265,9 +265,9 @@ TEST(ShopVisit, TheCounterHidesTheShopkeepersHandsInEitherWindow) {
         f.game->camera.set_window_size(window);
         f.game->debug_round_end(true);
         f.answer(PopupKind::ROUND_OVER, "continue");
-        ASSERT_TRUE(f.until([&] { return f.shop().is_open; }));
+        ASSERT_TRUE(f.until([&] { return f.shop().is_open(); }));
         f.frames(2);
-        const ShopLayout& l = f.shop().layout;
+        const ShopLayout& l = f.shop().get_layout();
         EXPECT_LE(l.counter_top.position.x, l.shopkeeper.x - GirlBody::HAND_REACH)
             << window.x << "x" << window.y;
         EXPECT_GE(l.counter_top.end().x, l.shopkeeper.x + GirlBody::HAND_REACH)
@@ -285,12 +285,12 @@ TEST(ShopVisit, TicketsFlyInOneAtATimeAndEachCountChangesWhenItsTicketLands) {
     f.game->debug_round_end(true);
     f.answer(PopupKind::ROUND_OVER, "continue");  // the third round: a snack and a cocktail ticket
     ShopManager& shop = f.shop();
-    ASSERT_TRUE(f.until([&] { return shop.is_open; }));
+    ASSERT_TRUE(f.until([&] { return shop.is_open(); }));
     EXPECT_EQ(f.game->player_info.snack_tickets, 2);
     EXPECT_EQ(f.game->player_info.cocktail_tickets, 1);
-    TicketPopup& popup = *shop.ticketpopup;
-    TicketInfoLabel& snacks = *shop.view->snack_vouchers;
-    TicketInfoLabel& cocktails = *shop.view->cocktail_vouchers;
+    TicketPopup& popup = shop.get_ticket_popup();
+    TicketInfoLabel& snacks = *shop.get_view().snack_vouchers;
+    TicketInfoLabel& cocktails = *shop.get_view().cocktail_vouchers;
     ASSERT_TRUE(f.until([&] { return popup.active; }));
     EXPECT_EQ(popup.label, "snack");
     EXPECT_EQ(snacks.shown_value, 1);
@@ -298,8 +298,8 @@ TEST(ShopVisit, TicketsFlyInOneAtATimeAndEachCountChangesWhenItsTicketLands) {
 
     // Nothing takes a press while a ticket flies, from the pointer nor from a pad.
     f.game->player_info.money = 50;
-    f.input.click(shop.reroll_button->get_global_rect().center());
-    shop.reroll_button->grab_focus();
+    f.input.click(shop.get_reroll_button().get_global_rect().center());
+    shop.get_reroll_button().grab_focus();
     f.input.frame_of(ScriptedInput::pad(SDL_CONTROLLER_BUTTON_A, true));
     f.input.frame_of(ScriptedInput::pad(SDL_CONTROLLER_BUTTON_A, false));
     ASSERT_TRUE(popup.active);
@@ -316,8 +316,10 @@ TEST(ShopVisit, TicketsFlyInOneAtATimeAndEachCountChangesWhenItsTicketLands) {
     EXPECT_TRUE(shop.get_ticket_queue().empty());
 
     f.frames(2);
-    f.input.click(shop.reroll_button->get_global_rect().center());
+    f.input.click(shop.get_reroll_button().get_global_rect().center());
     EXPECT_EQ(shop.get_times_rerolled(), 1);
+    const std::string& caption = shop.get_reroll_button().get_text();
+    EXPECT_EQ(caption.substr(caption.find('\n') + 1), "2€") << "the cost under the caption";
 }
 
 TEST(ShopVisit, BuyingIntoAFullBuildFailsAndKeepsTheMoney) {
@@ -344,9 +346,9 @@ TEST(ShopVisit, PlayLeavesTheShopAndRacksTheBoughtBall) {
     ASSERT_NE(offer, nullptr);
     std::string id = offer->ball_item->get_id_side(0);
     ASSERT_TRUE(shop.buy_offer(*offer));
-    f.input.click(shop.play_button->get_global_rect().center());
+    f.input.click(shop.get_play_button().get_global_rect().center());
     ASSERT_TRUE(f.until([&] { return f.game->round.balls_spawned; }));
-    EXPECT_FALSE(shop.is_open);
+    EXPECT_FALSE(shop.is_open());
     EXPECT_NE(f.ball_with(id), nullptr);
 }
 

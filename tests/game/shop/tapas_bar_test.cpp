@@ -1,5 +1,8 @@
 #include "game/shop/tapas_bar.h"
 
+#include "game/shop/shop_manager.h"
+#include "game/shop/shop_passive.h"
+
 #include "tests/game/support/game_fixture.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +22,8 @@ struct Tapas {
         f.services.global->set_seed_text(seed);
         f.use_deck({"LADYBUG"});
         f.start_and_rack();
+        f.game->debug_round_end(true);
+        f.answer(PopupKind::ROUND_OVER, "continue");
         f.game->player_info.snack_tickets = tickets;
         bar = &f.shop().tapas_bar;
         bar->update_passives();
@@ -47,15 +52,16 @@ TEST(TapasBar, NoTicketNoOffersAndATicketThreeDifferentSnacksAtTheirRarityLevel)
 
 TEST(TapasBar, TakingASnackSpendsATicketAndTheRestockRepeatsForTheSeed) {
     Tapas a(2), b(2);
-    std::vector<int> bought;
-    a.bar->passive_bought.connect(a.f.game, [&](int slot) { bought.push_back(slot); });
+    std::vector<BallItemPtr> bought;
+    a.f.shop().passive_bought.connect(a.f.game,
+                                      [&](ShopPassive& p) { bought.push_back(p.passive_item); });
     const BallItemPtr taken = a.bar->get_offers()[1];
     ASSERT_TRUE(a.bar->buy_passive(1, 0));
     ASSERT_TRUE(b.bar->buy_passive(1, 0));
     EXPECT_EQ(a.f.game->player_info.passives[0], taken);
     EXPECT_EQ(a.f.game->player_info.snack_tickets, 1);
     EXPECT_EQ(a.bar->get_snack_tickets_used(), 1);
-    EXPECT_EQ(bought, std::vector<int>{0});
+    EXPECT_EQ(bought, std::vector<BallItemPtr>{taken});
     // New offers, none the snack just taken, the same for the same seed, round and use.
     EXPECT_TRUE(a.bar->has_offers());
     for (const BallItemPtr& offer : a.bar->get_offers()) {
@@ -72,7 +78,7 @@ TEST(TapasBar, TakingASnackSpendsATicketAndTheRestockRepeatsForTheSeed) {
 
 TEST(TapasBar, AnOfferForATakenSlotOrWithoutATicketStaysWhereItIs) {
     Tapas t(1);
-    t.f.game->player_info.passives[0] = t.f.item("ESPRESSO");
+    t.f.shop().set_passive(0, t.f.item("ESPRESSO"));
     const std::vector<std::string> before = t.offered();
     EXPECT_FALSE(t.bar->buy_passive(0, 0));
     EXPECT_FALSE(t.bar->buy_passive(0, PlayerInfo::MAX_PASSIVES));

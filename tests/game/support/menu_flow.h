@@ -159,9 +159,10 @@ struct MenuFlow {
     /// Once the shop has opened, its play button goes on to the next round.
     void leave_shop() {
         ASSERT_TRUE(until([&] {
-            return ShopManager::of(*game()).is_open && ShopManager::of(*game()).get_introt() <= 0.0;
+            return ShopManager::of(*game()).is_open() &&
+                   ShopManager::of(*game()).get_introt() <= 0.0;
         }));
-        click(*ShopManager::of(*game()).play_button);
+        click(ShopManager::of(*game()).get_play_button());
     }
     /// Every shot soft into the near cushion: nothing is pocketed.
     void lose_round() {

@@ -43,18 +43,19 @@ TEST(Prediction, StraightAtABallAHundredAhead) {
     expect_near(guide.collision_point, {0, 34}, "ghost ball 66 ahead");
 
     // Full power, head on, equal masses: the struck ball takes everything.
-    const auto& [cue_line, ball_line] = guide.secondary_lines;
-    ASSERT_TRUE(ball_line.set);
-    expect_near(ball_line.from, target.position() + Vec2{0, -target.get_radius()}, "rim");
-    EXPECT_NEAR(ball_line.from.distance_to(ball_line.to), 375.0f, 1e-2f);
-    ASSERT_TRUE(cue_line.set);
-    EXPECT_NEAR(cue_line.from.distance_to(cue_line.to), 0.0f, 1e-2f);
+    const ShaderLine& cue_line = *guide.secondary_lines[0];
+    const ShaderLine& ball_line = *guide.secondary_lines[1];
+    ASSERT_TRUE(ball_line.has_ends());
+    expect_near(ball_line.get_from(), target.position() + Vec2{0, -target.get_radius()}, "rim");
+    EXPECT_NEAR(ball_line.get_from().distance_to(ball_line.get_to()), 375.0f, 1e-2f);
+    ASSERT_TRUE(cue_line.has_ends());
+    EXPECT_NEAR(cue_line.get_from().distance_to(cue_line.get_to()), 0.0f, 1e-2f);
     EXPECT_NEAR(cue_line.tint.a, Prediction::CUE_LINE_OPACITY, 1e-6f);
 
     // Without the struck ball's path the after-impact lines are cleared.
     guide.predictive_stuff({0, -200}, 1.0 / 60.0, nullptr, false);
-    EXPECT_FALSE(guide.secondary_lines[0].set);
-    EXPECT_FALSE(guide.secondary_lines[1].set);
+    EXPECT_FALSE(guide.secondary_lines[0]->has_ends());
+    EXPECT_FALSE(guide.secondary_lines[1]->has_ends());
 }
 
 TEST(Prediction, TwoBouncesWithoutABall) {
@@ -73,8 +74,8 @@ TEST(Prediction, TwoBouncesWithoutABall) {
     expect_near(guide.line2.to, cast.points[2] - last * Prediction::PATH_SHORTENING,
                 "second segment stops short");
     expect_near(guide.collision_point, cast.points[2], "marker at the end");
-    EXPECT_FALSE(guide.secondary_lines[0].set);
-    EXPECT_FALSE(guide.secondary_lines[1].set);
+    EXPECT_FALSE(guide.secondary_lines[0]->has_ends());
+    EXPECT_FALSE(guide.secondary_lines[1]->has_ends());
 
     guide.hide_prediction();
     EXPECT_FALSE(guide.is_visible());
@@ -89,7 +90,7 @@ TEST(Prediction, SwitchedOffPredictionsDrawNoPath) {
     guide.predictive_stuff({0, -200}, 1.0 / 60.0, nullptr);
     EXPECT_FALSE(guide.line1.visible);
     EXPECT_FALSE(guide.line2.visible);
-    EXPECT_FALSE(guide.secondary_lines[1].set);
+    EXPECT_FALSE(guide.secondary_lines[1]->has_ends());
 }
 
 TEST(ShortPrediction, FarEndFadesAndNeverGoesBelowZero) {

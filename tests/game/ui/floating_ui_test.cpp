@@ -7,6 +7,7 @@
 #include "game/data/game_info.h"
 #include "game/services/global.h"
 #include "game/ui/top_label.h"
+#include "game/ui/ui_visibility_listener.h"
 
 namespace game {
 namespace {
@@ -80,6 +81,27 @@ TEST(TopLabelText, NamesTheBuildKindInOrderThenTheVersion) {
         EXPECT_EQ(text.rfind(starts, 0), 0u) << text;
         EXPECT_TRUE(text.ends_with(std::string("\n") + GAME_VERSION)) << text;
     }
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST(FloatingUIVisibility, FollowsTheInterfaceSwitchAndAListenerMadeWhileHiddenStartsHidden) {
+    Global global;
+    engine::SceneTree tree;
+    FloatingUI& ui = tree.root().add_child<FloatingUI>();
+    ASSERT_TRUE(ui.layer->is_visible());
+    global.set_ui_visible(false);
+    EXPECT_FALSE(ui.layer->is_visible());
+    auto& later = tree.root().add_child<engine::Control>("Later");
+    tree.root().add_child<UiVisibilityListener>(std::vector<engine::CanvasItem*>{&later});
+    EXPECT_FALSE(later.is_visible());
+    global.set_ui_visible(true);
+    EXPECT_TRUE(ui.layer->is_visible());
+    EXPECT_TRUE(later.is_visible());
 }
 
 }  // namespace

@@ -104,7 +104,7 @@ struct HintedFlow {
         ASSERT_TRUE(round_over.info.won);
         flow.click(*round_over.continue_button);
         ShopManager& shop = ShopManager::of(*flow.game());
-        ASSERT_TRUE(flow.until([&] { return shop.is_open; }));
+        ASSERT_TRUE(flow.until([&] { return shop.is_open(); }));
         close_hints_for(4.0);
         // The opening pause held the greeting while the hints showed; now it is over.
         EXPECT_TRUE(flow.until([&] { return shop.get_introt() <= 0.0; }, 2.0));
@@ -122,7 +122,7 @@ struct HintedFlow {
         close_hints_for(1.5);
         win_round_into_the_shop();
         ShopManager& shop = ShopManager::of(*flow.game());
-        flow.click(*shop.play_button);
+        flow.click(shop.get_play_button());
         ASSERT_TRUE(flow.until([&] { return flow.game()->round.balls_spawned; }));
         close_hints_for(1.5);
         win_round_into_the_shop();
@@ -202,17 +202,19 @@ TEST(TutorialFlow, TheFirstVisitOfEachBarShowsItsHintsAsTheDoorIsTaken) {
         ASSERT_TRUE(
             f.until([&] { return shop.get_introt() <= 0.0 && !shop.is_animating_ticket(); }));
     };
-    auto visit = [&](const CustomButton& door, PopupKind bar) {
+    // The bars are stations of the shop the view slides to; the back request returns.
+    auto visit = [&](const CustomButton& door, ShopManager::ShopState bar) {
         f.input.click(door.get_global_rect().center());
-        for (int i = 0; i < 240 && !f.services.ui_manager->is_open(bar); ++i) {
+        for (int i = 0; i < 240 && !(shop.get_state() == bar && !shop.moving()); ++i) {
             if (!tutorials.is_free()) click_hints_away();
             f.frames(1);
         }
-        ASSERT_TRUE(f.services.ui_manager->is_open(bar));
-        EXPECT_FALSE(tutorials.popup_shown);
+        ASSERT_EQ(shop.get_state(), bar);
         f.frames(30);
+        click_hints_away();
+        EXPECT_FALSE(tutorials.popup_shown);
         f.input.tap(SDLK_ESCAPE);
-        ASSERT_TRUE(f.until([&] { return !f.services.ui_manager->is_popup_open(); }));
+        ASSERT_TRUE(f.until([&] { return shop.get_state() == ShopManager::ShopState::Balls; }));
         click_hints_away();
     };
     into_the_shop();
@@ -220,7 +222,7 @@ TEST(TutorialFlow, TheFirstVisitOfEachBarShowsItsHintsAsTheDoorIsTaken) {
     ASSERT_TRUE(f.until([&] { return f.game->round.balls_spawned; }));
     into_the_shop();  // the second round won pays a snack ticket
     ASSERT_GT(f.game->player_info.snack_tickets, 0);
-    visit(*shop.tapas_door, PopupKind::TAPAS_BAR);
+    visit(shop.get_tapas_door(), ShopManager::ShopState::Tapas);
     EXPECT_THAT(shown, ElementsAre("tickets-1", "passives-1", "passives-2"));
     EXPECT_FALSE(f.tree.is_paused());
 }

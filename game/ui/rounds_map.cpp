@@ -1,4 +1,4 @@
-#include "game/menus/rounds_map.h"
+#include "game/ui/rounds_map.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,12 +6,12 @@
 
 #include "engine/i18n/translation_server.h"
 #include "engine/render/renderer.h"
-#include "game/menus/map_pip.h"
 #include "game/rules/round_rules.h"
 #include "game/services/ball_database.h"
 #include "game/services/global.h"
 #include "game/table/table_text.h"
 #include "game/ui/display_item_ball_for_map.h"
+#include "game/ui/map_pip.h"
 
 namespace game {
 

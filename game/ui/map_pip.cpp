@@ -1,4 +1,4 @@
-#include "game/menus/map_pip.h"
+#include "game/ui/map_pip.h"
 
 #include "engine/render/renderer.h"
 #include "game/table/table_text.h"
