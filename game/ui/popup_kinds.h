@@ -44,6 +44,7 @@ enum class PopupKind {
     TAPAS_BAR,
     GALLERY,
     CUSTOMIZATION,
+    REPORT_BUG,
 };
 
 struct PopupKindEntry {

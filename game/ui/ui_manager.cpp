@@ -369,6 +369,10 @@ void UIManager::open_cloud_save() {
     open(PopupKind::CLOUD_SAVE);
 }
 
+void UIManager::open_report_bug() {
+    open(PopupKind::REPORT_BUG);
+}
+
 void UIManager::open_creative(bool) {
     open(PopupKind::CREATIVE);
 }

@@ -97,6 +97,8 @@ public:
     /// The doors of the title screen to the gallery and the table customization.
     void open_gallery();
     void open_customization();
+    /// The game's own bug report form.
+    void open_report_bug();
 
     // --- stack and pause -------------------------------------------------------------------
     void register_popup(CustomPopupMenu& popup);

@@ -65,6 +65,13 @@ struct MenuFlow {
         };
         scenes._transition_instant(Scene::MENU);
         input.idle(2);
+        // A new profile's first title asks for analytics consent; the player answers it.
+        if (ui.is_open(PopupKind::ANALYTICS)) {
+            input.idle(40);
+            input.click(ui.popup(PopupKind::ANALYTICS).close_btn->get_global_rect().center());
+            input.idle(40);
+            engine::Files::settle();  // closing it saved the profile
+        }
     }
     ~MenuFlow() {
         while (tree.root().child_count() > 0) tree.root().remove_child(*tree.root().child(0));

@@ -7,12 +7,14 @@
 #include "game/services/achievement_manager.h"
 #include "game/services/analytics_manager.h"
 #include "game/services/audio_manager.h"
+#include "game/services/cloud_save_manager.h"
 #include "game/services/colors.h"
 #include "game/services/customization_manager.h"
 #include "game/services/daily_leaderboard.h"
 #include "game/services/daily_manager.h"
 #include "game/services/global.h"
 #include "game/services/input_manager.h"
+#include "game/services/platform_manager.h"
 #include "game/services/save_manager.h"
 #include "game/services/settings_manager.h"
 #include "game/services/tutorial_manager.h"
@@ -37,6 +39,8 @@ struct SceneServices {
     DailyLeaderboard daily_leaderboard;
     InputManager input_manager{InputMode::MOUSE_KEYBOARD};
     GlobalPhysics physics;
+    PlatformManager platform;
+    CloudSaveManager cloud_saves;
 };
 
 }  // namespace game::test
