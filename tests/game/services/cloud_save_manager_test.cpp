@@ -9,11 +9,14 @@
 #include "engine/i18n/translation_server.h"
 #include "engine/io/files.h"
 #include "engine/ui/label.h"
+#include "game/menus/settings_popup.h"
 #include "game/progression/cloud_save_popup.h"
 #include "game/services/android_backend.h"
 #include "game/services/icloud_backend.h"
 #include "game/services/mock_cloud_backend.h"
 #include "game/ui/confirm_popup.h"
+#include "game/ui/custom_toggle.h"
+#include "game/ui/toggle_selector.h"
 #include "tests/game/support/menu_flow.h"
 #include "tests/game/support/online_fixture.h"
 #include "tests/game/support/scripted_platform.h"
@@ -317,6 +320,65 @@ TEST(CloudConflict, APreviewChangesNothingAndANewCopyRefreshesTheOpenPopup) {
     EXPECT_TRUE(c.cloud.has_pending_cloud_save());
     c.enter_title(false);
     EXPECT_TRUE(c.f.ui.is_open(PopupKind::CLOUD_SAVE));
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+SettingsPopup& open_more_settings(MenuFlow& f) {
+    f.click(*f.menu()->settings_button);
+    auto& s = f.popup<SettingsPopup>(PopupKind::SETTINGS);
+    f.click(*s.tab_selector->toggles()[3]);
+    return s;
+}
+
+TEST(CloudSettings, ThePushButtonWaitsForTheSyncAndTheRestoredProfileGoesUpToo) {
+    CloudTitle t;
+    t.store->simulated_delay = 5.0;
+    t.enter_title(false);
+    SettingsPopup& s = open_more_settings(t.f);
+    ASSERT_TRUE(s.cloud_push_button->is_visible_in_tree());
+    EXPECT_TRUE(s.cloud_push_button->disabled());  // the store has not answered yet
+    t.f.input.tap(SDLK_ESCAPE);
+    t.f.input.idle(6 * 60);
+    ASSERT_TRUE(t.f.menu()->cloud_sync_complete);
+
+    open_more_settings(t.f);
+    ASSERT_FALSE(s.cloud_push_button->disabled());
+    t.f.click(*s.cloud_push_button);
+    auto& confirm = t.f.popup<ConfirmPopup>(PopupKind::CONFIRM);
+    t.f.click(*confirm.yes_button);
+    EXPECT_TRUE(s.cloud_push_button->disabled());
+    const engine::Bytes pushed = t.cloud_bytes();
+    ASSERT_FALSE(pushed.empty());
+    EXPECT_EQ(t.saves.save.cloud_synced_at, 1'700'000'000.0);
+    t.f.input.tap(SDLK_ESCAPE);
+
+    // Restoring swaps the slot in, pushes it, and the title reloads on it.
+    SaveData earlier = t.saves.save;
+    earlier.equipped_cue_id = "from_the_slot";
+    ASSERT_TRUE(t.saves.store_overwritten_save(earlier));
+    t.clock->set_unix_time(1'700'000'500);
+    open_more_settings(t.f);
+    t.f.click(*s.restore_profile_button);
+    t.f.click(*confirm.yes_button);
+    EXPECT_EQ(t.saves.save.equipped_cue_id, "from_the_slot");
+    EXPECT_EQ(SaveManager::deserialize_save_from_bytes(t.cloud_bytes())->equipped_cue_id,
+              "from_the_slot");
+    EXPECT_TRUE(t.f.until([&] { return t.f.at_title(); }));
+}
+
+TEST(CloudSettings, WithoutACloudThePushButtonHides) {
+    MenuFlow f;
+    SettingsPopup& s = open_more_settings(f);
+    EXPECT_FALSE(s.cloud_push_button->is_visible_in_tree());
+    EXPECT_TRUE(s.bug_report_button->is_visible_in_tree());
+    f.click(*s.bug_report_button);
+    EXPECT_FALSE(s.is_open);
+    EXPECT_TRUE(f.ui.is_open(PopupKind::REPORT_BUG));
 }
 
 }  // namespace
