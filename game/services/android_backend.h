@@ -14,6 +14,7 @@ public:
     /// Without the service's snapshots the backend is never available.
     explicit AndroidBackend(engine::PlayGamesClient& client);
 
+    const char* backend_name() const override { return "AndroidBackend"; }
     bool is_available() const override;
     void request_key(const std::string& key) override;
     bool save_blob(const std::string& key, const engine::Bytes& data) override;

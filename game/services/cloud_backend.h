@@ -17,6 +17,8 @@ class CloudBackend : public engine::Object, public engine::TaskScope {
 public:
     ~CloudBackend() override { cancel_tasks(); }
 
+    /// The backend's kind, for the developer console's status lines.
+    virtual const char* backend_name() const { return "none"; }
     virtual bool is_available() const { return false; }
     virtual void request_key(const std::string&) {}
     /// Whether the store took the bytes.

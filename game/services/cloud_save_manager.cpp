@@ -60,6 +60,15 @@ void CloudSaveManager::set_backend(std::unique_ptr<CloudBackend> backend) {
         });
 }
 
+MockCloudBackend* CloudSaveManager::mock_backend() const {
+    return dynamic_cast<MockCloudBackend*>(backend_.get());
+}
+
+void CloudSaveManager::clear_cache() {
+    pending_cloud_save.reset();
+    bytes_seen_.clear();
+}
+
 bool CloudSaveManager::is_available() const {
     return backend_ && backend_->is_available();
 }

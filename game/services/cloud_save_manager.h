@@ -20,6 +20,7 @@
 
 namespace game {
 
+class MockCloudBackend;
 class ServiceTicker;
 
 class CloudSaveManager : public Service<CloudSaveManager>, public engine::Object {
@@ -51,6 +52,10 @@ public:
     /// The last bytes received or pushed per key (for the console's status).
     const std::map<std::string, engine::Bytes>& bytes_seen() const { return bytes_seen_; }
     const engine::Bytes& last_pushed() const { return last_pushed_; }
+    /// The developers' store, when it is the backend; its delay and files are the console's.
+    MockCloudBackend* mock_backend() const;
+    /// Forgets the pending cloud profile and every byte seen (the console's clear).
+    void clear_cache();
 
     std::optional<SaveData> pending_cloud_save;
 

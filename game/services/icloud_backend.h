@@ -19,6 +19,7 @@ public:
 
     explicit ICloudBackend(std::unique_ptr<engine::ICloudKeyValueStore> store);
 
+    const char* backend_name() const override { return "ICloudBackend"; }
     bool is_available() const override { return store_->is_present(); }
     void request_key(const std::string& key) override;
     bool save_blob(const std::string& key, const engine::Bytes& data) override;

@@ -14,6 +14,14 @@ std::filesystem::path MockCloudBackend::file_of(const std::string& key) const {
     return folder_ / (key + ".bin");
 }
 
+void MockCloudBackend::clear() {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_, error)) {
+        std::error_code ignored;
+        if (entry.is_regular_file(ignored)) std::filesystem::remove(entry.path(), ignored);
+    }
+}
+
 void MockCloudBackend::request_key(const std::string& key) {
     run(answer(key));
 }

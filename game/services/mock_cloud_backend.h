@@ -15,11 +15,14 @@ public:
 
     explicit MockCloudBackend(std::filesystem::path user_folder);
 
+    const char* backend_name() const override { return "MockCloudBackend"; }
     bool is_available() const override { return true; }
     void request_key(const std::string& key) override;
     bool save_blob(const std::string& key, const engine::Bytes& data) override;
 
     std::filesystem::path file_of(const std::string& key) const;
+    /// Deletes every file of the store's folder (its sub-folders stay); the console's clear.
+    void clear();
 
     /// Seconds a request waits; the console changes it.
     double simulated_delay = 2.0;

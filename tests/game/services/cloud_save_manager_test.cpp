@@ -129,6 +129,15 @@ TEST(CloudTitle, TheGamesOwnPushComingBackIsNoNews) {
     EXPECT_THAT(completed, testing::ElementsAre(true));
     EXPECT_EQ(t.cloud_bytes(), pushed);
     EXPECT_FALSE(t.f.ui.is_open(PopupKind::CLOUD_SAVE));
+
+    // The console's clear empties the store and what the service has seen of it.
+    ASSERT_EQ(t.cloud.mock_backend(), t.store);
+    EXPECT_STREQ(t.store->backend_name(), "MockCloudBackend");
+    t.store->clear();
+    t.cloud.clear_cache();
+    EXPECT_TRUE(t.cloud_bytes().empty());
+    EXPECT_TRUE(t.cloud.bytes_seen().empty());
+    EXPECT_TRUE(std::filesystem::is_directory(t.f.folder / MockCloudBackend::DIR));
 }
 
 TEST(CloudSaves, AFailedPushKeepsTheOldStampAndTheStoreUntouched) {
@@ -143,6 +152,7 @@ TEST(CloudSaves, AFailedPushKeepsTheOldStampAndTheStoreUntouched) {
     EXPECT_TRUE(t.cloud.last_pushed().empty());
 
     t.cloud.set_backend(nullptr);
+    EXPECT_EQ(t.cloud.mock_backend(), nullptr);
     EXPECT_FALSE(t.cloud.is_available());
     EXPECT_FALSE(t.cloud.push_save());
 }
