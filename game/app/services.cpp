@@ -21,7 +21,13 @@ Services::Services(const std::filesystem::path& data_folder,
       input_manager(std::make_unique<InputManager>()),
       global_physics(std::make_unique<GlobalPhysics>()),
       debug_commands(std::make_unique<NewDebugCommands>()),
-      platform_manager(std::make_unique<PlatformManager>()) {}
+      platform_manager(std::make_unique<PlatformManager>()),
+      cloud_save_manager(std::make_unique<CloudSaveManager>()) {
+    // An anonymous player stays the same player between starts of one user folder.
+    if (!user_folder.empty())
+        analytics_manager->set_client(
+            std::make_unique<engine::OfflineBackendClient>(user_folder / "installation_id"));
+}
 
 Services::~Services() = default;
 
@@ -34,6 +40,9 @@ void Services::start() {
     // The daily book is read once the profile is: only then can an expired daily be dropped.
     daily_manager->start();
     daily_leaderboard->start();
+    analytics_manager->start();
+    platform_manager->start();
+    cloud_save_manager->start();
     debug_commands->start();
 }
 

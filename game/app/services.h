@@ -2,7 +2,8 @@
 // Owns the game's single global objects: constructs them, starts them in the game's start-up
 // order (the achievement manager before the ball database, which registers unlocks with it while
 // it loads; Global once the content is there; the profile last, once everything that follows
-// `save_loaded` is listening) and destroys them in reverse.
+// `save_loaded` is listening; the online services once the daily's board listens to them) and
+// destroys them in reverse.
 
 #include "game/dev/new_debug_commands.h"
 #include "game/effects/effect_manager.h"
@@ -10,6 +11,7 @@
 #include "game/services/analytics_manager.h"
 #include "game/services/audio_manager.h"
 #include "game/services/ball_database.h"
+#include "game/services/cloud_save_manager.h"
 #include "game/services/colors.h"
 #include "game/services/customization_manager.h"
 #include "game/services/daily_leaderboard.h"
@@ -57,6 +59,7 @@ public:
     std::unique_ptr<GlobalPhysics> global_physics;
     std::unique_ptr<NewDebugCommands> debug_commands;
     std::unique_ptr<PlatformManager> platform_manager;
+    std::unique_ptr<CloudSaveManager> cloud_save_manager;
 };
 
 }  // namespace game

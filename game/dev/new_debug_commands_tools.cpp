@@ -4,6 +4,7 @@
 
 #include "game/dev/new_debug_commands.h"
 
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/input/controllers.h"
 #include "engine/io/os.h"
@@ -64,22 +65,22 @@ void NewDebugCommands::register_tool_commands() {
 }
 
 void NewDebugCommands::register_steam_commands() {
-    // The console opens only in builds that leave the desktop store uninitialised: these end
-    // in the lines for a missing store.
+    // The console opens only in builds that leave the desktop store uninitialised: the platform
+    // answers these with the lines for a missing store.
     console.register_command("steam_ach", {ConsoleArg::text("name")}, [](const ConsoleArgs& a) {
         PlatformManager::get().unlock_steam_achievement(a.get_string(0));
     });
     console.register_command("steam_check", {ConsoleArg::text("name")}, [](const ConsoleArgs& a) {
-        engine::Log::warn("No desktop store: achievement [%s] cannot be read", a.get_string(0));
+        PlatformManager::get().debug_log_steam_achievement(a.get_string(0));
     });
     console.register_command("steam_reset", {}, [](const ConsoleArgs&) {
-        engine::Log::warn("No desktop store: no achievements to reset");
+        PlatformManager::get().debug_reset_steam_achievements();
     });
     console.register_command("steam_sync", {}, [](const ConsoleArgs&) {
         AchievementManager::get().sync_steam_achievements();
     });
     console.register_command("steam_list", {}, [](const ConsoleArgs&) {
-        engine::Log::warn("No desktop store: no achievements to list");
+        PlatformManager::get().debug_list_steam_achievements();
     });
 }
 

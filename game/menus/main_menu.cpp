@@ -10,8 +10,10 @@
 #include "game/data/game_info.h"
 #include "game/menus/menu_backdrop.h"
 #include "game/services/achievement_manager.h"
+#include "game/services/analytics_manager.h"
 #include "game/services/audio_manager.h"
 #include "game/services/ball_database.h"
+#include "game/services/cloud_save_manager.h"
 #include "game/services/daily_manager.h"
 #include "game/services/global.h"
 #include "game/services/save_manager.h"
@@ -98,6 +100,8 @@ void MainMenu::build_buttons(engine::Control& root) {
     daily_button->pressed.connect(this, [this] { on_daily_pressed(); });
     TutorialHints::place(*this, "main_menu");
     info_button->pressed.connect(this, [this, &ui] {
+        // The alert told of this version's notes; the info popup shows them.
+        if (info_button->is_alert) AnalyticsManager::get().mark_patchnotes_seen();
         info_button->set_alert(false);
         ui.open_info();
     });
@@ -128,8 +132,11 @@ void MainMenu::ready() {
     audio.stop_ambient();
     audio.ensure_game_music();
     update_play_caption();
+    // A new profile is asked for its consent first, ahead of every queued popup.
+    if (AchievementManager::get().check_analytics_first_time()) UIManager::get().open_analytics();
     refresh_run_state();
     update_daily_alert();
+    (void)patchnotes_alert();
     AchievementManager& achievements = AchievementManager::get();
     achievements._migrate_seen_unlocks();
     achievements._migrate_seen_decks();
@@ -170,6 +177,46 @@ engine::Task<> MainMenu::startup_checks() {
         ui.queue_popup([&tutorials] { tutorials.check_specific("welcome-playtest-1"); });
     if (!global.get_seasonal_set().empty())
         ui.queue_popup([&tutorials] { tutorials.check_specific("seasonal-1"); });
+    start_cloud_sync();
+}
+
+engine::Task<> MainMenu::patchnotes_alert() {
+    AnalyticsManager& analytics = AnalyticsManager::get();
+    if (analytics.has_seen_patchnotes()) co_return;
+    if (analytics.patchnotes.empty()) co_await analytics.patchnotes_fetched;
+    if (!analytics.patchnotes.empty()) info_button->set_alert(true);
+}
+
+void MainMenu::start_cloud_sync() {
+    CloudSaveManager& cloud = CloudSaveManager::get();
+    cloud.cloud_save_available.connect(this, [this](const SaveData& save) { on_cloud_save(save); });
+    cloud.sync_completed.connect(this, [this](bool found) { on_sync_completed(found); });
+    cloud.save_replaced.connect(this, [] { Global::get().scenes.go_to_main_menu(); });
+    SceneChanger& scenes = Global::get().scenes;
+    should_push_save_ = scenes.do_sync_save;
+    scenes.do_sync_save = false;
+    cloud.sync();
+}
+
+void MainMenu::on_cloud_save(const SaveData& save) {
+    CloudSaveManager& cloud = CloudSaveManager::get();
+    if (cloud.is_cloud_newer(&save) || cloud.is_local_newer(&save))
+        UIManager::get().queue_popup([] { UIManager::get().open_cloud_save(); });
+    else if (should_push_save_)
+        cloud.push_save();
+    else
+        cloud.dismiss_pending_cloud_save();
+    should_push_save_ = false;
+    cloud_sync_complete = true;
+}
+
+void MainMenu::on_sync_completed(bool found) {
+    cloud_sync_complete = true;
+    CloudSaveManager& cloud = CloudSaveManager::get();
+    if (found || cloud.has_pending_cloud_save() || !should_push_save_) return;
+    engine::Log::info("No cloud save present, pushing local after run");
+    cloud.push_save();
+    should_push_save_ = false;
 }
 
 void MainMenu::on_daily_pressed() {

@@ -9,6 +9,7 @@
 #include "engine/render/canvas_layer.h"
 #include "engine/ui/control.h"
 #include "engine/ui/grid_container.h"
+#include "game/data/save_data.h"
 
 namespace game {
 
@@ -63,6 +64,17 @@ private:
     void update_play_caption();
     void fit_layout();
     engine::Task<> startup_checks();
+    /// The info button's alert, once this version's unseen patch notes are known.
+    engine::Task<> patchnotes_alert();
+    /// Listens to the cloud's answers, takes the wish to push, and asks the store.
+    void start_cloud_sync();
+    /// Differing stamps ask the player; equal ones push after a run, else drop the copy.
+    void on_cloud_save(const SaveData& save);
+    /// No cloud copy at all after a run: the local profile goes up.
+    void on_sync_completed(bool found);
+
+    /// Came back from a run or the customization screen: the profile goes up once synced.
+    bool should_push_save_ = false;
 
     engine::GridContainer* doors_ = nullptr;
     int door_columns_ = 4;

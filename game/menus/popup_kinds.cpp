@@ -13,9 +13,12 @@
 #include "game/menus/round_over_menu.h"
 #include "game/menus/settings_popup.h"
 #include "game/progression/achievement_popup.h"
+#include "game/progression/analytics_popup.h"
+#include "game/progression/cloud_save_popup.h"
 #include "game/progression/daily_menu.h"
 #include "game/progression/daily_result_popup.h"
 #include "game/progression/leaderboards_popup.h"
+#include "game/progression/report_bug_popup.h"
 #include "game/shop/creative_popup.h"
 #include "game/shop/cube_added_popup.h"
 #include "game/shop/cubes_popup.h"
@@ -52,7 +55,7 @@ const PopupKinds POPUP_KINDS = {
     {PopupKind::ROUND_OVER, made<RoundOverMenu>},
     {PopupKind::GAME_OVER, made<GameOverCardMenu>},
     {PopupKind::CONTINUE, made<ContinueMenu>},
-    {PopupKind::ANALYTICS, stand_in({"UI_ANALYTICS", {}, "close"})},
+    {PopupKind::ANALYTICS, made<AnalyticsPopup>},
     {PopupKind::LEADERBOARDS, made<LeaderboardsPopup>},
     {PopupKind::RUN_INFO, stand_in({"UI_RUN_INFO", {}, "close"})},
     {PopupKind::PATCHNOTES, stand_in({"UI_PATCHNOTES", {}, "close"})},
@@ -65,12 +68,13 @@ const PopupKinds POPUP_KINDS = {
     {PopupKind::OUTDATED, stand_in({"UI_OUTDATED", {}, "close"})},
     {PopupKind::LANGUAGE_WARNING, made<LanguageWarningPopup>},
     {PopupKind::CUBES, made<CubesPopup>},
-    {PopupKind::CLOUD_SAVE, stand_in({"UI_CLOUD_SAVE", {}, "close"})},
+    {PopupKind::CLOUD_SAVE, made<CloudSavePopup>},
     {PopupKind::CREATIVE, made<CreativePopup>},
     {PopupKind::HALLOWEEN, stand_in({"UI_HALLOWEEN", {}, "close"})},
     {PopupKind::CHRISTMAS, stand_in({"UI_CHRISTMAS", {}, "close"})},
     {PopupKind::MODIFIERS, made<ModifiersPopup>},
     {PopupKind::ACHIEVEMENT, made<AchievementPopup>},
+    {PopupKind::REPORT_BUG, made<ReportBugPopup>},
 };
 
 engine::Node& build_hover_card(engine::Node& scene) {

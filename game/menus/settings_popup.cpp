@@ -9,6 +9,7 @@
 #include "engine/ui/grid_container.h"
 #include "game/data/cosmetic.h"
 #include "game/menus/main_menu.h"
+#include "game/services/cloud_save_manager.h"
 #include "game/services/global.h"
 #include "game/services/save_manager.h"
 #include "game/services/settings_manager.h"
@@ -99,6 +100,7 @@ SettingsPopup::SettingsPopup()
     privacy_button = &_link(more, "UI_PRIVACY_POLICY");
     bug_report_button = &_link(more, "UI_BUG_REPORT");
     restore_profile_button = &_link(more, "UI_RESTORE_SAVE");
+    cloud_push_button = &_link(more, "UI_PUSH_SAVE");
     reset_button = &_link(more, "UI_RESET");
     reset_button->set_color_preset(P::NEGATIVE);
     reset_button->is_negative = true;
@@ -156,6 +158,7 @@ SettingsPopup::SettingsPopup()
     privacy_button->pressed.connect(this, [] { WebLink::open(PRIVACY_POLICY_URL); });
     bug_report_button->pressed.connect(this, [this] { on_bug_report(); });
     restore_profile_button->pressed.connect(this, [this] { on_restore_profile(); });
+    cloud_push_button->pressed.connect(this, [this] { on_cloud_push(); });
     reset_button->pressed.connect(this, [] { showcase_reset(); });
     copy_run_button->pressed.connect(
         this, [] { UIManager::get().button_pressed.emit(PopupKind::SETTINGS, "copy_run"); });
@@ -206,10 +209,14 @@ void SettingsPopup::show_for_this_moment() {
     debug_button->hide();
     copy_run_button->hide();
     battery_toggle->set_visible(mobile);
-    bug_report_button->set_visible(bug_reports->is_available());
+    // Without the platform's overlay the game's own form takes the report.
+    bug_report_button->show();
     restore_profile_button->set_visible(!in_run);
     restore_profile_button->set_text("UI_RESTORE_SAVE");
     restore_profile_button->set_disabled(!SaveManager::get().has_overwritten_save());
+    const MainMenu* menu = global.main_menu().get();
+    cloud_push_button->set_visible(menu && CloudSaveManager::get().is_available());
+    cloud_push_button->set_disabled(!menu || !menu->cloud_sync_complete);
     export_button->set_visible(global.IS_DEBUG_BUILD);
     export_button->set_text("Export user folder");
 }
@@ -249,8 +256,26 @@ void SettingsPopup::on_exit() {
 }
 
 void SettingsPopup::on_bug_report() {
-    UIManager::get().close_all();
-    bug_reports->toggle_form();
+    UIManager& ui = UIManager::get();
+    ui.close_all();
+    if (bug_reports->is_available())
+        bug_reports->toggle_form();
+    else
+        ui.open_report_bug();
+}
+
+void SettingsPopup::on_cloud_push() {
+    if (!CloudSaveManager::get().is_available()) return;
+    engine::TranslationServer& tr = engine::TranslationServer::get();
+    UIManager::get()
+        .open_confirm(tr.translate("UI_PUSH_SAVE"),
+                      TextFormatter::format(tr.translate("UI_PUSH_SAVE_DESC")))
+        .selected()
+        .connect_once(this, [this](bool ok) {
+            if (!ok) return;
+            CloudSaveManager::get().push_save();
+            cloud_push_button->set_disabled(true);
+        });
 }
 
 void SettingsPopup::on_restore_profile() {
@@ -261,7 +286,7 @@ void SettingsPopup::on_restore_profile() {
         .selected()
         .connect_once(this, [this](bool ok) {
             if (!ok) return;
-            if (!SaveManager::get().restore_overwritten_save()) {
+            if (!SaveManager::get().has_overwritten_save()) {
                 // The slot changed since the screen opened: nothing is swapped, and the button
                 // says why.
                 engine::Log::warn("The overwritten profile does not read; nothing was restored");
@@ -270,7 +295,9 @@ void SettingsPopup::on_restore_profile() {
                 return;
             }
             close_menu();
-            Global::get().scenes.go_to_main_menu();
+            // The swap goes up to the cloud too, and the title reloads on the restored profile.
+            CloudSaveManager::get().restore_overwritten_save();
+            if (!Global::get().main_menu()) Global::get().scenes.go_to_main_menu();
         });
 }
 

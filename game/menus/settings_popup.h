@@ -77,6 +77,7 @@ public:
     CustomButton* privacy_button = nullptr;
     CustomButton* bug_report_button = nullptr;
     CustomButton* restore_profile_button = nullptr;
+    CustomButton* cloud_push_button = nullptr;
     CustomButton* reset_button = nullptr;
     CustomButton* debug_button = nullptr;
     CustomButton* copy_run_button = nullptr;
@@ -85,7 +86,7 @@ public:
 
     /// Where the developer export copies the user folder to.
     std::filesystem::path export_folder;
-    /// The bug-report form; this build has none, and its button hides.
+    /// The platform's bug-report form; without one the game's own form opens.
     std::unique_ptr<engine::BugReportOverlay> bug_reports;
 
 private:
@@ -97,6 +98,7 @@ private:
     void on_exit();
     void on_bug_report();
     void on_restore_profile();
+    void on_cloud_push();
     void on_export();
 };
 

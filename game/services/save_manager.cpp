@@ -305,6 +305,10 @@ RunStatePtr SaveManager::read_run(const fs::path& path) const {
     return run ? std::make_shared<RunState>(std::move(*run)) : nullptr;
 }
 
+RunStatePtr SaveManager::read_saved_run() const {
+    return folder_.empty() ? nullptr : read_run(_path(RUN_FILE));
+}
+
 void SaveManager::load_run_state() {
     run_state = folder_.empty() ? nullptr : read_run(_path(RUN_FILE));
     if (!run_state && !folder_.empty())

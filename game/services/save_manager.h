@@ -81,6 +81,8 @@ public:
     /// `run_state` = the run file read afresh, or null.
     void load_run_state();
     void clear_run_state() { run_state.reset(); }
+    /// The run file read afresh, past `run_state`, which it leaves as it is; null when none.
+    RunStatePtr read_saved_run() const;
     void delete_saved_run();
     /// Makes the saved run (read afresh) the run the game scene takes up: its deck, difficulty
     /// and state go into Global. False, with a log line, when there is none or it names a deck

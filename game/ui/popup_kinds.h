@@ -40,6 +40,7 @@ enum class PopupKind {
     CHRISTMAS,
     MODIFIERS,
     ACHIEVEMENT,
+    REPORT_BUG,
 };
 
 struct PopupKindEntry {

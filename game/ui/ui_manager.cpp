@@ -382,6 +382,10 @@ void UIManager::open_cloud_save() {
     open(PopupKind::CLOUD_SAVE);
 }
 
+void UIManager::open_report_bug() {
+    open(PopupKind::REPORT_BUG);
+}
+
 void UIManager::open_creative(bool passives) {
     creative_passives = passives;
     open(PopupKind::CREATIVE);

@@ -97,6 +97,8 @@ public:
     void open_achievement();
     /// The title screen's door to the table customization.
     void open_customization();
+    /// The game's own bug report form.
+    void open_report_bug();
 
     // --- stack and pause -------------------------------------------------------------------
     void register_popup(CustomPopupMenu& popup);

@@ -51,6 +51,8 @@ TEST_P(MenuPicture, EveryButtonStandsWholeOnTheScreen) {
     services.global->scenes.scene_factories[Scene::MENU] = [] {
         return std::make_unique<MainMenu>();
     };
+    // A profile that has answered the consent question: the title shows bare.
+    services.save_manager->save.achievement_progress["analytics"] = true;
     services.global->scenes._transition_instant(Scene::MENU);
     auto frames = [&](int count) {
         for (int i = 0; i < count; ++i) {

@@ -13,6 +13,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/core/scene_tree.h"
+#include "engine/io/os.h"
+#include "game/services/analytics_manager.h"
+#include "tests/game/support/scripted_platform.h"
+
 #include <fmt/format.h>
 
 #include <functional>
@@ -316,6 +321,15 @@ TEST_F(Progress, AMixUnlocksItsPairInEitherOrder) {
 }
 
 TEST_F(Progress, ADeckWonOnTheHardestDifficultyReachesTheStore) {
+    engine::SceneTree tree;
+    AnalyticsManager analytics;
+    PlatformManager::Components store;
+    store.store = std::make_unique<test::ScriptedStoreBridge>();
+    platform.set_components(std::move(store));
+    engine::Os::set_platform_override("Linux");
+    platform.start();
+    engine::Os::set_platform_override("");
+    ASSERT_TRUE(platform.has_steam());
     std::vector<std::string> sent;
     platform.steam_achievement_unlocked.connect_static(
         [&](const std::string& name) { sent.push_back(name); });

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <system_error>
 
 #include "engine/core/scene_tree.h"
 #include "engine/input/text_input_event.h"
@@ -71,11 +72,19 @@ struct MenuFlow {
         scenes.scene_factories[Scene::GALLERY] = [] { return std::make_unique<GalleryScreen>(); };
         scenes._transition_instant(Scene::MENU);
         input.idle(2);
+        // A new profile's first title asks for analytics consent; the player answers it.
+        if (ui.is_open(PopupKind::ANALYTICS)) {
+            input.idle(40);
+            input.click(ui.popup(PopupKind::ANALYTICS).close_btn->get_global_rect().center());
+            input.idle(40);
+            engine::Files::settle();  // closing it saved the profile
+        }
     }
     ~MenuFlow() {
         while (tree.root().child_count() > 0) tree.root().remove_child(*tree.root().child(0));
         engine::Files::settle();  // the saves may still be on their way to the disk
-        if (!keep_folder) std::filesystem::remove_all(folder);
+        std::error_code ignored;
+        if (!keep_folder) std::filesystem::remove_all(folder, ignored);
     }
 
     MainMenu* menu() { return services.global->main_menu().get(); }
@@ -176,7 +185,10 @@ struct MenuFlow {
 
 private:
     static const std::filesystem::path& prepare(const std::filesystem::path& path, bool fresh) {
-        if (fresh) std::filesystem::remove_all(path);
+        // A flow made before on this folder may still be writing its last saves into it.
+        engine::Files::settle();
+        std::error_code ignored;
+        if (fresh) std::filesystem::remove_all(path, ignored);
         std::filesystem::create_directories(path);
         return path;
     }

@@ -8,12 +8,14 @@
 #include "game/services/analytics_manager.h"
 #include "game/services/audio_manager.h"
 #include "game/services/ball_database.h"
+#include "game/services/cloud_save_manager.h"
 #include "game/services/colors.h"
 #include "game/services/customization_manager.h"
 #include "game/services/daily_leaderboard.h"
 #include "game/services/daily_manager.h"
 #include "game/services/global.h"
 #include "game/services/input_manager.h"
+#include "game/services/platform_manager.h"
 #include "game/services/save_manager.h"
 #include "game/services/settings_manager.h"
 #include "game/table/global_physics.h"
@@ -40,6 +42,8 @@ struct SceneServices {
     DailyLeaderboard daily_leaderboard;
     InputManager input_manager{InputMode::MOUSE_KEYBOARD};
     GlobalPhysics physics;
+    PlatformManager platform;
+    CloudSaveManager cloud_saves;
 };
 
 }  // namespace game::test

@@ -52,7 +52,7 @@ TEST(PopupKinds, AnAddedKindIsMadeOnFirstAskAndOpensAndClosesThroughTheRegistry)
     EXPECT_EQ(f.ui.top_popup(), &popup);
     EXPECT_TRUE(f.tree.is_paused());
     // After every kind of the table, ahead of the toast.
-    CustomPopupMenu& last_of_table = f.ui.popup(PopupKind::ACHIEVEMENT);
+    CustomPopupMenu& last_of_table = f.ui.popup(PopupKind::REPORT_BUG);
     EXPECT_LT(last_of_table.index_in_parent(), popup.index_in_parent());
     EXPECT_LT(popup.index_in_parent(), f.ui.toast().index_in_parent());
 
@@ -75,7 +75,7 @@ TEST(PopupKinds, TheGamesTableNamesEveryKindOnce) {
         EXPECT_TRUE(seen.insert(entry.kind).second) << static_cast<int>(entry.kind);
         EXPECT_TRUE(entry.build) << static_cast<int>(entry.kind);
     }
-    for (int kind = 0; kind <= static_cast<int>(PopupKind::ACHIEVEMENT); ++kind)
+    for (int kind = 0; kind <= static_cast<int>(PopupKind::REPORT_BUG); ++kind)
         EXPECT_TRUE(seen.contains(static_cast<PopupKind>(kind))) << kind;
 }
 
