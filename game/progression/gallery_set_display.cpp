@@ -1,5 +1,6 @@
 #include "game/progression/gallery_set_display.h"
 
+#include "engine/core/log.h"
 #include "engine/i18n/translation_server.h"
 #include "engine/render/renderer.h"
 #include "game/services/ball_database.h"
@@ -17,7 +18,6 @@ using engine::Vec2;
 namespace {
 
 constexpr const char* PENDING = "PENDING";
-constexpr const char* LOCKED = "LOCKED";
 constexpr Vec2 POSTER_SIZE{84.0f, 84.0f};
 const Color BAND{1.0f, 1.0f, 1.0f, 0.06f};
 
@@ -56,8 +56,9 @@ void GallerySetDisplay::ready() {
     BallDatabase& database = BallDatabase::get();
     poster->tint = ball_set->main_color.lerp(Color::white(), POSTER_WHITEN);
     const std::vector<BallResourcePtr> balls = database.get_balls_from_set(ball_set->id);
-    // The pending slot's stand-in takes the locked ball's look under an id of its own.
-    const BallResourcePtr pending = database.get_ball_by_id(LOCKED);
+    // Each pending slot shows a copy of the pending record moved into this set and rarity.
+    const BallResourcePtr pending = database.get_ball_by_id(PENDING);
+    if (!pending) engine::Log::error("Ball [%s] is missing from the content", PENDING);
     for (size_t r = 0; r < slots.size(); ++r) {
         const auto rarity = static_cast<RARITY>(r);
         std::vector<BallResourcePtr> candidates;

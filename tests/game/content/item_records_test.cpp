@@ -99,9 +99,9 @@ const std::vector<std::string> NAMED_IDS = {
     "UPGRADE-BALL", "CREATIVE-UPGRADE-BALL", "SATELLITE", "BOXING-GLOVE", "GAIA",
     // snacks the rules name
     "BIG-NACHO", "GUMMY-BRAIN", "LOTUS-ROOT",
-    // records of the core: number balls, the cue ball and the locked placeholders
+    // records of the core: number balls, the cue ball, the locked and the pending placeholders
     "1-BALL", "2-BALL", "3-BALL", "4-BALL", "5-BALL", "6-BALL", "7-BALL", "8-BALL", "OVERFLOW-BALL",
-    "PLAYER", "LOCKED", "LOCKED-CUBE", "LOCKED-PASSIVE"};
+    "PLAYER", "LOCKED", "LOCKED-CUBE", "LOCKED-PASSIVE", "PENDING"};
 
 std::set<std::string> ids_of(const std::map<std::string, std::string>& lists,
                              std::string_view event) {
@@ -115,8 +115,8 @@ std::set<std::string> ids_of(const std::map<std::string, std::string>& lists,
 
 // Records whose English texts ship with the core's translations rather than the items' own.
 const std::set<std::string> CORE_IDS = {
-    "1-BALL", "2-BALL",        "3-BALL", "4-BALL", "5-BALL",      "6-BALL",        "7-BALL",
-    "8-BALL", "OVERFLOW-BALL", "PLAYER", "LOCKED", "LOCKED-CUBE", "LOCKED-PASSIVE"};
+    "1-BALL", "2-BALL",        "3-BALL", "4-BALL", "5-BALL",      "6-BALL",         "7-BALL",
+    "8-BALL", "OVERFLOW-BALL", "PLAYER", "LOCKED", "LOCKED-CUBE", "LOCKED-PASSIVE", "PENDING"};
 
 // Balls only an ability or a rule brings into play: never offered by the shop.
 const std::vector<std::string> CREATED_ONLY = {"IMP",

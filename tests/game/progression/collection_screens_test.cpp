@@ -76,7 +76,15 @@ TEST(Gallery, TheTitlesDoorOpensItAndItsLocksFollowTheSeenMarks) {
     const int locked_before = count_locked(classic);
     EXPECT_EQ(locked_before, 21);  // every droppable classic ball, none met
     // A set with fewer balls of a rarity than the page has slots shows pending pips there.
-    EXPECT_TRUE(classic.slots[2].back()->is_pending);
+    // Each shows a copy of the pending record moved into the page's set and the row's rarity.
+    const DisplayItemBall& pending = *classic.slots[2].back();
+    EXPECT_TRUE(pending.is_pending);
+    ASSERT_TRUE(pending.display_resource);
+    EXPECT_EQ(pending.display_resource->id, "PENDING");
+    EXPECT_EQ(pending.display_resource->from_set, "1_CLASSIC");
+    EXPECT_EQ(pending.display_resource->rarity, RARITY::RARE);
+    EXPECT_EQ(pending.display_resource->main_color,
+              BallDatabase::get().get_ball_by_id("PENDING")->main_color);
 
     // A locked ball's card is the locked ball's, whatever it hides.
     DisplayItemBall& slot = *classic.slots[0].front();

@@ -52,7 +52,7 @@ TEST_F(GameContent, RecordsTheRulesNameExistAndReferToEachOther) {
     BallDatabase db;
     for (const char* id :
          {"1-BALL", "2-BALL", "3-BALL", "4-BALL", "5-BALL", "6-BALL", "7-BALL", "8-BALL",
-          "OVERFLOW-BALL", "LOCKED", "LOCKED-CUBE", "LOCKED-PASSIVE", "PLAYER"})
+          "OVERFLOW-BALL", "LOCKED", "LOCKED-CUBE", "LOCKED-PASSIVE", "PENDING", "PLAYER"})
         EXPECT_TRUE(db.get_ball_by_id(id)) << id;
     for (const char* id : {"1_CLASSIC", "2_NATURE", "3_TECH", "4_SPOOKY", "5_FRIENDS", "6_FOOD",
                            "7_SPACE", "NEGATIVE", "CHRISTMAS"})
