@@ -19,6 +19,7 @@ void BallResource::read(RecordReader& reader) {
     reader.read("level_modifiers", level_modifiers);
     reader.read("level_modifiers2", level_modifiers2);
     reader.read("texture", texture);
+    reader.read("face_variant_of", face_variant_of);
     reader.read("can_drop", can_drop);
     reader.read_enum("rarity", rarity, std::span(RARITY_NAMES.data(), 4));
     reader.read("tags", tags);

@@ -52,6 +52,8 @@ public:
     std::string level_modifiers;
     std::string level_modifiers2;
     std::string texture;
+    /// The record whose face this one shares on purpose (the locked placeholders), "" for none.
+    std::string face_variant_of;
     bool can_drop = false;
     RARITY rarity = RARITY::COMMON;
     std::vector<std::string> tags;

@@ -27,13 +27,19 @@ void DifficultyPanel::draw_picture(engine::Renderer& renderer, const engine::Rec
     if (!difficulty) return;
     engine::Vec2 center = area.center();
     if (unlocked) {
-        renderer.draw_circle(center, 30.0f, difficulty->main_color.with_alpha(0.5f));
+        // Darkened, so the crown reads on every difficulty's colour (green on green did not).
+        renderer.draw_circle(center, 30.0f, difficulty->main_color.darkened(0.55f));
+        renderer.draw_ring(center, 28.0f, 30.0f, difficulty->main_color.lightened(0.2f));
         ItemDisc::draw_icon(renderer, difficulty->difficultyImage, center, 44);
     }
-    // The crown: dark once won with the deck shown.
-    renderer.draw_texture_rect(ItemDisc::emoji_texture("👑"),
-                               {center - engine::Vec2{20, 20}, {40, 40}}, std::nullopt,
-                               engine::Color(0, 0, 0, completed ? 1.0f : 0.25f));
+    // The crown: in its gold once won with the deck shown, a faint ghost of it until then.
+    engine::TexturePtr crown = ItemDisc::emoji_texture("👑");
+    const engine::Rect2 at{center - engine::Vec2{20, 20}, {40, 40}};
+    if (completed)
+        renderer.draw_texture_rect(crown, {at.position + engine::Vec2{1, 2}, at.size}, std::nullopt,
+                                   engine::Color(0, 0, 0, 0.4f));
+    renderer.draw_texture_rect(crown, at, std::nullopt,
+                               engine::Color(1, 1, 1, completed ? 1.0f : 0.3f));
 }
 
 }  // namespace game

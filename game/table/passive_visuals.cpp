@@ -14,6 +14,7 @@ using engine::Vec2;
 namespace {
 
 const Color LOCKED_TINT(0.05f, 0.05f, 0.05f);
+const Color PLATE = Color::from_rgba8(0xfa, 0xf7, 0xf0);
 
 /// The plate's rim: common, uncommon and rare plates; anything else keeps the common one.
 Color rim_color(RARITY rarity) {
@@ -56,14 +57,14 @@ void PassiveVisuals::draw(engine::Renderer& renderer) {
     // Baked at the first draw: only a window has the context a texture needs.
     if (picture_of_ != display_resource->texture) {
         picture_of_ = display_resource->texture;
-        picture_ = BallFace::emoji_texture(BallFace::emoji_of(display_resource->texture));
+        picture_ = BallFace::picture_texture(display_resource->texture, PLATE);
     }
     const float rock = 0.1f * static_cast<float>(std::sin(3.0 * t));
     const float r = PLATE_RADIUS;
     const Vec2 tilt{std::sin(rock) * 3.0f, 0.0f};
     renderer.draw_circle(Vec2{2.0f, 5.0f} + tilt, r, Color(0, 0, 0, 0.3f));
     renderer.draw_circle(tilt, r, rim_color(display_resource->rarity));
-    renderer.draw_circle(tilt, r * 0.8f, Color::from_rgba8(0xfa, 0xf7, 0xf0));
+    renderer.draw_circle(tilt, r * 0.8f, PLATE);
     renderer.draw_ring(tilt, r * 0.55f, r * 0.6f, Color(0, 0, 0, 0.06f));
     const float squash = 0.01f * static_cast<float>(std::sin(3.0 * t));
     const Vec2 size{r * 1.5f * (1.0f - squash * 2.5f), r * 1.5f * (1.0f + squash * 2.5f)};

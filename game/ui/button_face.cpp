@@ -66,11 +66,14 @@ void ButtonFace::draw_focus(engine::Renderer& renderer, const engine::Rect2& rec
                                        with_alpha(FOCUS_COLOR, pulse), 3.0f);
 }
 
-void ButtonFace::draw_alert(engine::Renderer& renderer, engine::Vec2 at, float angle) {
+void ButtonFace::draw_alert(engine::Renderer& renderer, engine::Vec2 at, float angle, bool dim) {
     constexpr float R = 11.0f;
+    // Dimmed like the face it sits on: a bright mark would call to a button that cannot be used.
+    const engine::Color mark =
+        dim ? ALERT_COLOR.lerp(engine::Color(0.45f, 0.45f, 0.5f), 0.75f) : ALERT_COLOR;
     renderer.draw_circle(at + engine::Vec2{0.0f, 2.0f}, R, with_alpha(BLACK, 0.3f));
-    renderer.draw_circle(at, R, ALERT_COLOR);
-    renderer.draw_ring(at, R - 2.0f, R, ALERT_COLOR.lerp(BLACK, 0.35f));
+    renderer.draw_circle(at, R, mark);
+    renderer.draw_ring(at, R - 2.0f, R, mark.lerp(BLACK, 0.35f));
     const engine::Vec2 up{std::sin(angle), -std::cos(angle)};
     renderer.draw_line(at + up * 6.0f, at - up * 1.5f, WHITE, 3.0f);
     renderer.draw_circle(at - up * 5.5f, 1.8f, WHITE);

@@ -35,8 +35,9 @@ public:
     void draw(engine::Renderer& renderer, const engine::Rect2& rect, bool hovered) const;
     /// The focus ring around `rect`, pulsing with `time`.
     static void draw_focus(engine::Renderer& renderer, const engine::Rect2& rect, double time);
-    /// The wobbling alert mark centred on `at`, turned by `angle`.
-    static void draw_alert(engine::Renderer& renderer, engine::Vec2 at, float angle);
+    /// The wobbling alert mark centred on `at`, turned by `angle`; greyed when `dim`.
+    static void draw_alert(engine::Renderer& renderer, engine::Vec2 at, float angle,
+                           bool dim = false);
     /// The rounding of a face of that height.
     static float corner_radius(float height);
 };

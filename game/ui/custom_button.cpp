@@ -115,9 +115,13 @@ void CustomButton::draw_control(engine::Renderer& renderer) {
     engine::Rect2 rect{{}, get_size()};
     face_.draw(renderer, rect, is_hovered() && !disabled());
     if (is_alert) {
+        // A disabled button's mark stands still and grey.
         float angle =
-            ALERT_ROCK * static_cast<float>(std::sin(ALERT_SPEED * Global::get().global_t()));
-        ButtonFace::draw_alert(renderer, {rect.size.x - 4.0f, face_.sink() + 4.0f}, angle);
+            disabled()
+                ? 0.0f
+                : ALERT_ROCK * static_cast<float>(std::sin(ALERT_SPEED * Global::get().global_t()));
+        ButtonFace::draw_alert(renderer, {rect.size.x - 4.0f, face_.sink() + 4.0f}, angle,
+                               disabled());
     }
 }
 

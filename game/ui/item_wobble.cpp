@@ -31,7 +31,7 @@ void ItemWobble::process(double) {
 
 void ItemWobble::draw_control(engine::Renderer& renderer) {
     // Baked at the first draw: only a window has the context a texture needs.
-    if (!texture_) texture_ = ItemDisc::emoji_texture(BallFace::emoji_of(picture));
+    if (!texture_) texture_ = ItemDisc::picture_texture(picture);
     if (!texture_) return;
     const engine::Rect2 at{{}, get_size()};
     if (shadow)

@@ -82,7 +82,12 @@ void MultiselectButton::set_index_by_option(const MultiselectOption& option) {
 }
 
 void MultiselectButton::process(double delta) {
-    if (slide_t_ >= SLIDE_TIME) return;
+    // The row lays the area out after the labels were first placed: follow its width, or the
+    // option sits off the middle between the arrows.
+    if (slide_t_ >= SLIDE_TIME) {
+        if (area_->get_size() != placed_for_) place_labels(1.0f);
+        return;
+    }
     slide_t_ = std::min(slide_t_ + delta, SLIDE_TIME);
     place_labels(static_cast<float>(
         engine::ease(engine::Transition::QUART, engine::Ease::OUT, slide_t_ / SLIDE_TIME)));
@@ -90,6 +95,7 @@ void MultiselectButton::process(double delta) {
 
 void MultiselectButton::place_labels(float t) {
     const engine::Vec2 size = area_->get_size();
+    placed_for_ = size;
     const float h = option_label->get_content_height();
     const float y = (size.y - h) * 0.5f;
     const float shift = size.x * static_cast<float>(dir) * SLIDE_SHARE;

@@ -55,6 +55,8 @@ private:
     void _step(int step);
     void place_labels(float t);
 
+    /// The area's size when the labels were last placed.
+    engine::Vec2 placed_for_;
     engine::Control* area_ = nullptr;
     double slide_t_ = SLIDE_TIME;
 };

@@ -26,7 +26,7 @@ void StickerPreview::process(double) {
 void StickerPreview::draw_control(engine::Renderer& renderer) {
     if (picture_of_ != texture) {
         picture_of_ = texture;
-        picture_ = ItemDisc::emoji_texture(BallFace::emoji_of(texture));
+        picture_ = ItemDisc::picture_texture(texture);
     }
     if (!picture_) return;
     const engine::Rect2 at{{}, get_size()};

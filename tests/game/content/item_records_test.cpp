@@ -406,8 +406,9 @@ TEST_F(ItemRecords, SetsTagsAndFaces) {
     for (const auto& [id, record] : records) {
         const BallResource& ball = *record.data;
         if (id != "PLAYER") {  // the cue ball is drawn by the table, not from a face
-            EXPECT_EQ(ball.texture.rfind("emoji:", 0), 0u) << id;
-            EXPECT_GT(ball.texture.size(), std::string("emoji:").size()) << id;
+            BallFace::Picture picture = BallFace::parse(ball.texture);
+            EXPECT_TRUE(!picture.emoji.empty() || picture.pool || !picture.drawn.empty())
+                << id << ": " << ball.texture;
         }
         for (const auto& tag : ball.tags) EXPECT_TRUE(TAGS.count(tag)) << id << ": " << tag;
         if (record.snack) {
@@ -488,9 +489,9 @@ TEST_F(ItemRecords, EveryFaceRenders) {
     // baked face shows a picture on the record's colour, not a flat disc.
     engine::Font& font = engine::FontLibrary::get().font(BallFace::SIZE);
     for (const auto& [id, record] : records) {
-        std::string emoji = BallFace::emoji_of(record.data->texture);
-        if (id == "PLAYER" || emoji.empty()) continue;
-        std::u32string cps = engine::utf8_decode(emoji);
+        if (id == "PLAYER") continue;
+        BallFace::Picture picture = BallFace::parse(record.data->texture);
+        std::u32string cps = engine::utf8_decode(picture.emoji + picture.mark);
         for (size_t i = 0; i < cps.size(); ++i) {
             char32_t cp = cps[i];
             if (cp == 0xFE0F || cp == 0x200D) continue;  // selectors and joiners draw nothing
@@ -509,5 +510,79 @@ TEST_F(ItemRecords, EveryFaceRenders) {
                 differing += d > 0.05f ? 1 : 0;
             }
         EXPECT_GT(differing, 64 * 64 / 16) << id << " shows no picture";
+    }
+}
+
+namespace {
+
+/// The share of a face's outline, as it is drawn on `ground`, that stands apart from it: a face
+/// is told from its sphere by its edge, and shading and the small sizes the game shows faces at
+/// wash out anything closer than this.
+double outline_apart(const std::string& reference, engine::Color ground) {
+    constexpr double MIN_DIFFERENCE = 25.0;
+    constexpr int SIDE = 64;
+    engine::Image picture = BallFace::picture_image(reference, SIDE, 0.8f, ground);
+    auto shown = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < SIDE && y < SIDE && picture.get_pixel(x, y).a >= 0.5f;
+    };
+    int edge = 0, apart = 0;
+    for (int y = 0; y < SIDE; ++y)
+        for (int x = 0; x < SIDE; ++x) {
+            if (!shown(x, y) ||
+                (shown(x - 1, y) && shown(x + 1, y) && shown(x, y - 1) && shown(x, y + 1)))
+                continue;
+            ++edge;
+            engine::Color p = picture.get_pixel(x, y);
+            apart +=
+                colour_difference(ground.lerp(p.with_alpha(1.0f), p.a), ground) >= MIN_DIFFERENCE
+                    ? 1
+                    : 0;
+        }
+    return edge ? static_cast<double>(apart) / edge : 0.0;
+}
+
+}  // namespace
+
+TEST_F(ItemRecords, EveryFaceStandsOutFromItsSphereOrPlate) {
+    // A ball's face lies on its own colour; a snack's on the plate's cream.
+    const engine::Color plate = engine::Color::from_rgba8(0xfa, 0xf7, 0xf0);
+    for (const auto& [id, record] : records) {
+        if (id == "PLAYER") continue;
+        const BallResource& ball = *record.data;
+        if (BallFace::parse(ball.texture).pool) continue;  // its own test below
+        engine::Color ground = record.snack ? plate : ball.main_color;
+        EXPECT_GE(outline_apart(ball.texture, ground), 0.8)
+            << id << " " << ball.texture << " fades into " << ground.to_hex();
+    }
+}
+
+TEST_F(ItemRecords, NumberBallsArePoolBallsInTheirOwnColours) {
+    for (int n = 1; n <= 8; ++n) {
+        const std::string id = std::to_string(n) + "-BALL";
+        ASSERT_TRUE(records.count(id)) << id;
+        const BallResource& ball = *records.at(id).data;
+        EXPECT_EQ(BallFace::parse(ball.texture).pool, n) << id;
+        // The face's disc runs out to the sphere's edge, so the two must be one colour.
+        EXPECT_EQ(ball.main_color.to_hex(), BallFace::pool_color(n).to_hex()) << id;
+    }
+    for (const auto& [id, record] : records) {
+        if (BallFace::parse(record.data->texture).pool) {
+            EXPECT_TRUE(record.data->has_tag("TAG_NUMBER")) << id << " looks like a number ball";
+        }
+    }
+}
+
+TEST_F(ItemRecords, NoTwoItemsShareAFaceUnlessTheyAreVariants) {
+    std::map<std::string, std::string> first_with;
+    for (const auto& [id, record] : records) {
+        const BallResource& ball = *record.data;
+        if (id == "PLAYER") continue;
+        if (!ball.face_variant_of.empty()) {
+            ASSERT_TRUE(records.count(ball.face_variant_of)) << id;
+            EXPECT_EQ(records.at(ball.face_variant_of).data->texture, ball.texture) << id;
+            continue;
+        }
+        auto [it, fresh] = first_with.emplace(ball.texture, id);
+        EXPECT_TRUE(fresh) << id << " and " << it->second << " share " << ball.texture;
     }
 }

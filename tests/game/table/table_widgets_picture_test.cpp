@@ -43,7 +43,7 @@ void fill_widgets(GameManager* game, long long frame) {
     game->player_info.cubes = {owned("DEMON", 2), owned("GLITCH", 1), owned("CEO", 3)};
     game->player_info.passives = {owned("CHERRY", 1), owned("ESPRESSO", 2), nullptr, nullptr};
     game->cursed_balls.setup();
-    for (const char* id : {"APPLE", "JELLYFISH", "STAR"}) {
+    for (const char* id : {"RED-APPLE", "JELLYFISH", "STAR"}) {
         std::optional<engine::Vec2> spot = game->spawns.get_passive_ball_spot();
         if (!spot) break;
         Ball* ball = game->spawner.spawn({.item = owned(id, 1), .pos = spot, .is_passive = true});
@@ -100,7 +100,8 @@ void check_widgets(int width, int height) {
         EXPECT_NE(pixel(*image, display).to_hex(), background.to_hex());
     }
     EXPECT_TRUE(greenish(pixel(*image, places->cloth)));
-    EXPECT_FALSE(greenish(pixel(*image, places->resting))) << "a ball rests on the first spot";
+    EXPECT_FALSE(greenish(pixel(*image, places->resting)))
+        << "a ball rests on the first spot: " << pixel(*image, places->resting).to_hex();
     const engine::Color stroke = pixel(*image, places->stroke);
     EXPECT_GT(stroke.r, stroke.g + 0.2f) << "the first stroke is drawn: " << stroke.to_hex();
 }

@@ -242,6 +242,21 @@ TEST(MultiselectButtons, TheArrowsCycleThroughTheOptionsAndWrapAtBothEnds) {
     EXPECT_FLOAT_EQ(cycler.option_label_b->get_modulate().a, 0.0f);
 }
 
+TEST(MultiselectButtons, TheOptionStaysCentredBetweenTheArrowsWhenTheRowWidens) {
+    UiFixture f;
+    auto& cycler = place<MultiselectButton>(f, {{100, 100}, {420, 60}});
+    cycler.options = {std::string("UI_LOW")};
+    cycler.set_index(0, true);
+    f.input.idle(20);
+    cycler.set_size({640, 60});  // a wider settings page lays the row out again
+    f.input.idle(2);
+    const engine::Rect2 label = cycler.option_label->get_global_rect();
+    const float between = (cycler.button_left->get_global_rect().end().x +
+                           cycler.button_right->get_global_rect().position.x) *
+                          0.5f;
+    EXPECT_NEAR(label.center().x, between, 1.0f);
+}
+
 TEST(MultiselectButtons, SizesShowAsWidthByHeightAndAreFoundByValue) {
     UiFixture f;
     MultiselectButton cycler;
