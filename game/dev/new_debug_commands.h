@@ -107,6 +107,10 @@ private:
     void _loadrun(const std::string& name);
 
     void _cloud_fetch();
+    /// The cloud backend's name for the cloud lines, "none" without one; the developer store's
+    /// simulated delay, 0 with any other store.
+    static const char* backend_name();
+    static double mock_delay();
     void _cloud_status();
     void _cloud_clear();
     void _cloud_popup();
@@ -120,6 +124,8 @@ private:
     engine::Handle<GameManager> game_;
     engine::Handle<ConsoleWindow> window_;
     std::unique_ptr<LogTail> log_tail_;
+    /// A `cloud_fetch` waits for the cloud's answer to report it; another one adds no report.
+    bool fetch_report_waiting_ = false;
 };
 
 }  // namespace game

@@ -8,12 +8,15 @@
 #include "engine/core/random.h"
 #include "engine/input/controllers.h"
 #include "engine/io/os.h"
+#include "game/progression/cloud_save_popup.h"
 #include "game/run/game_manager.h"
 #include "game/services/achievement_manager.h"
 #include "game/services/audio_manager.h"
 #include "game/services/ball_database.h"
+#include "game/services/cloud_save_manager.h"
 #include "game/services/global.h"
 #include "game/services/input_manager.h"
+#include "game/services/mock_cloud_backend.h"
 #include "game/services/platform_manager.h"
 #include "game/services/save_manager.h"
 #include "game/shop/shop_manager.h"
@@ -37,9 +40,6 @@ namespace {
 const char* yes_no(bool value) {
     return value ? "true" : "false";
 }
-
-/// The cloud's lines name the backend in use; this build has none.
-constexpr const char* CLOUD_BACKEND = "none";
 
 }  // namespace
 
@@ -86,27 +86,55 @@ void NewDebugCommands::register_steam_commands() {
 
 void NewDebugCommands::register_cloud_commands() {
     console.register_command("cloud_push", {}, [this](const ConsoleArgs&) {
-        console.info(
-            fmt::format("cloud_push: false (local saved_at={})", SaveManager::get().save.saved_at));
+        const bool pushed = CloudSaveManager::get().push_save();
+        console.info(fmt::format("cloud_push: {} (local saved_at={})", yes_no(pushed),
+                                 SaveManager::get().save.saved_at));
     });
     console.register_command("cloud_sync", {}, [this](const ConsoleArgs&) {
-        console.info("cloud_sync: requested (delay=0.0)");
+        CloudSaveManager::get().sync();
+        console.info(fmt::format("cloud_sync: requested (delay={:.1f})", mock_delay()));
     });
     console.register_command("cloud_fetch", {}, [this](const ConsoleArgs&) { _cloud_fetch(); });
     console.register_command("cloud_status", {}, [this](const ConsoleArgs&) { _cloud_status(); });
     console.register_command(
-        "cloud_delay", {ConsoleArg::real("seconds")},
-        [this](const ConsoleArgs&) { console.error("Backend is not the mock"); });
+        "cloud_delay", {ConsoleArg::real("seconds")}, [this](const ConsoleArgs& a) {
+            MockCloudBackend* mock = CloudSaveManager::get().mock_backend();
+            if (!mock) {
+                console.error("Backend is not the mock");
+                return;
+            }
+            mock->simulated_delay = a.get_float(0);
+            console.info(fmt::format("cloud_delay set to {}", mock->simulated_delay));
+        });
     console.register_command("cloud_makeold", {}, [this](const ConsoleArgs&) {
         SaveManager::get().save.cloud_synced_at = 1;
         console.info("Local cloud_synced_at forced to 1 (cloud will look newer on next sync)");
     });
-    console.register_command(
-        "cloud_accept", {}, [this](const ConsoleArgs&) { console.error("No pending cloud save"); });
-    console.register_command(
-        "cloud_reject", {}, [this](const ConsoleArgs&) { console.error("No pending cloud save"); });
+    console.register_command("cloud_accept", {}, [this](const ConsoleArgs&) {
+        CloudSaveManager& cloud = CloudSaveManager::get();
+        if (!cloud.has_pending_cloud_save()) {
+            console.error("No pending cloud save");
+            return;
+        }
+        cloud.accept_pending_cloud_save();
+        console.info("Accepted pending cloud save");
+    });
+    console.register_command("cloud_reject", {}, [this](const ConsoleArgs&) {
+        CloudSaveManager& cloud = CloudSaveManager::get();
+        if (!cloud.has_pending_cloud_save()) {
+            console.error("No pending cloud save");
+            return;
+        }
+        cloud.reject_pending_cloud_save();
+        console.info("Rejected pending cloud save (local pushed)");
+    });
     console.register_command("cloud_clear", {}, [this](const ConsoleArgs&) { _cloud_clear(); });
     console.register_command("cloud_popup", {}, [this](const ConsoleArgs&) { _cloud_popup(); });
+}
+
+double NewDebugCommands::mock_delay() {
+    const MockCloudBackend* mock = CloudSaveManager::get().mock_backend();
+    return mock ? mock->simulated_delay : 0.0;
 }
 
 void NewDebugCommands::register_screen_commands() {
@@ -194,16 +222,38 @@ void NewDebugCommands::_loadrun(const std::string& name) {
 
 // --- the cloud -----------------------------------------------------------------------------------
 
+const char* NewDebugCommands::backend_name() {
+    const CloudBackend* backend = CloudSaveManager::get().backend();
+    return backend ? backend->backend_name() : "none";
+}
+
 void NewDebugCommands::_cloud_fetch() {
-    console.info(
-        fmt::format("cloud_fetch: requesting 'save' (backend={} available=false)", CLOUD_BACKEND));
+    CloudSaveManager& cloud = CloudSaveManager::get();
+    console.info(fmt::format("cloud_fetch: requesting 'save' (backend={} available={})",
+                             backend_name(), yes_no(cloud.is_available())));
+    if (!fetch_report_waiting_) {
+        fetch_report_waiting_ = true;
+        cloud.cloud_save_available.connect_once(this, [this](const SaveData& arrived) {
+            fetch_report_waiting_ = false;
+            const CloudSaveManager& cloud = CloudSaveManager::get();
+            console.info(fmt::format(
+                "cloud_fetch: received cloud save (cloud_synced_at={} local={} cloud_newer={})",
+                arrived.cloud_synced_at, SaveManager::get().save.cloud_synced_at,
+                yes_no(cloud.is_cloud_newer(&arrived))));
+        });
+    }
+    cloud.sync();
 }
 
 void NewDebugCommands::_cloud_status() {
-    console.info(
-        fmt::format("cloud_status: backend={} available=false local_synced={} pending_synced=-1 "
-                    "cloud_cached=0 bytes delay=0.0",
-                    CLOUD_BACKEND, SaveManager::get().save.cloud_synced_at));
+    const CloudSaveManager& cloud = CloudSaveManager::get();
+    const auto cached = cloud.bytes_seen().find("save");
+    console.info(fmt::format(
+        "cloud_status: backend={} available={} local_synced={} pending_synced={} "
+        "cloud_cached={} bytes delay={:.1f}",
+        backend_name(), yes_no(cloud.is_available()), SaveManager::get().save.cloud_synced_at,
+        cloud.pending_cloud_save ? cloud.pending_cloud_save->cloud_synced_at : -1.0,
+        cached == cloud.bytes_seen().end() ? size_t{0} : cached->second.size(), mock_delay()));
 }
 
 void NewDebugCommands::_cloud_clear() {
@@ -213,6 +263,9 @@ void NewDebugCommands::_cloud_clear() {
     for (const auto& entry : std::filesystem::directory_iterator(
              user.empty() ? std::filesystem::path() : folder, error))
         if (entry.is_regular_file(error)) std::filesystem::remove(entry.path(), error);
+    CloudSaveManager& cloud = CloudSaveManager::get();
+    cloud.dismiss_pending_cloud_save();
+    cloud.clear_cache();
     console.info("Cleared mock cloud + pending state");
 }
 
@@ -240,10 +293,8 @@ void NewDebugCommands::_cloud_popup() {
     const int which = static_cast<int>(engine::Random::shared().randi() % 4);
     const auto [cloud, local] =
         made_up_cloud_profiles(static_cast<int64_t>(std::time(nullptr)), which);
-    // The conflict popup's stand-in cannot show the pair: the log tells what it stands for.
-    engine::Log::debug("cloud_popup: case %s, cloud synced at %s, local synced at %s", which,
-                       cloud.cloud_synced_at, local.cloud_synced_at);
-    UIManager::get().open_cloud_save();
+    static_cast<CloudSavePopup&>(UIManager::get().popup(PopupKind::CLOUD_SAVE))
+        .open_preview(cloud, local);
 }
 
 }  // namespace game

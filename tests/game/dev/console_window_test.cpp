@@ -18,6 +18,7 @@
 #include "game/dev/console_window.h"
 #include "game/dev/new_debug_commands.h"
 #include "game/dev/store_screenshots.h"
+#include "game/services/mock_cloud_backend.h"
 #include "game/shop/cocktail_bar.h"
 #include "game/table/global_physics.h"
 #include "game/table/table_layout.h"
@@ -310,6 +311,23 @@ TEST(ConsoleCommands, TheCloudCommandsAnswerForABuildWithoutACloud) {
 
     expect_lines(t, {{"cloud_popup", INFO, nullptr}});
     EXPECT_TRUE(t.services.ui_manager->is_open(PopupKind::CLOUD_SAVE));
+}
+
+TEST(ConsoleCommands, TheCloudCommandsDriveTheDevelopersStore) {
+    TypedConsole t;
+    CloudSaveManager& cloud = *t.services.cloud_save_manager;
+    cloud.set_backend(std::make_unique<MockCloudBackend>(t.folder_));
+    expect_lines(t, {{"cloud_delay 3", INFO, "cloud_delay set to 3"},
+                     {"cloud_sync", INFO, "cloud_sync: requested (delay=3.0)"},
+                     {"cloud_push", INFO, "cloud_push: true (local saved_at="}});
+    EXPECT_GT(t.services.save_manager->save.cloud_synced_at, 0.0);
+    EXPECT_TRUE(std::filesystem::exists(t.folder_ / "cloud_mock"));
+    expect_lines(t,
+                 {{"cloud_status", INFO, "cloud_status: backend=MockCloudBackend available=true"},
+                  {"cloud_accept", ERR, "No pending cloud save"}});
+    cloud.pending_cloud_save = SaveData{};
+    expect_lines(t, {{"cloud_clear", INFO, "Cleared mock cloud + pending state"}});
+    EXPECT_FALSE(cloud.has_pending_cloud_save());
 }
 
 TEST(ConsoleCommands, TheSeasonalPopupsOpenOverTheGame) {
