@@ -29,25 +29,11 @@ void replace_all(std::string& text, const std::string& from, const std::string& 
 }  // namespace
 
 AchievementsTab::AchievementsTab()
-    : engine::Control("AchievementsTab"),
+    : ProgressList("AchievementsTab", 26, TEXT),
       group_order{
           G::Misc,        G::Pocket_Balls, G::Pocket_Mult, G::Pocket_Extra, G::Pocket_With_Score,
           G::Classic_Set, G::Nature_Set,   G::Tech_Set,    G::Spooky_Set,   G::Friends_Set,
-          G::Food_Set,    G::Space_Set,    G::Mix,         G::Collabs,      G::Secret} {
-    set_mouse_filter(engine::MouseFilter::IGNORE);
-    progress_label = &add_child<engine::RichTextLabel>("", "Progress");
-    progress_label->set_fit_content(true);
-    progress_label->set_font_size(26);
-    progress_label->set_default_color(TEXT);
-    progress_label->set_horizontal_alignment(engine::HAlign::CENTER);
-    progress_label->set_mouse_filter(engine::MouseFilter::IGNORE);
-    scroll = &add_child<CustomScrollView>("List");
-    scroll->do_clip = true;
-    list = &scroll->add_child<engine::BoxContainer>(true, "Rows");
-    list->set_separation(8.0f);
-    list->set_mouse_filter(engine::MouseFilter::PASS);
-    scroll->set_content(list);
-}
+          G::Food_Set,    G::Space_Set,    G::Mix,         G::Collabs,      G::Secret} {}
 
 void AchievementsTab::ready() {
     build();
@@ -86,12 +72,7 @@ void AchievementsTab::build() {
 }
 
 void AchievementsTab::size_changed() {
-    const engine::Vec2 size = get_size();
-    progress_label->set_position({0.0f, 0.0f});
-    progress_label->set_size({size.x, LABEL_HEIGHT});
-    const float width = std::min(size.x, LIST_WIDTH);
-    scroll->set_position({(size.x - width) * 0.5f, LABEL_HEIGHT});
-    scroll->set_size({width, std::max(size.y - LABEL_HEIGHT, 0.0f)});
+    place(0.0f, LABEL_HEIGHT, LABEL_HEIGHT, LIST_WIDTH);
 }
 
 }  // namespace game

@@ -4,10 +4,8 @@
 // row and do not count. Built when it first enters a screen; it shows the profile as it was then.
 // The customization screen shows it as a tab.
 
-#include "engine/ui/box_container.h"
-#include "engine/ui/control.h"
-#include "engine/ui/rich_text_label.h"
 #include "game/data/achievement_data.h"
+#include "game/progression/progress_list.h"
 
 #include <vector>
 
@@ -16,7 +14,7 @@ namespace game {
 class AchievementItem;
 class CustomScrollView;
 
-class AchievementsTab : public engine::Control {
+class AchievementsTab : public ProgressList {
 public:
     using Group = AchievementData::AchievementGroup;
     static constexpr float LIST_WIDTH = 640.0f;
@@ -30,9 +28,6 @@ public:
     std::vector<AchievementItem*> rows;
     int unlocked_count = 0;
     int row_count = 0;
-    engine::RichTextLabel* progress_label = nullptr;
-    CustomScrollView* scroll = nullptr;
-    engine::BoxContainer* list = nullptr;
 
 protected:
     void size_changed() override;

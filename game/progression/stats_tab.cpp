@@ -47,20 +47,7 @@ const Row ROWS[] = {
 
 }  // namespace
 
-StatsTab::StatsTab() : engine::Control("StatsTab") {
-    set_mouse_filter(engine::MouseFilter::IGNORE);
-    progress_label = &add_child<engine::RichTextLabel>("", "Progress");
-    progress_label->set_fit_content(true);
-    progress_label->set_font_size(30);
-    progress_label->set_default_color(LABEL_COLOR);
-    progress_label->set_horizontal_alignment(engine::HAlign::CENTER);
-    progress_label->set_mouse_filter(engine::MouseFilter::IGNORE);
-    scroll = &add_child<CustomScrollView>("List");
-    scroll->do_clip = true;
-    list = &scroll->add_child<engine::BoxContainer>(true, "Rows");
-    list->set_separation(8.0f);
-    list->set_mouse_filter(engine::MouseFilter::PASS);
-    scroll->set_content(list);
+StatsTab::StatsTab() : ProgressList("StatsTab", 30, LABEL_COLOR) {
     for (const Row& row : ROWS)
         rows.push_back(
             &list->add_child<StatsItem>(row.title, row.key, row.key2, row.color, row.type));
@@ -139,12 +126,7 @@ void StatsTab::draw_control(engine::Renderer& renderer) {
 }
 
 void StatsTab::size_changed() {
-    const engine::Vec2 size = get_size();
-    progress_label->set_position({0.0f, 4.0f});
-    progress_label->set_size({size.x, LABEL_HEIGHT});
-    const float width = std::min(size.x, LIST_WIDTH);
-    scroll->set_position({(size.x - width) * 0.5f, LABEL_HEIGHT + 12.0f});
-    scroll->set_size({width, std::max(size.y - LABEL_HEIGHT - 12.0f, 0.0f)});
+    place(4.0f, LABEL_HEIGHT, LABEL_HEIGHT + 12.0f, LIST_WIDTH);
 }
 
 }  // namespace game

@@ -4,9 +4,7 @@
 // first enters a screen; at 100 % the line waves in rainbow colours and the desktop store hears of
 // it. The customization screen shows it as a tab.
 
-#include "engine/ui/box_container.h"
-#include "engine/ui/control.h"
-#include "engine/ui/rich_text_label.h"
+#include "game/progression/progress_list.h"
 
 #include <cstdint>
 #include <map>
@@ -18,7 +16,7 @@ namespace game {
 class CustomScrollView;
 class StatsItem;
 
-class StatsTab : public engine::Control {
+class StatsTab : public ProgressList {
 public:
     static constexpr const char* FULL_COMPLETION_ACHIEVEMENT = "GET_100";
     static constexpr float LIST_WIDTH = 620.0f;
@@ -34,9 +32,6 @@ public:
     double completion = 0.0;
     int percent = 0;
     std::vector<StatsItem*> rows;
-    engine::RichTextLabel* progress_label = nullptr;
-    CustomScrollView* scroll = nullptr;
-    engine::BoxContainer* list = nullptr;
 
     void draw_control(engine::Renderer& renderer) override;
 
