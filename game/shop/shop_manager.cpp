@@ -145,8 +145,8 @@ void ShopManager::build_scene() {
     cocktail_bar.update_can_leave.connect(
         this, [this](bool can_leave) { play_button_->set_disabled(!can_leave); });
     tapas_bar.setup();
-    // The board_, the reroll button, the price tags and the voucher counts follow the player's
-    // state; the hearts on the board_ only during a visit, the table's otherwise.
+    // The board, the reroll button, the price tags and the voucher counts follow the player's
+    // state; the hearts on the board only during a visit, the table's otherwise.
     PlayerInfo& player = game_.player_info;
     player.money_changed.connect(this, [this](int64_t) { show_money(); });
     player.hp_changed.connect(this, [this](int hp) {
@@ -316,7 +316,7 @@ void ShopManager::process_ticket_queue() {
     if (ticket_starts_next_frame_) {
         ticket_starts_next_frame_ = false;
         std::string kind = ticket_queue_.front();
-        // From above the board_'s round line, where the round was won, to the count of its kind.
+        // From above the board's round line, where the round was won, to the count of its kind.
         Vec2 from = layout_.round_info - Vec2{0.0f, TICKET_RISE};
         Vec2 to = view_->get_position() + view_->voucher_position(kind == "cocktail");
         ticketpopup_->show_popup(from, to, kind);
