@@ -142,10 +142,10 @@ GalleryScreen::GalleryScreen() : engine::Node("GalleryScreen") {
     page_selector = &add_child<ScrollSelector>(*left_button, *right_button);
     page_selector->take_swipes(swipes);
     page_selector->changed.connect(this, [this](int idx, int dir) { show_page(idx, dir); });
-    navigation->selected.connect(this, [this](int i) {
-        const int target = section_page(i);
-        show_page(target, target > pages->cur ? 1 : -1);
-    });
+    // A toggle brings its section's first page in, from the right for the second toggle and
+    // from the left otherwise; the arrows keep their own index.
+    navigation->selected.connect(this,
+                                 [this](int i) { show_page(section_page(i), i == 1 ? 1 : -1); });
     exit_button->pressed.connect(this, [this] { on_back(); });
 }
 
@@ -158,12 +158,6 @@ int GalleryScreen::section_page(int section) const {
 void GalleryScreen::show_page(int index, int dir) {
     if (index == pages->cur) return;
     pages->switch_to(index, dir);
-    // The arrows go on from the page shown, and the toggles name its section.
-    page_selector->idx = index;
-    int section = 0;
-    for (size_t s = 0; s < section_first_page.size(); ++s)
-        if (index >= section_first_page[s]) section = static_cast<int>(s);
-    navigation->select(section, /*silent=*/true);
     AudioManager::get().play("slide");
 }
 
