@@ -9,11 +9,13 @@
 #include "engine/ui/rich_text_label.h"
 #include "game/data/game_info.h"
 #include "game/menus/menu_backdrop.h"
+#include "game/menus/seasonal_popup.h"
 #include "game/services/achievement_manager.h"
 #include "game/services/analytics_manager.h"
 #include "game/services/audio_manager.h"
 #include "game/services/ball_database.h"
 #include "game/services/cloud_save_manager.h"
+#include "game/services/customization_manager.h"
 #include "game/services/daily_manager.h"
 #include "game/services/global.h"
 #include "game/services/save_manager.h"
@@ -141,6 +143,8 @@ void MainMenu::ready() {
     achievements._migrate_seen_unlocks();
     achievements._migrate_seen_decks();
     customization_button->set_alert(achievements.has_any_unseen_unlock());
+    if (Global::get().IS_PLAYTEST_BUILD) achievements.unlock_achievement("win_diff_6");
+    greet_seasons();
     achievements.refresh_unlocked_achievements();
     // The keyboard and the pad start on the way into a run, and come back to it whenever the
     // last popup closes, so they are never left without a control to move from.
@@ -164,6 +168,36 @@ void MainMenu::fit_layout() {
     if (columns == door_columns_) return;
     door_columns_ = columns;
     doors_->set_columns(columns);
+}
+
+void MainMenu::greet_seasons() {
+    struct Season {
+        bool active;
+        const char* seen_flag;
+        void (UIManager::*open)();
+        const char* achievement;
+        const char* bar;
+    };
+    const Global& global = Global::get();
+    const Season seasons[] = {
+        {global.is_halloween(), SeasonalPopup::HALLOWEEN_SEEN, &UIManager::open_halloween,
+         "play_halloween", CustomizationManager::HALLOWEEN_BAR},
+        {global.is_christmas(), SeasonalPopup::CHRISTMAS_SEEN, &UIManager::open_christmas,
+         "play_christmas", CustomizationManager::CHRISTMAS_BAR},
+    };
+    AchievementManager& achievements = AchievementManager::get();
+    UIManager& ui = UIManager::get();
+    for (const Season& season : seasons) {
+        if (!season.active) continue;
+        if (!achievements.has_flag(season.seen_flag))
+            ui.queue_popup([&ui, open = season.open] { (ui.*open)(); });
+        if (achievements.is_achievement_unlocked(season.achievement)) continue;
+        // The season's bar is the player's from the first visit of the season on, and worn.
+        achievements.unlock_achievement(season.achievement);
+        const auto& cosmetics = BallDatabase::get().id_to_cosmetic;
+        if (auto bar = cosmetics.find(season.bar); bar != cosmetics.end())
+            CustomizationManager::get().set_cosmetic(*bar->second);
+    }
 }
 
 engine::Task<> MainMenu::startup_checks() {

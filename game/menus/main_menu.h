@@ -63,6 +63,8 @@ private:
     void update_daily_alert();
     void update_play_caption();
     void fit_layout();
+    /// October's and December's greeting, achievement and bar.
+    void greet_seasons();
     engine::Task<> startup_checks();
     /// The info button's alert, once this version's unseen patch notes are known.
     engine::Task<> patchnotes_alert();

@@ -11,6 +11,8 @@
 #include "game/menus/language_warning_popup.h"
 #include "game/menus/modifiers_popup.h"
 #include "game/menus/round_over_menu.h"
+#include "game/menus/run_info_popup.h"
+#include "game/menus/seasonal_popup.h"
 #include "game/menus/settings_popup.h"
 #include "game/progression/achievement_popup.h"
 #include "game/progression/analytics_popup.h"
@@ -57,7 +59,7 @@ const PopupKinds POPUP_KINDS = {
     {PopupKind::CONTINUE, made<ContinueMenu>},
     {PopupKind::ANALYTICS, made<AnalyticsPopup>},
     {PopupKind::LEADERBOARDS, made<LeaderboardsPopup>},
-    {PopupKind::RUN_INFO, stand_in({"UI_RUN_INFO", {}, "close"})},
+    {PopupKind::RUN_INFO, made<RunInfoPopup>},
     {PopupKind::PATCHNOTES, stand_in({"UI_PATCHNOTES", {}, "close"})},
     {PopupKind::INFO, made<InfoPopup>},
     {PopupKind::CONFIRM, made<ConfirmPopup>},
@@ -70,8 +72,16 @@ const PopupKinds POPUP_KINDS = {
     {PopupKind::CUBES, made<CubesPopup>},
     {PopupKind::CLOUD_SAVE, made<CloudSavePopup>},
     {PopupKind::CREATIVE, made<CreativePopup>},
-    {PopupKind::HALLOWEEN, stand_in({"UI_HALLOWEEN", {}, "close"})},
-    {PopupKind::CHRISTMAS, stand_in({"UI_CHRISTMAS", {}, "close"})},
+    {PopupKind::HALLOWEEN,
+     [](engine::Node& scene) -> CustomPopupMenu& {
+         return scene.add_child<SeasonalPopup>("UI_HALLOWEEN", "UI_HALLOWEEN_TEXT",
+                                               SeasonalPopup::HALLOWEEN_SEEN);
+     }},
+    {PopupKind::CHRISTMAS,
+     [](engine::Node& scene) -> CustomPopupMenu& {
+         return scene.add_child<SeasonalPopup>("UI_CHRISTMAS", "UI_CHRISTMAS_TEXT",
+                                               SeasonalPopup::CHRISTMAS_SEEN);
+     }},
     {PopupKind::MODIFIERS, made<ModifiersPopup>},
     {PopupKind::ACHIEVEMENT, made<AchievementPopup>},
     {PopupKind::REPORT_BUG, made<ReportBugPopup>},

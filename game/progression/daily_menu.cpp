@@ -31,7 +31,10 @@ DailyMenu::DailyMenu() : CustomPopupMenu("DailyMenu") {
     play_button = &add_button("UI_PLAY", Colors::PRESETS::POSITIVE);
     calendar->day_selected.connect(this, [this](int day) { _on_day_selected(day); });
     play_button->pressed.connect(this, [this] { _on_play_pressed(); });
-    info_button->pressed.connect(this, [this] { UIManager::get().open_run_info(); });
+    info_button->pressed.connect(this, [this] {
+        if (RunStatePtr played = DailyManager::get().get_daily_state_for_date(selected_date_key))
+            UIManager::get().open_run_info(*played);
+    });
     leaderboards_button->pressed.connect(
         this, [this] { UIManager::get().open_leaderboards(selected_date_key); });
 }

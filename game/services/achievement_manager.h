@@ -101,6 +101,10 @@ public:
     /// True only the first time it is asked on a profile.
     bool check_analytics_first_time() { return first_time("analytics"); }
     bool check_daily_first_time() { return first_time("daily"); }
+    /// The one-time marks of the profile (a seasonal greeting seen, ...), kept among the
+    /// statistics as true.
+    bool has_flag(const std::string& flag) const { return stats_->contains(flag); }
+    void set_flag(const std::string& flag) { (*stats_)[flag] = true; }
     bool is_daily_unlocked() const;
     /// Endless play opens once more than two runs have been won.
     bool is_endless_unlocked() const { return get_stat("WIN-GAME") > 2; }

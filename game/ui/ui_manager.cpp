@@ -325,7 +325,8 @@ void UIManager::open_leaderboards(const std::string& date_key) {
     open(PopupKind::LEADERBOARDS);
 }
 
-void UIManager::open_run_info() {
+void UIManager::open_run_info(const RunState& run_state) {
+    run_state_to_show = run_state;
     open(PopupKind::RUN_INFO);
 }
 

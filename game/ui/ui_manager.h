@@ -68,7 +68,8 @@ public:
     void open_analytics();
     /// The daily leaderboards of a date key.
     void open_leaderboards(const std::string& date_key);
-    void open_run_info();
+    /// The summary of a stored run (a played daily), shown as it ended.
+    void open_run_info(const RunState& run_state);
     void open_patchnotes();
     void open_info();
     void open_accessibility();
@@ -169,6 +170,8 @@ public:
     RunState game_over_run_to_show;
     /// The daily the daily result popup shows, and its score.
     RunState daily_run_to_show;
+    /// What the run info popup shows next.
+    RunState run_state_to_show;
     int64_t daily_score_to_show = 0;
     /// The date key the leaderboards popup shows.
     std::string leaderboard_date_to_show;

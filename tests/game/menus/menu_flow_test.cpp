@@ -28,6 +28,7 @@
 #include "game/menus/main_menu.h"
 #include "game/menus/modifiers_popup.h"
 #include "game/menus/round_over_menu.h"
+#include "game/menus/seasonal_popup.h"
 #include "game/menus/seed_menu.h"
 #include "game/progression/achievement_popup.h"
 #include "game/run/between_rounds.h"
@@ -266,6 +267,35 @@ TEST(MenuFlow, AWonRunsUnlockCardsWaitForTheTitleAndShowOneAfterAnother) {
     EXPECT_FALSE(decks.deck_cards[1]->show_alert);  // shown now
     decks.close_menu();
     EXPECT_TRUE(f.services.save_manager->save.seen_unlocks.contains("2_NATURE"));
+}
+
+TEST(MenuFlow, DecembersTitleGreetsOnceAndDressesTheBarForChristmas) {
+    MenuFlow f;
+    AchievementManager& achievements = *f.services.achievement_manager;
+    CustomizationManager& looks = *f.services.customization_manager;
+    // The player comes back to the title in December.
+    f.services.global->set_seasons(false, true);
+    f.services.global->scenes.go_to_main_menu();
+    auto& greeting = f.popup<SeasonalPopup>(PopupKind::CHRISTMAS);
+    ASSERT_TRUE(f.until([&] {
+        f.ui.press(PopupKind::ACHIEVEMENT, "close");
+        return greeting.is_open;
+    }));
+    EXPECT_FALSE(f.ui.is_open(PopupKind::HALLOWEEN));
+    EXPECT_TRUE(achievements.is_achievement_unlocked("play_christmas"));
+    EXPECT_EQ(looks.get_cosmetic(Cosmetic::COSMETIC_TYPE::BAR)->id, "bar_christmas");
+    EXPECT_FALSE(achievements.has_flag(SeasonalPopup::CHRISTMAS_SEEN));
+    f.click(*greeting.ok_button);
+    ASSERT_TRUE(f.until([&] { return !greeting.is_open; }));
+    EXPECT_TRUE(achievements.has_flag(SeasonalPopup::CHRISTMAS_SEEN));
+
+    // Seen once: the next visit to the title neither greets nor takes back a bar changed since.
+    looks.set_cosmetic(*f.services.ball_database->id_to_cosmetic.at("bar_default"));
+    f.services.global->scenes.go_to_main_menu();
+    ASSERT_TRUE(f.until([&] { return f.at_title(); }));
+    f.input.idle(120);
+    EXPECT_FALSE(greeting.is_open);
+    EXPECT_EQ(looks.get_cosmetic(Cosmetic::COSMETIC_TYPE::BAR)->id, "bar_default");
 }
 
 TEST(MenuFlow, PlayingAgainAfterASeededRunPlaysAnUnseededOne) {

@@ -8,6 +8,7 @@
 #include "engine/core/clock.h"
 #include "engine/i18n/translation_server.h"
 #include "game/menus/continue_run_info.h"
+#include "game/menus/run_info_popup.h"
 #include "game/progression/calendar.h"
 #include "game/progression/calendar_day.h"
 #include "game/progression/daily_end_bar.h"
@@ -177,6 +178,18 @@ TEST(DailyMenuFlow, TodaysDailyFromTheDoorToItsResultAndTheLeaderboards) {
     EXPECT_TRUE(again.hint->is_visible());
     EXPECT_EQ(again.calendar->selected->progress, Progress::Completed);
     EXPECT_EQ(again.daily_info->score_text.empty(), false);
+
+    // The played day's run, as it ended, with its score and medal.
+    d.f.click(*again.info_button);
+    auto& info = d.f.popup<RunInfoPopup>(PopupKind::RUN_INFO);
+    ASSERT_TRUE(info.is_open);
+    EXPECT_TRUE(info.info->daily_visible);
+    EXPECT_FALSE(info.info->target_visible);
+    EXPECT_EQ(info.info->daily_score_text, rules::format_number(score, 6, 2));
+    EXPECT_EQ(info.info->medal, d.f.services.global->get_medal_from_score(score, 5, "diff_3"));
+    d.f.click(*info.ok_button);
+    ASSERT_TRUE(d.f.until([&] { return !info.is_open; }));
+    EXPECT_TRUE(again.is_open);
 }
 
 TEST(DailyMenuFlow, StartingAnotherDayOverADailyInProgressAsksFirst) {

@@ -57,6 +57,8 @@ struct MenuFlow {
         // unlockable, and the tests pin what a player meets.
         services.global->IS_DEBUG_BUILD = false;
         services.start();
+        // The month the test runs in brings no greeting; the seasons' own tests choose theirs.
+        services.global->set_seasons(false, false);
         services.input_manager->set_route(&input.route);
         SceneChanger& scenes = services.global->scenes;
         scenes.scene_factories[Scene::MENU] = [] { return std::make_unique<MainMenu>(); };

@@ -71,13 +71,13 @@ TEST(InterfaceInput, TheBackRequestClosesTheTopPopupAndAtTheTableOpensTheSetting
     ui.button_pressed.connect_static(
         [&](PopupKind kind, const std::string& button) { answers.emplace_back(kind, button); });
 
-    ui.open_run_info();
+    ui.open_patchnotes();
     f.input.idle(1);
     ui.toggle_settings();
     f.input.idle(1);
     f.input.tap(SDLK_ESCAPE);
     EXPECT_FALSE(ui.is_settings_open());
-    EXPECT_TRUE(ui.is_open(PopupKind::RUN_INFO));
+    EXPECT_TRUE(ui.is_open(PopupKind::PATCHNOTES));
     EXPECT_TRUE(f.tree.is_paused());
     // A pad's Start is a back request too.
     f.input.frame_of(ScriptedInput::pad(SDL_CONTROLLER_BUTTON_START, true));
@@ -85,7 +85,7 @@ TEST(InterfaceInput, TheBackRequestClosesTheTopPopupAndAtTheTableOpensTheSetting
     EXPECT_FALSE(ui.is_popup_open());
     EXPECT_FALSE(f.tree.is_paused());
     EXPECT_EQ(answers,
-              (std::vector<std::pair<PopupKind, std::string>>{{PopupKind::RUN_INFO, "close"}}));
+              (std::vector<std::pair<PopupKind, std::string>>{{PopupKind::PATCHNOTES, "close"}}));
 
     // At the table the back request opens the settings, and pauses the game.
     f.input.tap(SDLK_ESCAPE);

@@ -53,17 +53,17 @@ TEST(PopupStack, PopupsLayerAboveEachOtherAndCancelClosesOnlyTheTop) {
     std::vector<bool> states;
     f.ui.popup_state_changed.connect(&f.ui, [&](bool open) { states.push_back(open); });
     CustomPopupMenu& settings = f.ui.popup(PopupKind::SETTINGS);
-    CustomPopupMenu& cubes = f.ui.popup(PopupKind::RUN_INFO);
+    CustomPopupMenu& cubes = f.ui.popup(PopupKind::PATCHNOTES);
 
     f.ui.open_settings();
     f.input.idle(1);
-    f.ui.open_run_info();
+    f.ui.open_patchnotes();
     f.input.idle(1);
     EXPECT_EQ(settings.underlay_canvas->get_layer() - CustomPopupMenu::LAYER_BASE, 2);
     EXPECT_EQ(settings.layer_number(), 3);
     EXPECT_EQ(cubes.underlay_canvas->get_layer() - CustomPopupMenu::LAYER_BASE, 4);
     EXPECT_EQ(cubes.layer_number(), 5);
-    EXPECT_THAT(stack(f.ui), ElementsAre("SettingsPopup", "UI_RUN_INFO"));
+    EXPECT_THAT(stack(f.ui), ElementsAre("SettingsPopup", "UI_PATCHNOTES"));
     EXPECT_TRUE(f.tree.is_paused());
 
     f.input.tap(SDLK_ESCAPE);
@@ -87,14 +87,14 @@ TEST(PopupStack, ReopeningAnOpenPopupPutsItBackOnTopAboveTheOthers) {
     UiFixture f;
     f.ui.open_settings();
     f.input.idle(1);
-    f.ui.open_run_info();
+    f.ui.open_patchnotes();
     f.input.idle(1);
     f.ui.open_settings();
-    EXPECT_THAT(stack(f.ui), ElementsAre("UI_RUN_INFO", "SettingsPopup"));
+    EXPECT_THAT(stack(f.ui), ElementsAre("UI_PATCHNOTES", "SettingsPopup"));
     EXPECT_EQ(f.ui.popup(PopupKind::SETTINGS).layer_number(), 7);
     f.input.idle(1);
     f.input.tap(SDLK_ESCAPE);
-    EXPECT_THAT(stack(f.ui), ElementsAre("UI_RUN_INFO"));
+    EXPECT_THAT(stack(f.ui), ElementsAre("UI_PATCHNOTES"));
 }
 
 TEST(PopupStack, AnOpenAndACloseInOneFrameLeaveThePopupOpen) {
@@ -141,7 +141,7 @@ TEST(PopupStack, AnExtraOffsetHoldsOnlyWhileOpen) {
 
 TEST(PopupStack, ABackdropClickClosesAClosablePopupButNotOneThatMustBeAnswered) {
     UiFixture f;
-    f.ui.open_run_info();
+    f.ui.open_patchnotes();
     f.input.idle(30);
     f.input.click({20, 20});
     EXPECT_FALSE(f.ui.is_popup_open());
@@ -196,9 +196,9 @@ TEST(PopupStack, ThePlayerLeavesAClosablePopupByItsCloseButtonToo) {
     std::vector<std::string> answers;
     f.ui.button_pressed.connect(&f.ui,
                                 [&](PopupKind, const std::string& b) { answers.push_back(b); });
-    f.ui.open_run_info();
+    f.ui.open_patchnotes();
     f.input.idle(30);
-    f.click(*f.ui.popup(PopupKind::RUN_INFO).close_btn);
+    f.click(*f.ui.popup(PopupKind::PATCHNOTES).close_btn);
     EXPECT_FALSE(f.ui.is_popup_open());
     EXPECT_THAT(answers, ElementsAre("close"));
     EXPECT_THAT(f.sounds, ElementsAre("slide", "button_neg", "slide"));
@@ -224,9 +224,9 @@ TEST(PopupStack, APopupFirstAskedForLateTakesTheZoomAndKeepsItsKindsPlace) {
     camera.set_window_size({640, 360});  // a zoom well below one, before any popup is made
     ASSERT_LT(camera.zoom.x, 0.9f);
 
-    f.ui.open_run_info();
+    f.ui.open_patchnotes();
     f.input.idle(1);
-    CustomPopupMenu& analytics = f.ui.popup(PopupKind::RUN_INFO);
+    CustomPopupMenu& analytics = f.ui.popup(PopupKind::PATCHNOTES);
     EXPECT_FLOAT_EQ(analytics.main_panel->get_scale().x, camera.zoom.x);
     // One made later still stands ahead of the later kinds and of the toast.
     CustomPopupMenu& settings = f.ui.popup(PopupKind::SETTINGS);
