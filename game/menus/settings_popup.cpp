@@ -105,6 +105,7 @@ SettingsPopup::SettingsPopup()
     reset_button->set_color_preset(P::NEGATIVE);
     reset_button->is_negative = true;
     copy_run_button = &_link(more, "UI_COPY_RUN");
+    load_run_button = &_link(more, "UI_LOAD_RUN");
     debug_button = &_link(more, "UI_DEBUG");
     export_button = &_link(more, "Export user folder");
 
@@ -162,6 +163,13 @@ SettingsPopup::SettingsPopup()
     reset_button->pressed.connect(this, [] { showcase_reset(); });
     copy_run_button->pressed.connect(
         this, [] { UIManager::get().button_pressed.emit(PopupKind::SETTINGS, "copy_run"); });
+    load_run_button->pressed.connect(this, [] {
+        SaveManager& saves = SaveManager::get();
+        if (saves.clipboard_has_run_state())
+            saves.play_clipboard_run_state();
+        else
+            engine::Log::warn("The clipboard holds no run share code");
+    });
     debug_button->pressed.connect(this, [&ui] { ui.open_debug(); });
     export_button->pressed.connect(this, [this] { on_export(); });
 
@@ -208,6 +216,7 @@ void SettingsPopup::show_for_this_moment() {
     reset_button->set_visible(global.IS_SHOWCASE_BUILD);
     debug_button->hide();
     copy_run_button->hide();
+    load_run_button->hide();
     battery_toggle->set_visible(mobile);
     // Without the platform's overlay the game's own form takes the report.
     bug_report_button->show();

@@ -326,22 +326,24 @@ void SaveManager::delete_saved_run() {
 
 bool SaveManager::choose_saved_run() {
     load_run_state();
-    if (!run_state) return false;
+    return choose_run(run_state);
+}
+
+bool SaveManager::choose_run(const RunStatePtr& run) {
+    if (!run) return false;
     const BallDatabase& database = BallDatabase::get();
-    DeckResourcePtr deck = database.get_deck_by_id(run_state->chosen_deck_id);
-    DifficultyResourcePtr difficulty =
-        database.get_difficulty_by_id(run_state->chosen_difficulty_id);
+    DeckResourcePtr deck = database.get_deck_by_id(run->chosen_deck_id);
+    DifficultyResourcePtr difficulty = database.get_difficulty_by_id(run->chosen_difficulty_id);
     if (!deck || !difficulty) {
-        engine::Log::warn(
-            "The saved run names deck [%s] and difficulty [%s]; the content lacks one",
-            run_state->chosen_deck_id, run_state->chosen_difficulty_id);
+        engine::Log::warn("The run names deck [%s] and difficulty [%s]; the content lacks one",
+                          run->chosen_deck_id, run->chosen_difficulty_id);
         return false;
     }
     Global& global = Global::get();
     global.run_mode = RunMode::NORMAL;
     global.chosen_deck = std::move(deck);
     global.chosen_difficulty = std::move(difficulty);
-    global.chosen_run_state = run_state;
+    global.chosen_run_state = run;
     return true;
 }
 

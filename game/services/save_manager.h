@@ -111,6 +111,8 @@ public:
     bool copy_run_state_to_clipboard(const RunState& run) const;
     /// Decodes the clipboard into `clipboard_run`; whether it held a run.
     bool clipboard_has_run_state();
+    /// Plays the run last decoded from the clipboard, as a continued run; nothing without one.
+    void play_clipboard_run_state();
 
     /// Finds an item id among the balls and the snacks of the content.
     static BallResourcePtr find_item(const std::string& id);
@@ -127,6 +129,8 @@ public:
     int profile_writes = 0;
 
 private:
+    /// `run` becomes the run the game scene takes up (see `choose_saved_run`).
+    bool choose_run(const RunStatePtr& run);
     std::filesystem::path _path(const char* name) const { return folder_ / name; }
     /// The profile in the file, or nothing when it does not read; `text_out` takes the text of
     /// one that reads.

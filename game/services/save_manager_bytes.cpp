@@ -4,6 +4,7 @@
 #include "engine/io/clipboard.h"
 #include "game/saves/share_code.h"
 #include "game/services/ball_database.h"
+#include "game/services/global.h"
 #include "game/services/save_manager.h"
 
 namespace game {
@@ -67,6 +68,18 @@ bool SaveManager::copy_run_state_to_clipboard(const RunState& run) const {
 bool SaveManager::clipboard_has_run_state() {
     clipboard_run = load_run_state_from_clipboard();
     return clipboard_run != nullptr;
+}
+
+void SaveManager::play_clipboard_run_state() {
+    if (!clipboard_run) return;
+    run_state = clipboard_run;
+    if (!choose_run(run_state)) return;
+    // The code carries its own cue; the one equipped here would play another run.
+    Global& global = Global::get();
+    global.chosen_cue = BallDatabase::get().get_cue_by_id(run_state->cue_id);
+    if (!global.chosen_cue)
+        global.chosen_cue = BallDatabase::get().get_cue_by_id(CueResource::BASIC_CUE);
+    global.scenes.go_to_game();
 }
 
 }  // namespace game

@@ -13,6 +13,7 @@
 
 #include "engine/app/main_loop.h"
 #include "engine/i18n/translation_server.h"
+#include "engine/io/clipboard.h"
 #include "engine/io/content_folder.h"
 #include "engine/io/files.h"
 #include "engine/io/os.h"
@@ -212,6 +213,50 @@ TEST(SettingsScreen, InARunItOffersTheRunButtonsAndTheMainMenuFromTheShopSavesTh
     f.services.save_manager->load_run_state();
     ASSERT_NE(f.services.save_manager->run_state, nullptr);
     EXPECT_EQ(f.services.save_manager->run_state->money, money);
+}
+
+TEST(SettingsScreen, TheRunShareButtonsCopyTheRunAndPlayItBackFromTheClipboard) {
+    // The clipboard lives in the window system: an offscreen window brings one.
+    engine::MainLoop::Settings headless;
+    headless.window = {"share", 64, 64, /*headless=*/true};
+    std::unique_ptr<engine::MainLoop> loop = engine::MainLoop::create(headless);
+    if (!loop || !engine::Clipboard::set_text("")) GTEST_SKIP() << "no clipboard here";
+    MenuFlow f;
+    f.start_run("7");
+    f.lose_round();
+    f.click(*f.popup<RoundOverMenu>(PopupKind::ROUND_OVER).continue_button);
+    ASSERT_TRUE(f.until([&] { return ShopManager::of(*f.game()).is_open(); }));
+    const int64_t money = f.game()->player_info.money;
+
+    // Players never see the two buttons; a developer shows them.
+    f.input.tap(SDLK_ESCAPE);
+    SettingsPopup& s = settings_popup(f);
+    ASSERT_TRUE(s.is_open);
+    EXPECT_FALSE(s.copy_run_button->is_visible());
+    EXPECT_FALSE(s.load_run_button->is_visible());
+    open_tab(f, s, 3);
+    s.copy_run_button->show();
+    f.click(*s.copy_run_button);
+    const std::string code = engine::Clipboard::get_text();
+    EXPECT_TRUE(SaveManager::is_valid_share_code(code));
+    f.click(*s.main_menu_button);
+    ASSERT_TRUE(f.until([&] { return f.at_title(); }));
+    f.services.save_manager->delete_saved_run();
+
+    // Something else on the clipboard plays nothing.
+    engine::Clipboard::set_text("not a run");
+    SettingsPopup& title_settings = open_from_title(f);
+    open_tab(f, title_settings, 3);
+    title_settings.load_run_button->show();
+    f.click(*title_settings.load_run_button);
+    f.input.idle(30);
+    EXPECT_TRUE(f.at_title());
+
+    engine::Clipboard::set_text(code);
+    f.click(*title_settings.load_run_button);
+    ASSERT_TRUE(f.until([&] { return f.game() && f.game()->round.in_shop; }));
+    EXPECT_EQ(f.game()->player_info.money, money);
+    EXPECT_EQ(f.services.global->seed_text(), "7");
 }
 
 TEST(SettingsScreen, QuittingFromItWritesEverySaveBeforeTheProgramEnds) {
