@@ -240,6 +240,7 @@ struct LogState {
     Log::Level min_level = Log::Level::TRACE;
     Log::Sink console;
     Log::Sink output = _platform_output();
+    Log::RecordSink file;
 };
 
 LogState& _state() {
@@ -316,6 +317,9 @@ void Log::set_output_sink(Sink sink) {
 void Log::reset_output_sink() {
     _state().output = _platform_output();
 }
+void Log::set_file_sink(RecordSink sink) {
+    _state().file = std::move(sink);
+}
 
 std::string_view Log::level_tag(Level level) {
     switch (level) {
@@ -370,7 +374,7 @@ std::string Log::render_for_terminal(std::string_view line, bool ansi) {
 bool Log::_wants(Level level) {
     const LogState& state = _state();
     if (!state.enabled) return false;
-    return state.console || (level >= state.min_level && state.output);
+    return state.console || (level >= state.min_level && (state.output || state.file));
 }
 
 void Log::_write(Level level, const LogFormat& format, std::span<const LogArg> args) {
@@ -378,11 +382,12 @@ void Log::_write(Level level, const LogFormat& format, std::span<const LogArg> a
     if (!state.enabled) return;
     std::string text =
         args.empty() ? std::string(format.text) : fill_placeholders(format.text, args);
-    std::string line =
-        fmt::format("{} {} \u2192 {}", level_tag(level), caller_text(format.where), text);
+    const std::string caller = caller_text(format.where);
+    std::string line = fmt::format("{} {} \u2192 {}", level_tag(level), caller, text);
     if (state.console) state.console(line);
     if (level < state.min_level) return;
     if (state.output) state.output(line);
+    if (state.file) state.file({level, text, caller});
 }
 
 }  // namespace engine

@@ -71,6 +71,14 @@ public:
     enum class Level : int { TRACE = 0, DEBUG = 1, INFO = 2, WARN = 3, ERROR = 4, NONE = 5 };
     /// Receives one finished line, colour markup included.
     using Sink = std::function<void(std::string_view line)>;
+    /// One line in parts, for a sink that writes its own form (the log file).
+    struct Record {
+        Level level;
+        std::string_view text;
+        /// "file.cpp:LINE", as `caller_text` gives it.
+        std::string_view caller;
+    };
+    using RecordSink = std::function<void(const Record& record)>;
 
     template <class... Args>
     static void trace(LogFormat format, const Args&... args) {
@@ -114,6 +122,8 @@ public:
     static void set_output_sink(Sink sink);
     /// Back to the platform's own output.
     static void reset_output_sink();
+    /// Every line the output takes (at or above the minimum) also goes here; none by default.
+    static void set_file_sink(RecordSink sink);
 
     /// "[color=gray][TRACE][/color]" and the like; "[?????]" for a value outside the levels.
     static std::string_view level_tag(Level level);

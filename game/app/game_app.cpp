@@ -11,6 +11,7 @@
 #include "engine/core/scene_tree.h"
 #include "engine/i18n/translation_server.h"
 #include "engine/io/content_folder.h"
+#include "engine/io/log_file.h"
 #include "engine/io/os.h"
 #include "engine/io/user_folder.h"
 #include "game/app/auto_bartender.h"
@@ -122,7 +123,9 @@ bool GameApp::start_up(const CommandLine& command_line) {
 }
 
 GameApp::GameApp(const CommandLine& command_line, engine::MainLoop& loop)
-    : command_line_(command_line), loop_(loop) {}
+    : command_line_(command_line),
+      loop_(loop),
+      log_file_(engine::LogFile::open(engine::UserFolder::path() / LOG_FOLDER, GAME_ID)) {}
 
 GameApp::~GameApp() {
     if (services_) NewDebugCommands::get().screenshots.set_surface(nullptr);

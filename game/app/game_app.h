@@ -15,6 +15,7 @@
 #include "game/app/command_line.h"
 
 namespace engine {
+class LogFile;
 class MainLoop;
 class Node;
 }  // namespace engine
@@ -59,6 +60,8 @@ private:
 
     const CommandLine& command_line_;
     engine::MainLoop& loop_;
+    /// First made and last gone, so it takes every line the game logs.
+    std::unique_ptr<engine::LogFile> log_file_;
     std::unique_ptr<Services> services_;
     /// What the store screenshots draw at their sizes; none without drawing.
     std::unique_ptr<WindowScreenSurface> screen_surface_;

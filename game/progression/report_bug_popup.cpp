@@ -61,7 +61,8 @@ ReportBugPopup::ReportBugPopup(std::filesystem::path log_file)
 
 std::filesystem::path ReportBugPopup::default_log_file() {
     const std::filesystem::path& folder = SaveManager::get().folder();
-    return folder.empty() ? std::filesystem::path{} : folder / "logs" / "cuebound.log";
+    return folder.empty() ? std::filesystem::path{}
+                          : folder / LOG_FOLDER / (std::string(GAME_ID) + ".log");
 }
 
 bool ReportBugPopup::open_menu(double extra_delay) {
