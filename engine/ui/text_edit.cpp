@@ -56,6 +56,11 @@ void TextEdit::invalidate() {
     layout_.invalidate();
 }
 
+void TextEdit::on_theme_changed() {
+    invalidate();
+    update_minimum_size();
+}
+
 // --- wrapping ------------------------------------------------------------------------------------
 
 void TextEdit::measure() const {
@@ -270,21 +275,18 @@ void TextEdit::gui_input(InputEvent& event) {
             move_vertically(1);
             break;
         case SDLK_HOME:
+        case SDLK_END: {
+            const bool end = key->keycode == SDLK_END;
             if (whole_text) {
-                set_caret(0);
-            } else {
-                goal_x_.reset();
-                place_caret(get_caret_line(), rows()[static_cast<size_t>(get_caret_line())].start);
+                set_caret(end ? count : 0);
+                break;
             }
+            const int line = get_caret_line();
+            const Row& row = rows()[static_cast<size_t>(line)];
+            goal_x_.reset();
+            place_caret(line, end ? row.end : row.start);
             break;
-        case SDLK_END:
-            if (whole_text) {
-                set_caret(count);
-            } else {
-                goal_x_.reset();
-                place_caret(get_caret_line(), rows()[static_cast<size_t>(get_caret_line())].end);
-            }
-            break;
+        }
         case SDLK_ESCAPE:
             stop_editing();
             break;
@@ -312,34 +314,36 @@ void TextEdit::draw_control(Renderer& renderer) {
     LayoutOptions options;
     options.font_size = font_size_;
     FontLibrary& fonts = get_effective_theme().get_font_library();
-    const TextLayout& layout = layout_.get(text_width(), [&](float width) {
-        std::vector<RichItem> items;
-        auto add_text = [&items](std::u32string text) {
-            RichItem item;
-            item.text = std::move(text);
-            items.push_back(std::move(item));
-        };
-        if (chars_.empty()) {
-            add_text(utf8_decode(placeholder_));
-            LayoutOptions wrapped = options;
-            wrapped.max_width = width;
-            return layout_rich_text(items, wrapped, fonts);
-        }
-        // Laid out as the rows were cut, so the caret's measure and the drawing agree.
-        for (const Row& row : rows()) {
-            if (!items.empty()) {
-                RichItem line_break;
-                line_break.kind = RichItem::Kind::LINE_BREAK;
-                items.push_back(line_break);
-            }
-            add_text(chars_.substr(static_cast<size_t>(row.start),
-                                   static_cast<size_t>(row.end - row.start)));
-        }
-        return layout_rich_text(items, options, fonts);
-    });
+    auto text_item = [](std::u32string text) {
+        RichItem item;
+        item.text = std::move(text);
+        return item;
+    };
     TextDrawOptions draw;
     draw.modulate = text_color();
-    TextDrawer::get().draw(renderer, layout, {PAD_X, PAD_Y - scroll_}, draw);
+    const Vec2 origin{PAD_X, PAD_Y - scroll_};
+    if (chars_.empty()) {
+        options.max_width = text_width();
+        TextDrawer::get().draw(
+            renderer, layout_rich_text({text_item(utf8_decode(placeholder_))}, options, fonts),
+            origin, draw);
+    } else {
+        const TextLayout& layout = layout_.get(text_width(), [&](float) {
+            // Laid out as the rows were cut, so the caret's measure and the drawing agree.
+            std::vector<RichItem> items;
+            for (const Row& row : rows()) {
+                if (!items.empty()) {
+                    RichItem line_break;
+                    line_break.kind = RichItem::Kind::LINE_BREAK;
+                    items.push_back(line_break);
+                }
+                items.push_back(text_item(chars_.substr(static_cast<size_t>(row.start),
+                                                        static_cast<size_t>(row.end - row.start))));
+            }
+            return layout_rich_text(items, options, fonts);
+        });
+        TextDrawer::get().draw(renderer, layout, origin, draw);
+    }
 
     if (editing_) {
         const int line = get_caret_line();

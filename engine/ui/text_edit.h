@@ -1,9 +1,10 @@
 #pragma once
 // A text field of several lines. Its text wraps at the box's width (between words, inside a
 // word too long for a line), Return starts a new line, and typed text goes in at the caret,
-// which the arrow keys, Home and End move (Home and End along the shown line) and a click puts
-// where it lands. A text taller than the box scrolls: the view follows the caret, and the wheel
-// moves it. Escape ends editing. Line feeds count toward the length like any character.
+// which the arrow keys, Home and End move (Home and End along the shown line, with Ctrl to the
+// text's start and end) and a click puts where it lands. A text taller than the box scrolls:
+// the view follows the caret, and the wheel moves it. Escape ends editing. Line feeds count
+// toward the length like any character.
 
 #include <optional>
 #include <string>
@@ -40,6 +41,8 @@ public:
     Vec2 get_minimum_size() const override;
     void gui_input(InputEvent& event) override;
     void draw_control(Renderer& renderer) override;
+    /// Another font (a change of locale) measures the text afresh.
+    void on_theme_changed() override;
 
 private:
     /// One shown line: characters [start, end), its line feed not among them. `wrapped` when the

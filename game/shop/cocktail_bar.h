@@ -80,8 +80,8 @@ public:
     void load_bar(const std::vector<BallItemPtr>& slot_state);
     BarState derive_state() const;
     void set_charges_spent(int value);
-    /// A count the developer tools set and read; no rule of the bar consults it, and it is not
-    /// saved with the run.
+    /// The charges left that the developer's move to the bar sets; no rule of the bar reads
+    /// them and the run file does not keep them.
     void set_charges_left(int value) { charges_left_ = value; }
     int get_charges_left() const { return charges_left_; }
     /// While loading, the state stays as the loaded slots give it.
