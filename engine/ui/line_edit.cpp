@@ -4,7 +4,6 @@
 
 #include "engine/input/key_event.h"
 #include "engine/input/mouse_button_event.h"
-#include "engine/input/text_input.h"
 #include "engine/input/text_input_event.h"
 #include "engine/render/renderer.h"
 #include "engine/text/text_drawer.h"
@@ -14,21 +13,7 @@
 
 namespace engine {
 
-namespace {
-
-const Color FIELD_COLOR = Color::from_rgba8(0x1d, 0x21, 0x30);
-const Color EDGE_COLOR = Color::from_rgba8(0x5a, 0x62, 0x84);
-const Color EDIT_EDGE_COLOR = Color::from_rgba8(0xff, 0xd8, 0x6a);
-const Color PLACEHOLDER_COLOR = Color::from_rgba8(0x8a, 0x90, 0xa8);
-
-}  // namespace
-
-LineEdit::LineEdit(std::string name) : Control(std::move(name)) {
-    set_focus_mode(FocusMode::ALL);
-    set_mouse_filter(MouseFilter::STOP);
-    focus_entered.connect(this, [this] { start_editing(); });
-    focus_exited.connect(this, [this] { stop_editing(); });
-}
+LineEdit::LineEdit(std::string name) : TextField(std::move(name)) {}
 
 void LineEdit::set_text(std::string text) {
     std::u32string chars = utf8_decode(text);
@@ -36,32 +21,8 @@ void LineEdit::set_text(std::string text) {
     text_ = utf8_encode(chars);
 }
 
-void LineEdit::set_font_size(int size) {
-    font_size_ = size;
-    update_minimum_size();
-}
-
 Vec2 LineEdit::get_minimum_size() const {
     return {4.0f * font_size_, std::round(font_size_ * 1.8f)};
-}
-
-void LineEdit::start_editing() {
-    if (editing_) return;
-    editing_ = true;
-    TextInput::start(get_global_rect());
-    editing_started.emit();
-}
-
-void LineEdit::stop_editing() {
-    if (!editing_) return;
-    editing_ = false;
-    TextInput::stop();
-    editing_ended.emit();
-}
-
-void LineEdit::exit_tree() {
-    stop_editing();
-    Control::exit_tree();
 }
 
 void LineEdit::gui_input(InputEvent& event) {
@@ -102,7 +63,7 @@ void LineEdit::_insert(const std::string& typed) {
     std::u32string chars = utf8_decode(text_);
     for (char32_t cp : utf8_decode(typed)) {
         if (static_cast<int>(chars.size()) >= max_length_) break;
-        if (cp >= 0x20 && cp != 0x7f) chars.push_back(cp);
+        if (is_typeable(cp)) chars.push_back(cp);
     }
     std::string next = utf8_encode(chars);
     if (next == text_) return;
@@ -119,26 +80,21 @@ void LineEdit::erase_last() {
 }
 
 void LineEdit::draw_control(Renderer& renderer) {
+    draw_frame(renderer);
     Rect2 rect{{}, get_size()};
-    float radius = std::min(10.0f, rect.size.y * 0.5f);
-    renderer.draw_rounded_rect(rect, CornerRadii(radius), FIELD_COLOR);
-    renderer.draw_rounded_rect_outline(rect, CornerRadii(radius),
-                                       editing_ ? EDIT_EDGE_COLOR : EDGE_COLOR, 2.0f);
-    Theme& theme = get_effective_theme();
     RichItem item;
     item.text = utf8_decode(text_.empty() ? placeholder_ : text_);
     LayoutOptions options;
     options.font_size = font_size_;
     options.color = Color::white();
-    TextLayout layout = layout_rich_text({item}, options, theme.get_font_library());
+    TextLayout layout = layout_rich_text({item}, options, get_effective_theme().get_font_library());
     Vec2 origin{PAD_X, std::round((rect.size.y - layout.size.y) * 0.5f)};
     TextDrawOptions draw;
-    draw.modulate = text_.empty() ? PLACEHOLDER_COLOR : theme.get_font_color();
+    draw.modulate = text_color();
     if (!item.text.empty()) TextDrawer::get().draw(renderer, layout, origin, draw);
     if (editing_) {
         float x = PAD_X + (text_.empty() ? 0.0f : layout.size.x) + 2.0f;
-        renderer.draw_rect({{x, rect.size.y * 0.22f}, {2.0f, rect.size.y * 0.56f}},
-                           EDIT_EDGE_COLOR);
+        renderer.draw_rect({{x, rect.size.y * 0.22f}, {2.0f, rect.size.y * 0.56f}}, CARET_COLOR);
     }
 }
 

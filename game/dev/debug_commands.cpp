@@ -94,11 +94,7 @@ DebugCommands::Result DebugCommands::run(const std::string& command, const Args&
     if (command == "endwin") return smile(args, [](GameManager& g) { g.debug_round_end(true); });
     if (command == "endlose") return smile(args, [](GameManager& g) { g.debug_round_end(false); });
     if (command == "cocktail")
-        return smile(args, [](GameManager& g) {
-            ShopManager& shop = ShopManager::of(g);
-            shop.cocktail_bar.update_cocktails(10);
-            shop.set_state(ShopManager::ShopState::Cocktail);
-        });
+        return smile(args, [](GameManager& g) { ShopManager::of(g).debug_move_bar(); });
     if (command == "win") return smile(args, [](GameManager& g) { g.win_game(); });
     if (command == "mix") return mix(args);
     if (command == "obtainmix") return obtainmix(args);
@@ -141,12 +137,13 @@ DebugCommands::Result DebugCommands::spawn(const Args& args, bool with_score) {
     const std::string id = upper(args[0]);
     BallResourcePtr data = BallDatabase::get().get_ball_by_id(id);
     if (!data) return failed(fmt::format("Unknown ball id [{}]!", id));
-    GameManager* game = _game();
-    if (!game) return {true, fmt::format("Ball [{}] spawned", id)};
-    SpawnDef def{.data = data, .level = 1};
-    // A score typed for this ball alone; the shared definition keeps its own.
-    if (with_score) def.score = whole_number(args[1]).value_or(0);
-    if (Ball* ball = game->spawner.spawn(def)) move_to_pointer(*game, *ball);
+    // The definition itself takes the score, so every ball of it made from now on has it.
+    if (with_score &&
+        !BallDatabase::get().set_ball_base_score(id, whole_number(args[1]).value_or(0)))
+        return failed(fmt::format("A base score is from 0 to {}", BallItem::SCORE_CAP));
+    if (GameManager* game = _game())
+        if (Ball* ball = game->spawner.spawn({.data = data, .level = 1}))
+            move_to_pointer(*game, *ball);
     return {true, fmt::format("Ball [{}] spawned", id)};
 }
 

@@ -6,6 +6,7 @@
 #include "game/services/settings_manager.h"
 #include "game/ui/custom_button.h"
 #include "game/ui/custom_toggle.h"
+#include "game/ui/tutorial_manager.h"
 
 namespace game {
 
@@ -47,9 +48,11 @@ bool AnalyticsPopup::open_menu(double extra_delay) {
 }
 
 bool AnalyticsPopup::close_menu(bool play_sound) {
-    const bool closed = CustomPopupMenu::close_menu(play_sound);
-    if (closed) SaveManager::get().save_data();
-    return closed;
+    if (!CustomPopupMenu::close_menu(play_sound)) return false;
+    // At the first start the consent stands before the title's first hint, which waits for it.
+    TutorialManager::get().check_popups();
+    SaveManager::get().save_data();
+    return true;
 }
 
 void AnalyticsPopup::show_state(bool on) {

@@ -1,7 +1,7 @@
 #pragma once
 // The player's consent to analytics: one toggle for the "is_analytics" setting, which takes
-// effect at once (events go out or are dropped from then on), and the privacy policy. The
-// profile is saved when the popup closes.
+// effect at once (events go out or are dropped from then on), and the privacy policy. Closing it
+// lets a waiting hint show and saves the profile.
 
 #include "game/ui/custom_popup_menu.h"
 

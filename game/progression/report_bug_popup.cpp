@@ -6,7 +6,7 @@
 
 #include "engine/i18n/translation_server.h"
 #include "engine/text/rich_text.h"
-#include "engine/ui/line_edit.h"
+#include "engine/ui/text_edit.h"
 #include "game/data/game_info.h"
 #include "game/data/run_state.h"
 #include "game/services/save_manager.h"
@@ -19,6 +19,8 @@ namespace {
 const engine::Color TEXT_COLOR = engine::Color::from_rgba8(0xdc, 0xdf, 0xf0);
 const engine::Color PREVIEW_COLOR = engine::Color::from_rgba8(0xa8, 0xab, 0xc0);
 constexpr float FORM_WIDTH = 520.0f;
+/// Room for five lines of the comment; a longer one scrolls.
+constexpr float COMMENT_HEIGHT = 140.0f;
 
 std::string trim(const std::string& text) {
     const char* blanks = " \t\r\n\v\f";
@@ -45,9 +47,9 @@ ReportBugPopup::ReportBugPopup(std::filesystem::path log_file)
     set_title("UI_BUG_REPORT");
     form_label(*body, "Explanation", 20, TEXT_COLOR)
         .set_text(engine::TranslationServer::get().translate("UI_BUG_REPORT_DESC"));
-    comment = &body->add_child<engine::LineEdit>("Comment");
+    comment = &body->add_child<engine::TextEdit>("Comment");
     comment->set_placeholder(engine::TranslationServer::get().translate("UI_BUG_REPORT_HINT"));
-    comment->set_custom_minimum_size({FORM_WIDTH, 44.0f});
+    comment->set_custom_minimum_size({FORM_WIDTH, COMMENT_HEIGHT});
     comment->set_max_length(1000);
     comment->text_changed.connect(this, [this](const std::string&) { update_send_button(); });
     form_label(*body, "PreviewTitle", 18, TEXT_COLOR)

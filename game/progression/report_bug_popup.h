@@ -13,7 +13,7 @@
 #include "game/ui/custom_popup_menu.h"
 
 namespace engine {
-class LineEdit;
+class TextEdit;
 }
 
 namespace game {
@@ -46,7 +46,7 @@ public:
     /// `text` with the player's home folder shown as "~".
     static std::string strip_home(std::string text);
 
-    engine::LineEdit* comment = nullptr;
+    engine::TextEdit* comment = nullptr;
     CustomButton* send_button = nullptr;
     engine::RichTextLabel* status_label = nullptr;
     engine::RichTextLabel* preview_label = nullptr;

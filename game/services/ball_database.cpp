@@ -118,6 +118,8 @@ void BallDatabase::init_database() {
     auto loaded_balls = _load_folder<BallResource>(BALLS_FOLDER);
     balls = read_only(loaded_balls);
     id_to_ball = index_by_id(loaded_balls);
+    own_balls_.clear();
+    for (const auto& ball : loaded_balls) own_balls_[ball->id] = ball;
     plain_ball_ids.clear();
     cubes.clear();
     for (const auto& ball : balls) {
@@ -195,6 +197,14 @@ BallResourcePtr BallDatabase::get_ball_by_id(const std::string& id) {
     if (!inited) init_database();
     auto it = id_to_ball.find(id);
     return it == id_to_ball.end() ? nullptr : it->second;
+}
+
+bool BallDatabase::set_ball_base_score(const std::string& id, int64_t score) {
+    if (!inited) init_database();
+    auto it = own_balls_.find(id);
+    if (it == own_balls_.end() || score < 0 || score > BallItem::SCORE_CAP) return false;
+    it->second->base_score = score;
+    return true;
 }
 
 BallResourcePtr BallDatabase::get_passive_by_id(const std::string& id) {

@@ -149,6 +149,11 @@ public:
     /// line) when the content lacks one of its ids.
     BallItemPtr make_mixed_item(const rules::MixRecipe& recipe);
 
+    /// For the developer tools alone: the ball definition of `id` scores `score` for the rest of
+    /// the process, in every item that shares it, as if its record said so. The one change a
+    /// loaded definition takes; false for an unknown id or a score outside the record's range.
+    bool set_ball_base_score(const std::string& id, int64_t score);
+
     std::filesystem::path data_folder;
     bool inited = false;
 
@@ -185,6 +190,9 @@ public:
     std::map<std::string, std::shared_ptr<const CustomResource>> id_to_unlockable;
 
 private:
+    /// The ball definitions as loaded, which `balls` and `id_to_ball` hand out read-only.
+    std::map<std::string, std::shared_ptr<BallResource>> own_balls_;
+
     template <class Record>
     std::vector<std::shared_ptr<Record>> _load_folder(const char* folder);
     void check_decks() const;

@@ -80,6 +80,10 @@ public:
     void load_bar(const std::vector<BallItemPtr>& slot_state);
     BarState derive_state() const;
     void set_charges_spent(int value);
+    /// The charges left that the developer's move to the bar sets; no rule of the bar reads
+    /// them and the run file does not keep them.
+    void set_charges_left(int value) { charges_left_ = value; }
+    int get_charges_left() const { return charges_left_; }
     /// While loading, the state stays as the loaded slots give it.
     void set_loading_state(bool loading) { in_loading_state_ = loading; }
 
@@ -134,6 +138,7 @@ private:
     bool in_loading_state_ = false;
     bool enter_load_ = false;
     int charges_spent_ = 0;
+    int charges_left_ = 0;
     bool disabled_ = false;
     int shown_count_ = 0;
     bool cross_shown_ = false;

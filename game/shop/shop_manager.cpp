@@ -697,6 +697,12 @@ void ShopManager::debug_get_tickets() {
     grant_ticket("cocktail");
 }
 
+void ShopManager::debug_move_bar() {
+    cocktail_bar.update_cocktails(10);
+    cocktail_bar.set_charges_left(10);
+    set_state(ShopState::Cocktail);
+}
+
 void ShopManager::press_play() {
     if (!is_open_) return;
     Global::get().wisps.terminate_wisps();

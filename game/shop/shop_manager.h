@@ -115,6 +115,9 @@ public:
     void board_changed();
     /// A cocktail ticket and a snack ticket more.
     void debug_get_tickets();
+    /// The cocktail bar as a developer tests it: its round the tenth, its charges left ten, and
+    /// the view slid to it.
+    void debug_move_bar();
     /// The play button: every wisp delivers its cargo, then the next round starts.
     void press_play();
     /// Slides the view to a station; at a bar, its screen opens once the slide is over.

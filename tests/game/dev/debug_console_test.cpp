@@ -7,9 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/i18n/translation_server.h"
 #include "engine/input/text_input_event.h"
+#include "engine/io/content_folder.h"
 #include "game/dev/debug_console.h"
 #include "game/run/player_info.h"
+#include "game/shop/cocktail_bar.h"
+#include "game/ui/popup_kinds.h"
 #include "tests/game/support/game_fixture.h"
 
 namespace game {
@@ -19,7 +23,9 @@ using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
 struct OldConsole : test::GameFixture {
-    OldConsole() {
+    explicit OldConsole(const char* difficulty = "diff_1") {
+        services.global->chosen_difficulty =
+            services.ball_database->id_to_difficulty.at(difficulty);
         use_deck({"1-BALL"});
         start_and_rack();
         console = &tree.root().add_child<DebugConsole>();
@@ -111,6 +117,54 @@ TEST(DebugConsole, EachCommandRepliesAndActs) {
     EXPECT_THAT(t.console->history_text(), StartsWith("Achievements:\n"));
     EXPECT_EQ(t.submit("endwin"), ":)");
     EXPECT_TRUE(t.game->round.round_ended);
+}
+
+TEST(DebugConsole, SpawnscoreGivesTheDefinitionItsScoreForLaterBallsToo) {
+    OldConsole t;
+    t.input.tap(SDLK_F1);
+    const int64_t loaded = t.services.ball_database->get_ball_by_id("GOAT")->base_score;
+    EXPECT_EQ(t.submit("spawnscore goat -3"),
+              "[color=red]Error: [/color]A base score is from 0 to 1000000000000");
+    EXPECT_EQ(t.ball_with("GOAT"), nullptr);  // refused: nothing spawned, nothing changed
+    EXPECT_EQ(t.services.ball_database->get_ball_by_id("GOAT")->base_score, loaded);
+
+    EXPECT_EQ(t.submit("spawnscore goat 25"), "Ball [GOAT] spawned");
+    EXPECT_EQ(t.services.ball_database->get_ball_by_id("GOAT")->base_score, 25);
+    t.submit("obtainball goat");
+    int goats = 0;
+    for (const BallItemPtr& item : t.game->player_info.build) {
+        if (!item || !item->has_id("GOAT")) continue;
+        EXPECT_EQ(item->get_score(), 25);
+        ++goats;
+    }
+    EXPECT_EQ(goats, 1);
+    // Text that is no number sets the score to nothing.
+    EXPECT_EQ(t.submit("spawnscore goat lots"), "Ball [GOAT] spawned");
+    EXPECT_EQ(t.services.ball_database->get_ball_by_id("GOAT")->base_score, 0);
+    EXPECT_EQ(t.submit("spawnscore nope 5"), "[color=red]Error: [/color]Unknown ball id [NOPE]!");
+}
+
+TEST(DebugConsole, CocktailTakesTheShopToItsBarAsOfTheTenthRound) {
+    auto& server = engine::TranslationServer::get();
+    server.load_folder(engine::ContentFolder::file("translations"));
+    server.set_locale("en");
+    OldConsole t("diff_2");
+    t.game->debug_round_end(true);
+    t.answer(PopupKind::ROUND_OVER, "continue");
+    ASSERT_TRUE(t.game->round.in_shop);
+    CocktailBar& bar = t.shop().cocktail_bar;
+    ASSERT_FALSE(bar.is_disabled());
+    t.input.tap(SDLK_F1);
+    EXPECT_EQ(t.submit("cocktail"), ":)");
+    EXPECT_EQ(t.shop().get_state(), ShopManager::ShopState::Cocktail);
+    EXPECT_EQ(bar.get_charges_left(), 10);
+    // With no ticket held the bartender counts from round 10: the next ticket comes at 13.
+    EXPECT_EQ(bar.get_state(), BarState::NO_MIX);
+    EXPECT_EQ(bar.get_line(), "Come back in 3 rounds for your next cocktail!");
+
+    t.game->player_info.cocktail_tickets = 1;
+    t.submit("cocktail");
+    EXPECT_EQ(bar.get_state(), BarState::CAN_MIX);  // the bar judged its state afresh
 }
 
 }  // namespace

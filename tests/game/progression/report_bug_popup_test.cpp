@@ -6,10 +6,12 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "engine/ui/line_edit.h"
+#include "engine/input/text_input_event.h"
+#include "engine/ui/text_edit.h"
 #include "game/services/ball_database.h"
 #include "game/ui/custom_button.h"
 #include "tests/game/support/online_fixture.h"
+#include "tests/game/support/scripted_input.h"
 
 namespace game {
 namespace {
@@ -70,6 +72,8 @@ TEST(BugReport, TheSavedRunsBallsAreListedBySlot) {
 TEST(BugReport, TheFormSendsOnlyAWordedCommentAndShowsWhatItSends) {
     test::OnlineFixture f;
     f.start();
+    test::ScriptedInput input{f.tree};
+    f.services.input_manager->set_route(&input.route);
     f.services.settings_manager->set_use_analytics(true);
     const char* home = std::getenv("HOME");
     ASSERT_TRUE(home);
@@ -77,24 +81,31 @@ TEST(BugReport, TheFormSendsOnlyAWordedCommentAndShowsWhatItSends) {
               {std::string("ERROR: cannot read ") + home + "/games/x.json"});
     auto& popup = f.tree.root().add_child<ReportBugPopup>(f.user.path / "game.log");
     popup.open_menu();
+    input.idle(40);
     EXPECT_TRUE(popup.send_button->disabled());
-    // What the player types reaches the button as the field reports it.
     auto type = [&](const std::string& text) {
-        popup.comment->set_text(text);
-        popup.comment->text_changed.emit(text);
+        auto typed = std::make_unique<engine::TextInputEvent>();
+        typed->text = text;
+        input.frame_of(std::move(typed));
     };
+    input.click(popup.comment->get_global_rect().center());
     type("   ");
+    input.tap(SDLK_RETURN);
     EXPECT_TRUE(popup.send_button->disabled());
     EXPECT_THAT(popup.preview_label->get_text(), HasSubstr("~/games/x.json"));
     EXPECT_THAT(popup.preview_label->get_text(), testing::Not(HasSubstr(home)));
 
-    type("  the ball fell through  ");
+    // A comment of several lines goes whole, trimmed only at its ends.
+    type("the ball fell");
+    input.tap(SDLK_RETURN);
+    type("through the cloth  ");
     EXPECT_FALSE(popup.send_button->disabled());
-    popup.run(popup.send());
+    input.click(popup.send_button->get_global_rect().center());
+    input.idle(5);
     ASSERT_EQ(f.backend->feedback.size(), 1u);
     const auto& sent = f.backend->feedback[0];
     EXPECT_EQ(sent.category, "bug_report");
-    EXPECT_EQ(sent.comment, "the ball fell through");
+    EXPECT_EQ(sent.comment, "the ball fell\nthrough the cloth");
     EXPECT_EQ(sent.props.at("logs"), "ERROR: cannot read ~/games/x.json");
     EXPECT_EQ(sent.props.at("build"), "(empty)");
     EXPECT_THAT(popup.status_label->get_text(), HasSubstr("#41a65c"));
@@ -102,8 +113,10 @@ TEST(BugReport, TheFormSendsOnlyAWordedCommentAndShowsWhatItSends) {
 
     // Without consent nothing goes and the comment stays for another try.
     f.services.settings_manager->set_use_analytics(false);
+    input.click(popup.comment->get_global_rect().center());
     type("again");
-    popup.run(popup.send());
+    input.click(popup.send_button->get_global_rect().center());
+    input.idle(5);
     EXPECT_EQ(f.backend->feedback.size(), 1u);
     EXPECT_THAT(popup.status_label->get_text(), HasSubstr("#8a3030"));
     EXPECT_EQ(popup.comment->get_text(), "again");
