@@ -8,18 +8,24 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/i18n/translation_server.h"
+#include "engine/io/content_folder.h"
+#include "engine/render/sub_viewport.h"
 #include "engine/ui/polygon_clip.h"
 #include "engine/ui/rich_text_label.h"
 #include "game/menus/round_over_menu.h"
 #include "game/run/player_info.h"
+#include "game/shop/cube_added_popup.h"
 #include "game/shop/dialog_box.h"
 #include "game/shop/npc.h"
+#include "game/shop/shop_ball.h"
 #include "game/shop/shop_boy.h"
 #include "game/shop/shop_girl.h"
+#include "game/shop/shop_slot.h"
 #include "game/ui/tutorial_box.h"
 #include "game/ui/tutorial_hints.h"
 #include "game/ui/tutorial_manager.h"
@@ -223,9 +229,18 @@ struct BarsKnown {
         ASSERT_TRUE(
             f.until([&] { return shop().get_introt() <= 0.0 && !shop().is_animating_ticket(); }));
     }
+    /// Presses play; a cube the round brings is seen and its popup closed.
     void play_on() {
         f.input.click(shop().get_play_button().get_global_rect().center());
-        ASSERT_TRUE(f.until([&] { return f.game->round.balls_spawned; }));
+        UIManager& ui = *f.services.ui_manager;
+        ASSERT_TRUE(f.until([&] {
+            if (ui.is_open(PopupKind::CUBE_ADDED) && f.tree.is_paused()) {
+                f.frames(30);
+                auto& popup = static_cast<CubeAddedPopup&>(ui.popup(PopupKind::CUBE_ADDED));
+                f.input.click(popup.ok_button->get_global_rect().center());
+            }
+            return f.game->round.balls_spawned && !ui.is_popup_open();
+        }));
     }
     /// The bars are stations of the shop the view slides to; the back request returns.
     void visit(const CustomButton& door, ShopManager::ShopState bar) {
@@ -269,6 +284,32 @@ TEST(TutorialFlow, TheFirstVisitOfEachBarShowsItsHintsAsTheDoorIsTaken) {
     EXPECT_FALSE(s.f.tree.is_paused());
 }
 
+TEST(TutorialFlow, AFirstVisitsPurchaseThatLeavesTooLittleForAnotherPointsToPlay) {
+    BarsKnown s;
+    s.f.services.save_manager->save.tutorial_progress.erase("shop-play");
+    s.f.services.save_manager->save.tutorial_progress["tickets"] = true;
+    s.into_the_shop();
+    ShopManager& shop = s.shop();
+    const Camera& camera = s.f.game->camera;
+    // The player buys what the coins reach, each offer dragged into a free slot of the rack.
+    for (int bought = 0; bought < 6; ++bought) {
+        ShopSlot* offer = nullptr;
+        for (ShopSlot* slot : shop.get_shop_slots())
+            if (slot->get_ball() && slot->get_price() <= s.f.game->player_info.money) offer = slot;
+        auto free =
+            std::find_if(shop.get_inventory_slots().begin(), shop.get_inventory_slots().end(),
+                         [](const ShopSlot* slot) { return slot->is_empty(); });
+        if (!offer || free == shop.get_inventory_slots().end()) break;
+        s.f.input.drag(camera.world_to_screen(offer->get_global_position()),
+                       camera.world_to_screen((*free)->get_global_position()));
+        s.click_hints_away(2.0);
+    }
+    ASSERT_LT(s.f.game->player_info.money, 3) << "the coins ran out";
+    EXPECT_THAT(s.shown, ElementsAre("shop-play"));
+    EXPECT_THAT(s.spoken, ElementsAre("shop-play")) << "the shopkeeper says it at her counter";
+    EXPECT_FALSE(s.f.tree.is_paused());
+}
+
 TEST(TutorialFlow, AShopCharacterSaysItsHintUnderTheSpotlightAndGoesBackToItsPlace) {
     BarsKnown s;
     s.f.services.save_manager->save.tutorial_progress.erase("shop");
@@ -277,12 +318,11 @@ TEST(TutorialFlow, AShopCharacterSaysItsHintUnderTheSpotlightAndGoesBackToItsPla
     auto& girl = dynamic_cast<Npc&>(*t.speakers.at("girl").get());
     engine::Node* home = girl.parent();
     const size_t index = girl.index_in_parent();
-    const engine::Vec2 place = girl.get_position();
-    auto& mask = dynamic_cast<engine::PolygonClip&>(*s.f.tree.root().find_child("SpeakerMask"));
 
     s.f.game->debug_round_end(true);
     s.f.answer(PopupKind::ROUND_OVER, "continue");
     ASSERT_TRUE(s.f.until([&] { return t.popup_shown; }));
+    auto& mask = dynamic_cast<engine::PolygonClip&>(*s.f.tree.root().find_child("SpeakerMask"));
     ASSERT_EQ(t.active_popup->hint.id, "shop-intro-1");
     EXPECT_FALSE(t.active_text_box) << "she says it herself, not the box";
     EXPECT_EQ(girl.parent(), &mask.get_content());
@@ -311,7 +351,7 @@ TEST(TutorialFlow, AShopCharacterSaysItsHintUnderTheSpotlightAndGoesBackToItsPla
                                    Said{"shop-intro-3", false}, Said{"shop-intro-4", true}));
     EXPECT_EQ(girl.parent(), home) << "back behind her counter";
     EXPECT_EQ(girl.index_in_parent(), index);
-    EXPECT_EQ(girl.get_position(), place);
+    EXPECT_EQ(girl.get_position(), s.shop().get_layout().shopkeeper);
     EXPECT_FALSE(girl.dialog->is_visible_in_tree()) << "the hint's line went with it";
     EXPECT_EQ(mask.get_content().child_count(), 0u);
     EXPECT_FALSE(s.f.tree.is_paused());
@@ -321,7 +361,9 @@ TEST(TutorialFlow, EveryHintAShopCharacterSaysFitsItsSpeechInEveryLanguage) {
     test::GameFixture f;
     ShopGirl& girl = f.tree.root().add_child<ShopGirl>();
     ShopBoy& boy = f.tree.root().add_child<ShopBoy>();
-    const engine::TranslationServer& texts = engine::TranslationServer::get();
+    engine::TranslationServer texts;
+    ASSERT_TRUE(texts.load_folder(engine::ContentFolder::file("translations")));
+    ASSERT_GT(texts.loaded_locales().size(), 1u);
     int said = 0;
     for (const TutorialHint& hint : TutorialHints::load("shop")) {
         Npc* speaker = hint.speaker == "girl"  ? static_cast<Npc*>(&girl)
