@@ -27,6 +27,7 @@
 #include "game/shop/shop_girl.h"
 #include "game/shop/shop_slot.h"
 #include "game/ui/tutorial_box.h"
+#include "game/ui/tutorial_circle.h"
 #include "game/ui/tutorial_hints.h"
 #include "game/ui/tutorial_manager.h"
 #include "tests/game/support/game_fixture.h"
@@ -192,6 +193,26 @@ TEST(TutorialFlow, ANewPlayersFirstRunShowsEachHintOnceInOrderAndNeverAgain) {
         EXPECT_EQ(third.shown.front(), "modifiers-1");
         EXPECT_EQ(third.shown.back(), "shop-reserve-1");
     }
+}
+
+TEST(TutorialFlow, TheLockedDailyDoorsHintPointsAtTheDoorAndStandsClearOfIt) {
+    HintedFlow s;
+    CustomButton& door = *s.flow.menu()->daily_button;
+    s.flow.click(door);
+    TutorialManager& t = s.tutorials();
+    ASSERT_TRUE(s.flow.until([&] { return t.popup_shown; }));
+    EXPECT_EQ(t.active_popup->hint.id, "daily-unlock-1");
+    s.flow.input.idle(30);
+    const engine::Rect2 hole =
+        static_cast<TutorialCircle*>(s.flow.tree.root().find_child("TutorialCircle"))->opening();
+    EXPECT_TRUE(hole.has_point(door.get_global_rect().center()));
+    const TutorialBox& box = *t.active_text_box.get();
+    const engine::Rect2 panel{box.get_position() - box.panel_size() * 0.5f, box.panel_size()};
+    EXPECT_FALSE(panel.intersects(hole));
+    s.flow.input.click({640.0f, 40.0f});
+    s.flow.input.frame();
+    EXPECT_TRUE(t.is_free());
+    EXPECT_FALSE(s.flow.tree.is_paused());
 }
 
 /// A run on a difficulty with both bars whose player knows the table and the counter, hints on.
