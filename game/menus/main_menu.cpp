@@ -264,6 +264,13 @@ void MainMenu::on_daily_pressed() {
     TutorialManager& tutorials = TutorialManager::get();
     TutorialPopup* requirement = tutorials.find("daily-unlock-1");
     if (requirement && tutorials.enabled && tutorials.is_free()) {
+        // It points at the door, and its box stands clear of it. The door stands on the
+        // screen, the hint in the title's world under its camera.
+        const engine::Transform2D screen_to_world =
+            requirement->get_global_transform() *
+            requirement->get_screen_transform().affine_inverse();
+        requirement->set_highlight_position(
+            screen_to_world.xform(daily_button->get_global_rect().center()));
         tutorials.show_popup(*requirement);
         return;
     }

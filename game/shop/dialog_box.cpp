@@ -33,6 +33,9 @@ void DialogBox::show_text(const std::string& line, bool force_redo) {
     text = line;
     label_->set_text(line);
     label_->set_visible_ratio(0.0f);
+    height_ = std::max(SIZE.y, label_->get_content_height() + 2 * PAD);
+    label_->set_rect(
+        {Vec2{-SIZE.x * 0.5f + PAD, -height_ + PAD}, Vec2{SIZE.x - 2 * PAD, height_ - 2 * PAD}});
     typing_length = static_cast<double>(line.size()) * TYPE_TIME_PER_CHAR;
     typing_time = 0.0;
     chatter_clock = 0.0;
@@ -62,7 +65,7 @@ void DialogBox::process(double delta) {
 }
 
 void DialogBox::draw(engine::Renderer& r) {
-    engine::Rect2 bubble{{-SIZE.x * 0.5f, -SIZE.y}, SIZE};
+    engine::Rect2 bubble{{-SIZE.x * 0.5f, -height_}, {SIZE.x, height_}};
     r.draw_rounded_rect({bubble.position + Vec2{0, 6}, bubble.size}, 22.0f, Color(0, 0, 0, 0.25f));
     Color paper = Color::from_rgba8(0xfb, 0xf4, 0xe6);
     r.draw_rounded_rect(bubble, 22.0f, paper);

@@ -1,10 +1,12 @@
 #pragma once
 // A character of the shop: a body that bobs, blinks and talks, and a speech box above it. It says
 // translated lines (never the same one twice running from a list of several), and hops with a
-// nudge when the player clicks it. The tutorial speaks through it as well.
+// nudge when the player clicks it. The tutorial speaks its hints through it too, the character
+// lit in a spotlight over the dimmed shop.
 
 #include "engine/core/random.h"
 #include "engine/render/node_2d.h"
+#include "game/ui/tutorial_speaker.h"
 
 #include <memory>
 #include <string>
@@ -15,7 +17,7 @@ namespace game {
 class DialogBox;
 class NpcBody;
 
-class Npc : public engine::Node2D {
+class Npc : public engine::Node2D, public TutorialSpeaker {
 public:
     static constexpr float CLICK_RADIUS = 70.0f;
 
@@ -29,6 +31,14 @@ public:
     void say_random_key(const std::vector<std::string>& keys);
     void hide_text();
 
+    void say_hint(const std::string& text) override { say(text); }
+    void hide_hint() override { hide_text(); }
+    /// The figure's outline joined with the speech box as it stands.
+    std::vector<engine::Vec2> get_cinematic_clip() const override;
+
+    /// The figure's outline down to its counter, a hop's height included, in its own
+    /// coordinates: what a hint's spotlight shows of it.
+    std::vector<engine::Vec2> cinematic_mask;
     DialogBox* dialog = nullptr;
     NpcBody* body = nullptr;
     std::string last_key;

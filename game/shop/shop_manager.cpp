@@ -25,6 +25,7 @@
 #include "game/shop/passive_slot.h"
 #include "game/shop/sell_zone.h"
 #include "game/shop/shop_ball.h"
+#include "game/shop/shop_boy.h"
 #include "game/shop/shop_focus.h"
 #include "game/shop/shop_girl.h"
 #include "game/shop/shop_item.h"
@@ -43,6 +44,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace game {
 
@@ -179,6 +181,23 @@ void ShopManager::enter_tree() {
     if (!global.is_cocktail_available()) cocktail_bar.disable_cocktail_bar();
     if (!global.is_tapas_available()) tapas_bar.disable_tapas_bar();
     if (global.creative_run()) tapas_bar.setup_creative();
+    // Its characters speak the hints that name them while the shop shows.
+    TutorialManager& tutorials = TutorialManager::get();
+    tutorials.register_speaker("girl", *view_->girl);
+    tutorials.register_speaker("boy", cocktail_bar.get_shop_boy());
+}
+
+void ShopManager::exit_tree() {
+    // They go with the shop; one that is speaking a hint comes back to it first.
+    TutorialManager& tutorials = TutorialManager::get();
+    for (const auto& [id, npc] :
+         {std::pair<const char*, const engine::Node2D*>{"girl", view_->girl},
+          {"boy", &cocktail_bar.get_shop_boy()}}) {
+        auto it = tutorials.speakers.find(id);
+        if (it != tutorials.speakers.end() && it->second.get() == npc)
+            tutorials.deregister_speaker(id);
+    }
+    engine::Node2D::exit_tree();
 }
 
 void ShopManager::ready() {
@@ -513,7 +532,7 @@ bool ShopManager::can_select() const {
 std::optional<engine::Rect2> ShopManager::speech_rect() const {
     const DialogBox& box = *view_->girl->dialog;
     if (!is_open_ || !box.is_visible_in_tree()) return std::nullopt;
-    return box.get_global_transform().xform_bounds(DialogBox::bubble_rect());
+    return box.get_global_transform().xform_bounds(box.bubble_rect());
 }
 
 void ShopManager::set_state(ShopState new_state) {

@@ -69,6 +69,7 @@ public:
     static const ShopManager& of(const GameManager& game);
 
     void enter_tree() override;
+    void exit_tree() override;
     void ready() override;
     /// The floor cosmetic the table's customization hands on.
     void set_floor(const SurfaceLook& look) override;

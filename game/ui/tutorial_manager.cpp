@@ -13,6 +13,7 @@
 #include "engine/render/canvas_layer.h"
 #include "engine/render/sub_viewport.h"
 #include "engine/ui/color_rect.h"
+#include "engine/ui/gui.h"
 #include "engine/ui/polygon_clip.h"
 #include "game/services/effect_player.h"
 #include "game/services/global.h"
@@ -242,16 +243,24 @@ engine::Node2D* TutorialManager::speaking_character(const TutorialPopup& popup) 
     auto it = speakers.find(popup.hint.speaker);
     if (it == speakers.end()) return nullptr;
     engine::Node2D* npc = it->second.get();
-    // A character speaks only where it stands on screen: in the shop, not at the table.
+    // A character speaks only where the player sees it: in the shop, not at the table, and not
+    // from a station the view has slid away from. Elsewhere its hint shows in the box.
     if (!npc || !dynamic_cast<TutorialSpeaker*>(npc) || !npc->is_visible_in_tree()) return nullptr;
+    const engine::Gui* gui = engine::Gui::of(npc->tree());
+    const engine::Rect2 view{{}, gui ? gui->get_viewport_size() : Vec2{}};
+    if (!view.has_point(npc->get_screen_transform().origin)) return nullptr;
     return npc;
 }
 
 void TutorialManager::present(TutorialPopup& popup, engine::Node2D* speaker) {
     const TutorialHint& hint = popup.hint;
     if (speaker) {
-        enter_spotlight(*speaker);
+        // The character may have come into view during the delay: its spotlight is the only
+        // opening then.
+        circle_->hide_circle();
+        // Said first, so that the spotlight takes in the speech box at the line's size.
         dynamic_cast<TutorialSpeaker&>(*speaker).say_hint(engine::tr(hint.text));
+        enter_spotlight(*speaker);
     } else {
         if (hint.wait_for_highlight)
             circle_->show_circle(&popup.get_highlight_point(), hint.do_highlight, hint.is_box,

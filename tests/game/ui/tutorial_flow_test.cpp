@@ -1,17 +1,34 @@
 // A new player's first run, walked by input events as the player walks it: every hint of the
 // first rounds and shop visits comes up in order and is closed by a click; a later start of the
 // game on the same profile shows none of them, and a profile whose tutorials were reset shows
-// them again. The bars open from the third difficulty on; their first visits teach them too.
+// them again. The bars open from the third difficulty on; their first visits teach them too. In
+// the shop its characters say their hints themselves, lit over the dimmed shop, and go back to
+// their places after; at the table the same hints show in the box with the speaker's portrait.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/i18n/translation_server.h"
+#include "engine/io/content_folder.h"
+#include "engine/render/sub_viewport.h"
+#include "engine/ui/polygon_clip.h"
+#include "engine/ui/rich_text_label.h"
 #include "game/menus/round_over_menu.h"
 #include "game/run/player_info.h"
+#include "game/shop/cube_added_popup.h"
+#include "game/shop/dialog_box.h"
+#include "game/shop/npc.h"
+#include "game/shop/shop_ball.h"
+#include "game/shop/shop_boy.h"
+#include "game/shop/shop_girl.h"
+#include "game/shop/shop_slot.h"
 #include "game/ui/tutorial_box.h"
+#include "game/ui/tutorial_circle.h"
+#include "game/ui/tutorial_hints.h"
 #include "game/ui/tutorial_manager.h"
 #include "tests/game/support/game_fixture.h"
 #include "tests/game/support/menu_flow.h"
@@ -28,8 +45,10 @@ struct HintedFlow {
         flow.keep_folder = true;
         TutorialManager& tutorials = *flow.services.tutorial_manager;
         tutorials.enabled = true;
-        tutorials.popup_opened.connect_static(
-            [this](const std::string& id) { shown.push_back(id); });
+        tutorials.popup_opened.connect_static([this, &tutorials](const std::string& id) {
+            shown.push_back(id);
+            if (!tutorials.active_text_box) spoken.push_back(id);
+        });
         // The season of the day the test runs holds no hint of its own.
         flow.services.global->set_seasons(flow.services.global->is_halloween(), false);
     }
@@ -130,6 +149,8 @@ struct HintedFlow {
 
     MenuFlow flow;
     std::vector<std::string> shown;
+    /// The hints a shop character said itself rather than the box.
+    std::vector<std::string> spoken;
     bool keep_folder = false;
 };
 
@@ -142,6 +163,8 @@ TEST(TutorialFlow, ANewPlayersFirstRunShowsEachHintOnceInOrderAndNeverAgain) {
                     ElementsAre("modifiers-1", "intro-1", "intro-2", "intro-3", "pocket-1",
                                 "shop-intro-1", "shop-intro-2", "shop-intro-3", "shop-intro-4",
                                 "shots-1", "last-shot", "shop-reserve-1"));
+        // The shopkeeper says hers at the counter; at the table they show in the box.
+        EXPECT_THAT(first.spoken, ElementsAre("shop-intro-1", "shop-intro-4", "shop-reserve-1"));
     }
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() /
@@ -172,59 +195,235 @@ TEST(TutorialFlow, ANewPlayersFirstRunShowsEachHintOnceInOrderAndNeverAgain) {
     }
 }
 
-TEST(TutorialFlow, TheFirstVisitOfEachBarShowsItsHintsAsTheDoorIsTaken) {
-    test::GameFixture f;
-    TutorialManager& tutorials = *f.services.tutorial_manager;
-    tutorials.enabled = true;
-    std::vector<std::string> shown;
-    tutorials.popup_opened.connect_static([&](const std::string& id) { shown.push_back(id); });
-    // A player who has played the first difficulty through: the table and the shop are known.
-    for (const char* group : {"intro", "shots", "pocket", "pocket-mult", "last-shot", "shop",
-                              "shop-reserve", "shop-play", "aim-reminder", "first-cube"})
-        f.services.save_manager->save.tutorial_progress[group] = true;
-    f.services.global->chosen_difficulty = f.services.ball_database->id_to_difficulty.at("diff_4");
-    f.use_deck({"WITCH", "FIREBALL", "LADYBUG"});
-    f.start_and_rack();
-    auto click_hints_away = [&] {
-        for (int i = 0; i < 60 * 8; ++i) {
+TEST(TutorialFlow, TheLockedDailyDoorsHintPointsAtTheDoorAndStandsClearOfIt) {
+    HintedFlow s;
+    CustomButton& door = *s.flow.menu()->daily_button;
+    s.flow.click(door);
+    TutorialManager& t = s.tutorials();
+    ASSERT_TRUE(s.flow.until([&] { return t.popup_shown; }));
+    EXPECT_EQ(t.active_popup->hint.id, "daily-unlock-1");
+    s.flow.input.idle(30);
+    const engine::Rect2 hole =
+        static_cast<TutorialCircle*>(s.flow.tree.root().find_child("TutorialCircle"))->opening();
+    EXPECT_TRUE(hole.has_point(door.get_global_rect().center()));
+    const TutorialBox& box = *t.active_text_box.get();
+    const engine::Rect2 panel{box.get_position() - box.panel_size() * 0.5f, box.panel_size()};
+    EXPECT_FALSE(panel.intersects(hole));
+    s.flow.input.click({640.0f, 40.0f});
+    s.flow.input.frame();
+    EXPECT_TRUE(t.is_free());
+    EXPECT_FALSE(s.flow.tree.is_paused());
+}
+
+/// A run on a difficulty with both bars whose player knows the table and the counter, hints on.
+struct BarsKnown {
+    BarsKnown() {
+        tutorials.enabled = true;
+        tutorials.popup_opened.connect_static([this](const std::string& id) {
+            shown.push_back(id);
+            if (!tutorials.active_text_box) spoken.push_back(id);
+        });
+        for (const char* group : {"intro", "shots", "pocket", "pocket-mult", "last-shot", "shop",
+                                  "shop-reserve", "shop-play", "aim-reminder", "first-cube"})
+            f.services.save_manager->save.tutorial_progress[group] = true;
+        f.services.global->chosen_difficulty =
+            f.services.ball_database->id_to_difficulty.at("diff_4");
+        f.use_deck({"WITCH", "FIREBALL", "LADYBUG"});
+        f.start_and_rack();
+    }
+
+    /// Clicks each hint away once its ring is full, for `seconds`.
+    void click_hints_away(double seconds = 8.0) {
+        for (int i = 0; i < static_cast<int>(seconds * 60.0); ++i) {
             if (tutorials.popup_shown &&
                 tutorials.popup_timer >= tutorials.active_popup->hint.duration)
                 f.input.click({640.0f, 40.0f});
             else
                 f.frames(1);
         }
-    };
-    ShopManager& shop = f.shop();
-    auto into_the_shop = [&] {
+    }
+    /// Wins the round, goes on from its round-over screen and waits out the shop's opening.
+    void into_the_shop() {
         f.game->debug_round_end(true);
         f.answer(PopupKind::ROUND_OVER, "continue");
         click_hints_away();
         ASSERT_TRUE(
-            f.until([&] { return shop.get_introt() <= 0.0 && !shop.is_animating_ticket(); }));
-    };
-    // The bars are stations of the shop the view slides to; the back request returns.
-    auto visit = [&](const CustomButton& door, ShopManager::ShopState bar) {
+            f.until([&] { return shop().get_introt() <= 0.0 && !shop().is_animating_ticket(); }));
+    }
+    /// Presses play; a cube the round brings is seen and its popup closed.
+    void play_on() {
+        f.input.click(shop().get_play_button().get_global_rect().center());
+        UIManager& ui = *f.services.ui_manager;
+        ASSERT_TRUE(f.until([&] {
+            if (ui.is_open(PopupKind::CUBE_ADDED) && f.tree.is_paused()) {
+                f.frames(30);
+                auto& popup = static_cast<CubeAddedPopup&>(ui.popup(PopupKind::CUBE_ADDED));
+                f.input.click(popup.ok_button->get_global_rect().center());
+            }
+            return f.game->round.balls_spawned && !ui.is_popup_open();
+        }));
+    }
+    /// The bars are stations of the shop the view slides to; the back request returns.
+    void visit(const CustomButton& door, ShopManager::ShopState bar) {
         f.input.click(door.get_global_rect().center());
-        for (int i = 0; i < 240 && !(shop.get_state() == bar && !shop.moving()); ++i) {
+        for (int i = 0; i < 240 && !(shop().get_state() == bar && !shop().moving()); ++i) {
             if (!tutorials.is_free()) click_hints_away();
             f.frames(1);
         }
-        ASSERT_EQ(shop.get_state(), bar);
+        ASSERT_EQ(shop().get_state(), bar);
         f.frames(30);
         click_hints_away();
         EXPECT_FALSE(tutorials.popup_shown);
         f.input.tap(SDLK_ESCAPE);
-        ASSERT_TRUE(f.until([&] { return shop.get_state() == ShopManager::ShopState::Balls; }));
+        ASSERT_TRUE(f.until([&] { return shop().get_state() == ShopManager::ShopState::Balls; }));
         click_hints_away();
-    };
-    into_the_shop();
-    shop.press_play();
-    ASSERT_TRUE(f.until([&] { return f.game->round.balls_spawned; }));
-    into_the_shop();  // the second round won pays a snack ticket
-    ASSERT_GT(f.game->player_info.snack_tickets, 0);
-    visit(shop.get_tapas_door(), ShopManager::ShopState::Tapas);
-    EXPECT_THAT(shown, ElementsAre("tickets-1", "passives-1", "passives-2"));
-    EXPECT_FALSE(f.tree.is_paused());
+    }
+    ShopManager& shop() { return f.shop(); }
+
+    test::GameFixture f;
+    TutorialManager& tutorials = *f.services.tutorial_manager;
+    std::vector<std::string> shown, spoken;
+};
+
+TEST(TutorialFlow, TheFirstVisitOfEachBarShowsItsHintsAsTheDoorIsTaken) {
+    BarsKnown s;
+    s.into_the_shop();
+    s.play_on();
+    s.into_the_shop();  // the second round won pays a snack ticket
+    ASSERT_GT(s.f.game->player_info.snack_tickets, 0);
+    s.visit(s.shop().get_tapas_door(), ShopManager::ShopState::Tapas);
+    EXPECT_THAT(s.shown, ElementsAre("tickets-1", "passives-1", "passives-2"));
+    for (int round = 3; round <= 4; ++round) {
+        s.play_on();
+        s.into_the_shop();  // the fourth pays the first cocktail ticket
+    }
+    ASSERT_GT(s.f.game->player_info.cocktail_tickets, 0);
+    s.visit(s.shop().get_cocktail_door(), ShopManager::ShopState::Cocktail);
+    EXPECT_THAT(s.shown, ElementsAre("tickets-1", "passives-1", "passives-2", "mix-1"));
+    // The bartender says his at his bar; the shopkeeper stands out of the view at the tapas bar.
+    EXPECT_THAT(s.spoken, ElementsAre("mix-1"));
+    EXPECT_FALSE(s.f.tree.is_paused());
+}
+
+TEST(TutorialFlow, AFirstVisitsPurchaseThatLeavesTooLittleForAnotherPointsToPlay) {
+    BarsKnown s;
+    s.f.services.save_manager->save.tutorial_progress.erase("shop-play");
+    s.f.services.save_manager->save.tutorial_progress["tickets"] = true;
+    s.into_the_shop();
+    ShopManager& shop = s.shop();
+    const Camera& camera = s.f.game->camera;
+    // The player buys what the coins reach, each offer dragged into a free slot of the rack.
+    for (int bought = 0; bought < 6; ++bought) {
+        ShopSlot* offer = nullptr;
+        for (ShopSlot* slot : shop.get_shop_slots())
+            if (slot->get_ball() && slot->get_price() <= s.f.game->player_info.money) offer = slot;
+        auto free =
+            std::find_if(shop.get_inventory_slots().begin(), shop.get_inventory_slots().end(),
+                         [](const ShopSlot* slot) { return slot->is_empty(); });
+        if (!offer || free == shop.get_inventory_slots().end()) break;
+        s.f.input.drag(camera.world_to_screen(offer->get_global_position()),
+                       camera.world_to_screen((*free)->get_global_position()));
+        s.click_hints_away(2.0);
+    }
+    ASSERT_LT(s.f.game->player_info.money, 3) << "the coins ran out";
+    EXPECT_THAT(s.shown, ElementsAre("shop-play"));
+    EXPECT_THAT(s.spoken, ElementsAre("shop-play")) << "the shopkeeper says it at her counter";
+    EXPECT_FALSE(s.f.tree.is_paused());
+}
+
+TEST(TutorialFlow, AShopCharacterSaysItsHintUnderTheSpotlightAndGoesBackToItsPlace) {
+    BarsKnown s;
+    s.f.services.save_manager->save.tutorial_progress.erase("shop");
+    TutorialManager& t = s.tutorials;
+    ASSERT_TRUE(t.speakers.count("girl") && t.speakers.count("boy"));
+    auto& girl = dynamic_cast<Npc&>(*t.speakers.at("girl").get());
+    engine::Node* home = girl.parent();
+    const size_t index = girl.index_in_parent();
+
+    s.f.game->debug_round_end(true);
+    s.f.answer(PopupKind::ROUND_OVER, "continue");
+    ASSERT_TRUE(s.f.until([&] { return t.popup_shown; }));
+    auto& mask = dynamic_cast<engine::PolygonClip&>(*s.f.tree.root().find_child("SpeakerMask"));
+    ASSERT_EQ(t.active_popup->hint.id, "shop-intro-1");
+    EXPECT_FALSE(t.active_text_box) << "she says it herself, not the box";
+    EXPECT_EQ(girl.parent(), &mask.get_content());
+    EXPECT_TRUE(girl.dialog->is_visible_in_tree());
+    EXPECT_EQ(girl.dialog->text, engine::tr("TUT_SHOP_INTRO_1"));
+    EXPECT_TRUE(s.f.tree.is_paused());
+    // The spotlight shows her face and her words over the dim, and not the board far from her.
+    const engine::Transform2D on_screen = girl.get_global_transform();
+    EXPECT_TRUE(mask.has_point(on_screen.xform({0.0f, -196.0f})));
+    EXPECT_TRUE(mask.has_point(
+        girl.dialog->get_global_transform().xform(girl.dialog->bubble_rect().center())));
+    EXPECT_FALSE(mask.has_point({1260.0f, 700.0f}));
+
+    // The counter's chain: the shopkeeper's lines in her speech, the board's in the box.
+    std::vector<std::pair<std::string, bool>> chain;
+    for (int i = 0; i < 60 * 20 && !t.is_free(); ++i) {
+        if (t.popup_shown && (chain.empty() || chain.back().first != t.active_popup->hint.id))
+            chain.emplace_back(t.active_popup->hint.id, girl.parent() == &mask.get_content());
+        if (t.popup_shown && t.popup_timer >= t.active_popup->hint.duration)
+            s.f.input.click({640.0f, 40.0f});
+        else
+            s.f.frames(1);
+    }
+    using Said = std::pair<std::string, bool>;
+    EXPECT_THAT(chain, ElementsAre(Said{"shop-intro-1", true}, Said{"shop-intro-2", false},
+                                   Said{"shop-intro-3", false}, Said{"shop-intro-4", true}));
+    EXPECT_EQ(girl.parent(), home) << "back behind her counter";
+    EXPECT_EQ(girl.index_in_parent(), index);
+    EXPECT_EQ(girl.get_position(), s.shop().get_layout().shopkeeper);
+    EXPECT_FALSE(girl.dialog->is_visible_in_tree()) << "the hint's line went with it";
+    EXPECT_EQ(mask.get_content().child_count(), 0u);
+    EXPECT_FALSE(s.f.tree.is_paused());
+}
+
+TEST(TutorialFlow, EveryHintAShopCharacterSaysFitsItsSpeechInEveryLanguage) {
+    test::GameFixture f;
+    ShopGirl& girl = f.tree.root().add_child<ShopGirl>();
+    ShopBoy& boy = f.tree.root().add_child<ShopBoy>();
+    engine::TranslationServer texts;
+    ASSERT_TRUE(texts.load_folder(engine::ContentFolder::file("translations")));
+    ASSERT_GT(texts.loaded_locales().size(), 1u);
+    int said = 0;
+    for (const TutorialHint& hint : TutorialHints::load("shop")) {
+        Npc* speaker = hint.speaker == "girl"  ? static_cast<Npc*>(&girl)
+                       : hint.speaker == "boy" ? static_cast<Npc*>(&boy)
+                                               : nullptr;
+        if (!speaker) continue;
+        for (const std::string& locale : texts.loaded_locales()) {
+            speaker->say_hint(texts.translate_in(locale, hint.text));
+            const engine::RichTextLabel& line = speaker->dialog->label();
+            const engine::Rect2 bubble = speaker->dialog->bubble_rect();
+            EXPECT_LE(line.get_content_height(), line.get_size().y) << hint.id << " in " << locale;
+            EXPECT_GE(line.get_rect().position.y, bubble.position.y) << hint.id << " in " << locale;
+            ++said;
+        }
+    }
+    EXPECT_GT(said, 0);
+}
+
+TEST(TutorialFlow, TheShopsCharactersGoWithTheirGameSceneEvenInTheMiddleOfAHint) {
+    BarsKnown s;
+    s.f.services.save_manager->save.tutorial_progress.erase("shop");
+    TutorialManager& t = s.tutorials;
+    s.f.game->debug_round_end(true);
+    s.f.answer(PopupKind::ROUND_OVER, "continue");
+    ASSERT_TRUE(s.f.until([&] { return t.popup_shown; }));
+    auto& mask = dynamic_cast<engine::PolygonClip&>(*s.f.tree.root().find_child("SpeakerMask"));
+    ASSERT_EQ(mask.get_content().child_count(), 1u) << "the shopkeeper speaks";
+    // The scene goes at once, as a closed window or a test's end takes it.
+    std::unique_ptr<engine::Node> gone = s.f.tree.root().remove_child(*s.f.game);
+    gone.reset();
+    EXPECT_EQ(t.speakers.count("girl") + t.speakers.count("boy"), 0u);
+    EXPECT_EQ(mask.get_content().child_count(), 0u) << "she went with her shop";
+    EXPECT_TRUE(t.is_free());
+    EXPECT_FALSE(s.f.tree.is_paused());
+    s.f.frames(5);
+    // The next game scene's characters speak in their place.
+    s.f.start();
+    ASSERT_TRUE(t.speakers.at("girl"));
+    EXPECT_EQ(t.speakers.at("girl")->tree(), &s.f.tree);
 }
 
 }  // namespace
