@@ -9,9 +9,9 @@ namespace game {
 
 namespace {
 
-const char* const MONTH_NAMES[] = {"UI_MONTH_1", "UI_MONTH_2",  "UI_MONTH_3",  "UI_MONTH_4",
-                                   "UI_MONTH_5", "UI_MONTH_6",  "UI_MONTH_7",  "UI_MONTH_8",
-                                   "UI_MONTH_9", "UI_MONTH_10", "UI_MONTH_11", "UI_MONTH_12"};
+const char* const MONTH_NAMES[] = {"UI_JANUARY",   "UI_FEBRUARY", "UI_MARCH",    "UI_APRIL",
+                                   "UI_MAY",       "UI_JUNE",     "UI_JULY",     "UI_AUGUST",
+                                   "UI_SEPTEMBER", "UI_OCTOBER",  "UI_NOVEMBER", "UI_DECEMBER"};
 
 }  // namespace
 
