@@ -25,6 +25,13 @@ public:
     /// The marks' side, in the map's units.
     void set_mark_size(float size) { mark_size = size; }
 
+    /// How far the tickets and the cubes reach to each side of the pip, in marks' sides (the
+    /// gap between two tickets aside): 0 without any.
+    float ticket_reach() const {
+        return has_cocktail && has_snack ? 1.0f : has_cocktail || has_snack ? 0.5f : 0.0f;
+    }
+    float cubes_reach() const { return cursed_balls == 2 ? 0.7f : cursed_balls == 1 ? 0.5f : 0.0f; }
+
     /// Where each mark stands round the control's own origin: the tickets, then the cubes.
     std::vector<engine::Rect2> mark_rects() const;
 

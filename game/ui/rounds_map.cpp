@@ -21,8 +21,8 @@ using engine::Vec2;
 namespace {
 
 constexpr float SIDE_PAD = 26.0f;
-/// The least room between two neighbouring pips' marks.
-constexpr float MARK_GAP = 3.0f;
+/// The least room between two neighbouring pips' marks, with the gap inside a pair of tickets.
+constexpr float MARK_GAP = 4.0f;
 /// The caption's centre, over the tickets.
 constexpr float CAPTION_Y = 13.0f;
 const Color LINE = Color::from_rgba8(0xe9, 0xe4, 0xd6, 0x90);
@@ -79,12 +79,23 @@ void RoundsMap::place_pips() {
         pips[i]->set_position(
             {std::round(line_left() + (line_right() - line_left()) * t), line_y()});
     }
-    // The marks as large as the room between two pips lets a fanned pair of cubes stand beside
-    // a neighbour's single mark.
-    const float step = pips.size() > 1
-                           ? (line_right() - line_left()) / static_cast<float>(pips.size() - 1)
-                           : MapPip::MAX_MARK_SIZE * 2.0f;
-    const float mark = std::min(MapPip::MAX_MARK_SIZE, (step - MARK_GAP) / 1.2f);
+    // The marks as large as the room between each two marked pips of a row lets them stand
+    // apart: the tickets above the line, the cubes below it.
+    const float step =
+        pips.size() > 1 ? (line_right() - line_left()) / static_cast<float>(pips.size() - 1) : 0.0f;
+    float mark = MapPip::MAX_MARK_SIZE;
+    for (float (MapPip::*reach)() const : {&MapPip::ticket_reach, &MapPip::cubes_reach}) {
+        int last = -1;
+        for (int i = 0; i < static_cast<int>(pips.size()); ++i) {
+            const float here = (pips[static_cast<size_t>(i)]->*reach)();
+            if (here <= 0.0f) continue;
+            if (last >= 0) {
+                const float both = here + (pips[static_cast<size_t>(last)]->*reach)();
+                mark = std::min(mark, (static_cast<float>(i - last) * step - MARK_GAP) / both);
+            }
+            last = i;
+        }
+    }
     for (MapPip* pip : pips) pip->set_mark_size(mark);
     if (!pips.empty())
         cursor_target_x = pips[static_cast<size_t>(round_index) % pips.size()]->get_position().x;
