@@ -6,6 +6,7 @@
 #include "engine/ui/box_container.h"
 #include "engine/ui/grid_container.h"
 #include "engine/ui/gui.h"
+#include "engine/ui/panel_container.h"
 #include "game/menus/creative_run_state.h"
 #include "game/menus/deck_panel.h"
 #include "game/menus/difficulty_panel.h"
@@ -33,6 +34,10 @@ constexpr engine::Vec2 ARROW_SIZE{56.0f, 56.0f};
 /// Narrower than this the two strips stand one above the other.
 constexpr float SIDE_BY_SIDE_WIDTH = 1100.0f;
 const engine::Color DISABLED_TINT{0.7f, 0.7f, 0.7f};
+/// The frame round a strip and its arrows, and the room between two frames.
+const engine::Color STRIP_FRAME{0.0f, 0.0f, 0.0f, 0.2f};
+constexpr float STRIP_FRAME_MARGIN = 10.0f;
+constexpr float STRIPS_APART = 40.0f;
 
 template <class Record>
 std::vector<std::shared_ptr<const Record>> choosable_sorted(
@@ -50,7 +55,7 @@ DecksMenu::DecksMenu() : CustomPopupMenu("DecksMenu") {
     set_title("UI_NEW_RUN");
     TutorialHints::place(*this, "run_setup");
     strips_ = &body->add_child<engine::GridContainer>(2, "Strips");
-    strips_->set_separation(24.0f, 12.0f);
+    strips_->set_separation(STRIPS_APART, 12.0f);
     deck_strip = &_strip(*strips_, "Decks", deck_left, deck_right);
     difficulty_strip = &_strip(*strips_, "Difficulties", difficulty_left, difficulty_right);
     seed_menu = &body->add_child<SeedMenu>();
@@ -100,7 +105,16 @@ void DecksMenu::make_cards() {
 
 SwipeCarousel& DecksMenu::_strip(engine::Control& parent, const char* name, CustomButton*& left,
                                  CustomButton*& right) {
-    auto& row = parent.add_child<engine::BoxContainer>(false, name);
+    // Each strip on a frame of its own, with its arrows: side by side, the two inner arrows
+    // would otherwise read as one pair.
+    auto& frame = parent.add_child<engine::PanelContainer>(std::string(name) + "Frame");
+    engine::StyleBox look;
+    look.bg_color = STRIP_FRAME;
+    look.corner_radii = 22.0f;
+    look.set_content_margins(STRIP_FRAME_MARGIN);
+    frame.set_style(look);
+    frame.set_mouse_filter(engine::MouseFilter::IGNORE);
+    auto& row = frame.add_child<engine::BoxContainer>(false, name);
     row.set_separation(8.0f);
     row.set_alignment(engine::BoxContainer::Alignment::CENTER);
     left = &row.add_child<CustomButton>("<", Colors::PRESETS::SETTINGS, "Left");

@@ -62,6 +62,7 @@ void MainMenu::build_buttons(engine::Control& root) {
     column.set_alignment(engine::BoxContainer::Alignment::CENTER);
     column.set_mouse_filter(engine::MouseFilter::IGNORE);
     auto& title = column.add_child<engine::RichTextLabel>("", "Title");
+    title_ = &title;
     title.set_fit_content(true);
     title.set_autowrap(false);
     title.set_font_size(TITLE_SIZE);
@@ -165,9 +166,17 @@ void MainMenu::fit_layout() {
     // where it would stick out past the table (a landscape window shows the table upright).
     const float row = 4.0f * SMALL_SIZE.x + 3.0f * DOOR_SEPARATION;
     int columns = row <= backdrop->cloth_screen_width() ? 4 : 2;
-    if (columns == door_columns_) return;
-    door_columns_ = columns;
-    doors_->set_columns(columns);
+    if (columns != door_columns_) {
+        door_columns_ = columns;
+        doors_->set_columns(columns);
+    }
+    // The backdrop's balls roll round the title and the buttons, never under them.
+    std::vector<engine::Rect2> menu;
+    const engine::Control* parts[] = {title_, play_button, daily_button,
+                                      doors_, exit_button, home_page_button};
+    for (const engine::Control* part : parts)
+        if (part->is_visible_in_tree()) menu.push_back(part->get_global_rect());
+    backdrop->keep_out_of(menu);
 }
 
 void MainMenu::greet_seasons() {

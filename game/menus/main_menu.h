@@ -9,6 +9,7 @@
 #include "engine/render/canvas_layer.h"
 #include "engine/ui/control.h"
 #include "engine/ui/grid_container.h"
+#include "engine/ui/rich_text_label.h"
 #include "game/data/save_data.h"
 
 namespace game {
@@ -78,6 +79,7 @@ private:
     /// Came back from a run or the customization screen: the profile goes up once synced.
     bool should_push_save_ = false;
 
+    engine::RichTextLabel* title_ = nullptr;
     engine::GridContainer* doors_ = nullptr;
     int door_columns_ = 4;
 };

@@ -1,6 +1,7 @@
 #include "game/menus/menu_backdrop.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/scene_tree.h"
 #include "engine/physics/physics_body_2d.h"
@@ -118,15 +119,52 @@ void MenuBackdrop::process(double delta) {
     countdown = random_.randf_range(MIN_WAIT, MAX_WAIT);
 }
 
+void MenuBackdrop::keep_out_of(const std::vector<Rect2>& screen_rects) {
+    if (screen_rects == kept_out_screen_) return;
+    kept_out_screen_ = screen_rects;
+    for (engine::PhysicsBody2D* guard : guards_) remove_child(*guard);
+    guards_.clear();
+    kept_out_.clear();
+    for (const Rect2& rect : screen_rects) {
+        const Vec2 from = camera_->screen_to_world(rect.position);
+        const Rect2 place{from, camera_->screen_to_world(rect.end()) - from};
+        kept_out_.push_back(place);
+        auto& guard =
+            add_child<engine::PhysicsBody2D>(*world_, engine::BodyKind::STATIC, "KeptOut");
+        guard.set_position(place.center());
+        guard.add_rectangle(place.size * 0.5f);
+        guard.set_collision_layer(Ball::CUSHION_LAYER);
+        guard.set_collision_mask(Ball::BALL_LAYER);
+        guard.set_bounce(Table::CUSHION_BOUNCE);
+        guard.set_friction(Table::CUSHION_FRICTION);
+        guards_.push_back(&guard);
+    }
+}
+
+bool MenuBackdrop::is_kept_out(Vec2 at) const {
+    const float reach = Ball::RADIUS + 2.0f;
+    return std::any_of(kept_out_.begin(), kept_out_.end(),
+                       [&](const Rect2& place) { return place.grown(reach).has_point(at); });
+}
+
 Ball* MenuBackdrop::spawn_ball() {
     BallResourcePtr definition = BallDatabase::get().get_random_ball_with_rarity(backdrop_draw());
     if (!definition) return nullptr;
+    // The spawn rectangle first, then anywhere on the cloth, when the menu covers the first.
+    constexpr int TRIES = 12;
+    std::optional<Vec2> found;
+    for (const Rect2& area : {TableLayout::spawn_rect(), TableLayout::extended_spawn_rect()}) {
+        for (int i = 0; i < TRIES && !found; ++i) {
+            Vec2 at{random_.randf_range(area.position.x, area.end().x),
+                    random_.randf_range(area.position.y, area.end().y)};
+            if (!is_kept_out(at)) found = at;
+        }
+    }
+    if (!found) return nullptr;
+    const Vec2 at = *found;
     auto item = std::make_shared<BallItem>();
     item->set_data(definition);
     item->set_base_score(1);
-    engine::Rect2 area = TableLayout::spawn_rect();
-    Vec2 at{random_.randf_range(area.position.x, area.end().x),
-            random_.randf_range(area.position.y, area.end().y)};
     auto body = std::make_unique<Ball>(*world_, nullptr);
     body->set_item(std::move(item));
     body->set_position(at);

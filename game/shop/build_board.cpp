@@ -219,10 +219,7 @@ void BuildBoard::draw(engine::Renderer& r) {
     r.draw_rounded_rect_outline(board, 28.0f, BOARD_EDGE, 5.0f);
 
     // The rack's felt triangle behind the ten front slots.
-    Vec2 apex = l.build_slots[0], left = l.build_slots[6], right = l.build_slots[9];
-    Vec2 centre = (apex + left + right) * (1.0f / 3.0f);
-    auto grow = [&](Vec2 p) { return p + (p - centre).normalized() * 58.0f; };
-    Vec2 tri[3] = {grow(apex), grow(left), grow(right)};
+    Vec2 tri[3] = {l.rack[0], l.rack[1], l.rack[2]};
     r.draw_polygon(tri, FELT);
     Vec2 outline[4] = {tri[0], tri[1], tri[2], tri[0]};
     r.draw_polyline(outline, BOARD_EDGE.lerp(Color::white(), 0.2f), 4.0f);

@@ -42,6 +42,9 @@ struct ShopLayout {
     engine::Rect2 board;
     std::array<engine::Vec2, BUILD_SLOTS> build_slots{};
     std::array<engine::Vec2, PASSIVE_SLOTS> passive_slots{};
+    /// The rack's felt triangle round the ten front slots: its top corner, then the bottom left
+    /// and bottom right ones.
+    std::array<engine::Vec2, 3> rack{};
     engine::Rect2 reserve_band;
     engine::Rect2 passive_band;
     engine::Vec2 wallet;

@@ -1,5 +1,6 @@
 #include "game/table/cue_view.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/renderer.h"
@@ -10,6 +11,7 @@
 namespace game {
 
 using engine::Color;
+using engine::Rect2;
 using engine::Vec2;
 
 CueView::CueView(PlayerBall& ball) : engine::Node2D("CueView"), ball_(ball) {
@@ -26,14 +28,33 @@ bool CueView::shows_too_weak(const CueLooks& looks) {
     return looks.cancel_visible && !looks.drag_line.empty() && looks.drag_line_opacity < 1.0f;
 }
 
+float CueView::shown_length(Vec2 tip, Vec2 back, const engine::Transform2D& to_screen,
+                            Vec2 screen) {
+    const Vec2 from = to_screen.xform(tip);
+    const Vec2 step = to_screen.basis_xform(back);  // pixels per unit of length
+    const Rect2 inside{{}, screen};
+    if (!inside.has_point(from) || step.length() <= 0.0f) return CUE_LENGTH;
+    // How far along `back` the window's edge lies, kept a few pixels in.
+    constexpr float EDGE = 4.0f;
+    float room = CUE_LENGTH;
+    if (step.x > 0.0f) room = std::min(room, (screen.x - EDGE - from.x) / step.x);
+    if (step.x < 0.0f) room = std::min(room, (EDGE - from.x) / step.x);
+    if (step.y > 0.0f) room = std::min(room, (screen.y - EDGE - from.y) / step.y);
+    if (step.y < 0.0f) room = std::min(room, (EDGE - from.y) / step.y);
+    return std::clamp(room, MIN_SHOWN_LENGTH, CUE_LENGTH);
+}
+
 void CueView::draw(engine::Renderer& renderer) {
     const CueLooks& looks = ball_.cue_looks();
     if (looks.cue_alpha > 0.01f) {
         Vec2 axis = Vec2::from_angle(looks.cue_angle);
         Vec2 pivot = to_local(looks.cue_world_pos);
         float strike = static_cast<float>(looks.cue_strike_time) * 60.0f;  // a short jab forward
-        Vec2 tail = pivot + axis * (looks.cue_offset - CUE_LENGTH * 0.5f + strike);
         Vec2 tip = pivot + axis * (looks.cue_offset + CUE_LENGTH * 0.5f + strike);
+        // A narrow window (a portrait one) has no room for the whole cue behind the ball: the
+        // cue shortens rather than leave it.
+        Vec2 tail = tip - axis * shown_length(tip, axis * -1.0f, renderer.transform(),
+                                              renderer.target_size());
         Color flash = Color::white().with_alpha(looks.cue_alpha * looks.cue_flash);
         // Baked at the first draw, where a window's context exists.
         if (!picture_ && Global::get().chosen_cue)

@@ -17,6 +17,8 @@ public:
     /// The cue sprite's length; its tip sits half of it ahead of its offset.
     static constexpr float CUE_LENGTH = 760.0f;
     static constexpr float CUE_HALF_WIDTH = 12.0f;
+    /// However close the window's edge, the cue keeps this much of its length.
+    static constexpr float MIN_SHOWN_LENGTH = 260.0f;
 
     explicit CueView(PlayerBall& ball);
 
@@ -24,6 +26,11 @@ public:
     /// A pointer's pull held inside the dead zone: let go there and nothing is shot, so the
     /// cancel marker turns red and crossed.
     static bool shows_too_weak(const CueLooks& looks);
+    /// How long the cue is drawn with its tip at `tip` and its butt toward `back` (a unit
+    /// vector), both in the space `to_screen` takes into a window of `screen` pixels: its whole
+    /// length where the window has room, else short enough that the butt stays inside it.
+    static float shown_length(engine::Vec2 tip, engine::Vec2 back,
+                              const engine::Transform2D& to_screen, engine::Vec2 screen);
 
 private:
     void process(double delta) override;

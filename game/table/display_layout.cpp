@@ -30,8 +30,12 @@ constexpr float PORTRAIT_PLANET_STEP = 27.0f;
 /// How far a pocket's label stands from the frame's edge: outside it in landscape, on it in
 /// portrait, where it moves along the rail off its pocket.
 constexpr float LABEL_OUTSIDE = 30.0f;
-constexpr float LABEL_ON_FRAME = 20.0f;
 constexpr float LABEL_ALONG_RAIL = 52.0f;
+/// On the frame's wood, between the rail strip and the table's edge.
+constexpr float PORTRAIT_LABEL_RADIUS = 12.0f;
+/// The extra-score badge: its height and its gap from the label.
+constexpr float BADGE_HEIGHT = 18.0f;
+constexpr float BADGE_GAP = 5.0f;
 
 }  // namespace
 
@@ -86,11 +90,28 @@ DisplayLayout::PocketLabel DisplayLayout::pocket_label(Vec2 pocket) const {
         // Level with the pocket, kept off the window's top and bottom edges, which the table's
         // ends meet in landscape, by more than the camera's recoil.
         const float y_limit = HALF.y - 30.0f;
-        return {{side * (HALF.x + LABEL_OUTSIDE), std::clamp(pocket.y, -y_limit, y_limit)}, side};
+        return {.at = {side * (HALF.x + LABEL_OUTSIDE), std::clamp(pocket.y, -y_limit, y_limit)},
+                .badge_dir = {side, 0.0f}};
     }
-    // Toward the table's middle from a corner pocket, below a side pocket.
-    const float along = pocket.y > 0 ? -LABEL_ALONG_RAIL : LABEL_ALONG_RAIL;
-    return {{side * (HALF.x - LABEL_ON_FRAME), pocket.y + along}, -side};
+    // Toward the table's middle from a corner pocket, below a side pocket, in the middle of the
+    // wood.
+    const float along = pocket.y > 0 ? -1.0f : 1.0f;
+    const float wood = (TableLayout::CLOTH_HALF.x + TableLayout::RAIL_STRIP + HALF.x) * 0.5f;
+    return {.at = {side * wood, pocket.y + along * LABEL_ALONG_RAIL},
+            .radius = PORTRAIT_LABEL_RADIUS,
+            .badge_dir = {0.0f, along},
+            .font_size = 13,
+            .badge_font_size = 11,
+            .badge_pad = 2.0f};
+}
+
+engine::Rect2 DisplayLayout::PocketLabel::badge_rect(Vec2 text_size) const {
+    const Vec2 size{text_size.x + 2.0f * badge_pad, BADGE_HEIGHT};
+    // Beside the label it stands clear of it by a little; along the rail, just past it.
+    const float reach = badge_dir.x != 0.0f ? radius + BADGE_GAP + size.x * 0.5f
+                                            : radius + BADGE_GAP + size.y * 0.5f;
+    const Vec2 centre = at + badge_dir * reach;
+    return {centre - size * 0.5f, size};
 }
 
 }  // namespace game

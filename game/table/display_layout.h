@@ -13,8 +13,8 @@
 // pocketed-ball row and the shots-left row the band below, with the shot widget's place between
 // them, the end-round button right of that place and the planets in a block left of the
 // pocketed-ball row. The pocket labels sit just outside the frame
-// in landscape; a portrait window has no room there, so they sit on the frame beside their pocket,
-// their extra-score badges pointing inward.
+// in landscape; a portrait window has no room there, so they sit smaller on the frame's wood
+// beside their pocket, clear of the cushions, their extra-score badges further along the rail.
 
 #include "engine/core/math.h"
 
@@ -22,11 +22,18 @@ namespace game {
 
 class DisplayLayout {
 public:
-    /// A pocket's label: its centre, and the side (+1 right, -1 left) its extra-score badge
-    /// grows toward.
+    /// A pocket's label: its centre and size, and the way its extra-score badge stands from
+    /// it (outward beside it in landscape, along the rail in portrait).
     struct PocketLabel {
         engine::Vec2 at;
-        float badge_side = 1.0f;
+        float radius = POCKET_LABEL_RADIUS;
+        engine::Vec2 badge_dir{1.0f, 0.0f};
+        int font_size = 17;
+        int badge_font_size = 14;
+        /// The room left and right of the badge's text.
+        float badge_pad = 6.0f;
+        /// The extra-score badge's box for a label text of that size.
+        engine::Rect2 badge_rect(engine::Vec2 text_size) const;
     };
 
     static constexpr float POCKET_LABEL_RADIUS = 19.0f;

@@ -8,6 +8,13 @@ namespace game {
 
 using engine::Vec2;
 
+namespace {
+
+/// How far past the end slots the line reaches, in steps: short of the track's end.
+constexpr float LINE_REACH = 0.3f;
+
+}  // namespace
+
 PocketedBallRow::PocketedBallRow() : engine::Node("graveyard") {}
 
 void PocketedBallRow::place(Vec2 newest, Vec2 step) {
@@ -51,17 +58,24 @@ void PocketedBallRow::update_slots() {
                                         offset * static_cast<float>(n - i - 1));
 }
 
+engine::Rect2 PocketedBallRow::track_rect() const {
+    const Vec2 across{offset.y, offset.x};
+    return {next_ball_position - offset * 0.5f - across * 0.5f,
+            offset * static_cast<float>(MAX_RENDERED_BALLS) + across};
+}
+
 void PocketedBallRow::process(double delta) {
     prune();
     const size_t n = pocketed_balls.size();
-    line_points = {enter_position, next_ball_position};
+    // The line stops short of the track's rounded ends; a ball still comes in from before it.
+    const Vec2 track_start = next_ball_position - offset * LINE_REACH;
+    line_points.clear();
     if (n >= MAX_RENDERED_BALLS) {
-        Vec2 oldest = pocketed_balls.front()->pocketed_position();
-        line_points.push_back(oldest - offset * 0.5f);
-        line_points.push_back(oldest + offset * 0.5f);
+        line_points = {track_start,
+                       pocketed_balls.front()->pocketed_position() + offset * LINE_REACH};
         fade_alpha = std::clamp(static_cast<float>(n) / 10.0f, 0.0f, 1.0f);
     } else {
-        if (n >= 2) line_points.push_back(pocketed_balls.front()->pocketed_position());
+        if (n >= 2) line_points = {track_start, pocketed_balls.front()->pocketed_position()};
         fade_alpha = 0.0f;
     }
 

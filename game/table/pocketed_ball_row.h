@@ -29,6 +29,8 @@ public:
     void remove_ball(Ball& ball_to_remove);
     /// Empties the row without freeing the balls (the table reset frees them).
     void clear() { pocketed_balls.clear(); }
+    /// The dark track the row's balls stand on: half a step round each of its ten slots.
+    engine::Rect2 track_rect() const;
 
     /// Oldest first.
     std::vector<engine::Handle<Ball>> pocketed_balls;
@@ -36,7 +38,8 @@ public:
     float position_timer = 0.0f;
     engine::Vec2 next_ball_position;
     engine::Vec2 enter_position{0.0f, -ENTER_DISTANCE};
-    /// The line's points and the fade line's opacity (toward black), for drawing.
+    /// The line along the track through the row's balls, ending inside the track's ends; and
+    /// the fade line's opacity (toward black), for drawing.
     std::vector<engine::Vec2> line_points;
     float fade_alpha = 0.0f;
 

@@ -26,6 +26,9 @@ public:
     /// Half extents of the cloth: the cushions' inner faces.
     static constexpr engine::Vec2 CLOTH_HALF{280.0f, 420.0f};
     static constexpr float BALL_RADIUS = 17.0f;
+    /// The drawn rail strip under the cushions reaches this far past the cloth; the frame's wood
+    /// runs from there to the table's edge.
+    static constexpr float RAIL_STRIP = 18.0f;
 
     /// Corner pockets sit a hair beyond the cloth's corners, side pockets beyond the middle of
     /// the long rails.

@@ -81,15 +81,14 @@ void draw_pocket(Renderer& r, const Pocket& p) {
 
 void draw_pocket_labels(Renderer& r, const Pocket& p, const DisplayLayout& layout) {
     const DisplayLayout::PocketLabel label = layout.pocket_label(p.position);
-    const Vec2 at = label.at;
-    r.draw_circle(at, DisplayLayout::POCKET_LABEL_RADIUS, PANEL);
-    TableText::draw_centered(r, p.multiplier_label, at, 17, GOLD);
+    r.draw_circle(label.at, label.radius, PANEL);
+    TableText::draw_centered(r, p.multiplier_label, label.at, label.font_size, GOLD);
     if (p.extra_score_visible) {
-        Vec2 size = TableText::measure(p.extra_score_label, 14);
-        Vec2 e = at + Vec2{label.badge_side * (30.0f + size.x * 0.5f), 0.0f};
-        r.draw_rounded_rect({e - Vec2{size.x * 0.5f + 6, 9}, {size.x + 12, 18}}, 8.0f,
-                            p.extra_score_color);
-        TableText::draw_centered(r, p.extra_score_label, e, 14, Color::white());
+        const Rect2 badge =
+            label.badge_rect(TableText::measure(p.extra_score_label, label.badge_font_size));
+        r.draw_rounded_rect(badge, 8.0f, p.extra_score_color);
+        TableText::draw_centered(r, p.extra_score_label, badge.center(), label.badge_font_size,
+                                 Color::white());
     }
 }
 
@@ -195,10 +194,7 @@ void TableView::draw(Renderer& r) {
 
     // The pocketed-ball row: its track and line, under the balls that stand in it.
     if (const PocketedBallRow* row = table_.graveyard) {
-        Vec2 across{row->offset.y, row->offset.x};
-        Vec2 top = row->next_ball_position - row->offset * 0.5f - across * 0.5f;
-        Vec2 size = row->offset * static_cast<float>(PocketedBallRow::MAX_RENDERED_BALLS) + across;
-        r.draw_rounded_rect({top, size}, 20.0f, Color(0, 0, 0, 0.35f));
+        r.draw_rounded_rect(row->track_rect(), 20.0f, Color(0, 0, 0, 0.35f));
         if (row->line_points.size() >= 2)
             r.draw_polyline(row->line_points, Color(1, 1, 1, 0.25f), 3.0f);
     }
@@ -272,7 +268,8 @@ void TableView::draw_static(Renderer& r) {
         r.draw_circle({x, half.y - 14}, 3.0f, Color(0.95f, 0.9f, 0.8f));
     }
     // The rail strip under the cushions, then the cloth.
-    r.draw_rect({-cloth_half - Vec2{18, 18}, cloth_half * 2.0f + Vec2{36, 36}}, looks.palette[0]);
+    const Vec2 strip{TableLayout::RAIL_STRIP, TableLayout::RAIL_STRIP};
+    r.draw_rect({-cloth_half - strip, cloth_half * 2.0f + strip * 2.0f}, looks.palette[0]);
     draw_cloth(r, {-cloth_half, cloth_half * 2.0f}, looks);
     // Head string and spots.
     float head_y = TableLayout::CUE_SPOT.y;

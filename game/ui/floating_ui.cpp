@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "game/services/global.h"
+#include "game/ui/seed_mark.h"
 #include "game/ui/top_label.h"
 
 namespace game {
@@ -15,8 +16,14 @@ namespace {
 constexpr float PAD = 16.0f;
 constexpr int FONT_SIZE = 20;
 const engine::Color TEXT_COLOR = engine::Color::from_rgba8(240, 236, 226);
-const engine::Color SEEDED_COLOR = engine::Color::from_rgba8(120, 200, 120);
-const engine::Color CREATIVE_COLOR = engine::Color::from_rgba8(200, 120, 220);
+/// The seed's badge, a pill under the clock in the look of the table's panels.
+constexpr float BADGE_TOP = PAD + 30.0f;
+constexpr float BADGE_HEIGHT = 30.0f;
+constexpr float BADGE_INSET = 5.0f;
+constexpr float MARK_SIZE = 22.0f;
+constexpr float MARK_GAP = 4.0f;
+const engine::Color BADGE_COLOR{0.06f, 0.07f, 0.1f, 0.9f};
+const engine::Color BADGE_EDGE{1.0f, 1.0f, 1.0f, 0.14f};
 
 engine::Label& make_label(engine::Node& parent, const char* name, engine::Vec2 at) {
     engine::Label& label = parent.add_child<engine::Label>("", name);
@@ -33,13 +40,17 @@ FloatingUI::FloatingUI() : engine::Node("FloatingUI") {
     layer = &add_child<engine::CanvasLayer>("Layer");
     layer->set_layer(5);
     clock_label = &make_label(*layer, "Clock", {PAD, PAD});
-    seed_text_label = &make_label(*layer, "Seed", {PAD + 40.0f, PAD + 30.0f});
-    seed_image = &layer->add_child<engine::ColorRect>(SEEDED_COLOR, "SeedImage");
-    seed_image->set_rect({PAD, PAD + 34.0f, 16.0f, 16.0f});
-    sep_panel = &layer->add_child<engine::ColorRect>(TEXT_COLOR, "SepPanel");
-    sep_panel->set_rect({PAD + 22.0f, PAD + 34.0f, 2.0f, 16.0f});
-    creative_image = &layer->add_child<engine::ColorRect>(CREATIVE_COLOR, "CreativeImage");
-    creative_image->set_rect({PAD + 28.0f, PAD + 34.0f, 8.0f, 16.0f});
+    seed_panel = &layer->add_child<engine::Panel>("SeedPanel");
+    engine::StyleBox badge;
+    badge.bg_color = BADGE_COLOR;
+    badge.border_color = BADGE_EDGE;
+    badge.border_width = 2.0f;
+    badge.corner_radii = BADGE_HEIGHT * 0.5f;
+    seed_panel->set_style(badge);
+    seed_panel->set_mouse_filter(engine::MouseFilter::IGNORE);
+    seed_image = &layer->add_child<SeedMark>(SeedMark::Kind::SEEDED, "SeedImage");
+    creative_image = &layer->add_child<SeedMark>(SeedMark::Kind::CREATIVE, "CreativeImage");
+    seed_text_label = &make_label(*layer, "Seed", {PAD, BADGE_TOP});
     settings_button = &layer->add_child<engine::BaseButton>("SettingsButton");
     settings_button->set_rect({PAD, PAD + 64.0f, 40.0f, 40.0f});
     // A pointer's shortcut: focused by a click, it would keep the stick (navigation) and the
@@ -64,8 +75,19 @@ void FloatingUI::_refresh() {
     clock_label->set_text(clock_text);
     seed_text_label->set_text(seed_label);
     seed_image->set_visible(seed_badge_visible);
-    sep_panel->set_visible(separator_visible);
     creative_image->set_visible(creative_badge_visible);
+    // The marks first, then the seed, on one badge that fits them.
+    float x = PAD + BADGE_INSET;
+    for (SeedMark* mark : {seed_image, creative_image}) {
+        if (!mark->is_visible()) continue;
+        const float top = BADGE_TOP + (BADGE_HEIGHT - MARK_SIZE) * 0.5f;
+        mark->set_rect({x, top, MARK_SIZE, MARK_SIZE});
+        x += MARK_SIZE + MARK_GAP;
+    }
+    const engine::Vec2 text = seed_text_label->get_minimum_size();
+    seed_text_label->set_position({x + 2.0f, BADGE_TOP + (BADGE_HEIGHT - text.y) * 0.5f});
+    seed_panel->set_rect(
+        {PAD, BADGE_TOP, x + 2.0f + text.x + BADGE_INSET + 2.0f - PAD, BADGE_HEIGHT});
 }
 
 void FloatingUI::enter_tree() {
@@ -86,7 +108,6 @@ void FloatingUI::show_seed(const std::string& seed_text, int64_t /*seed*/, bool 
                            bool is_creative) {
     seed_label = seed_text;
     seed_badge_visible = is_seeded;
-    separator_visible = is_seeded;
     creative_badge_visible = is_creative;
     _refresh();
 }

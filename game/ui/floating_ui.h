@@ -1,19 +1,21 @@
 #pragma once
-// The floating display over the table: the run's seed with badges for a typed seed and for
-// creative mode, the run clock, and the settings button. While in the game scene it follows the
+// The floating display over the table: the run's seed on a badge, marked for a typed seed and
+// for creative mode, the run clock, and the settings button. While in the game scene it follows the
 // seed through Global's `seed_changed`, showing the seed of the moment as it enters.
 
 #include "engine/core/node.h"
 #include "engine/core/signal.h"
 #include "engine/render/canvas_layer.h"
 #include "engine/ui/base_button.h"
-#include "engine/ui/color_rect.h"
 #include "engine/ui/label.h"
+#include "engine/ui/panel.h"
 
 #include <cstdint>
 #include <string>
 
 namespace game {
+
+class SeedMark;
 
 class FloatingUI : public engine::Node {
 public:
@@ -39,17 +41,17 @@ public:
     std::string clock_text = "00:00:00";
     std::string seed_label;
     bool seed_badge_visible = false;
-    bool separator_visible = false;
     bool creative_badge_visible = false;
     bool visible = true;
 
     // The screen layer and its parts, in screen pixels at the top left.
     engine::CanvasLayer* layer = nullptr;
     engine::Label* clock_label = nullptr;
+    /// The badge behind the seed's marks and text, sized to them.
+    engine::Panel* seed_panel = nullptr;
     engine::Label* seed_text_label = nullptr;
-    engine::ColorRect* seed_image = nullptr;
-    engine::ColorRect* sep_panel = nullptr;
-    engine::ColorRect* creative_image = nullptr;
+    SeedMark* seed_image = nullptr;
+    SeedMark* creative_image = nullptr;
     engine::BaseButton* settings_button = nullptr;
     class TopLabel* top_label = nullptr;
 

@@ -20,7 +20,11 @@ using engine::Vec2;
 
 namespace {
 
-constexpr float SIDE_PAD = 34.0f;
+constexpr float SIDE_PAD = 26.0f;
+/// The least room between two neighbouring pips' marks, with the gap inside a pair of tickets.
+constexpr float MARK_GAP = 4.0f;
+/// The caption's centre, over the tickets.
+constexpr float CAPTION_Y = 13.0f;
 const Color LINE = Color::from_rgba8(0xe9, 0xe4, 0xd6, 0x90);
 const Color CURSOR = Color::from_rgba8(255, 204, 77);
 const Color PANEL = Color(0.06f, 0.07f, 0.1f, 0.85f);
@@ -62,6 +66,8 @@ void RoundsMap::initial_setup(const DifficultyResource& difficulty) {
         pip.set_cursed_balls(global.get_cursed_ball_gain_for_level(i, &difficulty));
         pips.push_back(&pip);
     }
+    // The cursor's ball over the pips.
+    move_child(*cursor_ball, child_count() - 1);
     place_pips();
 }
 
@@ -73,6 +79,24 @@ void RoundsMap::place_pips() {
         pips[i]->set_position(
             {std::round(line_left() + (line_right() - line_left()) * t), line_y()});
     }
+    // The marks as large as the room between each two marked pips of a row lets them stand
+    // apart: the tickets above the line, the cubes below it.
+    const float step =
+        pips.size() > 1 ? (line_right() - line_left()) / static_cast<float>(pips.size() - 1) : 0.0f;
+    float mark = MapPip::MAX_MARK_SIZE;
+    for (float (MapPip::*reach)() const : {&MapPip::ticket_reach, &MapPip::cubes_reach}) {
+        int last = -1;
+        for (int i = 0; i < static_cast<int>(pips.size()); ++i) {
+            const float here = (pips[static_cast<size_t>(i)]->*reach)();
+            if (here <= 0.0f) continue;
+            if (last >= 0) {
+                const float both = here + (pips[static_cast<size_t>(last)]->*reach)();
+                mark = std::min(mark, (static_cast<float>(i - last) * step - MARK_GAP) / both);
+            }
+            last = i;
+        }
+    }
+    for (MapPip* pip : pips) pip->set_mark_size(mark);
     if (!pips.empty())
         cursor_target_x = pips[static_cast<size_t>(round_index) % pips.size()]->get_position().x;
 }
@@ -112,7 +136,8 @@ void RoundsMap::process(double) {
     cursor_ball->set_visible(face == Face::TRACK);
     if (is_daily) return;
     cursor_x += (cursor_target_x - cursor_x) * CURSOR_RATE;
-    cursor_ball->set_position({cursor_x, line_y() - MapPip::RADIUS - CURSOR_BALL_RADIUS - 4.0f});
+    // On its pip, inside the ring: above it the ball would hide the round's tickets.
+    cursor_ball->set_position({cursor_x, line_y()});
 }
 
 void RoundsMap::draw_control(engine::Renderer& renderer) {
@@ -132,7 +157,7 @@ void RoundsMap::draw_control(engine::Renderer& renderer) {
     renderer.draw_ring({cursor_x, y}, MapPip::RADIUS + 3.0f, MapPip::RADIUS + 8.0f, CURSOR);
     std::string caption =
         engine::TranslationServer::get().translate("UI_ROUND") + " " + std::to_string(round_number);
-    TableText::draw_centered(renderer, caption, {size.x * 0.5f, 16.0f}, 18, CURSOR);
+    TableText::draw_centered(renderer, caption, {size.x * 0.5f, CAPTION_Y}, 18, CURSOR);
 }
 
 }  // namespace game

@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/i18n/translation_server.h"
 #include "engine/input/text_input_event.h"
@@ -26,6 +28,7 @@
 #include "game/menus/difficulty_panel.h"
 #include "game/menus/game_over_card_menu.h"
 #include "game/menus/main_menu.h"
+#include "game/menus/menu_backdrop.h"
 #include "game/menus/modifiers_popup.h"
 #include "game/menus/round_over_menu.h"
 #include "game/menus/seasonal_popup.h"
@@ -36,6 +39,7 @@
 #include "game/run/player_info.h"
 #include "game/services/text_formatter.h"
 #include "game/shop/shop_manager.h"
+#include "game/table/ball.h"
 #include "game/table/camera.h"
 #include "game/table/player_ball.h"
 #include "game/ui/confirm_popup.h"
@@ -167,6 +171,41 @@ TEST(MenuFlow, TheHomePageButtonOpensThePageOrSaysItCouldNot) {
     f.click(*f.menu()->home_page_button);
     EXPECT_FALSE(note.is_open);
     engine::Links::set_opener("xdg-open");
+}
+
+TEST(MenuFlow, TheTitlesBallsRollRoundItsTitleAndButtonsNeverUnderThem) {
+    MenuFlow f;
+    MainMenu& menu = *f.menu();
+    const MenuBackdrop& backdrop = *menu.backdrop;
+    const Camera& camera = backdrop.camera();
+    auto menu_parts = [&] {
+        std::vector<engine::Rect2> parts;
+        for (const CustomButton* part :
+             {menu.play_button, menu.daily_button, menu.info_button, menu.gallery_button,
+              menu.customization_button, menu.settings_button, menu.exit_button})
+            parts.push_back(part->get_global_rect());
+        return parts;
+    };
+    f.input.idle(60);  // the layout settles, the first balls are out
+    size_t most = 0;
+    for (int frame = 0; frame < 60 * 12; ++frame) {
+        f.input.frame();
+        most = std::max(most, backdrop.balls.size());
+        for (const auto& ball : backdrop.balls) {
+            if (!ball) continue;
+            const Vec2 at = camera.world_to_screen(ball->position());
+            // The physics engine lets a fast ball sink a little into what it bounces off.
+            const float radius = Ball::RADIUS * camera.zoom.x - 3.0f;
+            for (const engine::Rect2& part : menu_parts()) {
+                const Vec2 nearest{std::clamp(at.x, part.position.x, part.end().x),
+                                   std::clamp(at.y, part.position.y, part.end().y)};
+                ASSERT_GE(nearest.distance_to(at), radius)
+                    << "frame " << frame << ": a ball at " << at.x << ", " << at.y
+                    << " under a button";
+            }
+        }
+    }
+    EXPECT_GE(most, 5u);
 }
 
 TEST(MenuFlow, TheRoundOverScreenLeftByCancelGoesOnToTheShop) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "game/app/command_line.h"
@@ -55,14 +56,44 @@ TEST(RoundsMap, MarksWhatEachRoundBrings) {
     Marks both = marks_of(map);
     EXPECT_THAT(both.cocktail, testing::ElementsAre(4, 7, 10));
     EXPECT_THAT(both.snack, testing::ElementsAre(2, 4, 6, 8, 10));
-    // The pips with both carry the two icons side by side.
-    EXPECT_EQ(map.pips[3]->snack_x, MapPip::SNACK_X);
-    EXPECT_EQ(map.pips[3]->cocktail_x, MapPip::COCKTAIL_X);
-    EXPECT_EQ(map.pips[1]->snack_x, 0.0f);
 
     map.set_round(0, difficulty(10, false, false));
     EXPECT_TRUE(marks_of(map).cocktail.empty());
     EXPECT_TRUE(marks_of(map).snack.empty());
+}
+
+TEST(RoundsMap, EveryMarkStandsApartAndLargeAtEveryLengthOfTrack) {
+    Services services;
+    for (int rounds : {8, 10, 12, 14, 15}) {
+        for (int cubes : {1, 2}) {
+            SCOPED_TRACE(std::to_string(rounds) + " rounds, cubes " + std::to_string(cubes));
+            RoundsMap map;
+            map.set_size(RoundsMap::MIN_SIZE);
+            map.set_round(3, difficulty(rounds, true, true, cubes), /*instant=*/true);
+            // The marks, the current round's ring and the caption over them all.
+            std::vector<engine::Rect2> taken;
+            for (const MapPip* pip : map.pips) {
+                for (engine::Rect2 mark : pip->mark_rects()) {
+                    EXPECT_GE(mark.size.y, 18.0f);
+                    taken.push_back({pip->get_position() + mark.position, mark.size});
+                }
+            }
+            ASSERT_GE(taken.size(), 6u);
+            const float ring = MapPip::RADIUS + 8.0f;
+            const Vec2 current = map.pips[3]->get_position();
+            taken.push_back({current - Vec2{ring, ring}, Vec2{ring, ring} * 2.0f});
+            taken.push_back({{0.0f, 0.0f}, {RoundsMap::MIN_SIZE.x, 22.0f}});
+            for (size_t i = 0; i < taken.size(); ++i) {
+                const engine::Rect2& box = taken[i];
+                EXPECT_TRUE(box.position.x >= 0 && box.position.y >= 0 &&
+                            box.end().x <= RoundsMap::MIN_SIZE.x &&
+                            box.end().y <= RoundsMap::MIN_SIZE.y)
+                    << i << " leaves the map";
+                for (size_t j = i + 1; j < taken.size(); ++j)
+                    EXPECT_FALSE(taken[i].intersects(taken[j])) << i << " meets " << j;
+            }
+        }
+    }
 }
 
 TEST(RoundsMap, EndlessRoundsStartTheTrackOverButKeepTheirNumber) {

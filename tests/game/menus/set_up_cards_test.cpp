@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/i18n/translation_server.h"
@@ -56,6 +57,28 @@ TEST(SetUpCards, EveryDifficultysTextStaysInsideItsCard) {
         EXPECT_TRUE(text_inside(card, *card.description_label)) << card.difficulty->id;
         EXPECT_TRUE(text_inside(card, *card.title_label)) << card.difficulty->id;
     }
+}
+
+TEST(SetUpCards, SideBySideEachStripsArrowsStandWithTheirOwnCard) {
+    // The deck's right arrow and the difficulty's left one meet in the middle: a player must see
+    // at a glance which card each turns, so the strips stand much further apart than an arrow
+    // from its card.
+    MenuFlow f;
+    f.click(*f.menu()->play_button);
+    auto& decks = f.popup<DecksMenu>(PopupKind::DECKS);
+    ASSERT_TRUE(decks.is_open);
+    f.input.idle(40);
+    const engine::Rect2 deck = decks.deck_strip->get_global_rect();
+    const engine::Rect2 difficulty = decks.difficulty_strip->get_global_rect();
+    ASSERT_LT(deck.end().x, difficulty.position.x) << "the strips stand side by side";
+    const float scale = deck.size.x / SwipeCarousel::ITEM_WIDTH;
+    const float card_margin = MenuCard::MARGIN * scale;  // the card's border inside its strip
+    const engine::Rect2 deck_right = decks.deck_right->get_global_rect();
+    const engine::Rect2 difficulty_left = decks.difficulty_left->get_global_rect();
+    const float own = deck_right.position.x - (deck.end().x - card_margin);
+    const float own_other = (difficulty.position.x + card_margin) - difficulty_left.end().x;
+    const float between = difficulty_left.position.x - deck_right.end().x;
+    EXPECT_GE(between, 2.0f * std::max(own, own_other)) << own << " " << between;
 }
 
 TEST(SetUpCards, AnUnlockedDeckShowsTheDescriptionItsRecordAsksFor) {

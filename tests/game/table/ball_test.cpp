@@ -311,6 +311,23 @@ TEST_F(BallRules, StatusesFromTheItemOnRespawn) {
     EXPECT_EQ(b.looks().edge_color, engine::Color::white());
 }
 
+TEST_F(BallRules, TheRowsLineRunsOnItsTrackHoweverManyBallsItHolds) {
+    game::PocketedBallRow& row = *t.table->graveyard;
+    const engine::Rect2 track = row.track_rect();
+    for (int i = 0; i < 12; ++i) {
+        t.frames(1);
+        for (Vec2 p : row.line_points)
+            EXPECT_TRUE(track.has_point(p)) << i << " balls: " << p.x << ", " << p.y;
+        if (i == 0) {
+            EXPECT_TRUE(row.line_points.empty());  // no line with nothing on it
+        }
+        Ball& b = t.place("B" + std::to_string(i), {0, 0}, 1);
+        t.frames(1);
+        b.pocket(nullptr);
+    }
+    EXPECT_FALSE(row.line_points.empty());
+}
+
 TEST_F(BallRules, TheRowKeepsTenAndFreedBallsLeaveEveryList) {
     game::PocketedBallRow& row = *t.table->graveyard;
     std::vector<engine::Handle<Ball>> balls;

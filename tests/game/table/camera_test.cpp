@@ -1,5 +1,7 @@
 #include "game/table/camera.h"
 
+#include "game/table/cue_view.h"
+
 #include "engine/core/scene_tree.h"
 #include "game/services/save_manager.h"
 #include "game/services/settings_manager.h"
@@ -8,6 +10,7 @@
 
 using engine::Vec2;
 using game::Camera;
+using game::CueView;
 
 namespace {
 
@@ -145,4 +148,33 @@ TEST(CameraShake, FollowsTheSettingAndStaysSmall) {
     EXPECT_EQ(s.camera.position(), (Vec2{0, 5}));
     s.tree.advance(1.0);
     EXPECT_LT(s.camera.position().length(), 0.1f);
+}
+
+TEST(CameraFit, TheCueDrawnBackStaysInTheWindowWhereverItIsAimed) {
+    // The camera's picture of the table, in the windows whose narrow side the cue outreaches:
+    // from the cloth's middle the whole cue shows at every angle.
+    for (Vec2 window : {Vec2{720, 1280}, Vec2{1080, 2400}, Vec2{1280, 720}}) {
+        SCOPED_TRACE(std::to_string(window.x) + "x" + std::to_string(window.y));
+        CameraScene s;
+        s.camera.set_window_size(window);
+        const Vec2 origin = s.camera.world_to_screen({0, 0});
+        const engine::Transform2D to_screen{{s.camera.zoom.x, 0}, {0, s.camera.zoom.y}, origin};
+        const engine::Rect2 inside{{}, window};
+        int shortened = 0;
+        for (Vec2 ball : {Vec2{0, 0}, Vec2{-150, 250}, Vec2{200, -300}}) {
+            for (int degree = 0; degree < 360; degree += 10) {
+                const Vec2 back = Vec2::from_angle(degree * engine::PI / 180.0f);
+                const Vec2 tip = ball + back * 20.0f;
+                const float length = CueView::shown_length(tip, back, to_screen, window);
+                EXPECT_GE(length, CueView::MIN_SHOWN_LENGTH);
+                shortened += length < CueView::CUE_LENGTH;
+                // Only a ball by the window's edge, aimed away from it, leaves no room.
+                const bool at_least = length == CueView::MIN_SHOWN_LENGTH;
+                EXPECT_TRUE(inside.has_point(to_screen.xform(tip + back * length)) ||
+                            (at_least && ball != Vec2{0, 0}))
+                    << ball.x << ", " << ball.y << " at " << degree;
+            }
+        }
+        EXPECT_GT(shortened, 0);  // the whole cue would have left the window
+    }
 }

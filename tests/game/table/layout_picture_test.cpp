@@ -16,6 +16,7 @@
 #include "game/table/shots_info.h"
 #include "game/table/table.h"
 #include "game/ui/floating_ui.h"
+#include "game/ui/seed_mark.h"
 #include "game/ui/top_label.h"
 
 #include <gtest/gtest.h>
@@ -154,9 +155,10 @@ public:
                                   {"money", screen(layout.money_panel), gold},
                                   {"hearts", screen(layout.hearts_panel), red}};
         for (size_t i = 0; i < table.pockets.size(); ++i) {
-            Vec2 at = layout.pocket_label(table.pockets[i]->position).at;
+            const DisplayLayout::PocketLabel label =
+                layout.pocket_label(table.pockets[i]->position);
             out.push_back({"pocket label " + std::to_string(i),
-                           screen(around(at, DisplayLayout::POCKET_LABEL_RADIUS)), gold});
+                           screen(around(label.at, label.radius)), gold});
         }
         const ShotsInfo& shots = *table.shots_info;
         for (size_t i = 0; i < shots.shot_pips.size(); ++i) {
@@ -182,6 +184,7 @@ public:
         std::vector<Rect2> parts;
         for (const engine::Control* part : {static_cast<const engine::Control*>(ui.clock_label),
                                             static_cast<const engine::Control*>(ui.seed_text_label),
+                                            static_cast<const engine::Control*>(ui.seed_panel),
                                             static_cast<const engine::Control*>(ui.seed_image),
                                             static_cast<const engine::Control*>(ui.settings_button),
                                             static_cast<const engine::Control*>(ui.top_label)})

@@ -1,6 +1,7 @@
 #include "game/table/table_layout.h"
 
 #include "game/rules/round_rules.h"
+#include "game/table/display_layout.h"
 
 #include <gtest/gtest.h>
 
@@ -103,4 +104,35 @@ TEST(TableLayout, RackSpotsFormATriangleOfTouchingNeighbours) {
             EXPECT_GE(spots[a].distance_to(spots[b]), TableLayout::RACK_SPACING - 0.01f);
     }
     EXPECT_GT(TableLayout::CUE_SPOT.y, spots[0].y);
+}
+
+TEST(TableLayout, PocketLabelsAndTheirBadgesLeaveTheCushionsAndHolesBare) {
+    // Landscape labels stand outside the table, portrait ones on its wood; neither on a
+    // cushion's rail, nor on a pocket's hole.
+    const float cushion = TableLayout::CLOTH_HALF.x + TableLayout::RAIL_STRIP;
+    const float outer = TableLayout::TABLE_SIZE.x * 0.5f;
+    const Vec2 wide_text{20.0f, 12.0f};  // "+15"
+    for (bool portrait : {false, true}) {
+        SCOPED_TRACE(portrait ? "portrait" : "landscape");
+        const game::DisplayLayout layout(portrait);
+        for (Vec2 pocket : TableLayout::pocket_positions()) {
+            const game::DisplayLayout::PocketLabel label = layout.pocket_label(pocket);
+            const engine::Rect2 badge = label.badge_rect(wide_text);
+            const float near =
+                std::min(std::abs(label.at.x) - label.radius,
+                         std::min(std::abs(badge.position.x), std::abs(badge.end().x)));
+            const float far =
+                std::max(std::abs(label.at.x) + label.radius,
+                         std::max(std::abs(badge.position.x), std::abs(badge.end().x)));
+            EXPECT_GE(near, portrait ? cushion : outer) << pocket.x << ", " << pocket.y;
+            if (portrait) {
+                EXPECT_LE(far, outer) << pocket.x << ", " << pocket.y;
+            }
+            const float hole = TableLayout::POCKET_HOLE_RADIUS;
+            EXPECT_GT(label.at.distance_to(pocket), hole + label.radius);
+            const Vec2 nearest{std::clamp(pocket.x, badge.position.x, badge.end().x),
+                               std::clamp(pocket.y, badge.position.y, badge.end().y)};
+            EXPECT_GT(nearest.distance_to(pocket), hole);
+        }
+    }
 }

@@ -33,7 +33,6 @@ TEST(FloatingUISeed, FollowsGlobalsSeedWhileInTheTreeAndShowsTheBadges) {
     FloatingUI& ui = tree.root().add_child<FloatingUI>();
     EXPECT_EQ(ui.seed_label, "apple");
     EXPECT_TRUE(ui.seed_badge_visible);
-    EXPECT_TRUE(ui.separator_visible);
     EXPECT_FALSE(ui.creative_badge_visible);
 
     ui.show_seed("123", 123, false, true);  // a drawn seed shows no seeded badge
