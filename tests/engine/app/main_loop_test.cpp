@@ -107,6 +107,8 @@ TEST(MainLoop, ATerminatingSignalEndsTheLoopThroughItsLastMoment) {
 // A pad plugged in while the game runs is heard as a player's is: SDL's own connection and button
 // events, through the loop, press the pad's actions on the input route.
 TEST(MainLoop, APadsConnectionAndButtonsReachTheInputRoute) {
+    // SDL hands pad input only to a window that has the focus, which an off-screen one never gets.
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     auto loop = MainLoop::create(headless(32, 32, 4));
     ASSERT_NE(loop, nullptr);
     const int pad = SDL_JoystickAttachVirtual(
