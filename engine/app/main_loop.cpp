@@ -29,6 +29,12 @@ std::unique_ptr<MainLoop> MainLoop::create(const Settings& settings) {
     for (int signal : QUIT_SIGNALS) std::signal(signal, _on_quit_signal);
     loop->window_ = Window::open(settings.window);
     if (!loop->window_) return nullptr;
+    // SDL sends no pad's events, not even its connection, until this subsystem runs. A game
+    // with no pads at all plays on without it.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0)
+        loop->controllers_started_ = true;
+    else
+        Log::warn("No game controllers: %s", SDL_GetError());
     loop->tree_ = std::make_unique<SceneTree>();
     if (loop->window_->has_gl()) {
         loop->renderer_ = std::make_unique<Renderer>();
@@ -49,6 +55,9 @@ MainLoop::~MainLoop() {
     router_.reset();
     tree_.reset();
     renderer_.reset();
+    // Shutting the subsystem down frees the pads it opened: let ours go first.
+    translator_.controllers().close_all();
+    if (controllers_started_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     window_.reset();
 }
 

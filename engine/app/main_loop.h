@@ -10,7 +10,8 @@
 // Every SDL event goes first to `on_event`, then, turned into input events, down the input
 // route (`input_router()`: the interface first, then what the game polls and the unhandled
 // phase), the same route the tests script. Life-cycle events (focus, background, close) also
-// reach `lifecycle()`.
+// reach `lifecycle()`. Game controllers are heard while the loop exists, plugged in before or
+// after it starts.
 
 #include <SDL_events.h>
 
@@ -94,6 +95,7 @@ private:
     long long frames_ = 0;
     bool quitting_ = false;
     int frame_cap_ = 0;
+    bool controllers_started_ = false;
 };
 
 }  // namespace engine

@@ -38,6 +38,8 @@ namespace {
 constexpr float NAV_TOP = 16.0f;
 /// The widest the achievement and statistics lists stand.
 constexpr float LIST_WIDTH = 660.0f;
+/// How far a list stands inside its card's frame.
+constexpr float CARD_INSET = 14.0f;
 /// The gauge on the customization table shows a round part-way, so both its fills show the
 /// palette's colours.
 constexpr int64_t SHOWN_SCORE = 60;
@@ -55,8 +57,10 @@ CustomizationScreen::CustomizationScreen()
     table->stickers = nullptr;
     add_child<TableView>(*table);
     auto& table_area = add_child<engine::Node2D>("TableArea");
-    add_child<TabBackdrop>().set_position(TAB_POSITIONS[1]);
-    add_child<TabBackdrop>().set_position(TAB_POSITIONS[2]);
+    for (size_t i = 0; i < list_cards.size(); ++i) {
+        list_cards[i] = &add_child<TabBackdrop>();
+        list_cards[i]->set_position(TAB_POSITIONS[i + 1]);
+    }
 
     auto& layer = add_child<engine::CanvasLayer>("CustomizationUI");
     auto& root = layer.add_child<engine::Control>("Root");
@@ -159,11 +163,24 @@ void CustomizationScreen::place_nav() {
     // The lists keep clear of the tab buttons: beside their column, or under their row.
     const float left = wide ? NAV_TOP + size.x + NAV_TOP : NAV_TOP;
     const float top = wide ? NAV_TOP : NAV_TOP + size.y + NAV_TOP;
-    for (engine::Control* list : {static_cast<engine::Control*>(achievements_tab),
-                                  static_cast<engine::Control*>(statistics_tab)}) {
-        const float width = std::min(LIST_WIDTH, screen.x - left - NAV_TOP);
-        const float x = std::max(left, (screen.x - width) * 0.5f);
-        list->set_rect({{x, top}, {width, screen.y - top - NAV_TOP}});
+    const float bottom = screen.y - NAV_TOP;
+    const float width = std::min(LIST_WIDTH, screen.x - left - NAV_TOP);
+    // Each list stands on its card, wherever the camera's zoom for the window puts the card, so
+    // its rows keep inside the card's frame and glide in with it; the card widens to hold the
+    // rows at a small zoom. Up and down the card may run past the tab buttons and the window,
+    // and the list stops at them.
+    const std::array<engine::Control*, 2> lists = {achievements_tab, statistics_tab};
+    for (size_t i = 0; i < lists.size(); ++i) {
+        TabBackdrop& backdrop = *list_cards[i];
+        backdrop.size.x =
+            std::max(TabBackdrop::MIN_SIZE.x, (width + 2.0f * CARD_INSET) / camera->zoom.x);
+        const Vec2 from = camera->world_to_screen(backdrop.get_position() - backdrop.size * 0.5f);
+        const engine::Rect2 card =
+            engine::Rect2{from, backdrop.size * camera->zoom}.grown(-CARD_INSET);
+        const float x = std::max(card.center().x - width * 0.5f, left);
+        const float top_edge = std::max(card.position.y, top);
+        const float bottom_edge = std::min(card.end().y, bottom);
+        lists[i]->set_rect({{x, top_edge}, {width, std::max(bottom_edge - top_edge, 0.0f)}});
     }
     // The card that names a tapped cosmetic stands over the table, clear of the drawer.
     CosmeticUnlockPopup& card = *customization_tab->name_popup;

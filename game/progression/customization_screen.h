@@ -53,6 +53,8 @@ public:
     /// it, shown while its tab is the one selected.
     AchievementsTab* achievements_tab = nullptr;
     StatsTab* statistics_tab = nullptr;
+    /// The cards the two lists stand on, in the same order.
+    std::array<TabBackdrop*, 2> list_cards{};
     engine::Control* nav_row = nullptr;
     ToggleSelector* nav = nullptr;
     CustomButton* exit_button = nullptr;

@@ -401,14 +401,16 @@ void ShopManager::close_shop() {
     UIManager::get().info_display().set_shop(nullptr);
     is_open_ = false;
     introt_ = 0.0;
-    selected_ball_.reset();
     grabbed_ball_.reset();
+    grabbed_passive_.reset();
+    // While the selection still stands, so the item the pointer or the keys' focus was on lets
+    // go of the hover card too.
+    stand_still();
+    selected_ball_.reset();
     hovered_slot_.reset();
     selected_passive_.reset();
-    grabbed_passive_.reset();
     hovered_passive_slot_.reset();
     Global::get().set_shop_selection(false, nullptr, false);
-    stand_still();
     AudioManager::get().swap_music_to_game();
 }
 

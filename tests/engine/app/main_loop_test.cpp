@@ -6,6 +6,7 @@
 #include <csignal>
 #include <filesystem>
 
+#include "engine/input/controller_connection_event.h"
 #include "engine/render/image.h"
 
 namespace engine {
@@ -101,6 +102,38 @@ TEST(MainLoop, ATerminatingSignalEndsTheLoopThroughItsLastMoment) {
         EXPECT_EQ(loop->frame_count(), 2) << signal;
         EXPECT_TRUE(last_moment) << signal;
     }
+}
+
+// A pad plugged in while the game runs is heard as a player's is: SDL's own connection and button
+// events, through the loop, press the pad's actions on the input route.
+TEST(MainLoop, APadsConnectionAndButtonsReachTheInputRoute) {
+    // SDL hands pad input only to a window that has the focus, which an off-screen one never gets.
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    auto loop = MainLoop::create(headless(32, 32, 4));
+    ASSERT_NE(loop, nullptr);
+    const int pad = SDL_JoystickAttachVirtual(
+        SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+    ASSERT_GE(pad, 0) << SDL_GetError();
+    std::optional<int> device;
+    loop->input_router().received.connect_static([&](const InputEvent& e) {
+        if (auto* hello = dynamic_cast<const ControllerConnectionEvent*>(&e);
+            hello && hello->connected)
+            device = hello->device;
+    });
+    bool click_held = false;
+    loop->on_frame = [&](double) {
+        if (loop->frame_count() == 1 && device)
+            SDL_JoystickSetVirtualButton(SDL_JoystickFromInstanceID(*device),
+                                         SDL_CONTROLLER_BUTTON_A, SDL_PRESSED);
+        if (loop->frame_count() == 3)
+            click_held = loop->input_router().input().is_action_pressed("click");
+    };
+
+    EXPECT_EQ(loop->run(), 0);
+    EXPECT_TRUE(device.has_value());
+    EXPECT_TRUE(click_held);
+    EXPECT_EQ(loop->input_router().input().last_device(), DeviceKind::CONTROLLER);
+    SDL_JoystickDetachVirtual(pad);
 }
 
 TEST(MainLoop, UnwritableScreenshotFailsTheExitCode) {

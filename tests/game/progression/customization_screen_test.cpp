@@ -9,6 +9,7 @@
 #include "engine/input/mouse_button_event.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rich_text_label.h"
+#include "game/progression/achievements_tab.h"
 #include "game/progression/cosmetic_unlock_popup.h"
 #include "game/progression/customization_drawer.h"
 #include "game/progression/customization_group.h"
@@ -16,10 +17,13 @@
 #include "game/progression/customization_screen.h"
 #include "game/progression/customization_sticker.h"
 #include "game/progression/customization_tab.h"
+#include "game/progression/stats_tab.h"
 #include "game/progression/sticker_manager.h"
 #include "game/progression/sticker_option.h"
+#include "game/progression/tab_backdrop.h"
 #include "game/services/customization_manager.h"
 #include "game/shop/shop_view.h"
+#include "game/table/camera.h"
 #include "game/table/pocket.h"
 #include "game/table/sticker.h"
 #include "game/table/sticker_layer.h"
@@ -101,6 +105,37 @@ struct ScreenFlow : MenuFlow {
             services.achievement_manager->unlocked_achievements()[id] = true;
     }
 };
+
+// The achievements and the statistics stand on their cards in a wide and in a tall window
+// alike: what their lists show stays inside the card's frame and the window, rows whole.
+TEST(CustomizationScreen, TheListTabsKeepInsideTheirCardsInAWideAndATallWindow) {
+    for (const Vec2 window : {Vec2{1280.0f, 720.0f}, Vec2{720.0f, 1280.0f}}) {
+        ScreenFlow f;
+        f.tree.set_viewport_size(window);
+        f.input.route.gui().set_viewport_size(window);
+        f.enter();
+        CustomizationScreen& screen = *f.screen();
+        for (const size_t tab : {size_t{1}, size_t{2}}) {
+            f.click(*screen.nav->toggles()[tab]);
+            f.input.idle(90);  // the camera's glide to the card
+            const TabBackdrop& card = *screen.list_cards[tab - 1];
+            const Vec2 from =
+                screen.camera->world_to_screen(card.get_position() - card.size * 0.5f);
+            const Vec2 to = screen.camera->world_to_screen(card.get_position() + card.size * 0.5f);
+            const ProgressList& list = tab == 1
+                                           ? static_cast<ProgressList&>(*screen.achievements_tab)
+                                           : static_cast<ProgressList&>(*screen.statistics_tab);
+            const engine::Rect2 shown = list.scroll->get_global_rect();
+            const std::string at = std::to_string(tab) + " in " + std::to_string(window.x);
+            EXPECT_GE(shown.position.x, from.x) << at;
+            EXPECT_LE(shown.end().x, to.x) << at;
+            EXPECT_GE(shown.position.y, std::max(from.y, 0.0f)) << at;
+            EXPECT_LE(shown.end().y, std::min(to.y, window.y)) << at;
+            EXPECT_GT(shown.size.y, window.y * 0.5f) << at;
+            EXPECT_LE(list.list->get_size().x, shown.size.x) << at;  // no row cut at its side
+        }
+    }
+}
 
 TEST(CustomizationScreen, AnUnlockedCosmeticOfEachTypeIsEquippedByATapAndDressesTheGame) {
     struct Case {

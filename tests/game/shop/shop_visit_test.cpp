@@ -6,6 +6,7 @@
 #include "game/services/save_manager.h"
 #include "game/shop/build_board.h"
 #include "game/shop/girl_body.h"
+#include "game/shop/info_display.h"
 #include "game/shop/sell_zone.h"
 #include "game/shop/shop_ball.h"
 #include "game/shop/shop_focus.h"
@@ -84,6 +85,25 @@ TEST(ShopVisit, ABallHoveredAsTheShopClosesIsAtRestThroughTheRound) {
     EXPECT_FALSE(shop.is_open());
     EXPECT_FALSE(offer->hovered());
     EXPECT_FLOAT_EQ(offer->get_scale().x, ShopItem::REST_SCALE);
+}
+
+// The keys' focus stands for the pointer until the next click: when that click is on Play, the
+// card of the ball the focus stood on goes with the shop instead of staying over the round.
+TEST(ShopVisit, TheCardOfTheBallTheFocusStoodOnLeavesWithTheShop) {
+    ShopFixture f;
+    ShopManager& shop = f.visit();
+    ShopSlot& slot = f.board_slot(1);
+    ASSERT_NE(slot.get_ball(), nullptr);
+    f.input.tap(SDLK_DOWN);
+    slot.focus->grab_focus();
+    f.frames(10);
+    InfoDisplay& card = UIManager::get().info_display();
+    ASSERT_TRUE(card.is_info_visible());
+    f.input.click(shop.get_play_button().get_global_rect().center());
+    ASSERT_TRUE(f.until([&] { return f.game->round.balls_spawned; }));
+    f.frames(10);
+    EXPECT_FALSE(card.showing);
+    EXPECT_EQ(Global::get().hover.hovered_item_object.get(), nullptr);
 }
 
 TEST(ShopVisit, ASeedStocksTheSameOffersAndARerollOffersNoneOfThemAgain) {
