@@ -6,6 +6,7 @@
 #include <csignal>
 
 #include "engine/core/log.h"
+#include "engine/text/glyph_atlas.h"
 
 namespace engine {
 
@@ -30,6 +31,8 @@ std::unique_ptr<MainLoop> MainLoop::create(const Settings& settings) {
     loop->window_ = Window::open(settings.window);
     if (!loop->window_) return nullptr;
     loop->tree_ = std::make_unique<SceneTree>();
+    // Without a context nothing is ever drawn: text needs its size, not its pixels.
+    GlyphAtlas::get().set_rasterizing(loop->window_->has_gl());
     if (loop->window_->has_gl()) {
         loop->renderer_ = std::make_unique<Renderer>();
         loop->canvas_ = std::make_unique<CanvasRenderer>(*loop->renderer_, *loop->tree_);
@@ -50,6 +53,7 @@ MainLoop::~MainLoop() {
     tree_.reset();
     renderer_.reset();
     window_.reset();
+    GlyphAtlas::get().set_rasterizing(true);
 }
 
 void MainLoop::_handle(const SDL_Event& event) {
