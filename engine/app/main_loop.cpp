@@ -6,6 +6,7 @@
 #include <csignal>
 
 #include "engine/core/log.h"
+#include "engine/text/glyph_atlas.h"
 
 namespace engine {
 
@@ -36,6 +37,8 @@ std::unique_ptr<MainLoop> MainLoop::create(const Settings& settings) {
     else
         Log::warn("No game controllers: %s", SDL_GetError());
     loop->tree_ = std::make_unique<SceneTree>();
+    // Without a context nothing is ever drawn: text needs its size, not its pixels.
+    GlyphAtlas::get().set_rasterizing(loop->window_->has_gl());
     if (loop->window_->has_gl()) {
         loop->renderer_ = std::make_unique<Renderer>();
         loop->canvas_ = std::make_unique<CanvasRenderer>(*loop->renderer_, *loop->tree_);
@@ -59,6 +62,7 @@ MainLoop::~MainLoop() {
     translator_.controllers().close_all();
     if (controllers_started_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     window_.reset();
+    GlyphAtlas::get().set_rasterizing(true);
 }
 
 void MainLoop::_handle(const SDL_Event& event) {

@@ -2,7 +2,6 @@
 
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "engine/audio/clip_decoder.h"
@@ -34,10 +33,10 @@ std::unique_ptr<AudioDecoder> AudioDecoder::open(const std::string& path, std::s
         in.close();
         return VorbisDecoder::open(path, error);
     }
-    in.seekg(0);
-    std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in),
-                               std::istreambuf_iterator<char>()};
-    std::optional<AudioClip> clip = WavFile::decode(bytes, error);
+    in.close();
+    std::optional<Bytes> bytes = Files::read(path, MAX_FILE_BYTES, error);
+    if (!bytes) return nullptr;
+    std::optional<AudioClip> clip = WavFile::decode(*bytes, error);
     if (!clip) return nullptr;
     return std::make_unique<ClipDecoder>(std::make_shared<const AudioClip>(std::move(*clip)));
 }

@@ -1,11 +1,9 @@
 #include "engine/audio/audio_device.h"
 
-#include <AL/al.h>
-#include <AL/alc.h>
-
 #include <algorithm>
 
 #include "engine/audio/audio_player.h"
+#include "engine/audio/open_al.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -21,14 +19,18 @@ bool AudioDevice::open(bool use_output) {
         Log::info("Audio output off: sounds play silently");
         return false;
     }
-    device_ = alcOpenDevice(nullptr);
-    if (device_) context_ = alcCreateContext(device_, nullptr);
-    if (!context_ || !alcMakeContextCurrent(context_)) {
+    if (!OpenAl::load()) {
+        Log::warn("No audio output: sounds play silently");
+        return false;
+    }
+    device_ = al().alcOpenDevice(nullptr);
+    if (device_) context_ = al().alcCreateContext(device_, nullptr);
+    if (!context_ || !al().alcMakeContextCurrent(context_)) {
         Log::warn("No audio output could be opened: sounds play silently");
         close();
         return false;
     }
-    const ALCchar* name = alcGetString(device_, ALC_DEVICE_SPECIFIER);
+    const ALCchar* name = al().alcGetString(device_, ALC_DEVICE_SPECIFIER);
     Log::info("Audio output: %s", name ? name : "(unnamed)");
     for (AudioPlayer* player : players_) player->acquire_output();
     return true;
@@ -38,12 +40,12 @@ void AudioDevice::close() {
     if (context_)
         for (AudioPlayer* player : players_) player->release_output();
     if (context_) {
-        alcMakeContextCurrent(nullptr);
-        alcDestroyContext(context_);
+        al().alcMakeContextCurrent(nullptr);
+        al().alcDestroyContext(context_);
         context_ = nullptr;
     }
     if (device_) {
-        alcCloseDevice(device_);
+        al().alcCloseDevice(device_);
         device_ = nullptr;
     }
 }

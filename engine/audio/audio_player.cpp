@@ -1,13 +1,12 @@
 #include "engine/audio/audio_player.h"
 
-#include <AL/al.h>
-
 #include <algorithm>
 #include <cmath>
 
 #include "engine/audio/audio_device.h"
 #include "engine/audio/clip_decoder.h"
 #include "engine/audio/decibels.h"
+#include "engine/audio/open_al.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -67,7 +66,7 @@ void AudioPlayer::play(double from_seconds) {
     read_frame_ = std::min(decoder_->total_frames(), std::size_t(from * decoder_->sample_rate()));
     decoder_done_ = !decoder_->seek(read_frame_);
     _feed();
-    alSourcePlay(source_);
+    al().alSourcePlay(source_);
 }
 
 void AudioPlayer::stop() {
@@ -81,9 +80,9 @@ void AudioPlayer::set_paused(bool paused) {
     state_ = paused ? AudioState::PAUSED : AudioState::PLAYING;
     if (!source_) return;
     if (paused)
-        alSourcePause(source_);
+        al().alSourcePause(source_);
     else
-        alSourcePlay(source_);
+        al().alSourcePlay(source_);
 }
 
 AudioState AudioPlayer::state() const {
@@ -96,7 +95,7 @@ double AudioPlayer::position() const {
     if (state() == AudioState::STOPPED || !decoder_) return 0.0;
     if (!source_) return silent_position_;
     ALint offset = 0;
-    alGetSourcei(source_, AL_SAMPLE_OFFSET, &offset);
+    al().alGetSourcei(source_, AL_SAMPLE_OFFSET, &offset);
     std::size_t frame = read_frame_;
     std::size_t left = std::size_t(std::max(0, offset));
     for (const Piece& piece : queued_) {
@@ -113,7 +112,7 @@ double AudioPlayer::position() const {
 
 void AudioPlayer::set_pitch(float pitch) {
     pitch_ = std::isfinite(pitch) ? std::max(pitch, MIN_PITCH) : 1.0f;
-    if (source_) alSourcef(source_, AL_PITCH, pitch_);
+    if (source_) al().alSourcef(source_, AL_PITCH, pitch_);
 }
 
 void AudioPlayer::set_volume_db(float volume_db) {
@@ -139,33 +138,33 @@ float AudioPlayer::effective_gain() const {
 }
 
 void AudioPlayer::apply_gain() {
-    if (source_) alSourcef(source_, AL_GAIN, effective_gain());
+    if (source_) al().alSourcef(source_, AL_GAIN, effective_gain());
 }
 
 void AudioPlayer::acquire_output() {
     if (source_) return;
-    alGetError();
-    alGenSources(1, &source_);
-    if (alGetError() != AL_NO_ERROR) {
+    al().alGetError();
+    al().alGenSources(1, &source_);
+    if (al().alGetError() != AL_NO_ERROR) {
         Log::error("Cannot make an audio source: this player stays silent");
         source_ = 0;
         return;
     }
     buffers_.assign(BUFFER_COUNT, 0);
-    alGenBuffers(BUFFER_COUNT, buffers_.data());
-    if (alGetError() != AL_NO_ERROR) {
+    al().alGenBuffers(BUFFER_COUNT, buffers_.data());
+    if (al().alGetError() != AL_NO_ERROR) {
         Log::error("Cannot make audio buffers: this player stays silent");
-        alDeleteSources(1, &source_);
+        al().alDeleteSources(1, &source_);
         source_ = 0;
         buffers_.clear();
         return;
     }
     idle_buffers_ = buffers_;
     // Sounds are heard as flat stereo, never placed in space.
-    alSourcei(source_, AL_SOURCE_RELATIVE, AL_TRUE);
-    alSourcef(source_, AL_ROLLOFF_FACTOR, 0.0f);
-    alSourcef(source_, AL_MAX_GAIN, MAX_GAIN);
-    alSourcef(source_, AL_PITCH, pitch_);
+    al().alSourcei(source_, AL_SOURCE_RELATIVE, AL_TRUE);
+    al().alSourcef(source_, AL_ROLLOFF_FACTOR, 0.0f);
+    al().alSourcef(source_, AL_MAX_GAIN, MAX_GAIN);
+    al().alSourcef(source_, AL_PITCH, pitch_);
     apply_gain();
     // Pick up where the silent clock was, so opening an output mid-sound keeps the position.
     if (state_ != AudioState::STOPPED) {
@@ -179,16 +178,16 @@ void AudioPlayer::release_output() {
     if (!source_) return;
     silent_position_ = position();
     clear_queue();
-    alDeleteSources(1, &source_);
-    alDeleteBuffers(ALsizei(buffers_.size()), buffers_.data());
+    al().alDeleteSources(1, &source_);
+    al().alDeleteBuffers(ALsizei(buffers_.size()), buffers_.data());
     source_ = 0;
     buffers_.clear();
     idle_buffers_.clear();
 }
 
 void AudioPlayer::clear_queue() {
-    alSourceStop(source_);
-    alSourcei(source_, AL_BUFFER, 0);  // unqueues every buffer of a stopped source
+    al().alSourceStop(source_);
+    al().alSourcei(source_, AL_BUFFER, 0);  // unqueues every buffer of a stopped source
     queued_.clear();
     idle_buffers_ = buffers_;
 }
@@ -200,10 +199,10 @@ void AudioPlayer::_update(double delta) {
     }
     if (state_ == AudioState::STOPPED) return;
     ALint processed = 0;
-    alGetSourcei(source_, AL_BUFFERS_PROCESSED, &processed);
+    al().alGetSourcei(source_, AL_BUFFERS_PROCESSED, &processed);
     for (ALint i = 0; i < processed && !queued_.empty(); ++i) {
         ALuint buffer = 0;
-        alSourceUnqueueBuffers(source_, 1, &buffer);
+        al().alSourceUnqueueBuffers(source_, 1, &buffer);
         idle_buffers_.push_back(buffer);
         queued_.pop_front();
     }
@@ -213,9 +212,9 @@ void AudioPlayer::_update(double delta) {
         return;
     }
     ALint al_state = 0;
-    alGetSourcei(source_, AL_SOURCE_STATE, &al_state);
+    al().alGetSourcei(source_, AL_SOURCE_STATE, &al_state);
     // The queue ran dry during a long frame: carry on rather than fall silent.
-    if (state_ == AudioState::PLAYING && al_state != AL_PLAYING) alSourcePlay(source_);
+    if (state_ == AudioState::PLAYING && al_state != AL_PLAYING) al().alSourcePlay(source_);
 }
 
 void AudioPlayer::advance_silently(double delta) {
@@ -256,9 +255,9 @@ bool AudioPlayer::_fill(unsigned buffer) {
     }
     if (piece.frames == 0) return false;
     ALenum format = channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
-    alBufferData(buffer, format, scratch_.data(), ALsizei(piece.frames * channels * 2),
-                 decoder_->sample_rate());
-    alSourceQueueBuffers(source_, 1, &buffer);
+    al().alBufferData(buffer, format, scratch_.data(), ALsizei(piece.frames * channels * 2),
+                      decoder_->sample_rate());
+    al().alSourceQueueBuffers(source_, 1, &buffer);
     queued_.push_back(piece);
     return true;
 }
@@ -266,7 +265,7 @@ bool AudioPlayer::_fill(unsigned buffer) {
 bool AudioPlayer::output_finished() const {
     if (!decoder_done_) return false;
     ALint al_state = 0;
-    alGetSourcei(source_, AL_SOURCE_STATE, &al_state);
+    al().alGetSourcei(source_, AL_SOURCE_STATE, &al_state);
     return al_state == AL_STOPPED;
 }
 

@@ -2,17 +2,18 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <deque>
-#include <fstream>
 #include <limits>
 #include <mutex>
 #include <system_error>
@@ -117,8 +118,16 @@ std::string _write_atomic(const fs::path& path, ByteView data,
 /// The thread behind `write_atomic_soon`, started by the first such write. Its writes run one
 /// at a time in the order asked (a file asked again before its turn is written once, in the
 /// newer turn); what failed waits for the main thread to log and collect it.
+///
+/// Each sync costs the disk a flush of several milliseconds whatever the file's size, and a
+/// game played faster than real time asks for a save every few frames: after each batch of
+/// writes the writer rests a little, so the saves asked meanwhile land once, in one batch. A
+/// wait for the writes (every way out of the game makes one) ends the rest at once.
 class Writer {
 public:
+    /// Short enough that a crash right after a save loses at most a moment of play.
+    static constexpr std::chrono::milliseconds REST{250};
+
     struct Job {
         fs::path path;
         std::string text;
@@ -159,13 +168,20 @@ public:
         auto touches = [path](const fs::path& written) {
             return written == *path || written.parent_path() == *path;
         };
-        std::unique_lock lock(mutex_);
-        done_.wait(lock, [&] {
+        auto done = [&] {
             if (pending_.load() == 0) return true;
             if (!path || (running_ && touches(*running_))) return false;
             return std::none_of(jobs_.begin(), jobs_.end(),
                                 [&](const Job& job) { return touches(job.path); });
-        });
+        };
+        std::unique_lock lock(mutex_);
+        // Only a caller that has to wait ends the rest: a read of an unrelated file does not.
+        if (!done()) {
+            ++waiters_;
+            work_.notify_one();
+            done_.wait(lock, done);
+            --waiters_;
+        }
         has_problems_ = false;
         return std::exchange(problems_, {});
     }
@@ -186,6 +202,7 @@ private:
         for (;;) {
             work_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
             if (jobs_.empty()) return;
+            work_.wait_until(lock, rest_until_, [this] { return stopping_ || waiters_ > 0; });
             Job job = std::move(jobs_.front());
             jobs_.pop_front();
             running_ = job.path;
@@ -205,6 +222,7 @@ private:
                 has_problems_ = true;
             }
             --pending_;
+            if (jobs_.empty()) rest_until_ = std::chrono::steady_clock::now() + REST;
             done_.notify_all();
         }
     }
@@ -218,6 +236,8 @@ private:
     std::vector<std::string> problems_;
     std::vector<fs::path> failed_;
     bool stopping_ = false;
+    int waiters_ = 0;  // callers waiting for writes, which end the writer's rest
+    std::chrono::steady_clock::time_point rest_until_;
     std::thread thread_;
 };
 
@@ -246,25 +266,36 @@ std::optional<Bytes> Files::read(const Path& path, std::size_t max_bytes, std::s
                                        : "it does not exist";
         return std::nullopt;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    // The system's own calls: the game reads hundreds of small content files as it starts, and a
+    // stream's set-up costs more than such a file's bytes.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
         problem = "it cannot be opened";
         return std::nullopt;
     }
+    struct stat info {};
     Bytes data;
-    char buffer[1 << 14];
+    if (::fstat(fd, &info) == 0 && info.st_size > 0)
+        data.reserve(std::min(static_cast<std::size_t>(info.st_size), max_bytes) + 1);
     // The limit holds while reading too: the file may grow after its size was looked at.
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        data.insert(data.end(), buffer, buffer + in.gcount());
+    std::uint8_t buffer[1 << 14];
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ::close(fd);
+            problem = "it cannot be read";
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        data.insert(data.end(), buffer, buffer + n);
         if (data.size() > max_bytes) {
+            ::close(fd);
             problem = fmt::format("it is larger than {} bytes", max_bytes);
             return std::nullopt;
         }
     }
-    if (in.bad()) {
-        problem = "it cannot be read";
-        return std::nullopt;
-    }
+    ::close(fd);
     return data;
 }
 

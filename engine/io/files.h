@@ -39,7 +39,9 @@ public:
     static bool write_atomic(const Path& path, std::string_view text);
     /// As `write_atomic`, on a thread of its own, so the caller does not wait for the disk.
     /// These writes land in the order asked, but a write of a file asked again before the disk
-    /// took it gives way to the newer one, which lands in its own turn. A call about a file or
+    /// took it gives way to the newer one, which lands in its own turn; writes asked within a
+    /// quarter of a second of the last batch wait for its end, so a burst of saves lands once
+    /// (a call that waits for them writes them at once). A call about a file or
     /// folder here (but `make_folder` and `is_folder`) first waits for those asked before it of
     /// that file or of the files right inside that folder: what it reads, they have written;
     /// `write_atomic` and `settle` wait for all of them. A failure is logged by the next call that

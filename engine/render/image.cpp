@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "engine/core/log.h"
+#include "engine/io/shared_library.h"
 
 namespace engine {
 
@@ -14,6 +15,24 @@ namespace {
 uint8_t to_byte(float v) {
     return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
+/// The picture codecs, loaded with the first picture read or written: a run that never draws
+/// reads none.
+struct Codecs {
+    decltype(&IMG_Load) load = nullptr;
+    decltype(&IMG_SavePNG_RW) save_png = nullptr;
+};
+
+const Codecs* codecs() {
+    static const Codecs* loaded = []() -> const Codecs* {
+        static SharedLibrary library("libSDL2_image-2.0.so.0");
+        static Codecs functions;
+        bool found = library.open() && library.bind(functions.load, "IMG_Load") &&
+                     library.bind(functions.save_png, "IMG_SavePNG_RW");
+        return found ? &functions : nullptr;
+    }();
+    return loaded;
+}
+
 }  // namespace
 
 Image::Image(int width, int height, Color fill)
@@ -24,7 +43,11 @@ Image::Image(int width, int height, Color fill)
 }
 
 std::optional<Image> Image::load(const std::filesystem::path& path) {
-    SDL_Surface* loaded = IMG_Load(path.string().c_str());
+    if (!codecs()) {
+        Log::warn("Cannot read the picture [%s]: no picture codecs", path.string());
+        return std::nullopt;
+    }
+    SDL_Surface* loaded = codecs()->load(path.string().c_str());
     if (!loaded) {
         Log::warn("Cannot read the picture [%s]: %s", path.string(), IMG_GetError());
         return std::nullopt;
@@ -62,7 +85,7 @@ bool Image::save_png(const std::filesystem::path& path) const {
     // The file is closed by hand: closing flushes the last bytes, and on a full disk that is
     // where the write fails.
     SDL_RWops* file = SDL_RWFromFile(path.string().c_str(), "wb");
-    bool written = file && IMG_SavePNG_RW(surface, file, /*freedst=*/0) == 0;
+    bool written = file && codecs() && codecs()->save_png(surface, file, /*freedst=*/0) == 0;
     if (file && SDL_RWclose(file) != 0) written = false;
     SDL_FreeSurface(surface);
     if (!written) {

@@ -21,6 +21,11 @@ void GlyphAtlas::clear() {
     shelf_x_ = shelf_y_ = shelf_h_ = 0;
 }
 
+void GlyphAtlas::set_rasterizing(bool rasterizing) {
+    if (rasterizing && !rasterizing_) clear();
+    rasterizing_ = rasterizing;
+}
+
 bool GlyphAtlas::_place(int w, int h, uint32_t& page, int& x, int& y) {
     if (w + PADDING > PAGE_SIZE || h + PADDING > PAGE_SIZE) return false;
     if (pages_.empty() || shelf_x_ + w + PADDING > PAGE_SIZE) {
@@ -52,6 +57,11 @@ const AtlasGlyph& GlyphAtlas::glyph(FontFace& face, char32_t cp) {
     uint64_t key = static_cast<uint64_t>(face.id()) << 32 | cp;
     if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
 
+    if (!rasterizing_) {
+        AtlasGlyph blank;
+        blank.advance = face.advance(cp);
+        return glyphs_.emplace(key, blank).first->second;
+    }
     GlyphBitmap bitmap = face.render(cp);
     AtlasGlyph g;
     g.advance = bitmap.advance;

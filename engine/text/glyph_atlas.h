@@ -43,6 +43,9 @@ public:
     size_t glyph_count() const { return glyphs_.size(); }
     /// Forgets every glyph (for example when fonts change).
     void clear();
+    /// A process that never draws lays text out by the glyphs' advances alone: off, glyphs keep
+    /// no pixels and lay out no quads. Turning it back on forgets the glyphs kept without them.
+    void set_rasterizing(bool rasterizing);
 
 private:
     bool _place(int w, int h, uint32_t& page, int& x, int& y);
@@ -51,6 +54,7 @@ private:
     std::unordered_map<uint64_t, AtlasGlyph> glyphs_;
     // Shelf packing on the newest page.
     int shelf_x_ = 0, shelf_y_ = 0, shelf_h_ = 0;
+    bool rasterizing_ = true;
 };
 
 }  // namespace engine

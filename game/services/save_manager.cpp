@@ -348,11 +348,17 @@ bool SaveManager::choose_run(const RunStatePtr& run) {
 }
 
 bool SaveManager::flush_all() {
-    _settle();  // what failed since is written again below
-    bool profile = save_data();
-    bool run = flush_run_state();
-    bool daily = flush_daily_state();
-    return _settle() && profile && run && daily;
+    // The files are asked for ahead of the wait, so that writes still waiting their turn give
+    // way to these and the disk takes each file once. What failed, of these or of earlier
+    // writes, is asked again once.
+    bool landed = false;
+    for (int attempt = 0; attempt < 2 && !landed; ++attempt) {
+        bool asked = save_data();
+        asked = flush_run_state() && asked;
+        asked = flush_daily_state() && asked;
+        landed = _settle() && asked;
+    }
+    return landed;
 }
 
 // --- debug runs ----------------------------------------------------------------------------------

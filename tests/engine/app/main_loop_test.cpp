@@ -8,6 +8,7 @@
 
 #include "engine/input/controller_connection_event.h"
 #include "engine/render/image.h"
+#include "engine/text/text_layout.h"
 
 namespace engine {
 namespace {
@@ -61,6 +62,29 @@ TEST(MainLoop, AHeadlessLoopNeverDrawnRunsItsFramesWithoutGLAndRefusesAScreensho
     EXPECT_EQ(loop->frame_count(), 3);
     EXPECT_NEAR(loop->tree().game_time(), 3.0 / 60.0, 1e-9);
     EXPECT_FALSE(std::filesystem::exists(settings.screenshot));
+}
+
+TEST(MainLoop, TextInALoopNeverDrawnTakesTheSizeItDrawsAtWithoutItsPixels) {
+    // A size no other test lays out at, so that no glyph is kept from before.
+    auto lay = [] {
+        LayoutOptions options;
+        options.font_size = 37;
+        return layout_rich_text(parse_rich_text("Cue 12, Привет 🍎 日本"), options);
+    };
+    TextLayout undrawn;
+    {
+        MainLoop::Settings settings = headless(160, 90, 1);
+        settings.window.drawn = false;
+        auto loop = MainLoop::create(settings);
+        ASSERT_NE(loop, nullptr);
+        undrawn = lay();
+    }
+    TextLayout drawn = lay();
+    EXPECT_TRUE(undrawn.glyphs.empty());
+    EXPECT_EQ(drawn.glyphs.size(), 15u);
+    EXPECT_EQ(undrawn.size, drawn.size);
+    EXPECT_EQ(undrawn.char_count, drawn.char_count);
+    EXPECT_EQ(undrawn.line_tops, drawn.line_tops);
 }
 
 TEST(MainLoop, CloseRequestEndsTheLoopAndEveryEventReachesTheInputHook) {
