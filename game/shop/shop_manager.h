@@ -13,6 +13,7 @@
 #include "engine/core/math.h"
 #include "engine/core/signal.h"
 #include "engine/render/node_2d.h"
+#include "engine/ui/control.h"
 #include "game/data/ball_item.h"
 #include "game/data/run_state.h"
 #include "game/run/run_shop.h"
@@ -244,6 +245,15 @@ private:
     /// The bars change the build itself: the board is filled from it again when it differs.
     void follow_build();
     void read_pointer();
+    /// Only the station in view is walked by the keys and a pad: the others stand out of sight.
+    /// A focus left on a station slid away goes to the new one's first place, or back on the
+    /// counter to the door of the bar just left.
+    void reach_station(ShopState from);
+    std::vector<engine::Control*> focus_places(ShopState station) const;
+    engine::Control& default_focus(ShopState from) const;
+    /// The keys never lose their place: when what they stood on has gone (the mix button as its
+    /// mix starts, a popup closed over the shop), the station's first place takes the focus.
+    void keep_focus();
     void on_bar_left();
     /// The shopkeeper's greeting once the opening pause is over.
     void greet();
