@@ -25,6 +25,7 @@
 #include "game/shop/passive_slot.h"
 #include "game/shop/sell_zone.h"
 #include "game/shop/shop_ball.h"
+#include "game/shop/shop_boy.h"
 #include "game/shop/shop_focus.h"
 #include "game/shop/shop_girl.h"
 #include "game/shop/shop_item.h"
@@ -553,10 +554,19 @@ void ShopManager::reach_station(ShopState from) {
 
 void ShopManager::keep_focus() {
     engine::Gui* gui = engine::Gui::of(tree());
-    if (!gui || !gui->is_focus_visible() || UIManager::get().is_popup_open()) return;
-    const engine::Control* owner = gui->get_focus_owner();
-    if (owner && owner->is_visible_in_tree()) return;
-    default_focus(state_).grab_focus();
+    if (!gui || UIManager::get().is_popup_open()) return;
+    engine::Control* owner = gui->get_focus_owner();
+    if (owner && owner->is_visible_in_tree()) {
+        if (is_ancestor_of(*owner)) kept_focus_ = owner;
+        return;
+    }
+    if (!gui->is_focus_visible()) return;
+    // Back where the keys stood before a popup took them, while that is still there.
+    engine::Control* kept = kept_focus_.get();
+    if (kept && kept->is_visible_in_tree() && kept->get_focus_mode() == engine::FocusMode::ALL)
+        kept->grab_focus();
+    else
+        default_focus(state_).grab_focus();
 }
 
 bool ShopManager::can_select() const {
@@ -566,7 +576,9 @@ bool ShopManager::can_select() const {
 }
 
 std::optional<engine::Rect2> ShopManager::speech_rect() const {
-    const DialogBox& box = *view_->girl->dialog;
+    // The one who speaks at the station in view: the bartender at his bar, else the shopkeeper.
+    const DialogBox& box =
+        state_ == ShopState::Cocktail ? *cocktail_bar.get_shop_boy().dialog : *view_->girl->dialog;
     if (!is_open_ || !box.is_visible_in_tree()) return std::nullopt;
     return box.get_global_transform().xform_bounds(DialogBox::bubble_rect());
 }

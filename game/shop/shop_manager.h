@@ -172,7 +172,8 @@ public:
     bool pointer_released() const { return released_; }
     /// Not over a popup, not sliding: the pointer may select.
     bool can_select() const;
-    /// Where the shopkeeper's speech stands while she speaks, in world units.
+    /// Where the speech of the station in view stands while it shows, in world units: the
+    /// bartender's at his bar, else the shopkeeper's.
     std::optional<engine::Rect2> speech_rect() const;
 
     int get_visits() const { return visits_; }
@@ -251,8 +252,9 @@ private:
     void reach_station(ShopState from);
     std::vector<engine::Control*> focus_places(ShopState station) const;
     engine::Control& default_focus(ShopState from) const;
-    /// The keys never lose their place: when what they stood on has gone (the mix button as its
-    /// mix starts, a popup closed over the shop), the station's first place takes the focus.
+    /// The keys never lose their place: when a popup closed over the shop they go back to what
+    /// they stood on, and when that has gone (the mix button as its mix starts) to the station's
+    /// first place.
     void keep_focus();
     void on_bar_left();
     /// The shopkeeper's greeting once the opening pause is over.
@@ -308,6 +310,8 @@ private:
     std::vector<BallItemPtr> shop_balls_to_load_;
     std::string new_set_offered_;
     float target_camera_x_ = 0.0f;
+    /// The shop's control the keys last stood on.
+    engine::Handle<engine::Control> kept_focus_;
     int shop_gaia_count_ = 0;
     double moving_time_ = 0.0;
     CustomButton* cocktail_door_ = nullptr;

@@ -12,6 +12,7 @@
 #include "game/shop/cube_info.h"
 #include "game/shop/cubes_popup.h"
 #include "game/shop/dialog_box.h"
+#include "game/shop/info_card.h"
 #include "game/shop/info_display.h"
 #include "game/shop/passive_slot.h"
 #include "game/shop/sell_zone.h"
@@ -265,6 +266,45 @@ TEST(BarsScene, TheTapasBarIsWorkedByKeysAlone) {
     ASSERT_TRUE(s.f.until([&] { return !shop.moving(); }));
     EXPECT_EQ(shop.get_state(), ShopManager::ShopState::Balls);
     EXPECT_EQ(s.focus(), &shop.get_tapas_door());
+}
+
+TEST(BarsScene, TheCubesPopupOpensByKeysAndTheKeysComeBackToItsButton) {
+    InTheShop s({"LADYBUG"}, {}, {"DEMON"});
+    ShopManager& shop = s.f.shop();
+    s.settle();
+    ASSERT_TRUE(s.walk_to(shop.get_cubes_button()));
+    s.key(SDLK_RETURN);
+    s.f.frames(30);
+    ASSERT_TRUE(s.ui.is_open(PopupKind::CUBES));
+    s.key(SDLK_ESCAPE);
+    s.f.frames(30);
+    EXPECT_FALSE(s.ui.is_popup_open());
+    EXPECT_EQ(s.focus(), &shop.get_cubes_button());
+}
+
+TEST(BarsScene, AtTheCocktailBarTheHoverCardLeavesTheBartendersLineInSight) {
+    for (engine::Vec2 window : {engine::Vec2{1280, 720}, engine::Vec2{720, 1280}}) {
+        InTheShop s({"WITCH", "FIREBALL", "LADYBUG", "DICE"});
+        s.f.game->camera.set_window_size(window);
+        ShopManager& shop = s.f.shop();
+        s.f.game->player_info.cocktail_tickets = 1;
+        shop.cocktail_bar.update_cocktails(1);
+        s.go_to(shop.get_cocktail_door(), ShopManager::ShopState::Cocktail);
+        const DialogBox& line = *shop.cocktail_bar.get_shop_boy().dialog;
+        ASSERT_TRUE(line.is_visible_in_tree());
+        const engine::Rect2 bubble =
+            line.get_global_transform().xform_bounds(DialogBox::bubble_rect());
+        const engine::Vec2 a = s.f.game->camera.world_to_screen(bubble.position);
+        const engine::Vec2 b = s.f.game->camera.world_to_screen(bubble.end());
+        for (int i = 0; i < 4; ++i) {
+            s.f.input.frame_of(ScriptedInput::move_to(s.on_screen(s.build_slot(i))));
+            s.f.frames(20);
+            const InfoDisplay& card = s.ui.info_display();
+            ASSERT_TRUE(card.is_info_visible()) << i;
+            const engine::Rect2 drawn{card.get_offset(), card.card->get_size() * card.get_scale()};
+            EXPECT_FALSE(drawn.intersects({a, b - a})) << window.x << "x" << window.y << " " << i;
+        }
+    }
 }
 
 TEST(BarsScene, TheBackRequestAtABarTakesItsBallsHomeAndNeverOpensTheSettingsOverIt) {
