@@ -9,7 +9,7 @@
 
 namespace game {
 
-CuePanel::CuePanel() : MenuCard("CuePanel", 30, 26, 90.0f) {}
+CuePanel::CuePanel() : MenuCard("CuePanel", {30, 26, 1.3, 1.7, true}, 90.0f) {}
 
 void CuePanel::setup(CueResourcePtr new_cue) {
     cue = std::move(new_cue);

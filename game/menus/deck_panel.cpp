@@ -19,7 +19,7 @@ const engine::Color GOLD = engine::Color::from_rgba8(255, 204, 77);
 
 }  // namespace
 
-DeckPanel::DeckPanel() : MenuCard("DeckPanel", 30, 22, 120.0f) {
+DeckPanel::DeckPanel() : MenuCard("DeckPanel", {30, 22, 1.3, 1.6, false}, 120.0f) {
     for (DisplayItemBall*& sample : samples) {
         sample = &add_child<DisplayItemBall>();
         sample->set_scale(engine::Vec2{1.0f, 1.0f} * (SAMPLE_RADIUS / DisplayItem::RADIUS));

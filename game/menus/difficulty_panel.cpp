@@ -5,7 +5,7 @@
 
 namespace game {
 
-DifficultyPanel::DifficultyPanel() : MenuCard("DifficultyPanel", 30, 26, 64.0f) {}
+DifficultyPanel::DifficultyPanel() : MenuCard("DifficultyPanel", {30, 26, 1.2, 1.6, true}, 64.0f) {}
 
 void DifficultyPanel::set_difficulty(DifficultyResourcePtr new_difficulty, bool is_unlocked) {
     difficulty = std::move(new_difficulty);

@@ -1,23 +1,57 @@
 #include "game/menus/menu_card.h"
 
+#include "engine/i18n/translation_server.h"
 #include "engine/render/renderer.h"
 #include "game/menus/menu_texts.h"
+#include "game/services/global.h"
 #include "game/services/text_formatter.h"
+#include "game/utils/utils.h"
+
+#include <string_view>
 
 namespace game {
 
-MenuCard::MenuCard(std::string name, int title_size, int description_size, float picture_height)
-    : engine::Control(std::move(name)), description_size_(description_size) {
+MenuCard::MenuCard(std::string name, Fonts fonts, float picture_height)
+    : engine::Control(std::move(name)), fonts_(fonts), description_size_(fonts.description) {
     set_mouse_filter(engine::MouseFilter::IGNORE);
     column = &add_child<engine::BoxContainer>(true, "Column");
     column->set_anchors_and_offsets_preset(engine::LayoutPreset::FULL_RECT, MARGIN * 2.0f);
     column->set_separation(10.0f);
     column->set_mouse_filter(engine::MouseFilter::IGNORE);
-    title_label = &MenuTexts::label(*column, "Title", title_size);
+    title_label = &MenuTexts::label(*column, "Title", fonts.title);
     picture_ = &column->add_child<engine::Control>("Picture");
     picture_->set_custom_minimum_size({0.0f, picture_height});
     picture_->set_mouse_filter(engine::MouseFilter::IGNORE);
-    description_label = &MenuTexts::label(*column, "Description", description_size);
+    description_label = &MenuTexts::label(*column, "Description", fonts.description);
+}
+
+void MenuCard::enter_tree() {
+    engine::Control::enter_tree();
+    Global::get().zoom_changed.connect(this, [this](engine::Vec2) { apply_fonts(); });
+    engine::TranslationServer::get().locale_changed.connect(
+        this, [this](const std::string&) { apply_fonts(); });
+    apply_fonts();
+}
+
+void MenuCard::exit_tree() {
+    Global::get().zoom_changed.disconnect_all(this);
+    engine::TranslationServer::get().locale_changed.disconnect_all(this);
+    engine::Control::exit_tree();
+}
+
+void MenuCard::apply_fonts() {
+    const Global& global = Global::get();
+    const std::string_view locale = engine::TranslationServer::get().get_locale();
+    const bool cjk =
+        locale.starts_with("zh") || locale.starts_with("ja") || locale.starts_with("ko");
+    const bool grow = global.is_small_screen() && !(fonts_.cjk_keeps_base && cjk);
+    const double zoom = global.zoom().x;
+    Utils::apply_zoom_min_font(title_label, fonts_.title, grow ? zoom * fonts_.title_zoom : 1.0);
+    Utils::apply_zoom_min_font(description_label, fonts_.description,
+                               grow ? zoom * fonts_.description_zoom : 1.0);
+    description_size_ = description_label->get_font_size();
+    // Fitted again from the new size.
+    fitted_size_ = {};
 }
 
 void MenuCard::set_title(const std::string& text) {

@@ -15,6 +15,7 @@
 #include "game/shop/mixing_animation.h"
 #include "game/shop/shop_ball.h"
 #include "game/shop/shop_boy.h"
+#include "game/shop/shop_focus.h"
 #include "game/shop/shop_layout.h"
 #include "game/shop/shop_manager.h"
 #include "game/shop/shop_slot.h"
@@ -211,6 +212,17 @@ bool CocktailBar::is_mixing() const {
     return mix_animation_->is_running();
 }
 
+std::vector<engine::Control*> CocktailBar::focus_places() const {
+    return {slots_[LEFT]->focus, slots_[CENTER]->focus, slots_[RIGHT]->focus, mix_button_,
+            move_button_right_};
+}
+
+engine::Control& CocktailBar::default_focus() const {
+    if (!slots_[CENTER]->is_empty()) return *slots_[CENTER]->focus;
+    if (!slots_[LEFT]->disabled_slot) return *slots_[LEFT]->focus;
+    return *move_button_right_;
+}
+
 ShopSlot* CocktailBar::first_free_build_slot() const {
     for (ShopSlot* slot : shop_.get_inventory_slots())
         if (slot->is_empty()) return slot;
@@ -275,6 +287,8 @@ void CocktailBar::_on_mix_pressed() {
     if (disabled_ || state_ != BarState::READY_TO_MIX || is_mixing()) return;
     ShopBall* left = slots_[LEFT]->get_ball();
     ShopBall* right = slots_[RIGHT]->get_ball();
+    // The button goes as the mix starts; the keys wait where the mixed ball comes.
+    if (mix_button_->has_focus()) slots_[CENTER]->focus->grab_focus();
     set_state(BarState::MIXING);
     try_mix();
     mix_animation_->start(*left, *right, *slots_[CENTER]->get_ball());

@@ -7,6 +7,7 @@
 
 #include "engine/core/signal.h"
 #include "engine/render/node_2d.h"
+#include "engine/ui/control.h"
 #include "game/data/ball_item.h"
 
 #include <array>
@@ -106,6 +107,12 @@ public:
     bool is_mix_button_shown() const;
     bool is_cross_shown() const { return cross_shown_; }
     bool are_cups_shown() const { return cups_shown_; }
+    /// What the keys and a pad stop at in the bar: its three slots, the mix button and the way
+    /// back to the counter.
+    std::vector<engine::Control*> focus_places() const;
+    /// Where the focus goes as the player comes to the bar: the mixed ball waiting, else the
+    /// first ingredient slot while a ticket lets them take a ball, else the way back.
+    engine::Control& default_focus() const;
     /// The bartender's speech, translated; empty while his box is hidden.
     const std::string& get_line() const { return line_; }
 

@@ -465,6 +465,7 @@ void ShopManager::process(double delta) {
     moving_time_ = std::max(0.0, moving_time_ - delta);
     process_ticket_queue();
     follow_build();
+    keep_focus();
     read_pointer();
     const ShopBall* selected = selected_ball_.get();
     const ShopSlot* at = selected ? selected->get_slot() : nullptr;
@@ -525,6 +526,69 @@ void ShopManager::read_pointer() {
         drop();
 }
 
+std::vector<engine::Control*> ShopManager::focus_places(ShopState station) const {
+    switch (station) {
+        case ShopState::Cocktail:
+            return cocktail_bar.focus_places();
+        case ShopState::Tapas:
+            return tapas_bar.focus_places();
+        case ShopState::Balls:
+            break;
+    }
+    std::vector<engine::Control*> places;
+    for (ShopSlot* slot : shop_slots_) places.push_back(slot->focus);
+    places.insert(places.end(), {sell_zone_->focus, reroll_button_, cocktail_door_, tapas_door_,
+                                 creative_button_});
+    return places;
+}
+
+engine::Control& ShopManager::default_focus(ShopState from) const {
+    switch (state_) {
+        case ShopState::Cocktail:
+            return cocktail_bar.default_focus();
+        case ShopState::Tapas:
+            return tapas_bar.default_focus();
+        case ShopState::Balls:
+            break;
+    }
+    if (from == ShopState::Cocktail) return *cocktail_door_;
+    if (from == ShopState::Tapas) return *tapas_door_;
+    return *shop_slots_.front()->focus;
+}
+
+void ShopManager::reach_station(ShopState from) {
+    engine::Gui* gui = engine::Gui::of(tree());
+    const engine::Control* owner = gui ? gui->get_focus_owner() : nullptr;
+    bool left_behind = false;
+    for (ShopState station : {ShopState::Balls, ShopState::Cocktail, ShopState::Tapas}) {
+        // Off its station a control still takes a click's or the code's focus, never a key's.
+        const engine::FocusMode mode =
+            station == state_ ? engine::FocusMode::ALL : engine::FocusMode::CLICK;
+        for (engine::Control* place : focus_places(station)) {
+            place->set_focus_mode(mode);
+            left_behind = left_behind || (place == owner && station != state_);
+        }
+    }
+    if (left_behind) default_focus(from).grab_focus();
+}
+
+void ShopManager::keep_focus() {
+    engine::Gui* gui = engine::Gui::of(tree());
+    if (!gui || UIManager::get().is_popup_open()) return;
+    engine::Control* owner = gui->get_focus_owner();
+    if (owner && owner->is_visible_in_tree()) {
+        if (is_ancestor_of(*owner)) kept_focus_ = owner;
+        return;
+    }
+    if (!gui->is_focus_visible()) return;
+    // Back where the keys stood before a popup took them, while that is still there.
+    engine::Control* kept = kept_focus_.get();
+    if (kept && kept->is_visible_in_tree() && kept->get_focus_mode() == engine::FocusMode::ALL)
+        kept->grab_focus();
+    else
+        default_focus(state_).grab_focus();
+}
+
 bool ShopManager::can_select() const {
     // Nothing is touched while a mix plays.
     return is_open_ && !moving() && !ticket_flying() && !cocktail_bar.is_mixing() &&
@@ -532,7 +596,9 @@ bool ShopManager::can_select() const {
 }
 
 std::optional<engine::Rect2> ShopManager::speech_rect() const {
-    const DialogBox& box = *view_->girl->dialog;
+    // The one who speaks at the station in view: the bartender at his bar, else the shopkeeper.
+    const DialogBox& box =
+        state_ == ShopState::Cocktail ? *cocktail_bar.get_shop_boy().dialog : *view_->girl->dialog;
     if (!is_open_ || !box.is_visible_in_tree()) return std::nullopt;
     return box.get_global_transform().xform_bounds(box.bubble_rect());
 }
@@ -541,7 +607,9 @@ void ShopManager::set_state(ShopState new_state) {
     AudioManager::get().play("slide");
     UIManager::get().suppress(SUPPRESS_TIME);
     moving_time_ = SLIDE_TIME;
+    const ShopState from = state_;
     state_ = new_state;
+    reach_station(from);
     switch (new_state) {
         case ShopState::Balls:
             target_camera_x_ = 0.0f;

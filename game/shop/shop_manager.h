@@ -13,6 +13,7 @@
 #include "engine/core/math.h"
 #include "engine/core/signal.h"
 #include "engine/render/node_2d.h"
+#include "engine/ui/control.h"
 #include "game/data/ball_item.h"
 #include "game/data/run_state.h"
 #include "game/run/run_shop.h"
@@ -175,7 +176,8 @@ public:
     bool pointer_released() const { return released_; }
     /// Not over a popup, not sliding: the pointer may select.
     bool can_select() const;
-    /// Where the shopkeeper's speech stands while she speaks, in world units.
+    /// Where the speech of the station in view stands while it shows, in world units: the
+    /// bartender's at his bar, else the shopkeeper's.
     std::optional<engine::Rect2> speech_rect() const;
 
     int get_visits() const { return visits_; }
@@ -248,6 +250,16 @@ private:
     /// The bars change the build itself: the board is filled from it again when it differs.
     void follow_build();
     void read_pointer();
+    /// Only the station in view is walked by the keys and a pad: the others stand out of sight.
+    /// A focus left on a station slid away goes to the new one's first place, or back on the
+    /// counter to the door of the bar just left.
+    void reach_station(ShopState from);
+    std::vector<engine::Control*> focus_places(ShopState station) const;
+    engine::Control& default_focus(ShopState from) const;
+    /// The keys never lose their place: when a popup closed over the shop they go back to what
+    /// they stood on, and when that has gone (the mix button as its mix starts) to the station's
+    /// first place.
+    void keep_focus();
     void on_bar_left();
     /// The shopkeeper's greeting once the opening pause is over.
     void greet();
@@ -302,6 +314,8 @@ private:
     std::vector<BallItemPtr> shop_balls_to_load_;
     std::string new_set_offered_;
     float target_camera_x_ = 0.0f;
+    /// The shop's control the keys last stood on.
+    engine::Handle<engine::Control> kept_focus_;
     int shop_gaia_count_ = 0;
     double moving_time_ = 0.0;
     CustomButton* cocktail_door_ = nullptr;

@@ -15,6 +15,7 @@
 #include "game/shop/npc.h"
 #include "game/shop/passive_slot.h"
 #include "game/shop/sell_zone.h"
+#include "game/shop/shop_focus.h"
 #include "game/shop/shop_layout.h"
 #include "game/shop/shop_manager.h"
 #include "game/shop/shop_passive.h"
@@ -93,6 +94,20 @@ void TapasBar::apply_layout(const ShopLayout& layout) {
           {layout.offers[1] + shift - CREATIVE_BUTTON_SIZE * 0.5f, CREATIVE_BUTTON_SIZE});
     for (PassiveSlot* slot : offer_slots_)
         if (ShopPassive* offer = slot->get_passive()) offer->tpos = offer->rest_position();
+}
+
+std::vector<engine::Control*> TapasBar::focus_places() const {
+    std::vector<engine::Control*> places;
+    for (PassiveSlot* slot : offer_slots_) places.push_back(slot->focus);
+    places.insert(places.end(), {sell_zone_->focus, creative_button_, move_button_});
+    return places;
+}
+
+engine::Control& TapasBar::default_focus() const {
+    for (PassiveSlot* slot : offer_slots_)
+        if (!slot->is_empty()) return *slot->focus;
+    if (creative_button_->is_visible()) return *creative_button_;
+    return *move_button_;
 }
 
 void TapasBar::free_offers() {

@@ -8,6 +8,7 @@
 
 #include "engine/core/signal.h"
 #include "engine/render/node_2d.h"
+#include "engine/ui/control.h"
 #include "game/data/ball_item.h"
 
 #include <array>
@@ -74,6 +75,12 @@ public:
     /// In a creative run, where no offers stand: the creative picker on the snacks.
     CustomButton& get_creative_button() const { return *creative_button_; }
     int get_snack_tickets_used() const { return snack_tickets_used_; }
+    /// What the keys and a pad stop at in the bar: its offers, its sell zone, the creative
+    /// picker's button and the way back to the counter.
+    std::vector<engine::Control*> focus_places() const;
+    /// Where the focus goes as the player comes to the bar: the first offer standing, else the
+    /// creative picker's button in a creative run, else the way back.
+    engine::Control& default_focus() const;
 
     /// The player left the bar for the counter.
     engine::Signal<> leave;

@@ -1,5 +1,8 @@
 #include "game/utils/utils.h"
 
+#include "engine/ui/label.h"
+#include "engine/ui/rich_text_label.h"
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -118,6 +121,15 @@ int Utils::zoom_min_font_size(int base_size, double zoom, double max_mult) {
         mult = max_mult;
     }
     return static_cast<int>(std::ceil(base_size * mult));
+}
+
+void Utils::apply_zoom_min_font(engine::Label* label, int base_size, double zoom, double max_mult) {
+    if (label) label->set_font_size(zoom_min_font_size(base_size, zoom, max_mult));
+}
+
+void Utils::apply_zoom_min_font(engine::RichTextLabel* label, int base_size, double zoom,
+                                double max_mult) {
+    if (label) label->set_font_size(zoom_min_font_size(base_size, zoom, max_mult));
 }
 
 }  // namespace game

@@ -13,6 +13,11 @@
 
 #include "engine/core/log.h"
 
+namespace engine {
+class Label;
+class RichTextLabel;
+}  // namespace engine
+
 namespace game {
 
 class Utils {
@@ -73,6 +78,12 @@ public:
     /// The font size that keeps text readable when the view is zoomed out: `base_size` grown by
     /// 1 / `zoom`, at least 1 and at most `max_mult` times, rounded up.
     static int zoom_min_font_size(int base_size, double zoom, double max_mult = 1.6);
+    /// Sets the label's font size to `zoom_min_font_size`; nothing for no label. Callers scale
+    /// the camera's zoom by a factor of their own first, and pass 1 on larger screens.
+    static void apply_zoom_min_font(engine::Label* label, int base_size, double zoom,
+                                    double max_mult = 1.6);
+    static void apply_zoom_min_font(engine::RichTextLabel* label, int base_size, double zoom,
+                                    double max_mult = 1.6);
 };
 
 }  // namespace game

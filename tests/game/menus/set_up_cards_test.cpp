@@ -16,9 +16,11 @@
 #include "game/menus/modifiers_popup.h"
 #include "game/menus/swipe_carousel.h"
 #include "game/services/hover_state.h"
+#include "game/table/camera.h"
 #include "game/ui/custom_button.h"
 #include "game/ui/display_item_ball.h"
 #include "tests/game/support/menu_flow.h"
+#include "tests/game/support/scene_services.h"
 
 namespace game {
 namespace {
@@ -99,6 +101,37 @@ TEST(SetUpCards, AnUnlockedDeckShowsTheDescriptionItsRecordAsksFor) {
         EXPECT_TRUE(text_inside(card, *card.description_label)) << card.deck->id;
     }
     EXPECT_GT(asked, 0);
+}
+
+TEST(SetUpCards, OnASmallScreenTheCardsTextsGrowForTheZoomAndTheCjkLanguagesKeepThemOnTheirs) {
+    test::SceneServices services;
+    engine::SceneTree tree;
+    Camera& camera = tree.root().add_child<Camera>();
+    const DeckPanel& deck = tree.root().add_child<DeckPanel>();
+    const DifficultyPanel& difficulty = tree.root().add_child<DifficultyPanel>();
+    const CuePanel& cue = tree.root().add_child<CuePanel>();
+    struct Case {
+        Vec2 window;
+        const char* locale;
+        int deck_title, deck_text, difficulty_title, difficulty_text, cue_title, cue_text;
+    };
+    // 1280 x 720 is small but its zoom reads; 640 x 360 grows each text up to its cap; a window
+    // over 800 high keeps the base sizes.
+    for (const Case& c : std::vector<Case>{{{1280, 720}, "en", 30, 22, 33, 26, 30, 26},
+                                           {{640, 360}, "en", 48, 36, 48, 42, 48, 40},
+                                           {{640, 360}, "ja", 48, 36, 30, 26, 30, 26},
+                                           {{1920, 1080}, "en", 30, 22, 30, 26, 30, 26}}) {
+        engine::TranslationServer::get().set_locale(c.locale);
+        camera.set_window_size(c.window);
+        const std::string at = std::to_string(static_cast<int>(c.window.x)) + " " + c.locale;
+        EXPECT_EQ(deck.title_label->get_font_size(), c.deck_title) << at;
+        EXPECT_EQ(deck.description_label->get_font_size(), c.deck_text) << at;
+        EXPECT_EQ(difficulty.title_label->get_font_size(), c.difficulty_title) << at;
+        EXPECT_EQ(difficulty.description_label->get_font_size(), c.difficulty_text) << at;
+        EXPECT_EQ(cue.title_label->get_font_size(), c.cue_title) << at;
+        EXPECT_EQ(cue.description_label->get_font_size(), c.cue_text) << at;
+    }
+    engine::TranslationServer::get().set_locale("en");
 }
 
 TEST(SetUpCards, TheCueChooserMarksTheEquippedCueAndTheSetUpNamesIt) {

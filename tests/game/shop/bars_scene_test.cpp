@@ -2,6 +2,7 @@
 // and in the round that follows.
 
 #include "engine/i18n/translation_server.h"
+#include "engine/ui/gui.h"
 #include "game/app/auto_bartender.h"
 #include "game/app/run_report.h"
 #include "game/shop/build_board.h"
@@ -11,6 +12,7 @@
 #include "game/shop/cube_info.h"
 #include "game/shop/cubes_popup.h"
 #include "game/shop/dialog_box.h"
+#include "game/shop/info_card.h"
 #include "game/shop/info_display.h"
 #include "game/shop/passive_slot.h"
 #include "game/shop/sell_zone.h"
@@ -33,6 +35,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <deque>
+#include <map>
 
 namespace game::test {
 namespace {
@@ -92,6 +97,47 @@ struct InTheShop {
     PassiveSlot& snack_slot(int i) {
         return *f.shop().get_board().get_passive_slots()[static_cast<size_t>(i)];
     }
+    /// A key pressed and let go, then a few frames for what it started.
+    void key(SDL_Keycode keycode) {
+        f.input.tap(keycode);
+        f.frames(3);
+    }
+    engine::Control* focus() { return f.input.route.gui().get_focus_owner(); }
+    /// The arrows that lead the focus to `target`, found over the neighbours each arrow
+    /// leads to, then pressed; false when no way of arrows gets there.
+    bool walk_to(const engine::Control& target) {
+        static constexpr std::pair<engine::Side, SDL_Keycode> ARROWS[] = {
+            {engine::Side::LEFT, SDLK_LEFT},
+            {engine::Side::RIGHT, SDLK_RIGHT},
+            {engine::Side::TOP, SDLK_UP},
+            {engine::Side::BOTTOM, SDLK_DOWN}};
+        std::map<const engine::Control*, std::pair<const engine::Control*, SDL_Keycode>> way;
+        std::deque<const engine::Control*> next{focus()};
+        way[focus()] = {nullptr, 0};
+        while (!next.empty() && !way.count(&target)) {
+            const engine::Control* at = next.front();
+            next.pop_front();
+            for (auto [side, arrow] : ARROWS)
+                if (const engine::Control* to = at->get_focus_neighbor(side);
+                    to && way.emplace(to, std::pair{at, arrow}).second)
+                    next.push_back(to);
+        }
+        if (!way.count(&target)) return false;
+        std::vector<SDL_Keycode> arrows;
+        for (const engine::Control* at = &target; way[at].first; at = way[at].first)
+            arrows.insert(arrows.begin(), way[at].second);
+        for (SDL_Keycode arrow : arrows) key(arrow);
+        return focus() == &target;
+    }
+    /// Return on the focused place picks its ball or snack up; the arrows carry it to `to`,
+    /// where Return puts it down.
+    void carry(const engine::Control& from, const engine::Control& to) {
+        ASSERT_TRUE(walk_to(from)) << from.name();
+        key(SDLK_RETURN);
+        ASSERT_TRUE(walk_to(to)) << to.name();
+        key(SDLK_RETURN);
+        f.frames(20);
+    }
     /// Leaves the shop into the next round, racked, with the trace of that round only.
     void play_next_round() {
         f.trace.clear();
@@ -150,6 +196,115 @@ TEST(BarsScene, TwoBallsDraggedIntoTheCocktailBarAreMixedAndDraggedBackIntoTheBu
     const std::vector<std::string> round_start = s.f.trace_of({"ROUND-START"});
     EXPECT_THAT(round_start, Contains("ROUND-START WITCH"));
     EXPECT_THAT(round_start, Contains("ROUND-START FIREBALL"));
+}
+
+TEST(BarsScene, TheCocktailBarIsWorkedByKeysAlone) {
+    InTheShop s({"WITCH", "FIREBALL", "LADYBUG"});
+    ShopManager& shop = s.f.shop();
+    CocktailBar& bar = shop.cocktail_bar;
+    s.f.game->player_info.cocktail_tickets = 1;
+    bar.update_cocktails(1);
+    s.settle();
+    ASSERT_TRUE(s.walk_to(shop.get_cocktail_door()));
+    s.key(SDLK_RETURN);
+    ASSERT_TRUE(s.f.until([&] { return !shop.moving(); }));
+    ASSERT_EQ(shop.get_state(), ShopManager::ShopState::Cocktail);
+    EXPECT_EQ(s.focus(), bar.get_slot(CocktailBar::LEFT).focus) << "the keys come along";
+    // The counter slid out of sight: the arrows leave it out.
+    for (SDL_Keycode k : {SDLK_RIGHT, SDLK_DOWN, SDLK_LEFT, SDLK_UP, SDLK_TAB}) {
+        s.key(k);
+        for (ShopSlot* offer : shop.get_shop_slots()) EXPECT_NE(s.focus(), offer->focus);
+        EXPECT_NE(s.focus(), &shop.get_reroll_button());
+    }
+    s.carry(*s.build_slot(0).focus, *bar.get_slot(CocktailBar::LEFT).focus);
+    s.carry(*s.build_slot(1).focus, *bar.get_slot(CocktailBar::RIGHT).focus);
+    ASSERT_EQ(bar.get_state(), BarState::READY_TO_MIX);
+    ASSERT_TRUE(s.walk_to(bar.get_mix_button()));
+    s.key(SDLK_RETURN);
+    EXPECT_TRUE(bar.is_mixing());
+    EXPECT_EQ(s.focus(), bar.get_mixed_slot().focus) << "the button went: the keys wait there";
+    s.f.seconds(1.5);
+    ASSERT_EQ(bar.get_state(), BarState::DONE);
+    s.carry(*bar.get_mixed_slot().focus, *s.build_slot(4).focus);
+    EXPECT_TRUE(bar.is_empty());
+    ASSERT_TRUE(s.f.game->player_info.build[4]);
+    EXPECT_EQ(s.f.game->player_info.build[4]->get_mixed_id(), "WITCH/FIREBALL");
+    ASSERT_TRUE(s.walk_to(bar.get_move_button()));
+    s.key(SDLK_RETURN);
+    ASSERT_TRUE(s.f.until([&] { return !shop.moving(); }));
+    EXPECT_EQ(shop.get_state(), ShopManager::ShopState::Balls);
+    EXPECT_EQ(s.focus(), &shop.get_cocktail_door()) << "back where the player left";
+}
+
+TEST(BarsScene, TheTapasBarIsWorkedByKeysAlone) {
+    InTheShop s({"LADYBUG"});
+    ShopManager& shop = s.f.shop();
+    TapasBar& bar = shop.tapas_bar;
+    s.f.game->player_info.snack_tickets = 2;
+    bar.update_passives();
+    s.settle();
+    ASSERT_TRUE(s.walk_to(shop.get_tapas_door()));
+    s.key(SDLK_RETURN);
+    ASSERT_TRUE(s.f.until([&] { return !shop.moving(); }));
+    ASSERT_EQ(shop.get_state(), ShopManager::ShopState::Tapas);
+    EXPECT_EQ(s.focus(), bar.get_offer_slot(0).focus);
+    // One offer taken onto the board for a ticket, one sold from the bar for its price.
+    const BallItemPtr taken = bar.get_offers()[1];
+    s.carry(*bar.get_offer_slot(1).focus, *s.snack_slot(0).focus);
+    ASSERT_TRUE(s.f.game->player_info.passives[0]);
+    EXPECT_EQ(s.f.game->player_info.passives[0], taken);
+    EXPECT_EQ(s.f.game->player_info.snack_tickets, 1);
+    ASSERT_TRUE(bar.has_offers());
+    const BallItemPtr sold = bar.get_offers()[2];
+    const int64_t money = s.f.game->player_info.money;
+    s.carry(*bar.get_offer_slot(2).focus, *bar.get_sell_zone().focus);
+    EXPECT_EQ(s.f.game->player_info.money, money + sold->get_sell_price());
+    EXPECT_EQ(s.f.game->player_info.snack_tickets, 0);
+    EXPECT_FALSE(bar.has_offers());
+    ASSERT_TRUE(s.walk_to(bar.get_move_button()));
+    s.key(SDLK_RETURN);
+    ASSERT_TRUE(s.f.until([&] { return !shop.moving(); }));
+    EXPECT_EQ(shop.get_state(), ShopManager::ShopState::Balls);
+    EXPECT_EQ(s.focus(), &shop.get_tapas_door());
+}
+
+TEST(BarsScene, TheCubesPopupOpensByKeysAndTheKeysComeBackToItsButton) {
+    InTheShop s({"LADYBUG"}, {}, {"DEMON"});
+    ShopManager& shop = s.f.shop();
+    s.settle();
+    ASSERT_TRUE(s.walk_to(shop.get_cubes_button()));
+    s.key(SDLK_RETURN);
+    s.f.frames(30);
+    ASSERT_TRUE(s.ui.is_open(PopupKind::CUBES));
+    s.key(SDLK_ESCAPE);
+    s.f.frames(30);
+    EXPECT_FALSE(s.ui.is_popup_open());
+    EXPECT_EQ(s.focus(), &shop.get_cubes_button());
+}
+
+TEST(BarsScene, AtTheCocktailBarTheHoverCardLeavesTheBartendersLineInSight) {
+    for (engine::Vec2 window : {engine::Vec2{1280, 720}, engine::Vec2{720, 1280}}) {
+        InTheShop s({"WITCH", "FIREBALL", "LADYBUG", "DICE"});
+        s.f.game->camera.set_window_size(window);
+        ShopManager& shop = s.f.shop();
+        s.f.game->player_info.cocktail_tickets = 1;
+        shop.cocktail_bar.update_cocktails(1);
+        s.go_to(shop.get_cocktail_door(), ShopManager::ShopState::Cocktail);
+        const DialogBox& line = *shop.cocktail_bar.get_shop_boy().dialog;
+        ASSERT_TRUE(line.is_visible_in_tree());
+        const engine::Rect2 bubble =
+            line.get_global_transform().xform_bounds(DialogBox::bubble_rect());
+        const engine::Vec2 a = s.f.game->camera.world_to_screen(bubble.position);
+        const engine::Vec2 b = s.f.game->camera.world_to_screen(bubble.end());
+        for (int i = 0; i < 4; ++i) {
+            s.f.input.frame_of(ScriptedInput::move_to(s.on_screen(s.build_slot(i))));
+            s.f.frames(20);
+            const InfoDisplay& card = s.ui.info_display();
+            ASSERT_TRUE(card.is_info_visible()) << i;
+            const engine::Rect2 drawn{card.get_offset(), card.card->get_size() * card.get_scale()};
+            EXPECT_FALSE(drawn.intersects({a, b - a})) << window.x << "x" << window.y << " " << i;
+        }
+    }
 }
 
 TEST(BarsScene, TheBackRequestAtABarTakesItsBallsHomeAndNeverOpensTheSettingsOverIt) {

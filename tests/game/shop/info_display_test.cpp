@@ -149,7 +149,10 @@ TEST(InfoDisplay, InTheShopTheCardHidesNeitherTheShopkeepersSpeechNorTheItemItEx
             // Nor the buttons the player goes on with.
             for (const CustomButton* button :
                  {&shop.get_reroll_button(), &shop.get_play_button()}) {
-                engine::Rect2 world = button->get_global_rect();
+                // Where the button is drawn in the world: it stands in the shop's nodes, not in a
+                // control's rectangle.
+                const engine::Rect2 world =
+                    button->get_global_transform().xform_bounds({{}, button->get_size()});
                 Vec2 p = f.game->camera.world_to_screen(world.position);
                 Vec2 q = f.game->camera.world_to_screen(world.end());
                 EXPECT_FALSE(drawn.intersects({p, q - p}))
