@@ -292,8 +292,7 @@ TEST(BarsScene, AtTheCocktailBarTheHoverCardLeavesTheBartendersLineInSight) {
         s.go_to(shop.get_cocktail_door(), ShopManager::ShopState::Cocktail);
         const DialogBox& line = *shop.cocktail_bar.get_shop_boy().dialog;
         ASSERT_TRUE(line.is_visible_in_tree());
-        const engine::Rect2 bubble =
-            line.get_global_transform().xform_bounds(DialogBox::bubble_rect());
+        const engine::Rect2 bubble = line.get_global_transform().xform_bounds(line.bubble_rect());
         const engine::Vec2 a = s.f.game->camera.world_to_screen(bubble.position);
         const engine::Vec2 b = s.f.game->camera.world_to_screen(bubble.end());
         for (int i = 0; i < 4; ++i) {
