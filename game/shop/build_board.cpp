@@ -214,6 +214,13 @@ void BuildBoard::draw_info_icons(engine::Renderer& r) const {
     }
 }
 
+std::optional<Rect2> BuildBoard::get_opaque_rect() const {
+    // The board's full height between its rounded corners, in from its soft edge.
+    const Rect2& board = layout_.board;
+    return Rect2{board.position + Vec2{BOARD_RADIUS, 1.0f},
+                 board.size - Vec2{2.0f * BOARD_RADIUS, 2.0f}};
+}
+
 void BuildBoard::draw(engine::Renderer& r) {
     const ShopLayout& l = layout_;
     Rect2 board = l.board;
