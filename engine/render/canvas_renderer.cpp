@@ -1,6 +1,7 @@
 #include "engine/render/canvas_renderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/scene_tree.h"
 #include "engine/render/camera_2d.h"
@@ -13,6 +14,16 @@
 namespace engine {
 
 namespace {
+
+/// The whole pixels `r` covers on the target under `t`, while it stays a rectangle there.
+std::optional<Rect2> pixels_covered(const Transform2D& t, const Rect2& r) {
+    if (t.x.y != 0.0f || t.y.x != 0.0f) return std::nullopt;
+    const Rect2 b = t.xform_bounds(r);
+    const Vec2 lo{std::ceil(b.position.x), std::ceil(b.position.y)};
+    const Vec2 hi{std::floor(b.end().x), std::floor(b.end().y)};
+    if (hi.x <= lo.x || hi.y <= lo.y) return std::nullopt;
+    return Rect2{lo, hi - lo};
+}
 
 void gather_viewports(Node& node, std::vector<SubViewport*>& out) {
     for (const auto& child : node.children()) {
@@ -61,6 +72,7 @@ void CanvasRenderer::draw_frame(RenderTarget* target) {
     renderer_.set_material(nullptr);
     renderer_.set_clip_rect(std::nullopt);
     renderer_.set_clip_polygon({});
+    renderer_.set_occluders({});
     if (after_draw) after_draw(renderer_);
     if (target) renderer_.pop_target();
     renderer_.end_frame();
@@ -136,14 +148,48 @@ void CanvasRenderer::_collect(Node& node, const Context& ctx) {
     }
 }
 
+void CanvasRenderer::find_occluders() {
+    occluders_.clear();
+    size_t index = 0;
+    for (const Layer& layer : layers_) {
+        for (const Entry& e : layer.entries) {
+            ++index;
+            // A tint, a shader or a clip polygon may let through what the item would hide.
+            if (e.modulate.a < 1.0f || e.item->get_material() || e.polygon) continue;
+            std::optional<Rect2> local = e.item->get_opaque_rect();
+            if (!local) continue;
+            std::optional<Rect2> covered = pixels_covered(layer.transform * e.transform, *local);
+            if (covered && e.clipped) covered = pixels_covered({}, covered->intersection(e.clip));
+            if (covered) occluders_.push_back({index - 1, *covered});
+        }
+    }
+}
+
 void CanvasRenderer::draw_layers(bool record) {
     std::stable_sort(layers_.begin(), layers_.end(), [](const Layer& a, const Layer& b) {
         return a.number != b.number ? a.number < b.number : a.order < b.order;
     });
-    for (Layer& layer : layers_) {
+    for (Layer& layer : layers_)
         std::stable_sort(layer.entries.begin(), layer.entries.end(),
                          [](const Entry& a, const Entry& b) { return a.z < b.z; });
+    // Each item is told what opaque rectangles the items after it will draw over it.
+    if (record) find_occluders();
+    size_t index = 0, next_occluder = 0;
+    for (Layer& layer : layers_) {
         for (const Entry& e : layer.entries) {
+            if (record) {
+                const size_t passed = next_occluder;
+                while (next_occluder < occluders_.size() &&
+                       occluders_[next_occluder].first <= index)
+                    ++next_occluder;
+                if (next_occluder != passed || index == 0) {
+                    occluder_rects_.clear();
+                    for (size_t i = next_occluder; i < occluders_.size(); ++i)
+                        occluder_rects_.push_back(occluders_[i].second);
+                    renderer_.set_occluders(occluder_rects_);
+                }
+                ++index;
+            }
             Transform2D screen = layer.transform * e.transform;
             renderer_.set_transform(screen);
             renderer_.set_modulate(e.modulate);

@@ -100,6 +100,7 @@ void Renderer::begin_frame(int width, int height, Color clear_color) {
     blend_ = BlendMode::MIX;
     clip_.reset();
     clip_polygon_.clear();
+    occluders_.clear();
     bind_target(target_);
     clear(clear_color);
 }
@@ -182,6 +183,11 @@ void Renderer::set_clip_polygon(std::span<const Vec2> polygon) {
     material_ = std::move(saved_material);
     clip_ = saved_clip;
     apply_stencil_test();
+}
+
+void Renderer::set_occluders(std::span<const Rect2> rects) {
+    occluders_.assign(rects.begin(), rects.end());
+    occluders_depth_ = targets_.size();
 }
 
 void Renderer::clear(Color color) {

@@ -95,6 +95,10 @@ public:
     /// inside the clip rectangle; an empty polygon ends polygon clipping.
     void set_clip_polygon(std::span<const Vec2> polygon);
     const std::vector<Vec2>& clip_polygon() const { return clip_polygon_; }
+    /// Opaque rectangles (current target pixels) that will be drawn over what is drawn next:
+    /// plain rectangles (no texture, no material, not turned) leave out the parts they hide. They
+    /// hold for the current target only, until set again or the frame ends.
+    void set_occluders(std::span<const Rect2> rects);
     /// Seconds given to shaders as TIME.
     void set_time(double seconds) { time_ = static_cast<float>(seconds); }
 
@@ -185,6 +189,8 @@ private:
     uint32_t _begin(const Texture* texture, size_t vertex_count, size_t index_count);
     uint32_t _color(Color c) const;
     float _pixel_size() const;
+    /// Draws the target-pixel rectangle `rect` save what `occluders` hide.
+    void draw_unhidden(const Rect2& rect, std::span<const Rect2> occluders, Color color);
     void _push(Vec2 local, Vec2 uv, uint32_t color) {
         verts_.push_back({transform_.xform(local), uv, color});
     }
@@ -208,6 +214,8 @@ private:
     std::optional<Rect2> clip_;
     std::vector<Vec2> clip_polygon_;
     float time_ = 0.0f;
+    std::vector<Rect2> occluders_;
+    size_t occluders_depth_ = 0;  // the size of `targets_` while their target is current
 
     BatchKey batch_;
     MaterialPtr batch_material_;  // keeps the batched material alive until the flush

@@ -21,14 +21,24 @@ Rect2 StyleBox::content_rect(const Rect2& rect) const {
 
 void StyleBox::draw(Renderer& renderer, const Rect2& rect) const {
     if (shadow_size > 0.0f && shadow_color.a > 0.0f) {
-        // A soft edge from a few stacked layers, faintest outermost.
+        // A soft edge from a few stacked layers, faintest outermost. Under an opaque face the
+        // layers leave out the middle it hides: each would cost the whole box in pixels.
         constexpr int LAYERS = 4;
+        const float radius = std::max({corner_radii.top_left, corner_radii.top_right,
+                                       corner_radii.bottom_right, corner_radii.bottom_left});
+        const Rect2 solid = rect.grown(-radius);
+        const Rect2 hole = solid.intersection({solid.position + shadow_offset, solid.size});
+        const bool hidden = draw_center && bg_color.a >= 1.0f && renderer.modulate().a >= 1.0f &&
+                            !renderer.material() && hole.size.x > 0.0f && hole.size.y > 0.0f;
         for (int i = LAYERS; i >= 1; --i) {
             float grow = shadow_size * static_cast<float>(i) / LAYERS;
             Rect2 r = rect.grown(grow);
             r.position += shadow_offset;
-            renderer.draw_rounded_rect(r, grown_radii(corner_radii, grow),
-                                       shadow_color.with_alpha(shadow_color.a / LAYERS));
+            const Color layer = shadow_color.with_alpha(shadow_color.a / LAYERS);
+            if (hidden)
+                renderer.draw_rounded_frame(r, grown_radii(corner_radii, grow), hole, layer);
+            else
+                renderer.draw_rounded_rect(r, grown_radii(corner_radii, grow), layer);
         }
     }
     if (draw_center && bg_color.a > 0.0f) renderer.draw_rounded_rect(rect, corner_radii, bg_color);

@@ -32,6 +32,9 @@ using engine::tr;
 
 const Color BOARD = Color::from_rgba8(0x2a, 0x1e, 0x1c);
 const Color BOARD_EDGE = Color::from_rgba8(0x8a, 0x5f, 0x3a);
+const Color SHADOW = Color(0, 0, 0, 0.35f);
+constexpr float BOARD_RADIUS = 28.0f;
+constexpr Vec2 SHADOW_OFFSET{0.0f, 10.0f};
 const Color FELT = Color::from_rgba8(0x1f, 0x5e, 0x45);
 const Color INK = Color::from_rgba8(0xf3, 0xe6, 0xcf);
 constexpr double PING_TIME = 0.4;
@@ -211,12 +214,27 @@ void BuildBoard::draw_info_icons(engine::Renderer& r) const {
     }
 }
 
+std::optional<Rect2> BuildBoard::get_opaque_rect() const {
+    // The board's full height between its rounded corners, in from its soft edge.
+    const Rect2& board = layout_.board;
+    return Rect2{board.position + Vec2{BOARD_RADIUS, 1.0f},
+                 board.size - Vec2{2.0f * BOARD_RADIUS, 2.0f}};
+}
+
 void BuildBoard::draw(engine::Renderer& r) {
     const ShopLayout& l = layout_;
     Rect2 board = l.board;
-    r.draw_rounded_rect({board.position + Vec2{0, 10}, board.size}, 28.0f, Color(0, 0, 0, 0.35f));
-    r.draw_rounded_rect(board, 28.0f, BOARD);
-    r.draw_rounded_rect_outline(board, 28.0f, BOARD_EDGE, 5.0f);
+    // The shadow shows only below the board: while the board is opaque, the middle it hides is
+    // left out, a board's worth of pixels.
+    const Rect2 shadow{board.position + SHADOW_OFFSET, board.size};
+    const Rect2 solid = board.grown(-BOARD_RADIUS);
+    const Rect2 hidden = solid.intersection({solid.position + SHADOW_OFFSET, solid.size});
+    if (r.modulate().a >= 1.0f)
+        r.draw_rounded_frame(shadow, BOARD_RADIUS, hidden, SHADOW);
+    else
+        r.draw_rounded_rect(shadow, BOARD_RADIUS, SHADOW);
+    r.draw_rounded_rect(board, BOARD_RADIUS, BOARD);
+    r.draw_rounded_rect_outline(board, BOARD_RADIUS, BOARD_EDGE, 5.0f);
 
     // The rack's felt triangle behind the ten front slots.
     Vec2 tri[3] = {l.rack[0], l.rack[1], l.rack[2]};

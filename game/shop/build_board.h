@@ -28,6 +28,7 @@ public:
     explicit BuildBoard(ShopManager& shop);
 
     void draw(engine::Renderer& renderer) override;
+    std::optional<engine::Rect2> get_opaque_rect() const override;
 
     /// Makes the 15 ball slots and the snack slots; once.
     void setup();

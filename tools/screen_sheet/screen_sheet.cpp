@@ -1,7 +1,8 @@
 // Writes one picture of each screen of the run's flow as a window of the given size shows it:
-// the title screen, the run set-up, the cue chooser, the continue popup over a saved run, the
-// round-over screen after a won and a lost round, the end of a won and of a lost run, and the
-// table with the cue drawn back. Headless, on the virtual clock, with a profile of its own.
+// the title screen, the run set-up, the cue chooser, the settings, the gallery, the
+// customization, the continue popup over a saved run, the round-over screen after a won and a
+// lost round, the shop, the end of a won and of a lost run, and the table with the cue drawn
+// back. Headless, on the virtual clock, with a profile of its own.
 //
 //   build/screen_sheet OUT_FOLDER [WxH] [CONTENT_FOLDER]
 
@@ -21,6 +22,8 @@
 #include "game/app/services.h"
 #include "game/data/game_info.h"
 #include "game/menus/main_menu.h"
+#include "game/progression/customization_screen.h"
+#include "game/progression/gallery_screen.h"
 #include "game/run/between_rounds.h"
 #include "game/run/game_manager.h"
 #include "game/shop/shop_manager.h"
@@ -98,6 +101,12 @@ int main(int argc, char** argv) {
     // The game scene the sheet last made; each shot of the run reads it.
     engine::Handle<game::GameManager> playing;
     auto game_of = [&playing]() -> game::GameManager& { return *playing.get(); };
+    global.scenes.scene_factories[game::Scene::GALLERY] = [] {
+        return std::make_unique<game::GalleryScreen>();
+    };
+    global.scenes.scene_factories[game::Scene::CUSTOMIZATION] = [] {
+        return std::make_unique<game::CustomizationScreen>();
+    };
     global.scenes.scene_factories[game::Scene::GAME] = [&playing] {
         auto scene = std::make_unique<engine::Node>("GameScene");
         playing = &scene->add_child(game::ShopManager::make_game());
@@ -120,6 +129,18 @@ int main(int argc, char** argv) {
     stage.frames(40);
     shot("03_cue_chooser");
     ui.instant_close_all();
+    ui.open_settings();
+    stage.frames(40);
+    shot("10_settings");
+    ui.instant_close_all();
+    global.scenes._transition_instant(game::Scene::GALLERY);
+    stage.frames(60);
+    shot("11_gallery");
+    global.scenes._transition_instant(game::Scene::CUSTOMIZATION);
+    stage.frames(60);
+    shot("12_customization");
+    global.scenes._transition_instant(game::Scene::MENU);
+    stage.frames(60);
 
     // A run: rounds lost and won, then its ends.
     global.set_seeded(true);
@@ -149,6 +170,7 @@ int main(int argc, char** argv) {
     shot("05_round_lost");
     ui.press(game::PopupKind::ROUND_OVER, "continue");
     stage.frames(60);
+    shot("13_shop");
     game::ShopManager::of(game_of()).press_play();
     stage.frames(120);
     game_of().debug_round_end(true);
@@ -177,5 +199,5 @@ int main(int argc, char** argv) {
                 out.string().c_str());
     while (loop->tree().root().child_count() > 0)
         loop->tree().root().remove_child(*loop->tree().root().child(0));
-    return written == 9 ? 0 : 1;
+    return written == 13 ? 0 : 1;
 }

@@ -1,6 +1,9 @@
 #include "engine/render/canvas_renderer.h"
 
+#include <epoxy/gl.h>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "engine/core/scene_tree.h"
 #include "engine/render/camera_2d.h"
@@ -23,6 +26,26 @@ public:
     void draw(Renderer& r) override { r.draw_rect({-half, -half, 2 * half, 2 * half}, color); }
     Color color;
     float half;
+};
+
+/// A square that can say it is opaque, as a panel over a backdrop does.
+class Cover : public Square {
+public:
+    using Square::Square;
+    std::optional<Rect2> get_opaque_rect() const override {
+        if (!claims) return std::nullopt;
+        return Rect2{-half, -half, 2 * half, 2 * half};
+    }
+    bool claims = true;
+};
+
+/// A wall of plain strips with edges off the pixel grid, as a backdrop draws its bands.
+class Strips : public Node2D {
+public:
+    void draw(Renderer& r) override {
+        for (int i = 0; i < 8; ++i)
+            r.draw_rect({i * 16.3f, 0.0f, 16.3f, 96.0f}, Color(i / 8.0f, 0.5f, 1.0f - i / 8.0f));
+    }
 };
 
 class CanvasTest : public RenderFixture {
@@ -284,6 +307,50 @@ TEST_F(CanvasTest, ContinuousParticlesSpreadTheirBirthsOverTheCycle) {
     EXPECT_LE(p.active_count(), 1);
     tree.step_frames(20, 0.05);
     EXPECT_EQ(p.active_count(), 10);
+}
+
+TEST_F(CanvasTest, WhatAnOpaqueItemHidesIsNotDrawnAndThePictureStaysTheSame) {
+    tree.root().add_child<Strips>();
+    Cover& cover = tree.root().add_child<Cover>(GREEN, 20.0f);
+    cover.set_position({60.5f, 40.25f});
+    cover.set_scale({1.5f, 1.0f});
+    auto draw = [this](GLuint& samples) {
+        GLuint query = 0;
+        glGenQueries(1, &query);
+        glBeginQuery(GL_SAMPLES_PASSED, query);
+        Image picture = step();
+        glEndQuery(GL_SAMPLES_PASSED);
+        glGetQueryObjectuiv(query, GL_QUERY_RESULT, &samples);
+        glDeleteQueries(1, &query);
+        return picture;
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> set_up;
+        bool hides;
+    };
+    const Case cases[] = {
+        {"as it is", [] {}, true},
+        {"seen through", [&] { cover.set_modulate(Color(1, 1, 1, 0.5f)); }, false},
+        {"turned", [&] { cover.set_rotation(0.3f); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cover.set_modulate(Color::white());
+        cover.set_rotation(0.0f);
+        c.set_up();
+        GLuint plain = 0, hidden = 0;
+        cover.claims = false;
+        const Image want = draw(plain);
+        cover.claims = true;
+        const Image got = draw(hidden);
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) ASSERT_EQ(got.get_pixel(x, y), want.get_pixel(x, y));
+        if (c.hides)
+            EXPECT_LE(hidden, plain - 55 * 38);  // the whole pixels under the 60 x 40 cover
+        else
+            EXPECT_EQ(hidden, plain);
+    }
 }
 
 }  // namespace

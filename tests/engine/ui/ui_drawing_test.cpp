@@ -1,6 +1,9 @@
 // What the controls draw, read back from the offscreen window.
 
+#include <epoxy/gl.h>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "../render/render_fixture.h"
 #include "engine/core/scene_tree.h"
@@ -14,6 +17,7 @@
 #include "engine/ui/panel.h"
 #include "engine/ui/polygon_clip.h"
 #include "engine/ui/rich_text_label.h"
+#include "engine/ui/style_box.h"
 #include "engine/ui/texture_rect.h"
 
 namespace engine::testing {
@@ -100,6 +104,51 @@ TEST_F(UiDrawing, PanelDrawsItsStyleBox) {
     EXPECT_TRUE(near(img.get_pixel(40, 30), BLUE));
     EXPECT_TRUE(near(img.get_pixel(11, 30), RED));
     EXPECT_TRUE(near(img.get_pixel(75, 30), BLACK));
+}
+
+TEST_F(UiDrawing, AShadowDrawsOnlyWhereTheBoxOverItLetsItShow) {
+    const Rect2 box{30, 20, 60, 44};
+    StyleBox style;
+    style.border_width = 0;
+    style.corner_radii = CornerRadii(10);
+    style.shadow_color = Color(0, 0, 0, 0.6f);
+    style.shadow_size = 12;
+    style.shadow_offset = {0, 6};
+    // The shadow as four whole stacked layers under the face: the picture to match.
+    auto stacked = [&] {
+        for (int i = 4; i >= 1; --i) {
+            const float grow = 12.0f * i / 4;
+            Rect2 r = box.grown(grow);
+            r.position += style.shadow_offset;
+            renderer->draw_rounded_rect(r, CornerRadii(10 + grow), Color(0, 0, 0, 0.15f));
+        }
+        renderer->draw_rounded_rect(box, style.corner_radii, style.bg_color);
+    };
+    auto drawn = [&](const std::function<void()>& draw, GLuint& samples) {
+        GLuint query = 0;
+        glGenQueries(1, &query);
+        begin(Color(0.9f, 0.9f, 0.8f));
+        glBeginQuery(GL_SAMPLES_PASSED, query);
+        draw();
+        renderer->flush();
+        glEndQuery(GL_SAMPLES_PASSED);
+        glGetQueryObjectuiv(query, GL_QUERY_RESULT, &samples);
+        glDeleteQueries(1, &query);
+        return frame();
+    };
+    for (const Color face : {Color(0.2f, 0.3f, 0.8f), Color(0.2f, 0.3f, 0.8f, 0.5f)}) {
+        SCOPED_TRACE(face.a);
+        style.bg_color = face;
+        GLuint want_samples = 0, got_samples = 0;
+        const Image want = drawn(stacked, want_samples);
+        const Image got = drawn([&] { style.draw(*renderer, box); }, got_samples);
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) ASSERT_EQ(got.get_pixel(x, y), want.get_pixel(x, y));
+        if (face.a < 1.0f)
+            EXPECT_EQ(got_samples, want_samples);  // the shadow shows through the middle
+        else
+            EXPECT_LT(got_samples, want_samples - 3 * 40 * 18);  // the middles the face hides
+    }
 }
 
 TEST_F(UiDrawing, LabelsDrawTheirTextAlignedAndRevealRichTextProgressively) {
