@@ -128,6 +128,8 @@ void BM_TitleScreen(benchmark::State& state) {
     auto window = open_window();
     if (!window) return state.SkipWithError("no offscreen GL context");
     Screen screen("7");
+    // The title as every start but a profile's first shows it: the first asks for consent over it.
+    screen.services.achievement_manager->check_analytics_first_time();
     game::SceneChanger& scenes = screen.services.global->scenes;
     scenes.scene_factories[game::Scene::MENU] = [] { return std::make_unique<game::MainMenu>(); };
     scenes._transition_instant(game::Scene::MENU);
