@@ -148,8 +148,9 @@ void MainMenu::ready() {
     greet_seasons();
     achievements.refresh_unlocked_achievements();
     // The keyboard and the pad start on the way into a run, and come back to it whenever the
-    // last popup closes, so they are never left without a control to move from.
-    play_button->grab_focus();
+    // last popup closes, so they are never left without a control to move from. A popup opened
+    // above (the first start's consent) keeps the focus it took.
+    if (!UIManager::get().is_popup_open()) play_button->grab_focus();
     UIManager::get().popup_state_changed.connect(this, [this](bool open) {
         if (!open) play_button->grab_focus();
     });

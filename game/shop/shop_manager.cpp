@@ -376,7 +376,9 @@ void ShopManager::greet() {
         girl.react("last_round");
     else if (loading_save_)
         girl.react("welcome_back");
-    else if (game_.counters.level_number == 1)
+    // A run that starts in the shop (a daily, a creative run) has racked no build yet: no round
+    // was won or lost, and this is the first visit the player meets.
+    else if (game_.counters.level_number == 1 || !game_.round.balls_spawned)
         girl.react("first_intro");
     else {
         ReactContext context;
@@ -387,7 +389,9 @@ void ShopManager::greet() {
 }
 
 void ShopManager::open_bars(int level, const RunState* saved) {
-    if (saved) {
+    // Only a saved visit holds the counter's offers; the state a daily or a creative run starts
+    // from is new, so the bars start afresh (and the bartender greets no one back).
+    if (saved && !saved->shop_balls.empty()) {
         cocktail_bar.restore_from(*saved);
         tapas_bar.restore_from(*saved);
     }

@@ -216,7 +216,6 @@ void Ball::frame_rules(double delta) {
 
     _roll(0.05f);
     if (driver_ && hover_test_due()) select_process();
-    looks_.flash_alpha = engine::lerpf(looks_.flash_alpha, 0.0f, engine::ease_factor(0.04f, delta));
     update_size_and_tint(delta);
     update_luna_guide(delta);
 
@@ -225,6 +224,10 @@ void Ball::frame_rules(double delta) {
         Ball* other = contacts_.last_collided_ball.get();
         looks_.death_line_visible = other && other->is_alive();
     }
+}
+
+void Ball::fade_flash(double delta) {
+    looks_.flash_alpha = engine::lerpf(looks_.flash_alpha, 0.0f, engine::ease_factor(0.04f, delta));
 }
 
 void Ball::set_drawn_scale(float scale) {

@@ -168,6 +168,8 @@ public:
     virtual void update_score_label();
     void update_level_spark();
     void flash() override { looks_.flash_alpha = 1.0f; }
+    /// The flash fades on the frame clock, paused or not; the view calls it every frame.
+    void fade_flash(double delta);
     void reset_rotation() {
         looks_.orientation = BallLooks::start_orientation();
         looks_.unrolled = {};

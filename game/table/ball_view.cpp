@@ -32,7 +32,11 @@ void draw_star(Renderer& r, Vec2 c, float outer, float inner, Color color, float
 /// Edge, flash, statuses, spark and label: above the sphere, plain drawing.
 class Overlay : public engine::Node2D {
 public:
-    explicit Overlay(Ball& ball) : engine::Node2D("static"), ball_(ball) {}
+    explicit Overlay(Ball& ball) : engine::Node2D("static"), ball_(ball) {
+        // A hint that pauses the game at a pocketing must not hold a ball under its white flash.
+        set_process_mode(engine::ProcessMode::ALWAYS);
+    }
+    void process(double delta) override { ball_.fade_flash(delta); }
     void draw(Renderer& r) override {
         const Ball& b = ball_;
         const BallLooks& l = b.looks();

@@ -22,6 +22,7 @@
 #include "game/services/scene_changer.h"
 #include "game/services/service_ticker.h"
 #include "game/services/text_formatter.h"
+#include "game/table/camera.h"
 #include "game/ui/tutorial_box.h"
 #include "game/ui/tutorial_circle.h"
 #include "game/ui/tutorial_popup.h"
@@ -208,18 +209,30 @@ void TutorialManager::show_popup(TutorialPopup& popup) {
     }
     engine::Node2D* speaker = speaking_character(popup);
     const TutorialHint& hint = popup.hint;
-    if (!speaker && !hint.wait_for_highlight)
+    // While the view glides the highlight waits with the rest: what it opens on is not in sight.
+    const bool gliding = view_gliding();
+    const bool highlight_later = hint.wait_for_highlight || gliding;
+    if (!speaker && !highlight_later)
         circle_->show_circle(&popup.get_highlight_point(), hint.do_highlight, hint.is_box,
                              hint.box_bounds);
-    if (hint.delay_before > 0.0) {
-        run(show_after_delay(&popup, epoch));
+    if (hint.delay_before > 0.0 || gliding) {
+        run(show_after_delay(&popup, epoch, highlight_later));
         return;
     }
-    present(popup, speaker);
+    present(popup, speaker, highlight_later);
 }
 
-engine::Task<> TutorialManager::show_after_delay(engine::Handle<TutorialPopup> popup, int epoch) {
-    co_await engine::wait_unpaused(popup->hint.delay_before);
+bool TutorialManager::view_gliding() {
+    const Camera* camera = Global::get().camera().get();
+    return camera && !camera->has_arrived();
+}
+
+engine::Task<> TutorialManager::show_after_delay(engine::Handle<TutorialPopup> popup, int epoch,
+                                                 bool highlight_later) {
+    if (popup->hint.delay_before > 0.0) co_await engine::wait_unpaused(popup->hint.delay_before);
+    // A hint speaks of what the view shows: while the view still glides between the table and
+    // the shop, its character is not yet in sight and its box would stand over the other place.
+    while (epoch == show_epoch_ && view_gliding()) co_await engine::next_frame();
     if (epoch != show_epoch_) co_return;
     TutorialPopup* shown = popup.get();
     if (!shown) {
@@ -236,7 +249,7 @@ engine::Task<> TutorialManager::show_after_delay(engine::Handle<TutorialPopup> p
         });
         co_return;
     }
-    present(*shown, speaking_character(*shown));
+    present(*shown, speaking_character(*shown), highlight_later);
 }
 
 engine::Node2D* TutorialManager::speaking_character(const TutorialPopup& popup) const {
@@ -252,7 +265,7 @@ engine::Node2D* TutorialManager::speaking_character(const TutorialPopup& popup) 
     return npc;
 }
 
-void TutorialManager::present(TutorialPopup& popup, engine::Node2D* speaker) {
+void TutorialManager::present(TutorialPopup& popup, engine::Node2D* speaker, bool highlight_now) {
     const TutorialHint& hint = popup.hint;
     if (speaker) {
         // The character may have come into view during the delay: its spotlight is the only
@@ -262,7 +275,7 @@ void TutorialManager::present(TutorialPopup& popup, engine::Node2D* speaker) {
         dynamic_cast<TutorialSpeaker&>(*speaker).say_hint(engine::tr(hint.text));
         enter_spotlight(*speaker);
     } else {
-        if (hint.wait_for_highlight)
+        if (highlight_now)
             circle_->show_circle(&popup.get_highlight_point(), hint.do_highlight, hint.is_box,
                                  hint.box_bounds);
         std::vector<std::string> texts = variants(engine::tr(hint.text));

@@ -108,8 +108,12 @@ private:
         float rotation = 0.0f;
     };
 
-    engine::Task<> show_after_delay(engine::Handle<TutorialPopup> popup, int epoch);
-    void present(TutorialPopup& popup, engine::Node2D* speaker);
+    engine::Task<> show_after_delay(engine::Handle<TutorialPopup> popup, int epoch,
+                                    bool highlight_later);
+    /// The game's camera is still on its way to where it was sent.
+    static bool view_gliding();
+    /// `highlight_now`: the highlight was held back until the hint comes on screen.
+    void present(TutorialPopup& popup, engine::Node2D* speaker, bool highlight_now);
     void dismiss();
     void run_manual_chain(const std::string& id);
     engine::Node2D* speaking_character(const TutorialPopup& popup) const;

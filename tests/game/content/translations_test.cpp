@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -180,6 +181,36 @@ TEST(Translations, EveryLocaleHasEveryEnglishKeyWithItsMarkup) {
         }
     }
     if (locales == 0) GTEST_SKIP() << "no translation besides English yet";
+}
+
+TEST(Translations, EveryHintEndsOnAFinishedSentence) {
+    // A hint may be closed as soon as its ring fills, so each of its variants must read whole:
+    // one left on a colon promises what never comes.
+    const fs::path folder = engine::ContentFolder::file("translations");
+    static const std::regex tag(R"(\[/?[a-z_]+[^\]]*\])");
+    const std::vector<std::string> endings = {".",      "!",      "?",     "\u2026",
+                                              "\u3002", "\uff01", "\uff1f"};
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (!entry.is_directory()) continue;
+        const fs::path file = entry.path() / "tutorials.po";
+        std::optional<std::string> text = engine::Files::read_text(file);
+        ASSERT_TRUE(text) << file;
+        for (const engine::PoEntry& hint : engine::PoParser::parse(*text).entries) {
+            size_t from = 0;
+            while (from <= hint.text.size()) {
+                size_t bar = std::min(hint.text.find('|', from), hint.text.size());
+                std::string variant =
+                    std::regex_replace(hint.text.substr(from, bar - from), tag, "");
+                while (!variant.empty() && std::isspace(static_cast<unsigned char>(variant.back())))
+                    variant.pop_back();
+                EXPECT_TRUE(
+                    std::any_of(endings.begin(), endings.end(),
+                                [&](const std::string& end) { return variant.ends_with(end); }))
+                    << file.parent_path().filename().string() << " " << hint.key << ": " << variant;
+                from = bar + 1;
+            }
+        }
+    }
 }
 
 }  // namespace

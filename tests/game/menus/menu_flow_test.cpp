@@ -3,6 +3,7 @@
 // summary, playing again, back to the title, and continuing a saved run. The game's scenes
 // switch as the app switches them.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -38,7 +39,10 @@
 #include "game/run/game_manager.h"
 #include "game/run/player_info.h"
 #include "game/services/text_formatter.h"
+#include "game/shop/dialog_box.h"
+#include "game/shop/shop_girl.h"
 #include "game/shop/shop_manager.h"
+#include "game/shop/shop_view.h"
 #include "game/table/ball.h"
 #include "game/table/camera.h"
 #include "game/table/player_ball.h"
@@ -400,6 +404,11 @@ TEST(MenuFlow, ASavedRunIsContinuedOrAbandonedFromTheTitle) {
     ASSERT_TRUE(
         f.until([&] { return f.game() != nullptr && !f.services.global->scenes.transitioning; }));
     EXPECT_EQ(f.game()->counters.rounds_played, rounds_played);
+    // The shopkeeper greets the player back where the visit was left.
+    ASSERT_TRUE(f.until([&] { return ShopManager::of(*f.game()).get_introt() <= 0.0; }));
+    EXPECT_THAT(
+        ShopManager::of(*f.game()).get_view().girl->dialog->text,
+        testing::AnyOf(engine::tr("DIAL_WELCOME_BACK_1"), engine::tr("DIAL_WELCOME_BACK_2")));
 }
 
 TEST(MenuFlow, AbandoningTheSavedRunDeletesItAndOpensTheSetUp) {

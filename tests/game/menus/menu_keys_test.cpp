@@ -16,14 +16,17 @@
 #include "game/menus/modifiers_popup.h"
 #include "game/menus/round_over_menu.h"
 #include "game/menus/settings_popup.h"
+#include "game/progression/analytics_popup.h"
 #include "game/run/game_manager.h"
 #include "game/run/player_info.h"
+#include "game/services/settings_manager.h"
 #include "game/shop/build_board.h"
 #include "game/shop/shop_ball.h"
 #include "game/shop/shop_focus.h"
 #include "game/shop/shop_manager.h"
 #include "game/shop/shop_slot.h"
 #include "game/ui/custom_button.h"
+#include "game/ui/custom_toggle.h"
 #include "tests/game/support/menu_flow.h"
 
 namespace game {
@@ -66,6 +69,37 @@ TEST(MenuKeys, TheTitleScreensArrowsGoToTheNeighbourTheyPointAtAndTabWalksInOrde
     EXPECT_EQ(k.focus(), menu.customization_button);
     k.tap(SDLK_TAB, engine::KEY_MOD_SHIFT);
     EXPECT_EQ(k.focus(), menu.gallery_button);
+}
+
+TEST(MenuKeys, TheFirstStartsConsentTakesThePadAndTheKeys) {
+    MenuFlow f(true, MenuFlow::Consent::LEFT_OPEN);
+    Keys k{f};
+    auto& consent = f.popup<AnalyticsPopup>(PopupKind::ANALYTICS);
+    ASSERT_TRUE(consent.is_open);
+    k.settle();
+    ASSERT_NE(k.focus(), nullptr);
+    EXPECT_TRUE(consent.is_ancestor_of(*k.focus()));
+
+    // The pad walks the popup and A presses the toggle.
+    const bool before = SettingsManager::get().use_analytics;
+    for (int i = 0; i < 4 && k.focus() != consent.consent_toggle; ++i)
+        f.pad(SDL_CONTROLLER_BUTTON_DPAD_UP);
+    ASSERT_EQ(k.focus(), consent.consent_toggle);
+    EXPECT_TRUE(k.gui.is_focus_visible());
+    f.pad(SDL_CONTROLLER_BUTTON_A);
+    EXPECT_NE(SettingsManager::get().use_analytics, before);
+
+    // Tab reaches the okay button and Return closes the popup, handing the focus to the title.
+    auto on_okay = [&] {
+        engine::Control* on = k.focus();
+        return on && on->parent() == consent.buttons && on != consent.privacy_button;
+    };
+    for (int i = 0; i < 6 && !on_okay(); ++i) k.tap(SDLK_TAB);
+    ASSERT_TRUE(on_okay());
+    k.tap(SDLK_RETURN);
+    k.settle();
+    EXPECT_FALSE(f.ui.is_open(PopupKind::ANALYTICS));
+    EXPECT_EQ(k.focus(), f.menu()->play_button);
 }
 
 TEST(MenuKeys, TheSetUpAndTheCueChooserByKeysAlone) {

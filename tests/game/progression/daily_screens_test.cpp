@@ -19,7 +19,13 @@
 #include "game/progression/leaderboards_popup.h"
 #include "game/rules/number_format.h"
 #include "game/services/daily_manager.h"
+#include "game/shop/cocktail_bar.h"
 #include "game/shop/cube_added_popup.h"
+#include "game/shop/dialog_box.h"
+#include "game/shop/shop_boy.h"
+#include "game/shop/shop_girl.h"
+#include "game/shop/shop_manager.h"
+#include "game/shop/shop_view.h"
 #include "game/ui/confirm_popup.h"
 #include "tests/game/support/fake_daily_backend.h"
 #include "tests/game/support/menu_flow.h"
@@ -190,6 +196,25 @@ TEST(DailyMenuFlow, TodaysDailyFromTheDoorToItsResultAndTheLeaderboards) {
     d.f.click(*info.ok_button);
     ASSERT_TRUE(d.f.until([&] { return !info.is_open; }));
     EXPECT_TRUE(again.is_open);
+}
+
+TEST(DailyMenuFlow, TheDailysFirstShopGreetsANewcomerAndTheBartenderWelcomesNoOneBack) {
+    DailyFlow d(2025, 9, 22);
+    d.f.click(*d.open_menu().play_button);
+    ASSERT_TRUE(d.f.until([&] {
+        return d.f.game() && ShopManager::of(*d.f.game()).is_open() &&
+               ShopManager::of(*d.f.game()).get_introt() <= 0.0;
+    }));
+    ShopManager& shop = ShopManager::of(*d.f.game());
+    // No round was played, so none was lost.
+    EXPECT_THAT(shop.get_view().girl->dialog->text,
+                testing::AnyOf(tr("DIAL_FIRST_INTRO_1"), tr("DIAL_FIRST_INTRO_2")));
+
+    d.f.click(shop.get_cocktail_door());
+    d.f.input.idle(40);
+    CocktailBar& bar = shop.cocktail_bar;
+    EXPECT_NE(bar.get_line(), tr("DIAL_WELCOME_BACK1"));
+    EXPECT_NE(bar.get_shop_boy().dialog->text, tr("DIAL_WELCOME_BACK1"));
 }
 
 TEST(DailyMenuFlow, StartingAnotherDayOverADailyInProgressAsksFirst) {

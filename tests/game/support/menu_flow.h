@@ -40,6 +40,9 @@ namespace game::test {
 /// one made in the same test after the first went, with `fresh_folder` false, is the game
 /// started again on the same user folder.
 struct MenuFlow {
+    /// What the player does with the consent popup a new profile's first title opens.
+    enum class Consent { ANSWERED, LEFT_OPEN };
+
     std::filesystem::path folder;
     /// The folder stays when this one goes, for the next start.
     bool keep_folder = false;
@@ -48,7 +51,7 @@ struct MenuFlow {
     ScriptedInput input{tree};
     UIManager& ui = *services.ui_manager;
 
-    explicit MenuFlow(bool fresh_folder = true)
+    explicit MenuFlow(bool fresh_folder = true, Consent consent = Consent::ANSWERED)
         : folder(std::filesystem::temp_directory_path() /
                  ("cuebound_menus_" + std::to_string(::getpid()) + "_" +
                   testing::UnitTest::GetInstance()->current_test_info()->name())),
@@ -75,7 +78,7 @@ struct MenuFlow {
         scenes._transition_instant(Scene::MENU);
         input.idle(2);
         // A new profile's first title asks for analytics consent; the player answers it.
-        if (ui.is_open(PopupKind::ANALYTICS)) {
+        if (consent == Consent::ANSWERED && ui.is_open(PopupKind::ANALYTICS)) {
             input.idle(40);
             input.click(ui.popup(PopupKind::ANALYTICS).close_btn->get_global_rect().center());
             input.idle(40);

@@ -433,6 +433,18 @@ TEST(BallHover, PhonesTestTheHoverOnlyOnAFreshPress) {
     engine::Os::set_platform_override("");
 }
 
+TEST(BallLooks, AFlashFadesWhileAHintHoldsTheGamePaused) {
+    TableFixture t;
+    Ball& b = t.place("PLAIN", {0, 0});
+    t.frames(1);
+    b.flash();
+    // A hint that comes up at a pocketing pauses the game in the frame its balls flash.
+    t.tree.set_paused(true);
+    t.frames(120);
+    EXPECT_LT(b.looks().flash_alpha, 0.05f) << "the face stays under a white disc";
+    t.tree.set_paused(false);
+}
+
 TEST(BallLooks, AFaceIsBakedTheFirstTimeTheBallIsDrawn) {
     auto window = engine::Window::open({"faces", 320, 240, /*headless=*/true});
     if (!window) GTEST_SKIP() << "no offscreen window here";

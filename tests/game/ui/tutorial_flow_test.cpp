@@ -48,6 +48,8 @@ struct HintedFlow {
         tutorials.popup_opened.connect_static([this, &tutorials](const std::string& id) {
             shown.push_back(id);
             if (!tutorials.active_text_box) spoken.push_back(id);
+            const Camera* camera = flow.services.global->camera().get();
+            if (camera && !camera->has_arrived()) while_gliding.push_back(id);
         });
         // The season of the day the test runs holds no hint of its own.
         flow.services.global->set_seasons(flow.services.global->is_halloween(), false);
@@ -151,6 +153,8 @@ struct HintedFlow {
     std::vector<std::string> shown;
     /// The hints a shop character said itself rather than the box.
     std::vector<std::string> spoken;
+    /// The hints that came up while the view still glided between the table and the shop.
+    std::vector<std::string> while_gliding;
     bool keep_folder = false;
 };
 
@@ -165,6 +169,8 @@ TEST(TutorialFlow, ANewPlayersFirstRunShowsEachHintOnceInOrderAndNeverAgain) {
                                 "shots-1", "last-shot", "shop-reserve-1"));
         // The shopkeeper says hers at the counter; at the table they show in the box.
         EXPECT_THAT(first.spoken, ElementsAre("shop-intro-1", "shop-intro-4", "shop-reserve-1"));
+        // Each waits for the view to settle where it speaks of.
+        EXPECT_THAT(first.while_gliding, ElementsAre());
     }
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() /
