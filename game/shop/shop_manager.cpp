@@ -252,6 +252,8 @@ void ShopManager::_apply_layout() {
     cocktail_bar.apply_layout(layout_);
     tapas_bar.apply_layout(layout_);
     ticketpopup_->set_block_rect({-layout_.half, layout_.half * 2.0f});
+    // A new window shape moves the bars: the station in view stays in view.
+    target_camera_x_ = station_slide(state_);
     if (is_open_) game_.camera.move(get_camera_target());
 }
 
@@ -607,6 +609,18 @@ std::optional<engine::Rect2> ShopManager::speech_rect() const {
     return box.get_global_transform().xform_bounds(box.bubble_rect());
 }
 
+float ShopManager::station_slide(ShopState station) const {
+    switch (station) {
+        case ShopState::Cocktail:
+            return layout_.counter_x - layout_.cocktail_x();
+        case ShopState::Tapas:
+            return layout_.counter_x - layout_.tapas_x();
+        case ShopState::Balls:
+            break;
+    }
+    return 0.0f;
+}
+
 void ShopManager::set_state(ShopState new_state) {
     AudioManager::get().play("slide");
     UIManager::get().suppress(SUPPRESS_TIME);
@@ -614,16 +628,14 @@ void ShopManager::set_state(ShopState new_state) {
     const ShopState from = state_;
     state_ = new_state;
     reach_station(from);
+    target_camera_x_ = station_slide(new_state);
     switch (new_state) {
         case ShopState::Balls:
-            target_camera_x_ = 0.0f;
             break;
         case ShopState::Cocktail:
             cocktail_bar.enter();
-            target_camera_x_ = layout_.counter_x - layout_.cocktail_x();
             break;
         case ShopState::Tapas:
-            target_camera_x_ = layout_.counter_x - layout_.tapas_x();
             if (game_.player_info.snack_tickets > 0)
                 TutorialManager::get().check_specific("passives-1");
             board_->ping_snacks(PING_SNACKS_DELAY);

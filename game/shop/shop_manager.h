@@ -246,6 +246,8 @@ private:
     /// The bars at the opening, taking their part of a continued run first.
     void open_bars(int level, const RunState* saved);
     void _apply_layout();
+    /// How far the view slides from the counter to show `station` in the current layout.
+    float station_slide(ShopState station) const;
     void fill_build_board();
     /// The bars change the build itself: the board is filled from it again when it differs.
     void follow_build();

@@ -306,6 +306,24 @@ TEST(BarsScene, AtTheCocktailBarTheHoverCardLeavesTheBartendersLineInSight) {
     }
 }
 
+TEST(BarsScene, AWindowResizedAtTheCocktailBarKeepsTheBartenderInView) {
+    struct Case {
+        engine::Vec2 from, to;
+    };
+    for (const Case& c : {Case{{1280, 720}, {1000, 850}}, Case{{1280, 720}, {720, 1280}},
+                          Case{{720, 1280}, {1280, 720}}}) {
+        InTheShop s({"WITCH", "FIREBALL"});
+        s.f.game->camera.set_window_size(c.from);
+        ShopManager& shop = s.f.shop();
+        s.go_to(shop.get_cocktail_door(), ShopManager::ShopState::Cocktail);
+        s.f.game->camera.set_window_size(c.to);
+        s.f.frames(120);
+        const engine::Vec2 bartender = s.on_screen(shop.cocktail_bar.get_shop_boy());
+        EXPECT_TRUE((engine::Rect2{{0, 0}, c.to}.has_point(bartender)))
+            << c.to.x << "x" << c.to.y << " " << bartender.x << "," << bartender.y;
+    }
+}
+
 TEST(BarsScene, TheBackRequestAtABarTakesItsBallsHomeAndNeverOpensTheSettingsOverIt) {
     InTheShop s({"WITCH", "FIREBALL"});
     ShopManager& shop = s.f.shop();
