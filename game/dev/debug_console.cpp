@@ -15,14 +15,29 @@ DebugConsole::DebugConsole() : engine::Node("DebugConsole") {
     set_process_mode(engine::ProcessMode::ALWAYS);
     layer_ = &add_child<engine::CanvasLayer>("ConsoleLayer");
     layer_->set_layer(LAYER);
-    auto& panel =
-        layer_->add_child<engine::ColorRect>(engine::Color(0.0f, 0.0f, 0.0f, 0.75f), "Panel");
-    panel.set_rect({0.0f, 0.0f, 640.0f, 360.0f});
-    history_label_ = &panel.add_child<engine::Label>("", "HistoryLabel");
-    history_label_->set_rect({10.0f, 44.0f, 620.0f, 306.0f});
-    history_label_->set_clip_text(true);
-    code_edit_ = &panel.add_child<engine::Label>("", "CodeEdit");
-    code_edit_->set_rect({10.0f, 8.0f, 620.0f, 30.0f});
+    panel_ = &layer_->add_child<engine::ColorRect>(engine::Color(0.0f, 0.0f, 0.0f, 0.75f), "Panel");
+    history_label_ = &panel_->add_child<engine::RichTextLabel>("", "HistoryLabel");
+    history_label_->set_clip_contents(true);
+    code_edit_ = &panel_->add_child<engine::Label>("", "CodeEdit");
+    code_edit_->set_clip_text(true);
+    _layout();
+}
+
+void DebugConsole::_layout() {
+    engine::Gui* gui = engine::Gui::of(tree());
+    const engine::Vec2 view = gui ? gui->get_viewport_size() : engine::Vec2{WIDTH, HEIGHT};
+    if (view == laid_out_for_) return;
+    laid_out_for_ = view;
+    const float width = view.x;
+    const float height = std::min(HEIGHT, view.y);
+    panel_->set_rect({0.0f, 0.0f, width, height});
+    code_edit_->set_rect({PAD, 8.0f, width - 2.0f * PAD, 30.0f});
+    history_label_->set_rect({PAD, 44.0f, width - 2.0f * PAD, height - 44.0f - PAD});
+}
+
+void DebugConsole::process(double /*delta*/) {
+    // The window may turn or be resized while it shows.
+    if (is_open) _layout();
 }
 
 void DebugConsole::ready() {
@@ -32,6 +47,7 @@ void DebugConsole::ready() {
 
 void DebugConsole::open() {
     is_open = true;
+    _layout();
     layer_->show();
     engine::TextInput::start();
 }

@@ -83,11 +83,11 @@ void StoreScreenshots::begin() {
     engine::SceneTree* tree = engine::SceneTree::current();
     was_paused_ = tree && tree->is_paused();
     if (tree) tree->set_paused(true);
-    Global::get().hover.capturing_screenshots = true;
+    Global::get().hover.begin_capture();
 }
 
 void StoreScreenshots::end() {
-    Global::get().hover.capturing_screenshots = false;
+    Global::get().hover.end_capture();
     if (surface_) surface_->set_base_size(std::nullopt);
     if (engine::SceneTree* tree = engine::SceneTree::current()) tree->set_paused(was_paused_);
 }

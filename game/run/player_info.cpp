@@ -127,6 +127,7 @@ std::vector<BallItemPtr> PlayerInfo::get_reserve() const {
 
 void PlayerInfo::add_cube(BallItemPtr item) {
     cubes.push_back(std::move(item));
+    cubes_changed.emit();
 }
 
 bool PlayerInfo::has_passive(const std::string& id) const {

@@ -97,6 +97,8 @@ public:
     engine::Signal<int> hp_changed;
     /// After a snack or cocktail ticket is granted or spent: the voucher counts follow it.
     engine::Signal<> tickets_changed;
+    /// After a cube joined the player's cubes: the shop's cubes button follows it.
+    engine::Signal<> cubes_changed;
     /// The hearts display that answers `get_lose_hp_position`; set when the table is built.
     engine::Handle<HpInfo> hp_display;
 

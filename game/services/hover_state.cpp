@@ -2,7 +2,21 @@
 
 namespace game {
 
+void HoverState::begin_capture() {
+    capturing_screenshots = true;
+    let_go_while_capturing_ = false;
+}
+
+void HoverState::end_capture() {
+    capturing_screenshots = false;
+    if (!let_go_while_capturing_) return;
+    let_go_while_capturing_ = false;
+    // Its holder counts it let go and will not let go of it again.
+    clear_hovered_item();
+}
+
 void HoverState::set_hovered_item(engine::Node& object, BallItemPtr item, InfoKind kind) {
+    let_go_while_capturing_ = false;
     if (hovered_item_object.get() == &object) return;
     hovered_item = std::move(item);
     hovered_item_object = &object;
@@ -11,8 +25,11 @@ void HoverState::set_hovered_item(engine::Node& object, BallItemPtr item, InfoKi
 }
 
 void HoverState::unset_hovered_item(engine::Node& object) {
-    if (capturing_screenshots) return;
-    if (hovered_item_object.get() == &object) clear_hovered_item();
+    if (hovered_item_object.get() != &object) return;
+    if (capturing_screenshots)
+        let_go_while_capturing_ = true;
+    else
+        clear_hovered_item();
 }
 
 void HoverState::clear_hovered_item() {

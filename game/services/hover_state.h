@@ -29,12 +29,21 @@ public:
     /// The selection frame goes to the hovered object: when it is hovered, then every frame.
     engine::Signal<engine::Node&> selection_moved;
 
+    /// Store screenshots begin: the hover stays put until they end.
+    void begin_capture();
+    /// Store screenshots end: a hovered object that was let go meanwhile is let go now, so its
+    /// card does not outlast it.
+    void end_capture();
     /// Hovering the object that is already hovered does nothing.
     void set_hovered_item(engine::Node& object, BallItemPtr item, InfoKind kind = InfoKind::Ball);
     void unset_hovered_item(engine::Node& object);
     void clear_hovered_item();
     /// Every rendered frame: the selection frame follows the hovered object.
     void process();
+
+private:
+    /// The hovered object was let go while screenshots kept the hover.
+    bool let_go_while_capturing_ = false;
 };
 
 }  // namespace game

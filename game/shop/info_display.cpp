@@ -13,6 +13,7 @@
 #include "game/services/input_actions.h"
 #include "game/services/input_manager.h"
 #include "game/services/text_formatter.h"
+#include "game/shop/card_cube.h"
 #include "game/shop/info_card.h"
 #include "game/shop/shop_manager.h"
 #include "game/table/ball.h"
@@ -40,6 +41,8 @@ using engine::tr;
 constexpr const char* LOCKED = "LOCKED";
 constexpr const char* LOCKED_PASSIVE = "LOCKED-PASSIVE";
 constexpr float EASE = 0.5f;
+/// A cube's half side against the picture's radius: its turned corners stay inside the ring.
+constexpr float CUBE_SHARE = 0.55f;
 const Color DESCRIPTION_INK = Color::from_rgba8(0x2b, 0x22, 0x2a);
 
 std::string upper(std::string text) {
@@ -95,6 +98,8 @@ InfoDisplay::InfoDisplay() : engine::CanvasLayer("InfoDisplay") {
     const Vec2 picture_at{InfoCard::PAD + InfoCard::PICTURE_RADIUS,
                           InfoCard::PAD + InfoCard::PICTURE_RADIUS};
     picture_->set_position(picture_at);
+    cube_picture_ = &card->add_child<CardCube>(InfoCard::PICTURE_RADIUS * CUBE_SHARE);
+    cube_picture_->set_position(picture_at);
     snack_picture_ = &card->add_child<PassiveVisuals>();
     snack_picture_->set_position(picture_at);
     const float plate_scale = InfoCard::PICTURE_RADIUS / PassiveVisuals::PLATE_RADIUS;
@@ -205,8 +210,11 @@ void InfoDisplay::update() {
     back_color = color.lerp(Color::white(), 0.75f).with_alpha(1.0f);
     outline_color = color.lerp(Color::black(), 0.3f).with_alpha(1.0f);
     const bool snack = display_type == DisplayType::Passive;
-    picture_->set_visible(!snack);
+    const bool cube = display_type == DisplayType::Cube || (item.data && item.data->is_cube());
+    picture_->set_visible(!snack && !cube);
     picture_->show(item);
+    cube_picture_->set_visible(cube);
+    cube_picture_->show(cube ? item.data : nullptr);
     snack_picture_->set_visible(snack);
     snack_picture_->update(snack ? ball_item : nullptr);
     int level = std::min(shown_level(), BallItem::MAX_EFFECT_LEVEL);
@@ -405,6 +413,7 @@ void InfoDisplay::process(double delta) {
                                                   .rotated({1, 0, 0}, engine::PI / 1.75f);
             picture_->turn(REST.rotated(
                 {0, 1, 0}, static_cast<float>(std::fmod(3.0 * spin, 2.0 * engine::PI))));
+            cube_picture_->set_time(spin);
             const engine::Input* in = InputManager::get().input();
             if (can_preview_levels() && scale_value >= 0.1f && !suppressed() && in &&
                 in->is_action_just_pressed(actions::RMB)) {

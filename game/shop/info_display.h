@@ -24,6 +24,7 @@ class RichTextLabel;
 namespace game {
 
 class BallSphere;
+class CardCube;
 class Camera;
 class InfoCard;
 class KeywordPanel;
@@ -57,6 +58,9 @@ public:
     /// slides), keeps it hidden.
     bool suppressed() const;
     bool is_info_visible() const { return showing && !suppressed(); }
+    /// The card's picture: a ball's sphere, or a cube item's cube.
+    const BallSphere& sphere_picture() const { return *picture_; }
+    const CardCube& cube_picture() const { return *cube_picture_; }
 
     /// The level shown: the preview's, else the item's display level.
     int shown_level() const;
@@ -115,6 +119,7 @@ private:
     void on_hovered(engine::Node& object, BallItemPtr item, InfoKind kind);
 
     BallSphere* picture_ = nullptr;
+    CardCube* cube_picture_ = nullptr;
     engine::Handle<ShopManager> shop_;
     /// A snack's plate, where a ball's sphere goes.
     PassiveVisuals* snack_picture_ = nullptr;

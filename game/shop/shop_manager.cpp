@@ -43,6 +43,7 @@
 #include "game/ui/ui_manager.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -63,6 +64,9 @@ void focus_first_offer(ShopManager& shop) {
 /// Room between the table's view and the shop's, so neither shows in the other.
 constexpr float VIEW_GAP = 60.0f;
 constexpr Vec2 CREATIVE_BUTTON_SIZE{180.0f, 64.0f};
+/// The right ends of the rack's second and third rows, level with the cubes button and just
+/// under it.
+constexpr std::array<size_t, 2> RACK_SLOTS_BESIDE_CUBES{2, 5};
 
 void place_button(CustomButton& button, const engine::Rect2& rect) {
     button.set_rect(rect);
@@ -140,6 +144,12 @@ void ShopManager::build_scene() {
         if (!ticket_flying()) UIManager::get().open_cubes(game_.player_info.cubes);
     });
     cubes_button_->hide();
+    // The button stands right of the rack's upper rows: the arrows lead there from their right
+    // ends, which geometry alone sends on down the rack's slanted side.
+    const std::vector<ShopSlot*>& rack = board_->get_slots();
+    for (size_t beside : RACK_SLOTS_BESIDE_CUBES)
+        rack[beside]->focus->set_focus_neighbor(engine::Side::RIGHT, cubes_button_);
+    cubes_button_->set_focus_neighbor(engine::Side::LEFT, rack[RACK_SLOTS_BESIDE_CUBES[0]]->focus);
     // Each bar's button back to the counter; the back request (Escape, a pad's B) too.
     cocktail_bar.leave.connect(this, [this] { on_bar_left(); });
     tapas_bar.leave.connect(this, [this] { on_bar_left(); });
@@ -155,6 +165,9 @@ void ShopManager::build_scene() {
         if (game_.round.in_shop) board_->update_hp(hp);
     });
     player.tickets_changed.connect(this, [this] { show_ticket_counts(); });
+    player.cubes_changed.connect(this, [this] {
+        if (is_open_) show_cubes_button();
+    });
     stand_still();
 }
 
@@ -311,13 +324,17 @@ void ShopManager::open_shop(int level, bool from_win) {
     if (global.is_playing_daily()) tutorials.check_specific("shop-daily-1");
     set_state(ShopState::Balls);
     save_run_state();
-    const bool cubes = !global.is_playing_daily() && !game_.player_info.cubes.empty();
-    cubes_button_->set_visible(cubes);
-    if (cubes) board_->push_info_icons_up();
+    show_cubes_button();
     if (InputManager::get().is_controller()) shop_slots_.front()->focus->grab_focus();
     focus_first_offer(*this);
     tree()->call_group(ShopLight::GROUP,
                        [](engine::Node& light) { static_cast<ShopLight&>(light).turn_on(); });
+}
+
+void ShopManager::show_cubes_button() {
+    const bool cubes = !Global::get().is_playing_daily() && !game_.player_info.cubes.empty();
+    cubes_button_->set_visible(cubes);
+    if (cubes) board_->push_info_icons_up();
 }
 
 bool ShopManager::ticket_flying() const {

@@ -276,6 +276,9 @@ private:
     bool ticket_flying() const;
     /// The voucher counts show the tickets held, but for those still waiting for their fly-in.
     void show_ticket_counts();
+    /// Outside dailies the cubes button shows once the player holds a cube, and the run's icons
+    /// move up out of its way.
+    void show_cubes_button();
     /// The money on the board's wallet, the reroll button's state and the price tags.
     void show_money();
     bool _creative() const;

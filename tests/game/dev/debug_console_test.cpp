@@ -74,6 +74,23 @@ TEST(DebugConsole, ThePromptStaysAndRepliesComeNewestFirst) {
     EXPECT_FALSE(t.console->is_open);
 }
 
+TEST(DebugConsole, RepliesShowTheirMarkupAndWrapInAPortraitWindow) {
+    OldConsole t;
+    t.input.route.gui().set_viewport_size({720, 1280});
+    t.input.tap(SDLK_F1);
+    t.submit("fly");
+    t.submit("help");
+    const engine::RichTextLabel& replies = t.console->history_label();
+    EXPECT_THAT(replies.get_parsed_text(), HasSubstr("\nError: Unknown command: fly"))
+        << "the error's colour is markup, not text";
+    const engine::Rect2 shown = replies.get_global_rect();
+    EXPECT_GT(shown.size.x, 600.0f);
+    EXPECT_LE(shown.end().x, 720.0f);
+    // Every reply, the long help line too, stays whole inside the panel.
+    EXPECT_LE(replies.get_content_width(), shown.size.x);
+    EXPECT_LE(replies.get_content_height(), shown.size.y);
+}
+
 TEST(DebugConsole, EachCommandRepliesAndActs) {
     OldConsole t;
     t.input.tap(SDLK_F1);

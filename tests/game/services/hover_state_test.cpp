@@ -31,12 +31,21 @@ TEST(HoverState, ShowsAnObjectOnceAndClearsOnlyForTheHoveredObject) {
     log.clear();
 
     hover.unset_hovered_item(b);  // not the hovered object
-    hover.capturing_screenshots = true;
+    hover.begin_capture();
     hover.unset_hovered_item(a);  // screenshots keep the hover
     EXPECT_TRUE(log.empty());
-    hover.capturing_screenshots = false;
-    hover.unset_hovered_item(a);
+    hover.end_capture();  // and let it go once they are taken: its holder will not again
     EXPECT_THAT(log, ElementsAre("hide"));
     EXPECT_FALSE(hover.hovered_item);
     EXPECT_FALSE(hover.hovered_item_object);
+    log.clear();
+
+    // Hovered again before the screenshots end, it keeps its card.
+    hover.set_hovered_item(a, item);
+    hover.begin_capture();
+    hover.unset_hovered_item(a);
+    hover.set_hovered_item(a, item);
+    hover.end_capture();
+    EXPECT_THAT(log, ElementsAre("show a 0", "frame a"));
+    EXPECT_EQ(hover.hovered_item_object.get(), &a);
 }

@@ -5,7 +5,9 @@
 #include "engine/ui/gui.h"
 #include "game/app/auto_bartender.h"
 #include "game/app/run_report.h"
+#include "game/dev/new_debug_commands.h"
 #include "game/shop/build_board.h"
+#include "game/shop/card_cube.h"
 #include "game/shop/cocktail_bar.h"
 #include "game/shop/cube_added_popup.h"
 #include "game/shop/cube_cell.h"
@@ -23,6 +25,7 @@
 #include "game/shop/shop_slot.h"
 #include "game/shop/shop_view.h"
 #include "game/shop/tapas_bar.h"
+#include "game/table/ball_sphere.h"
 #include "game/table/camera.h"
 #include "game/table/passive_cube.h"
 #include "game/ui/custom_button.h"
@@ -280,6 +283,26 @@ TEST(BarsScene, TheCubesPopupOpensByKeysAndTheKeysComeBackToItsButton) {
     s.f.frames(30);
     EXPECT_FALSE(s.ui.is_popup_open());
     EXPECT_EQ(s.focus(), &shop.get_cubes_button());
+}
+
+TEST(BarsScene, TheFirstCubeBringsItsButtonAtOnceAndTheArrowsReachItFromTheRack) {
+    InTheShop s({"LADYBUG"});
+    ShopManager& shop = s.f.shop();
+    const CustomButton& button = shop.get_cubes_button();
+    s.settle();
+    ASSERT_FALSE(button.is_visible_in_tree());
+    EXPECT_TRUE(s.f.services.debug_commands->console.execute("obtaincube demon"));
+    s.f.frames(2);
+    ASSERT_TRUE(button.is_visible_in_tree()) << "in this visit, not the next";
+    EXPECT_TRUE(shop.get_board().are_info_icons_up());
+    // The right ends of the rack's rows beside it lead right to it; left leads back.
+    for (int beside : {2, 5}) {
+        s.build_slot(beside).focus->grab_focus();
+        s.key(SDLK_RIGHT);
+        EXPECT_EQ(s.focus(), &button) << "from slot " << beside;
+    }
+    s.key(SDLK_LEFT);
+    EXPECT_EQ(s.focus(), s.build_slot(2).focus);
 }
 
 TEST(BarsScene, AtTheCocktailBarTheHoverCardLeavesTheBartendersLineInSight) {
@@ -585,6 +608,12 @@ TEST(BarsScene, TheCubesPopupShowsEachCubeOnceAtLevelOneAndLetsItsCardOpen) {
     s.f.input.frame_of(ScriptedInput::move_to(popup.cells[2]->get_global_rect().center()));
     EXPECT_EQ(s.f.services.global->hover.hovered_item_object.get(), &popup.cells[2]->cube());
     EXPECT_EQ(s.f.services.global->hover.hovered_item->data->id, "WEIGHTS");
+    // Its card pictures the cube as a cube.
+    const InfoDisplay& card = s.ui.info_display();
+    ASSERT_TRUE(s.f.until([&] { return card.is_info_visible(); }));
+    s.f.frames(30);
+    EXPECT_TRUE(card.cube_picture().is_visible());
+    EXPECT_FALSE(card.sphere_picture().is_visible());
 }
 
 TEST(BarsScene, TheBotMixesItsTwoWeakestBallsAndTakesASnackForItsTickets) {
