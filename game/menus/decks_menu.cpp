@@ -265,8 +265,7 @@ void DecksMenu::refresh_play_button() {
 void DecksMenu::show_equipped_cue() {
     // The run is played with the profile's cue, so the way to the chooser names it.
     const BallDatabase& database = BallDatabase::get();
-    CueResourcePtr cue = database.get_cue_by_id(SaveManager::get().save.equipped_cue_id);
-    if (!cue) cue = database.get_cue_by_id(CueResource::BASIC_CUE);
+    CueResourcePtr cue = database.get_cue_or_basic(SaveManager::get().save.equipped_cue_id);
     std::string caption = engine::TranslationServer::get().translate("UI_CUE_EQUIPPED");
     Utils::replace_all(caption, "[cue]", cue ? cue->get_formatted_name() : "");
     cue_button->set_text(caption);

@@ -327,8 +327,7 @@ void MainMenu::go_play() {
         if (auto deck = database.get_deck_by_id(state->chosen_deck_id)) global.chosen_deck = deck;
         if (auto diff = database.get_difficulty_by_id(state->chosen_difficulty_id))
             global.chosen_difficulty = diff;
-        global.chosen_cue = database.get_cue_by_id(state->cue_id);
-        if (!global.chosen_cue) global.chosen_cue = database.get_cue_by_id(CueResource::BASIC_CUE);
+        global.chosen_cue = database.get_cue_or_basic(state->cue_id);
     }
     global.scenes.go_to_game();
 }

@@ -47,6 +47,13 @@ PopupKindEntry::Builder stand_in(StandInLook look) {
     };
 }
 
+/// A season's greeting, marked seen by `seen_flag` once closed.
+PopupKindEntry::Builder seasonal(const char* title, const char* text, const char* seen_flag) {
+    return [=](engine::Node& scene) -> CustomPopupMenu& {
+        return scene.add_child<SeasonalPopup>(title, text, seen_flag);
+    };
+}
+
 }  // namespace
 
 const PopupKinds POPUP_KINDS = {
@@ -73,15 +80,9 @@ const PopupKinds POPUP_KINDS = {
     {PopupKind::CLOUD_SAVE, made<CloudSavePopup>},
     {PopupKind::CREATIVE, made<CreativePopup>},
     {PopupKind::HALLOWEEN,
-     [](engine::Node& scene) -> CustomPopupMenu& {
-         return scene.add_child<SeasonalPopup>("UI_HALLOWEEN", "UI_HALLOWEEN_TEXT",
-                                               SeasonalPopup::HALLOWEEN_SEEN);
-     }},
+     seasonal("UI_HALLOWEEN", "UI_HALLOWEEN_TEXT", SeasonalPopup::HALLOWEEN_SEEN)},
     {PopupKind::CHRISTMAS,
-     [](engine::Node& scene) -> CustomPopupMenu& {
-         return scene.add_child<SeasonalPopup>("UI_CHRISTMAS", "UI_CHRISTMAS_TEXT",
-                                               SeasonalPopup::CHRISTMAS_SEEN);
-     }},
+     seasonal("UI_CHRISTMAS", "UI_CHRISTMAS_TEXT", SeasonalPopup::CHRISTMAS_SEEN)},
     {PopupKind::MODIFIERS, made<ModifiersPopup>},
     {PopupKind::ACHIEVEMENT, made<AchievementPopup>},
     {PopupKind::REPORT_BUG, made<ReportBugPopup>},

@@ -233,6 +233,11 @@ CueResourcePtr BallDatabase::get_cue_by_id(const std::string& id) const {
     return it == id_to_cue.end() ? nullptr : it->second;
 }
 
+CueResourcePtr BallDatabase::get_cue_or_basic(const std::string& id) const {
+    CueResourcePtr cue = get_cue_by_id(id);
+    return cue ? cue : get_cue_by_id(CueResource::BASIC_CUE);
+}
+
 std::vector<BallResourcePtr> BallDatabase::get_balls_from_set(const std::string& set_id) const {
     std::vector<BallResourcePtr> found;
     for (const auto& ball : balls)

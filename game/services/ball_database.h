@@ -54,6 +54,8 @@ public:
     DeckResourcePtr get_deck_by_id(const std::string& id) const;
     DifficultyResourcePtr get_difficulty_by_id(const std::string& id) const;
     CueResourcePtr get_cue_by_id(const std::string& id) const;
+    /// The cue of the id, else the basic cue: what a run with that cue id plays with.
+    CueResourcePtr get_cue_or_basic(const std::string& id) const;
 
     /// Every ball of the set, droppable or not, in load order.
     std::vector<BallResourcePtr> get_balls_from_set(const std::string& set_id) const;

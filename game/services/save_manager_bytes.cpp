@@ -76,9 +76,7 @@ void SaveManager::play_clipboard_run_state() {
     if (!choose_run(run_state)) return;
     // The code carries its own cue; the one equipped here would play another run.
     Global& global = Global::get();
-    global.chosen_cue = BallDatabase::get().get_cue_by_id(run_state->cue_id);
-    if (!global.chosen_cue)
-        global.chosen_cue = BallDatabase::get().get_cue_by_id(CueResource::BASIC_CUE);
+    global.chosen_cue = BallDatabase::get().get_cue_or_basic(run_state->cue_id);
     global.scenes.go_to_game();
 }
 

@@ -7,64 +7,29 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/scene_tree.h"
-#include "engine/input/key_event.h"
-#include "engine/input/mouse_button_event.h"
-#include "engine/input/text_input_event.h"
-#include "engine/ui/input_router.h"
 #include "engine/ui/text_edit.h"
+#include "tests/engine/ui/typing_input.h"
 
 using namespace engine;
 
 namespace {
 
-struct Field {
-    SceneTree tree;
-    InputRouter route{tree, {600, 400}};
+struct Field : test::TypingInput {
     TextEdit& edit = tree.root().add_child<TextEdit>();
     Control& other = tree.root().add_child<Control>("Other");
     std::vector<std::string> changes;
 
-    explicit Field(Vec2 size = {300, 120}) {
+    explicit Field(Vec2 size = {300, 120}) : TypingInput({600, 400}) {
         edit.set_rect({10, 10, size.x, size.y});
         other.set_rect({10, 300, 200, 40});
         other.set_focus_mode(FocusMode::ALL);
         edit.set_focus_neighbor(Side::BOTTOM, &other);
         edit.text_changed.connect(&edit, [this](const std::string& t) { changes.push_back(t); });
     }
-    void send(std::unique_ptr<InputEvent> e) {
-        route.begin_frame();
-        route.push(std::move(e));
-        tree.step(1.0 / 60.0);
-    }
-    void mouse(MouseButton button, Vec2 at) {
-        for (bool down : {true, false}) {
-            auto e = std::make_unique<MouseButtonEvent>();
-            e->button = button;
-            e->pressed = down;
-            e->position = at;
-            send(std::move(e));
-        }
-    }
-    void click(Vec2 at) { mouse(MouseButton::LEFT, at); }
     /// A click on shown line `line` (from 0), `x` pixels into the text.
     void click_line(int line, float x) {
         click({10 + TextEdit::PAD_X + x,
                10 + TextEdit::PAD_Y + (line + 0.5f) * edit.line_height() - edit.get_scroll()});
-    }
-    void type(const std::string& text) {
-        auto e = std::make_unique<TextInputEvent>();
-        e->text = text;
-        send(std::move(e));
-    }
-    void key(SDL_Keycode code, uint16_t modifiers = KEY_MOD_NONE, int times = 1) {
-        for (int i = 0; i < times; ++i) {
-            auto e = std::make_unique<KeyEvent>();
-            e->keycode = code;
-            e->pressed = true;
-            e->modifiers = modifiers;
-            send(std::move(e));
-        }
     }
 };
 
