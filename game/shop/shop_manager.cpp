@@ -203,13 +203,8 @@ void ShopManager::enter_tree() {
 void ShopManager::exit_tree() {
     // They go with the shop; one that is speaking a hint comes back to it first.
     TutorialManager& tutorials = TutorialManager::get();
-    for (const auto& [id, npc] :
-         {std::pair<const char*, const engine::Node2D*>{"girl", view_->girl},
-          {"boy", &cocktail_bar.get_shop_boy()}}) {
-        auto it = tutorials.speakers.find(id);
-        if (it != tutorials.speakers.end() && it->second.get() == npc)
-            tutorials.deregister_speaker(id);
-    }
+    tutorials.deregister_speaker("girl", *view_->girl);
+    tutorials.deregister_speaker("boy", cocktail_bar.get_shop_boy());
     engine::Node2D::exit_tree();
 }
 

@@ -125,11 +125,11 @@ void TutorialManager::register_speaker(const std::string& id, engine::Node2D& np
     speakers[id] = &npc;
 }
 
-void TutorialManager::deregister_speaker(const std::string& id) {
-    if (auto it = speakers.find(id); it != speakers.end()) {
-        if (it->second && it->second.get() == spotlight_.npc.get()) leave_spotlight();
-        speakers.erase(it);
-    }
+void TutorialManager::deregister_speaker(const std::string& id, const engine::Node2D& npc) {
+    auto it = speakers.find(id);
+    if (it == speakers.end() || it->second.get() != &npc) return;
+    if (&npc == spotlight_.npc.get()) leave_spotlight();
+    speakers.erase(it);
 }
 
 TutorialPopup* TutorialManager::find(const std::string& id) const {

@@ -52,7 +52,8 @@ public:
     /// A shop character ("girl", "boy") that speaks the hints of its speaker id while the shop
     /// shows; it must be a `TutorialSpeaker`.
     void register_speaker(const std::string& id, engine::Node2D& npc);
-    void deregister_speaker(const std::string& id);
+    /// Drops `npc` from its id; a character registered under the id since stays.
+    void deregister_speaker(const std::string& id, const engine::Node2D& npc);
 
     /// No hint is active (shown or waiting out its delay).
     bool is_free() const { return !active_popup; }
