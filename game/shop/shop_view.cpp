@@ -68,6 +68,15 @@ void draw_shelves(engine::Renderer& r, const ShopLayout& l, const ShopLook& look
     }
 }
 
+/// The shadow a box casts `drop` below it: over an opaque box only the strip below it shows.
+void draw_shadow_under(engine::Renderer& r, const Rect2& box, float drop) {
+    const Color shadow(0, 0, 0, 0.3f);
+    if (r.modulate().a < 1.0f || r.material())
+        r.draw_rect({box.position + Vec2{0, drop}, box.size}, shadow);
+    else
+        r.draw_rect({{box.position.x, box.end().y}, {box.size.x, drop}}, shadow);
+}
+
 /// The wall and floor that run behind every station.
 class Backdrop : public engine::Node2D {
 public:
@@ -88,6 +97,17 @@ private:
 
 }  // namespace
 
+class ShopView::WallDecor : public engine::Node2D {
+public:
+    explicit WallDecor(const ShopView& view) : engine::Node2D("WallDecor"), view_(view) {
+        set_z_index(CHARACTER_LAYER);
+    }
+    void draw(engine::Renderer& r) override;
+
+private:
+    const ShopView& view_;
+};
+
 ShopView::ShopView()
     : engine::Node2D("Stations"),
       look(ShopLook::for_season(ShopLook::equipped_season())),
@@ -99,6 +119,7 @@ ShopView::ShopView()
     }
     girl = &add_child<ShopGirl>();
     girl->set_z_index(CHARACTER_LAYER);
+    add_child<WallDecor>(*this);
     snack_vouchers = &add_child<TicketInfoLabel>();
     cocktail_vouchers = &add_child<TicketInfoLabel>();
 }
@@ -272,24 +293,49 @@ void ShopView::draw_poster(engine::Renderer& r, const Rect2& at, const Poster& p
     r.draw_circle({at.center().x, at.position.y + 3.0f}, 4.0f, Color(0.7f, 0.2f, 0.2f));
 }
 
-void ShopView::draw_counter(engine::Renderer& r) const {
-    const ShopLayout& l = layout_;
-    for (size_t i = 0; i < posters_.size(); ++i) draw_poster(r, l.posters[i], posters_[i]);
-    if (seasonal_) draw_poster(r, l.seasonal_poster, *seasonal_);
-    Rect2 top = l.counter_top;
-    Rect2 front{{top.position.x + 14.0f, top.position.y + 24.0f},
-                {top.size.x - 28.0f, top.size.y - 24.0f}};
+void ShopView::WallDecor::draw(engine::Renderer& r) {
+    const ShopLayout& l = view_.layout_;
+    for (size_t i = 0; i < view_.posters_.size(); ++i)
+        view_.draw_poster(r, l.posters[i], view_.posters_[i]);
+    if (view_.seasonal_) view_.draw_poster(r, l.seasonal_poster, *view_.seasonal_);
     // The counter light pools on the wall behind the counter and on its top.
-    float glow = counter_light_opacity();
+    const Rect2 top = l.counter_top;
+    const Color light = view_.look.counter_light;
     Vec2 pool[4] = {{top.position.x + 40.0f, top.position.y - 150.0f},
                     {top.end().x - 40.0f, top.position.y - 150.0f},
                     {top.end().x, top.position.y + 30.0f},
                     {top.position.x, top.position.y + 30.0f}};
-    Color clear = look.counter_light.with_alpha(0.0f);
-    Color lit = look.counter_light.with_alpha(look.counter_light.a * glow);
+    Color clear = light.with_alpha(0.0f);
+    Color lit = light.with_alpha(light.a * view_.counter_light_opacity());
     Color pool_colors[4] = {clear, clear, lit, lit};
     r.draw_polygon_colors(pool, pool_colors);
-    r.draw_rect({front.position + Vec2{0, 14}, front.size}, Color(0, 0, 0, 0.3f));
+}
+
+Rect2 ShopView::counter_front() const {
+    const Rect2& top = layout_.counter_top;
+    return {{top.position.x + 14.0f, top.position.y + 24.0f},
+            {top.size.x - 28.0f, top.size.y - 24.0f}};
+}
+
+Rect2 ShopView::bar_front(float x) const {
+    const Rect2& top = layout_.counter_top;
+    return {{x - top.size.x * 0.5f, top.position.y}, {top.size.x, 130.0f}};
+}
+
+std::vector<Rect2> ShopView::get_opaque_rects() const {
+    const Rect2& top = layout_.counter_top;
+    const auto counter_top = engine::Renderer::solid_parts({top.position, {top.size.x, 30.0f}}, 10);
+    std::vector<Rect2> out{counter_front(), counter_top[0], counter_top[1]};
+    const Global& global = Global::get();
+    if (global.is_cocktail_available()) out.push_back(bar_front(layout_.cocktail_x()));
+    if (global.is_tapas_available()) out.push_back(bar_front(layout_.tapas_x()));
+    return out;
+}
+
+void ShopView::draw_counter(engine::Renderer& r) const {
+    const Rect2 top = layout_.counter_top;
+    const Rect2 front = counter_front();
+    draw_shadow_under(r, front, 14.0f);
     r.draw_rect(front, look.wood);
     for (float x = front.position.x + 40.0f; x < front.end().x - 60.0f; x += 90.0f)
         r.draw_rounded_rect({{x, front.position.y + 70.0f}, {60.0f, front.size.y - 86.0f}}, 6.0f,
@@ -310,8 +356,8 @@ void ShopView::draw_counter(engine::Renderer& r) const {
 void ShopView::draw_bar(engine::Renderer& r, float x, const char* sign, Color tint) const {
     const ShopLayout& l = layout_;
     float y = l.counter_top.position.y;
-    Rect2 bar{{x - l.counter_top.size.x * 0.5f, y}, {l.counter_top.size.x, 130.0f}};
-    r.draw_rect({bar.position + Vec2{0, 14}, bar.size}, Color(0, 0, 0, 0.3f));
+    const Rect2 bar = bar_front(x);
+    draw_shadow_under(r, bar, 14.0f);
     r.draw_rect(bar, tint.lerp(look.wood_dark, 0.6f));
     r.draw_rounded_rect({bar.position, {bar.size.x, 30.0f}}, 10.0f, tint.lerp(look.wood_top, 0.5f));
     Rect2 plate{{x - 170.0f, y - 360.0f}, {340.0f, 70.0f}};
