@@ -121,18 +121,27 @@ void SceneTree::refresh_order() {
         for (size_t i = n->children_.size(); i-- > 0;) stack.push_back(n->children_[i].get());
     }
     order_dirty_ = false;
-    process_order_.dirty = true;
-    physics_order_.dirty = true;
+}
+
+void SceneTree::structure_changed() {
+    order_dirty_ = true;
+    process_order_.dirty = physics_order_.dirty = true;
 }
 
 void SceneTree::relist(CallbackOrder& callers) {
     for (Node* n : callers.nodes)
         if (n) n->*callers.listing = {};
     callers.nodes.clear();
-    for (const Handle<Node>& h : order_) {
-        Node* n = h.get();
+    // Straight from the tree, in its order: the nodes are read here anyway, and a snapshot of
+    // handles made first would only be read once more.
+    std::vector<Node*>& stack = relist_stack_;
+    stack.assign(1, root_.get());
+    while (!stack.empty()) {
+        Node* n = stack.back();
+        stack.pop_back();
+        for (size_t i = n->children_.size(); i-- > 0;) stack.push_back(n->children_[i].get());
         // A disabled node would only be asked and passed over at every walk.
-        if (!n || n->*callers.skip || n->effective_mode_ == ProcessMode::DISABLED) continue;
+        if (n->*callers.skip || n->effective_mode_ == ProcessMode::DISABLED) continue;
         // Still listed by a tree it has left: that tree must not keep a pointer to it.
         if (SceneTree* other = (n->*callers.listing).tree) other->_forget(*n);
         n->*callers.listing = {this, static_cast<uint32_t>(callers.nodes.size())};
@@ -166,7 +175,6 @@ void SceneTree::_forget(Node& node) {
 
 template <class F>
 void SceneTree::_walk(CallbackOrder& callers, F&& call) {
-    refresh_order();
     if (callers.dirty && walking_ == 0) relist(callers);
     // Walks the snapshot in place; nodes added by a callback join from the next walk, and freed
     // ones are nulled in it as they go.
@@ -273,13 +281,13 @@ void SceneTree::flush_frees() {
 // --- bookkeeping --------------------------------------------------------------------------------
 
 void SceneTree::node_entered(Node& node) {
-    order_dirty_ = true;
+    structure_changed();
     for (const auto& g : node.groups_) groups_[g].push_back(node.handle());
     if (node.queued_free_) free_queue_.push_back(node.handle());
 }
 
 void SceneTree::node_exited(Node& node) {
-    order_dirty_ = true;
+    structure_changed();
     for (const auto& g : node.groups_) {
         auto it = groups_.find(g);
         if (it == groups_.end()) continue;
