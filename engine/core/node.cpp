@@ -42,7 +42,8 @@ std::unique_ptr<Node> Node::remove_child(Node& child) {
     std::unique_ptr<Node> owned = std::move(*it);
     children_.erase(it);
     if (tree_) {
-        tree_->structure_changed();
+        // The lists of nodes to call skip a node that has left, until they are made again.
+        tree_->order_dirty_ = true;
         owned->propagate_exit();
     }
     owned->parent_ = nullptr;

@@ -287,7 +287,7 @@ void SceneTree::node_entered(Node& node) {
 }
 
 void SceneTree::node_exited(Node& node) {
-    structure_changed();
+    order_dirty_ = true;
     for (const auto& g : node.groups_) {
         auto it = groups_.find(g);
         if (it == groups_.end()) continue;

@@ -176,7 +176,8 @@ private:
     };
     /// The snapshot of the tree order that input is handed down; made again when it changed.
     void refresh_order();
-    /// Nodes came, went or moved: the order and the callback lists are made again before use.
+    /// Nodes came or moved: the order and the callback lists are made again before use (a node
+    /// that leaves is only skipped by the lists until then).
     void structure_changed();
     void relist(CallbackOrder& callers);
     void drop_skipped(CallbackOrder& callers);
