@@ -179,7 +179,8 @@ private:
     /// Nodes came or moved: the order and the callback lists are made again before use (a node
     /// that leaves is only skipped by the lists until then).
     void structure_changed();
-    void relist(CallbackOrder& callers);
+    /// Makes the stale lists again, from the tree as it stands.
+    void relist();
     void drop_skipped(CallbackOrder& callers);
     /// Takes a node going away out of this tree's lists.
     void _forget(Node& node);
