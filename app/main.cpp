@@ -31,6 +31,8 @@ int main(int argc, char** argv) {
     settings.window.drawn = cl->draws();
     settings.frames = cl->frames;
     settings.screenshot = cl->screenshot;
+    // Nobody plays a headless run with a pad: its frames need not look for one.
+    settings.controllers = !cl->headless;
     std::unique_ptr<engine::MainLoop> loop = engine::MainLoop::create(settings);
     if (!loop) {
         std::fprintf(stderr, "cuebound: no window could be opened\n");

@@ -32,10 +32,12 @@ std::unique_ptr<MainLoop> MainLoop::create(const Settings& settings) {
     if (!loop->window_) return nullptr;
     // SDL sends no pad's events, not even its connection, until this subsystem runs. A game
     // with no pads at all plays on without it.
-    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0)
-        loop->controllers_started_ = true;
-    else
-        Log::warn("No game controllers: %s", SDL_GetError());
+    if (settings.controllers) {
+        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0)
+            loop->controllers_started_ = true;
+        else
+            Log::warn("No game controllers: %s", SDL_GetError());
+    }
     loop->tree_ = std::make_unique<SceneTree>();
     // Without a context nothing is ever drawn: text needs its size, not its pixels.
     GlyphAtlas::get().set_rasterizing(loop->window_->has_gl());

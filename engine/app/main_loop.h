@@ -10,8 +10,8 @@
 // Every SDL event goes first to `on_event`, then, turned into input events, down the input
 // route (`input_router()`: the interface first, then what the game polls and the unhandled
 // phase), the same route the tests script. Life-cycle events (focus, background, close) also
-// reach `lifecycle()`. Game controllers are heard while the loop exists, plugged in before or
-// after it starts.
+// reach `lifecycle()`. Game controllers, unless the settings turn them off, are heard while the
+// loop exists, plugged in before or after it starts.
 
 #include <SDL_events.h>
 
@@ -41,6 +41,9 @@ public:
         std::optional<long long> frames;
         /// Where to write the last frame on quit; empty for nowhere.
         std::filesystem::path screenshot;
+        /// Game controllers are heard. Listening costs SDL a look for pads plugged in at every
+        /// frame, which a run with no player at it (headless, as fast as it goes) can spare.
+        bool controllers = true;
     };
 
     /// Opens the window and makes the renderer and the tree; null (and a log line) without a

@@ -29,7 +29,7 @@ void Node::_add_child(std::unique_ptr<Node> child) {
     children_.push_back(std::move(child));
     c.propagate_ancestors_changed();
     if (tree_) {
-        tree_->order_dirty_ = true;
+        tree_->structure_changed();
         c.propagate_enter(tree_);
         c.propagate_ready();
     }
@@ -42,6 +42,7 @@ std::unique_ptr<Node> Node::remove_child(Node& child) {
     std::unique_ptr<Node> owned = std::move(*it);
     children_.erase(it);
     if (tree_) {
+        // The lists of nodes to call skip a node that has left, until they are made again.
         tree_->order_dirty_ = true;
         owned->propagate_exit();
     }
@@ -64,7 +65,7 @@ void Node::move_child(Node& child, size_t index) {
     children_.erase(it);
     index = std::min(index, children_.size());
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(owned));
-    if (tree_) tree_->order_dirty_ = true;
+    if (tree_) tree_->structure_changed();
 }
 
 size_t Node::index_in_parent() const {

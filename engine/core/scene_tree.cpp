@@ -121,24 +121,43 @@ void SceneTree::refresh_order() {
         for (size_t i = n->children_.size(); i-- > 0;) stack.push_back(n->children_[i].get());
     }
     order_dirty_ = false;
-    process_order_.dirty = true;
-    physics_order_.dirty = true;
 }
 
-void SceneTree::relist(CallbackOrder& callers) {
-    for (Node* n : callers.nodes)
-        if (n) n->*callers.listing = {};
-    callers.nodes.clear();
-    for (const Handle<Node>& h : order_) {
-        Node* n = h.get();
-        // A disabled node would only be asked and passed over at every walk.
-        if (!n || n->*callers.skip || n->effective_mode_ == ProcessMode::DISABLED) continue;
-        // Still listed by a tree it has left: that tree must not keep a pointer to it.
-        if (SceneTree* other = (n->*callers.listing).tree) other->_forget(*n);
-        n->*callers.listing = {this, static_cast<uint32_t>(callers.nodes.size())};
-        callers.nodes.push_back(n);
+void SceneTree::structure_changed() {
+    order_dirty_ = true;
+    process_order_.dirty = physics_order_.dirty = true;
+}
+
+void SceneTree::relist() {
+    // Both lists, when both are stale (a change to the tree makes them so), are made in one pass
+    // over the tree: reading every node is the cost.
+    CallbackOrder* stale[2];
+    size_t count = 0;
+    for (CallbackOrder* callers : {&physics_order_, &process_order_}) {
+        if (!callers->dirty) continue;
+        stale[count++] = callers;
+        for (Node* n : callers->nodes)
+            if (n) n->*callers->listing = {};
+        callers->nodes.clear();
     }
-    callers.dirty = false;
+    std::vector<Node*>& stack = relist_stack_;
+    stack.assign(1, root_.get());
+    while (!stack.empty()) {
+        Node* n = stack.back();
+        stack.pop_back();
+        for (size_t i = n->children_.size(); i-- > 0;) stack.push_back(n->children_[i].get());
+        // A disabled node would only be asked and passed over at every walk.
+        if (n->effective_mode_ == ProcessMode::DISABLED) continue;
+        for (size_t k = 0; k < count; ++k) {
+            CallbackOrder& callers = *stale[k];
+            if (n->*callers.skip) continue;
+            // Still listed by a tree it has left: that tree must not keep a pointer to it.
+            if (SceneTree* other = (n->*callers.listing).tree) other->_forget(*n);
+            n->*callers.listing = {this, static_cast<uint32_t>(callers.nodes.size())};
+            callers.nodes.push_back(n);
+        }
+    }
+    for (size_t k = 0; k < count; ++k) stale[k]->dirty = false;
 }
 
 void SceneTree::drop_skipped(CallbackOrder& callers) {
@@ -166,8 +185,7 @@ void SceneTree::_forget(Node& node) {
 
 template <class F>
 void SceneTree::_walk(CallbackOrder& callers, F&& call) {
-    refresh_order();
-    if (callers.dirty && walking_ == 0) relist(callers);
+    if (callers.dirty && walking_ == 0) relist();
     // Walks the snapshot in place; nodes added by a callback join from the next walk, and freed
     // ones are nulled in it as they go.
     ++walking_;
@@ -273,7 +291,7 @@ void SceneTree::flush_frees() {
 // --- bookkeeping --------------------------------------------------------------------------------
 
 void SceneTree::node_entered(Node& node) {
-    order_dirty_ = true;
+    structure_changed();
     for (const auto& g : node.groups_) groups_[g].push_back(node.handle());
     if (node.queued_free_) free_queue_.push_back(node.handle());
 }

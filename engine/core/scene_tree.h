@@ -174,8 +174,13 @@ private:
         std::vector<Node*> nodes;
         bool dirty = true;
     };
+    /// The snapshot of the tree order that input is handed down; made again when it changed.
     void refresh_order();
-    void relist(CallbackOrder& callers);
+    /// Nodes came or moved: the order and the callback lists are made again before use (a node
+    /// that leaves is only skipped by the lists until then).
+    void structure_changed();
+    /// Makes the stale lists again, from the tree as it stands.
+    void relist();
     void drop_skipped(CallbackOrder& callers);
     /// Takes a node going away out of this tree's lists.
     void _forget(Node& node);
@@ -202,11 +207,12 @@ private:
     uint64_t active_physics_steps_ = 0;
     uint64_t wake_order_ = 0;
 
-    // Tree order (pre-order) snapshot, rebuilt when the structure changes.
+    // Tree order (pre-order) snapshot for input, rebuilt when the structure changed.
     std::vector<Handle<Node>> order_;
     bool order_dirty_ = true;
     CallbackOrder process_order_{&Node::no_process_, &Node::process_listing_, {}};
     CallbackOrder physics_order_{&Node::no_physics_process_, &Node::physics_listing_, {}};
+    std::vector<Node*> relist_stack_;
     int walking_ = 0;
 
     WakeQueue game_wakes_;      // deadlines on game time

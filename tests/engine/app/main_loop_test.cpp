@@ -160,6 +160,16 @@ TEST(MainLoop, APadsConnectionAndButtonsReachTheInputRoute) {
     SDL_JoystickDetachVirtual(pad);
 }
 
+// Listening for pads makes SDL look for one at every frame: a loop told not to never starts it.
+TEST(MainLoop, ALoopWithoutControllersNeverStartsTheirSubsystem) {
+    MainLoop::Settings settings = headless(32, 32, 2);
+    settings.controllers = false;
+    auto loop = MainLoop::create(settings);
+    ASSERT_NE(loop, nullptr);
+    EXPECT_EQ(loop->run(), 0);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_GAMECONTROLLER | SDL_INIT_JOYSTICK), 0u);
+}
+
 TEST(MainLoop, UnwritableScreenshotFailsTheExitCode) {
     MainLoop::Settings settings = headless(32, 32, 1);
     settings.screenshot = "/nonexistent-folder/shot.png";

@@ -71,6 +71,25 @@ TEST(SceneTree, FrameCallbacksRunInTreeOrderAmongNodesWithout) {
                                    "process c"));
 }
 
+// The lists of nodes to call are not made again when a node leaves: one taken out between frames
+// and kept is passed over, and called again in its place once it is back.
+TEST(SceneTree, ANodeTakenOutBetweenFramesIsPassedOverUntilPutBack) {
+    std::vector<std::string> trace;
+    SceneTree tree;
+    Node& shelf = tree.root().add_child<Node>("shelf");
+    Probe& a = shelf.add_child<Probe>("a", trace);
+    tree.root().add_child<Probe>("b", trace);
+    tree.step(1.0 / 60.0);
+    trace.clear();
+    std::unique_ptr<Node> held = shelf.remove_child(a);
+    tree.step(1.0 / 60.0);
+    EXPECT_THAT(trace, ElementsAre("exit a", "physics b", "process b"));
+    trace.clear();
+    shelf.add_child(std::move(held));
+    tree.step(1.0 / 60.0);
+    EXPECT_THAT(trace, ElementsAre("physics a", "physics b", "process a", "process b"));
+}
+
 // A walk calls the nodes that were there when it began and are still in the tree: not one freed
 // by an earlier callback, but one taken out and put back. A node moved to another tree is called
 // by that tree, and one kept after its tree is gone goes quietly.
