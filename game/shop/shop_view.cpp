@@ -210,8 +210,7 @@ void Backdrop::draw(engine::Renderer& r) {
     r.draw_rect({{left, rail_y}, {right - left, 8.0f}}, k.wood_dark);
     r.draw_rect({{left, floor_y - 86.0f}, {right - left, 86.0f}}, k.wainscot);
     const Rect2 floor{{left, floor_y}, {right - left, bottom - floor_y}};
-    r.draw_rect(floor, k.floor);
-    PatternPainter::paint(r, floor, k.floor_pattern, k.floor_line);
+    PatternPainter::fill(r, floor, k.floor, k.floor_pattern, k.floor_line);
     // The lamps' cords and shades; their light is theirs to throw.
     for (int i = 0; i < 3; ++i) {
         Vec2 lamp{lamp_x(l, i), top + 10.0f};
