@@ -155,8 +155,9 @@ void CanvasRenderer::find_covers() {
     for (const Layer& layer : layers_) {
         for (const Entry& e : layer.entries) {
             ++index;
-            // A tint, a shader or a clip polygon may let through what the item would hide.
-            if (e.modulate.a < 1.0f || e.item->get_material() || e.polygon) continue;
+            // A tint or a clip polygon may let through what the item would hide. Its material
+            // is the item's own, so what it claims already holds for what its shader draws.
+            if (e.modulate.a < 1.0f || e.polygon) continue;
             for (const Rect2& local : e.item->get_opaque_rects()) {
                 std::optional<Rect2> covered = pixels_covered(layer.transform * e.transform, local);
                 if (covered && e.clipped)

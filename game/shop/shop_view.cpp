@@ -77,6 +77,25 @@ void draw_shadow_under(engine::Renderer& r, const Rect2& box, float drop) {
         r.draw_rect({{box.position.x, box.end().y}, {box.size.x, drop}}, shadow);
 }
 
+/// The rectangle, save the part of it that `over` hides: an opaque rectangle drawn over it next.
+/// While a tint or a shader may let it show through, all of it.
+void draw_rect_under(engine::Renderer& r, const Rect2& rect, Color color, const Rect2& over) {
+    const Rect2 hidden = rect.intersection(over);
+    if (r.modulate().a < 1.0f || r.material() || hidden.size.x <= 0.0f || hidden.size.y <= 0.0f)
+        return r.draw_rect(rect, color);
+    // The bands above and below the hidden part, and the pieces beside it between them.
+    const float top = hidden.position.y, bottom = hidden.end().y;
+    if (top > rect.position.y)
+        r.draw_rect({rect.position, {rect.size.x, top - rect.position.y}}, color);
+    if (rect.end().y > bottom)
+        r.draw_rect({{rect.position.x, bottom}, {rect.size.x, rect.end().y - bottom}}, color);
+    if (hidden.position.x > rect.position.x)
+        r.draw_rect({{rect.position.x, top}, {hidden.position.x - rect.position.x, hidden.size.y}},
+                    color);
+    if (rect.end().x > hidden.end().x)
+        r.draw_rect({{hidden.end().x, top}, {rect.end().x - hidden.end().x, hidden.size.y}}, color);
+}
+
 /// The wall and floor that run behind every station.
 class Backdrop : public engine::Node2D {
 public:
@@ -103,6 +122,7 @@ public:
         set_z_index(CHARACTER_LAYER);
     }
     void draw(engine::Renderer& r) override;
+    std::vector<Rect2> get_opaque_rects() const override;
 
 private:
     const ShopView& view_;
@@ -190,8 +210,7 @@ void Backdrop::draw(engine::Renderer& r) {
     r.draw_rect({{left, rail_y}, {right - left, 8.0f}}, k.wood_dark);
     r.draw_rect({{left, floor_y - 86.0f}, {right - left, 86.0f}}, k.wainscot);
     const Rect2 floor{{left, floor_y}, {right - left, bottom - floor_y}};
-    r.draw_rect(floor, k.floor);
-    PatternPainter::paint(r, floor, k.floor_pattern, k.floor_line);
+    PatternPainter::fill(r, floor, k.floor, k.floor_pattern, k.floor_line);
     // The lamps' cords and shades; their light is theirs to throw.
     for (int i = 0; i < 3; ++i) {
         Vec2 lamp{lamp_x(l, i), top + 10.0f};
@@ -276,12 +295,25 @@ engine::TexturePtr ShopView::poster_picture(const BallSet& set) {
     return made;
 }
 
+Color ShopView::poster_paper() const {
+    return Color(0.95f, 0.91f, 0.82f) * look.poster_tint;
+}
+
 void ShopView::draw_poster(engine::Renderer& r, const Rect2& at, const Poster& poster) const {
-    r.draw_rect({at.position + Vec2{5, 7}, at.size}, Color(0, 0, 0, 0.3f));
+    const Color paper = poster_paper();
     const Color tint = look.poster_tint;
-    r.draw_rect(at, Color(0.95f, 0.91f, 0.82f) * tint);
-    Rect2 inner{at.position + Vec2{6, 6}, at.size - Vec2{12, 12}};
-    r.draw_rect(inner, poster.color.lerp(Color::white(), 0.15f) * tint);
+    const Rect2 inner{at.position + Vec2{6, 6}, at.size - Vec2{12, 12}};
+    const Color print = poster.color.lerp(Color::white(), 0.15f) * tint;
+    const Rect2 shadow{at.position + Vec2{5, 7}, at.size};
+    if (paper.a < 1.0f)
+        r.draw_rect(shadow, Color(0, 0, 0, 0.3f));
+    else
+        draw_rect_under(r, shadow, Color(0, 0, 0, 0.3f), at);
+    if (print.a < 1.0f)
+        r.draw_rect(at, paper);
+    else
+        draw_rect_under(r, at, paper, inner);
+    r.draw_rect(inner, print);
     if (poster.picture) {
         float s = inner.size.y * 0.66f;
         r.draw_texture_rect(poster.picture, {inner.center() - Vec2{s * 0.5f, s * 0.6f}, {s, s}},
@@ -309,6 +341,15 @@ void ShopView::WallDecor::draw(engine::Renderer& r) {
     Color lit = light.with_alpha(light.a * view_.counter_light_opacity());
     Color pool_colors[4] = {clear, clear, lit, lit};
     r.draw_polygon_colors(pool, pool_colors);
+}
+
+std::vector<Rect2> ShopView::WallDecor::get_opaque_rects() const {
+    if (view_.poster_paper().a < 1.0f) return {};
+    const ShopLayout& l = view_.layout_;
+    std::vector<Rect2> out(l.posters.begin(),
+                           l.posters.begin() + static_cast<std::ptrdiff_t>(view_.posters_.size()));
+    if (view_.seasonal_) out.push_back(l.seasonal_poster);
+    return out;
 }
 
 Rect2 ShopView::counter_front() const {

@@ -67,6 +67,8 @@ private:
     /// counter: drawn by an item of their own, so that the counter hides what it stands over.
     class WallDecor;
     static engine::TexturePtr poster_picture(const BallSet& set);
+    /// The posters' paper, opaque unless the season's tint is not.
+    engine::Color poster_paper() const;
     void draw_poster(engine::Renderer& r, const engine::Rect2& at, const Poster& poster) const;
     void draw_counter(engine::Renderer& r) const;
     void draw_bar(engine::Renderer& r, float x, const char* sign, engine::Color tint) const;
