@@ -59,21 +59,62 @@ bool _write_all(int fd, ByteView data) {
 }
 
 // What a path that is not a regular file is, in the words of a log line.
-std::string _kind_of(const fs::path& path) {
-    std::error_code ec;
-    switch (fs::status(path, ec).type()) {
-        case fs::file_type::directory:
-            return "a folder";
-        case fs::file_type::fifo:
-            return "a pipe";
-        case fs::file_type::block:
-        case fs::file_type::character:
-            return "a device";
-        case fs::file_type::socket:
-            return "a socket";
-        default:
-            return "of an unknown kind";
+std::string _kind_of(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a pipe";
+    if (S_ISBLK(mode) || S_ISCHR(mode)) return "a device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "of an unknown kind";
+}
+
+// The whole of a regular file of at most `max_bytes` into `data` (bytes or text), with the
+// system's own calls: the game reads hundreds of small content files as it starts, and a
+// stream's set-up, or a second look at the file, costs more than such a file's bytes.
+template <class Buffer>
+bool _read_file(const fs::path& path, std::size_t max_bytes, Buffer& data, std::string& problem) {
+    // One look tells what the path is and how large: a link to a device or a pipe would never
+    // end, a huge file would fill memory.
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        problem = "it does not exist";
+        return false;
     }
+    if (!S_ISREG(info.st_mode)) {
+        problem = "it is not a regular file but " + _kind_of(info.st_mode);
+        return false;
+    }
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        problem = "it cannot be opened";
+        return false;
+    }
+    // Room for a byte past the size looked at: a read that brings the file to that size and
+    // leaves the byte unfilled has met its end. The limit holds while reading too: the file
+    // may grow after its size was looked at.
+    const auto size = static_cast<std::size_t>(info.st_size);
+    data.resize(std::min(size, max_bytes) + 1);
+    std::size_t have = 0;
+    for (;;) {
+        if (have == data.size()) data.resize(std::min(max_bytes, data.size() * 2) + 1);
+        ssize_t n = ::read(fd, data.data() + have, data.size() - have);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ::close(fd);
+            problem = "it cannot be read";
+            return false;
+        }
+        if (n == 0) break;
+        have += static_cast<std::size_t>(n);
+        if (have > max_bytes) {
+            ::close(fd);
+            problem = fmt::format("it is larger than {} bytes", max_bytes);
+            return false;
+        }
+        if (have == size && have < data.size()) break;
+    }
+    ::close(fd);
+    data.resize(have);
+    return true;
 }
 
 // Makes the rename itself survive a power cut; a failure here cannot undo the rename, so it
@@ -260,50 +301,17 @@ std::optional<std::string> Files::read_text(const Path& path) {
 
 std::optional<Bytes> Files::read(const Path& path, std::size_t max_bytes, std::string& problem) {
     wait_for_writes(&path);
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) {
-        problem = fs::exists(path, ec) ? "it is not a regular file but " + _kind_of(path)
-                                       : "it does not exist";
-        return std::nullopt;
-    }
-    // The system's own calls: the game reads hundreds of small content files as it starts, and a
-    // stream's set-up costs more than such a file's bytes.
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        problem = "it cannot be opened";
-        return std::nullopt;
-    }
-    struct stat info {};
     Bytes data;
-    if (::fstat(fd, &info) == 0 && info.st_size > 0)
-        data.reserve(std::min(static_cast<std::size_t>(info.st_size), max_bytes) + 1);
-    // The limit holds while reading too: the file may grow after its size was looked at.
-    std::uint8_t buffer[1 << 14];
-    for (;;) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            ::close(fd);
-            problem = "it cannot be read";
-            return std::nullopt;
-        }
-        if (n == 0) break;
-        data.insert(data.end(), buffer, buffer + n);
-        if (data.size() > max_bytes) {
-            ::close(fd);
-            problem = fmt::format("it is larger than {} bytes", max_bytes);
-            return std::nullopt;
-        }
-    }
-    ::close(fd);
+    if (!_read_file(path, max_bytes, data, problem)) return std::nullopt;
     return data;
 }
 
 std::optional<std::string> Files::read_text(const Path& path, std::size_t max_bytes,
                                             std::string& problem) {
-    auto data = read(path, max_bytes, problem);
-    if (!data) return std::nullopt;
-    return std::string(data->begin(), data->end());
+    wait_for_writes(&path);
+    std::string text;
+    if (!_read_file(path, max_bytes, text, problem)) return std::nullopt;
+    return text;
 }
 
 bool Files::write_atomic(const Path& path, ByteView data) {
