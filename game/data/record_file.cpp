@@ -4,15 +4,14 @@
 
 namespace game {
 
-std::optional<nlohmann::json> parse_json_object(std::string_view text,
-                                                std::vector<std::string>& problems) {
-    auto json =
-        nlohmann::json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
-    if (json.is_discarded()) {
+std::optional<engine::JsonDocument> parse_json_object(std::string_view text,
+                                                      std::vector<std::string>& problems) {
+    auto json = engine::JsonDocument::parse(text);
+    if (!json) {
         problems.emplace_back("the file is not valid JSON");
         return std::nullopt;
     }
-    if (!json.is_object()) {
+    if (!json->root().is_object()) {
         problems.emplace_back("the file holds no JSON object");
         return std::nullopt;
     }

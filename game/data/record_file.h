@@ -5,7 +5,7 @@
 
 #include "game/data/record_reader.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/io/json_document.h"
 
 #include <cstddef>
 #include <filesystem>
@@ -17,9 +17,9 @@
 
 namespace game {
 
-/// The JSON object of a text, or nothing (with a note) when it is not one.
-std::optional<nlohmann::json> parse_json_object(std::string_view text,
-                                                std::vector<std::string>& problems);
+/// The document of a text that holds a JSON object, or nothing (with a note) when it does not.
+std::optional<engine::JsonDocument> parse_json_object(std::string_view text,
+                                                      std::vector<std::string>& problems);
 
 /// The largest content record: the biggest is a few kilobytes.
 inline constexpr std::size_t MAX_RECORD_BYTES = 1 << 20;
@@ -33,7 +33,7 @@ std::shared_ptr<Record> parse_record(std::string_view text, std::vector<std::str
     auto object = parse_json_object(text, problems);
     if (!object) return nullptr;
     auto record = std::make_shared<Record>();
-    RecordReader reader(*object);
+    RecordReader reader(object->root());
     record->read(reader);
     reader.note_unknown_fields();
     problems.insert(problems.end(), reader.problems().begin(), reader.problems().end());
