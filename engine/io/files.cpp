@@ -70,12 +70,14 @@ std::string _kind_of(mode_t mode) {
 // The whole of a regular file of at most `max_bytes` into `data` (bytes or text), with the
 // system's own calls: the game reads hundreds of small content files as it starts, and a
 // stream's set-up, or a second look at the file, costs more than such a file's bytes.
+// `path` is taken from the folder open as `folder` (AT_FDCWD: the working folder).
 template <class Buffer>
-bool _read_file(const fs::path& path, std::size_t max_bytes, Buffer& data, std::string& problem) {
+bool _read_file(int folder, const char* path, std::size_t max_bytes, Buffer& data,
+                std::string& problem) {
     // One look tells what the path is and how large: a link to a device or a pipe would never
     // end, a huge file would fill memory.
     struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) {
+    if (::fstatat(folder, path, &info, 0) != 0) {
         problem = "it does not exist";
         return false;
     }
@@ -83,7 +85,7 @@ bool _read_file(const fs::path& path, std::size_t max_bytes, Buffer& data, std::
         problem = "it is not a regular file but " + _kind_of(info.st_mode);
         return false;
     }
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = ::openat(folder, path, O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         problem = "it cannot be opened";
         return false;
@@ -349,7 +351,7 @@ std::optional<std::string> Files::read_text(const Path& path) {
 std::optional<Bytes> Files::read(const Path& path, std::size_t max_bytes, std::string& problem) {
     wait_for_writes(&path);
     Bytes data;
-    if (!_read_file(path, max_bytes, data, problem)) return std::nullopt;
+    if (!_read_file(AT_FDCWD, path.c_str(), max_bytes, data, problem)) return std::nullopt;
     return data;
 }
 
@@ -357,7 +359,26 @@ std::optional<std::string> Files::read_text(const Path& path, std::size_t max_by
                                             std::string& problem) {
     wait_for_writes(&path);
     std::string text;
-    if (!_read_file(path, max_bytes, text, problem)) return std::nullopt;
+    if (!_read_file(AT_FDCWD, path.c_str(), max_bytes, text, problem)) return std::nullopt;
+    return text;
+}
+
+Files::OpenFolder::OpenFolder(Path path)
+    : path_(std::move(path)), fd_(::open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+
+Files::OpenFolder::~OpenFolder() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+std::optional<std::string> Files::OpenFolder::read_text(const std::string& name,
+                                                        std::size_t max_bytes,
+                                                        std::string& problem) const {
+    const Path file = path_ / name;
+    if (fd_ < 0 || name.find('/') != std::string::npos)
+        return Files::read_text(file, max_bytes, problem);
+    wait_for_writes(&file);
+    std::string text;
+    if (!_read_file(fd_, name.c_str(), max_bytes, text, problem)) return std::nullopt;
     return text;
 }
 

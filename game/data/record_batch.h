@@ -8,7 +8,9 @@
 
 #include "engine/core/log.h"
 
+#include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,8 +44,12 @@ public:
         for (std::size_t i = 0; i < files.size(); ++i) {
             LoadedRecord<Record>& slot = (*list)[i];
             slot.file = files[i];
-            jobs_.push_back(
-                [&slot] { slot.record = load_record<Record>(slot.file, slot.problems); });
+            const std::filesystem::path path(files[i]);
+            const engine::Files::OpenFolder& folder = _folder(path.parent_path());
+            jobs_.push_back([&slot, &folder, name = path.filename().string()] {
+                slot.record = record_of_file<Record>(read_text_file(folder, name, slot.problems),
+                                                     slot.file, slot.problems);
+            });
         }
         lists_.push_back(list);
         return *list;
@@ -53,6 +59,10 @@ public:
     void load();
 
 private:
+    /// The folder, held open for the batch's reads.
+    const engine::Files::OpenFolder& _folder(const std::filesystem::path& path);
+
+    std::map<std::filesystem::path, std::unique_ptr<engine::Files::OpenFolder>> folders_;
     std::vector<std::function<void()>> jobs_;
     std::vector<std::shared_ptr<void>> lists_;  // the lists handed out, whatever their record
 };

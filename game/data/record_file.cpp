@@ -18,12 +18,29 @@ std::optional<engine::JsonDocument> parse_json_object(std::string_view text,
     return json;
 }
 
+namespace {
+
+std::optional<std::string> noted(std::optional<std::string> text, const std::string& problem,
+                                 std::vector<std::string>& problems) {
+    if (!text) problems.push_back("the file is skipped: " + problem);
+    return text;
+}
+
+}  // namespace
+
 std::optional<std::string> read_text_file(const std::filesystem::path& path,
                                           std::vector<std::string>& problems) {
     std::string problem;
     auto text = engine::Files::read_text(path, MAX_RECORD_BYTES, problem);
-    if (!text) problems.push_back("the file is skipped: " + problem);
-    return text;
+    return noted(std::move(text), problem, problems);
+}
+
+std::optional<std::string> read_text_file(const engine::Files::OpenFolder& folder,
+                                          const std::string& name,
+                                          std::vector<std::string>& problems) {
+    std::string problem;
+    auto text = folder.read_text(name, MAX_RECORD_BYTES, problem);
+    return noted(std::move(text), problem, problems);
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 
 #include "game/data/record_reader.h"
 
+#include "engine/io/files.h"
 #include "engine/io/json_document.h"
 
 #include <cstddef>
@@ -27,6 +28,10 @@ inline constexpr std::size_t MAX_RECORD_BYTES = 1 << 20;
 /// The whole text of a regular file of at most `MAX_RECORD_BYTES`, or nothing (with a note).
 std::optional<std::string> read_text_file(const std::filesystem::path& path,
                                           std::vector<std::string>& problems);
+/// The same for the file `name` right inside a folder held open.
+std::optional<std::string> read_text_file(const engine::Files::OpenFolder& folder,
+                                          const std::string& name,
+                                          std::vector<std::string>& problems);
 
 template <class Record>
 std::shared_ptr<Record> parse_record(std::string_view text, std::vector<std::string>& problems) {
@@ -46,16 +51,23 @@ std::shared_ptr<Record> parse_record(std::string_view text, std::vector<std::str
     return record;
 }
 
+/// The record of the text read from the file at `path`, or null (with a note).
 template <class Record>
-std::shared_ptr<Record> load_record(const std::filesystem::path& path,
-                                    std::vector<std::string>& problems) {
-    auto text = read_text_file(path, problems);
+std::shared_ptr<Record> record_of_file(const std::optional<std::string>& text,
+                                       const std::filesystem::path& path,
+                                       std::vector<std::string>& problems) {
     if (!text) return nullptr;
     auto record = parse_record<Record>(*text, problems);
     if constexpr (requires { record->resource_path; }) {
         if (record) record->resource_path = path.generic_string();
     }
     return record;
+}
+
+template <class Record>
+std::shared_ptr<Record> load_record(const std::filesystem::path& path,
+                                    std::vector<std::string>& problems) {
+    return record_of_file<Record>(read_text_file(path, problems), path, problems);
 }
 
 }  // namespace game

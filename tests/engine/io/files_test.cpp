@@ -151,6 +151,10 @@ TEST_F(FilesTest, ABoundedReadTakesOnlyRegularFilesWithinTheLimit) {
         if (text) {
             EXPECT_EQ(text->size(), std::string_view(name) == "ten.txt" ? 10u : 0u);
         }
+        // Read by name from the folder held open, the same.
+        std::string by_name;
+        EXPECT_EQ(Files::OpenFolder(dir).read_text(name, limit, by_name), text) << name;
+        EXPECT_EQ(by_name, reason) << name;
     }
 }
 
