@@ -330,6 +330,9 @@ private:
 };
 
 std::optional<JsonDocument> JsonDocument::parse(std::string_view text) {
+    // A NUL byte ends the text, as it ends it for nlohmann's parser (from strings of C): what
+    // follows is never read, and one inside a string or a word leaves it unfinished.
+    text = text.substr(0, text.find('\0'));
     JsonDocument document;
     document.strings_.assign(text);
     document.nodes_.reserve(text.size() / 8 + 1);

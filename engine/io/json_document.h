@@ -2,10 +2,11 @@
 // A JSON text read into a compact tree that is only looked at, for the hundreds of small records
 // the game reads as it starts: one pass over the bytes, the nodes in one array, the texts in one
 // buffer. It takes exactly the texts nlohmann's strict parser takes (RFC 8259 in UTF-8, a
-// leading byte-order mark passed over) and gives their values the same types: a whole number
-// is unsigned when it is not negative, signed when it is, and a number with a fraction or an
-// exponent, or too large for 64 bits, is a floating one; a number beyond a double is no JSON.
-// An object keeps every member in file order; a name given twice means its last value.
+// leading byte-order mark passed over, the text ending at a NUL byte) and gives their values
+// the same types: a whole number is unsigned when it is not negative, signed when it is, and a
+// number with a fraction or an exponent, or too large for 64 bits, is a floating one; a number
+// beyond a double is no JSON. An object keeps every member in file order; a name given twice
+// means its last value.
 
 #include <cstddef>
 #include <cstdint>

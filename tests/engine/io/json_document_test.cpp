@@ -33,7 +33,8 @@ TEST(JsonDocument, ReadsWhatNlohmannReadsAndRefusesWhatItRefuses) {
         R"({"a": 1,})", "[1,]", "[1 2]", R"({"a" 1})", R"({1: 2})", "{'a': 1}", "[1]]", "[[1]",
         R"({"a": 1} {"b": 2})", "", "   ", "tru", "nul", "truex", "[true false]",
         R"({"a": 1, "a": [2], "b": 3, "a": "last"})", "// no comments\n{}", "{} x",
-        std::string("[1, \0 2]", 8),
+        std::string("[1, \0 2]", 8), std::string("[]\0 junk", 8), std::string("12\0", 3),
+        std::string("\"a\0b\"", 5), std::string("tr\0ue", 6),
         // a byte-order mark is passed over only at the start
         "\xEF\xBB\xBF{\"a\": 1}", "\xEF\xBB{}", " \xEF\xBB\xBF{}"};
     for (const std::string& text : texts) {
