@@ -414,9 +414,12 @@ std::pair<std::string_view, JsonDocument::Value> JsonDocument::Value::member(std
 
 std::optional<JsonDocument::Value> JsonDocument::Value::find(std::string_view key) const {
     if (!is_object()) return std::nullopt;
-    for (std::size_t i = size(); i-- > 0;) {
-        auto [name, value] = member(i);
-        if (name == key) return value;
+    const std::string_view strings = document_->strings_;
+    const uint32_t* pairs = document_->children_.data() + node().first;
+    for (std::size_t i = node().count; i-- > 0;) {
+        const Node& name = document_->nodes_[pairs[2 * i]];
+        if (name.count == key.size() && strings.substr(name.first, name.count) == key)
+            return Value(document_, pairs[2 * i + 1]);
     }
     return std::nullopt;
 }
