@@ -59,21 +59,64 @@ bool _write_all(int fd, ByteView data) {
 }
 
 // What a path that is not a regular file is, in the words of a log line.
-std::string _kind_of(const fs::path& path) {
-    std::error_code ec;
-    switch (fs::status(path, ec).type()) {
-        case fs::file_type::directory:
-            return "a folder";
-        case fs::file_type::fifo:
-            return "a pipe";
-        case fs::file_type::block:
-        case fs::file_type::character:
-            return "a device";
-        case fs::file_type::socket:
-            return "a socket";
-        default:
-            return "of an unknown kind";
+std::string _kind_of(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a pipe";
+    if (S_ISBLK(mode) || S_ISCHR(mode)) return "a device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "of an unknown kind";
+}
+
+// The whole of a regular file of at most `max_bytes` into `data` (bytes or text), with the
+// system's own calls: the game reads hundreds of small content files as it starts, and a
+// stream's set-up, or a second look at the file, costs more than such a file's bytes.
+// `path` is taken from the folder open as `folder` (AT_FDCWD: the working folder).
+template <class Buffer>
+bool _read_file(int folder, const char* path, std::size_t max_bytes, Buffer& data,
+                std::string& problem) {
+    // One look tells what the path is and how large: a link to a device or a pipe would never
+    // end, a huge file would fill memory.
+    struct stat info {};
+    if (::fstatat(folder, path, &info, 0) != 0) {
+        problem = "it does not exist";
+        return false;
     }
+    if (!S_ISREG(info.st_mode)) {
+        problem = "it is not a regular file but " + _kind_of(info.st_mode);
+        return false;
+    }
+    int fd = ::openat(folder, path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        problem = "it cannot be opened";
+        return false;
+    }
+    // Room for a byte past the size looked at: a read that brings the file to that size and
+    // leaves the byte unfilled has met its end. The limit holds while reading too: the file
+    // may grow after its size was looked at.
+    const auto size = static_cast<std::size_t>(info.st_size);
+    data.resize(std::min(size, max_bytes) + 1);
+    std::size_t have = 0;
+    for (;;) {
+        if (have == data.size()) data.resize(std::min(max_bytes, data.size() * 2) + 1);
+        ssize_t n = ::read(fd, data.data() + have, data.size() - have);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ::close(fd);
+            problem = "it cannot be read";
+            return false;
+        }
+        if (n == 0) break;
+        have += static_cast<std::size_t>(n);
+        if (have > max_bytes) {
+            ::close(fd);
+            problem = fmt::format("it is larger than {} bytes", max_bytes);
+            return false;
+        }
+        if (have == size && have < data.size()) break;
+    }
+    ::close(fd);
+    data.resize(have);
+    return true;
 }
 
 // Makes the rename itself survive a power cut; a failure here cannot undo the rename, so it
@@ -85,34 +128,73 @@ void _sync_folder(const fs::path& folder) {
     ::close(fd);
 }
 
-// The atomic write itself; what went wrong, or nothing. It logs nothing: it also runs on the
-// writer thread, and the log is the main thread's. With `sync_folder` false the rename is left
-// for the caller to make durable.
-std::string _write_atomic(const fs::path& path, ByteView data,
-                          std::optional<Files::WriteStep> fail_at, bool sync_folder = true) {
-    if (path.filename().empty())
-        return fmt::format("Cannot save [{}]: no file name", path.string());
-    fs::path temp = _temp_path_for(path);
-    int fd = _should_fail(fail_at, Files::WriteStep::OPEN)
-                 ? -1
-                 : ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return fmt::format("Cannot create [{}] to save [{}]: {}", temp.string(), path.string(),
-                           std::strerror(errno));
+// The first half of an atomic write: the bytes in a temporary beside the target, on their way to
+// the disk. Its file stays open for `_finish_write`.
+struct Temporary {
+    fs::path target;
+    fs::path path;
+    int fd = -1;
+    std::string problem;  // set: the write failed, the old file stays whole
+};
 
-    bool ok = !_should_fail(fail_at, Files::WriteStep::WRITE) && _write_all(fd, data);
-    ok = ok && !_should_fail(fail_at, Files::WriteStep::SYNC) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
+Temporary _start_write(const fs::path& path, ByteView data,
+                       std::optional<Files::WriteStep> fail_at) {
+    Temporary temporary{path, {}, -1, {}};
+    if (path.filename().empty()) {
+        temporary.problem = fmt::format("Cannot save [{}]: no file name", path.string());
+        return temporary;
+    }
+    temporary.path = _temp_path_for(path);
+    temporary.fd =
+        _should_fail(fail_at, Files::WriteStep::OPEN)
+            ? -1
+            : ::open(temporary.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (temporary.fd < 0) {
+        temporary.problem =
+            fmt::format("Cannot create [{}] to save [{}]: {}", temporary.path.string(),
+                        path.string(), std::strerror(errno));
+        return temporary;
+    }
+    if (_should_fail(fail_at, Files::WriteStep::WRITE) || !_write_all(temporary.fd, data)) {
+        temporary.problem = fmt::format("Saving [{}] failed, the old file is kept: {}",
+                                        path.string(), std::strerror(errno));
+        ::close(temporary.fd);
+        ::unlink(temporary.path.c_str());
+        temporary.fd = -1;
+        return temporary;
+    }
+    // The disk starts taking the bytes now: when several files are written together, the sync
+    // of the first commits them all, and the syncs of the others find little left to do.
+    ::sync_file_range(temporary.fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+    return temporary;
+}
+
+// The second half: the bytes made durable, then the temporary renamed over the target. What
+// went wrong, or nothing.
+std::string _finish_write(Temporary& temporary, std::optional<Files::WriteStep> fail_at) {
+    if (!temporary.problem.empty()) return temporary.problem;
+    bool ok = !_should_fail(fail_at, Files::WriteStep::SYNC) && ::fsync(temporary.fd) == 0;
+    ok = ::close(temporary.fd) == 0 && ok;
+    temporary.fd = -1;
     ok = ok && !_should_fail(fail_at, Files::WriteStep::RENAME) &&
-         std::rename(temp.c_str(), path.c_str()) == 0;
+         std::rename(temporary.path.c_str(), temporary.target.c_str()) == 0;
     if (!ok) {
         int error = errno;
-        ::unlink(temp.c_str());
-        return fmt::format("Saving [{}] failed, the old file is kept: {}", path.string(),
-                           std::strerror(error));
+        ::unlink(temporary.path.c_str());
+        return fmt::format("Saving [{}] failed, the old file is kept: {}",
+                           temporary.target.string(), std::strerror(error));
     }
-    if (sync_folder) _sync_folder(path.parent_path());
     return {};
+}
+
+// The atomic write itself; what went wrong, or nothing. It logs nothing: the writer thread
+// writes this way too, and the log is the main thread's.
+std::string _write_atomic(const fs::path& path, ByteView data,
+                          std::optional<Files::WriteStep> fail_at) {
+    Temporary temporary = _start_write(path, data, fail_at);
+    std::string problem = _finish_write(temporary, fail_at);
+    if (problem.empty()) _sync_folder(path.parent_path());
+    return problem;
 }
 
 /// The thread behind `write_atomic_soon`, started by the first such write. Its writes run one
@@ -170,7 +252,7 @@ public:
         };
         auto done = [&] {
             if (pending_.load() == 0) return true;
-            if (!path || (running_ && touches(*running_))) return false;
+            if (!path || std::any_of(running_.begin(), running_.end(), touches)) return false;
             return std::none_of(jobs_.begin(), jobs_.end(),
                                 [&](const Job& job) { return touches(job.path); });
         };
@@ -194,34 +276,42 @@ public:
 private:
     void _run() {
         std::unique_lock lock(mutex_);
-        // A folder whose renames are not yet synced: one sync makes every rename before it
-        // durable, so a run of writes into one folder (a profile and its backup) syncs it once,
-        // after the last. It is synced before the writer turns to another folder or has nothing
-        // left to do, and so before the wait for the writes asked returns.
-        std::optional<fs::path> unsynced;
+        // The writes waiting for one folder go as one batch: each file's bytes are on their way
+        // to the disk before the first is synced, the files are renamed in the order asked, and
+        // one sync of the folder then makes every rename of the batch durable. The batch's
+        // folder is synced before the writer rests, and so before a wait for its writes ends.
         for (;;) {
             work_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
             if (jobs_.empty()) return;
             work_.wait_until(lock, rest_until_, [this] { return stopping_ || waiters_ > 0; });
-            Job job = std::move(jobs_.front());
-            jobs_.pop_front();
-            running_ = job.path;
-            const fs::path folder = job.path.parent_path();
-            const bool more_here = !jobs_.empty() && jobs_.front().path.parent_path() == folder;
-            lock.unlock();
-            if (unsynced && *unsynced != folder) _sync_folder(*std::exchange(unsynced, {}));
-            std::string problem =
-                _write_atomic(job.path, as_bytes(job.text), job.fail_at, /*sync_folder=*/false);
-            if (problem.empty()) unsynced = folder;
-            if (unsynced && !more_here) _sync_folder(*std::exchange(unsynced, {}));
-            lock.lock();
-            running_.reset();
-            if (!problem.empty()) {
-                problems_.push_back(std::move(problem));
-                failed_.push_back(job.path);
-                has_problems_ = true;
+            const fs::path folder = jobs_.front().path.parent_path();
+            std::vector<Job> batch;
+            while (!jobs_.empty() && jobs_.front().path.parent_path() == folder) {
+                batch.push_back(std::move(jobs_.front()));
+                jobs_.pop_front();
+                running_.push_back(batch.back().path);
             }
-            --pending_;
+            lock.unlock();
+            std::vector<Temporary> temporaries;
+            for (const Job& job : batch)
+                temporaries.push_back(_start_write(job.path, as_bytes(job.text), job.fail_at));
+            std::vector<std::string> problems;
+            bool renamed = false;
+            for (size_t i = 0; i < batch.size(); ++i) {
+                problems.push_back(_finish_write(temporaries[i], batch[i].fail_at));
+                renamed = renamed || problems.back().empty();
+            }
+            if (renamed) _sync_folder(folder);
+            lock.lock();
+            running_.clear();
+            for (size_t i = 0; i < batch.size(); ++i) {
+                if (!problems[i].empty()) {
+                    problems_.push_back(std::move(problems[i]));
+                    failed_.push_back(batch[i].path);
+                    has_problems_ = true;
+                }
+                --pending_;
+            }
             if (jobs_.empty()) rest_until_ = std::chrono::steady_clock::now() + REST;
             done_.notify_all();
         }
@@ -230,8 +320,8 @@ private:
     std::mutex mutex_;
     std::condition_variable work_, done_;
     std::deque<Job> jobs_;
-    std::optional<fs::path> running_;  // the file being written now
-    std::atomic<int> pending_{0};      // asked and not yet done, so an idle wait takes no lock
+    std::vector<fs::path> running_;  // the files being written now
+    std::atomic<int> pending_{0};    // asked and not yet done, so an idle wait takes no lock
     std::atomic<bool> has_problems_{false};
     std::vector<std::string> problems_;
     std::vector<fs::path> failed_;
@@ -260,50 +350,36 @@ std::optional<std::string> Files::read_text(const Path& path) {
 
 std::optional<Bytes> Files::read(const Path& path, std::size_t max_bytes, std::string& problem) {
     wait_for_writes(&path);
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) {
-        problem = fs::exists(path, ec) ? "it is not a regular file but " + _kind_of(path)
-                                       : "it does not exist";
-        return std::nullopt;
-    }
-    // The system's own calls: the game reads hundreds of small content files as it starts, and a
-    // stream's set-up costs more than such a file's bytes.
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        problem = "it cannot be opened";
-        return std::nullopt;
-    }
-    struct stat info {};
     Bytes data;
-    if (::fstat(fd, &info) == 0 && info.st_size > 0)
-        data.reserve(std::min(static_cast<std::size_t>(info.st_size), max_bytes) + 1);
-    // The limit holds while reading too: the file may grow after its size was looked at.
-    std::uint8_t buffer[1 << 14];
-    for (;;) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            ::close(fd);
-            problem = "it cannot be read";
-            return std::nullopt;
-        }
-        if (n == 0) break;
-        data.insert(data.end(), buffer, buffer + n);
-        if (data.size() > max_bytes) {
-            ::close(fd);
-            problem = fmt::format("it is larger than {} bytes", max_bytes);
-            return std::nullopt;
-        }
-    }
-    ::close(fd);
+    if (!_read_file(AT_FDCWD, path.c_str(), max_bytes, data, problem)) return std::nullopt;
     return data;
 }
 
 std::optional<std::string> Files::read_text(const Path& path, std::size_t max_bytes,
                                             std::string& problem) {
-    auto data = read(path, max_bytes, problem);
-    if (!data) return std::nullopt;
-    return std::string(data->begin(), data->end());
+    wait_for_writes(&path);
+    std::string text;
+    if (!_read_file(AT_FDCWD, path.c_str(), max_bytes, text, problem)) return std::nullopt;
+    return text;
+}
+
+Files::OpenFolder::OpenFolder(Path path)
+    : path_(std::move(path)), fd_(::open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+
+Files::OpenFolder::~OpenFolder() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+std::optional<std::string> Files::OpenFolder::read_text(const std::string& name,
+                                                        std::size_t max_bytes,
+                                                        std::string& problem) const {
+    const Path file = path_ / name;
+    if (fd_ < 0 || name.find('/') != std::string::npos)
+        return Files::read_text(file, max_bytes, problem);
+    wait_for_writes(&file);
+    std::string text;
+    if (!_read_file(fd_, name.c_str(), max_bytes, text, problem)) return std::nullopt;
+    return text;
 }
 
 bool Files::write_atomic(const Path& path, ByteView data) {

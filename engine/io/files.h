@@ -32,6 +32,25 @@ public:
     static std::optional<std::string> read_text(const Path& path, std::size_t max_bytes,
                                                 std::string& problem);
 
+    /// A folder held open, whose files read by name without the walk of the folder's whole path
+    /// for each: a start reads hundreds of small content files from a few folders.
+    class OpenFolder {
+    public:
+        explicit OpenFolder(Path path);
+        ~OpenFolder();
+        OpenFolder(const OpenFolder&) = delete;
+        OpenFolder& operator=(const OpenFolder&) = delete;
+
+        const Path& path() const { return path_; }
+        /// As `Files::read_text` of the file `name` right inside the folder.
+        std::optional<std::string> read_text(const std::string& name, std::size_t max_bytes,
+                                             std::string& problem) const;
+
+    private:
+        Path path_;
+        int fd_ = -1;  // -1: the folder did not open, and its files read by their whole paths
+    };
+
     /// Replaces the file so that a reader sees either the old content or the new one, never a mix:
     /// the bytes go to a temporary file in the same folder, are flushed to the disk, then renamed
     /// over the target. On any failure the old file stays whole and the temporary is removed.

@@ -3,12 +3,15 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 
 #include "engine/core/log.h"
 #include "engine/io/mapped_file.h"
+#include "engine/text/character_map.h"
 #include "engine/text/utf8.h"
 
 namespace engine {
@@ -209,12 +212,18 @@ FontFace* Font::face_at(size_t i) const {
     return faces_[i];
 }
 
+bool Font::_may_draw(size_t i, char32_t cp) const {
+    return opened_[i] || library_->may_have(sources_[i].path, sources_[i].face_index, cp);
+}
+
 FontFace* Font::face_for(char32_t cp, bool emoji_presentation) const {
     if (emoji_presentation)
         for (size_t i = 0; i < sources_.size(); ++i)
-            if (FontFace* f = face_at(i); f && f->is_color() && f->has_glyph(cp)) return f;
+            if (FontFace* f = _may_draw(i, cp) ? face_at(i) : nullptr;
+                f && f->is_color() && f->has_glyph(cp))
+                return f;
     for (size_t i = 0; i < sources_.size(); ++i)
-        if (FontFace* f = face_at(i); f && f->has_glyph(cp)) return f;
+        if (FontFace* f = _may_draw(i, cp) ? face_at(i) : nullptr; f && f->has_glyph(cp)) return f;
     return primary_;
 }
 
@@ -273,6 +282,23 @@ FontFace& FontLibrary::face(const std::string& path, int index, int size) {
     auto& slot = faces_[key];
     if (!slot) slot = std::make_unique<FontFace>(path, index, size);
     return *slot;
+}
+
+bool FontLibrary::may_have(const std::string& path, int index, char32_t cp) {
+    auto [entry, added] = coverage_.try_emplace(path + "#" + std::to_string(index));
+    Coverage& coverage = entry->second;
+    if (added) {
+        // A file that is missing or empty is left to its face, which says so on the log.
+        struct stat info {};
+        if (::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
+            coverage.file = map_font_file(path);
+        if (coverage.file)
+            coverage.map = std::make_unique<CharacterMap>(
+                std::span(static_cast<const uint8_t*>(coverage.file->data()),
+                          coverage.file->size()),
+                index);
+    }
+    return !coverage.map || coverage.map->may_have(cp);
 }
 
 Font& FontLibrary::font(int pixel_size, bool bold) {

@@ -28,6 +28,7 @@ struct GlyphBitmap {
     bool colored = false;
 };
 
+class CharacterMap;
 class MappedFile;
 
 /// One font file at one pixel size.
@@ -90,6 +91,8 @@ public:
 private:
     /// The face of `sources_[i]`, opened on first use; null when it does not open.
     FontFace* face_at(size_t i) const;
+    /// Whether `sources_[i]` is worth a look for `cp`: it is open, or its file may have `cp`.
+    bool _may_draw(size_t i, char32_t cp) const;
 
     FontLibrary* library_;
     std::vector<Source> sources_;
@@ -129,6 +132,9 @@ public:
 
     /// One file's face at one size, opened once and kept.
     FontFace& face(const std::string& path, int index, int size);
+    /// False only when the file's face `index` surely has no glyph for `cp`, read from its
+    /// character map without opening a face.
+    bool may_have(const std::string& path, int index, char32_t cp);
     /// How many faces were opened (valid or not).
     size_t face_count() const { return faces_.size(); }
 
@@ -138,6 +144,12 @@ private:
     int primary_index_ = 0;
     std::map<std::string, std::unique_ptr<FontFace>> faces_;
     std::map<std::pair<int, bool>, std::unique_ptr<Font>> fonts_;
+    /// The character maps of the files asked about, with the mappings they read from.
+    struct Coverage {
+        std::shared_ptr<const MappedFile> file;
+        std::unique_ptr<CharacterMap> map;
+    };
+    std::map<std::string, Coverage> coverage_;
 };
 
 }  // namespace engine

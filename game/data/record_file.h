@@ -5,7 +5,8 @@
 
 #include "game/data/record_reader.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/io/files.h"
+#include "engine/io/json_document.h"
 
 #include <cstddef>
 #include <filesystem>
@@ -17,9 +18,9 @@
 
 namespace game {
 
-/// The JSON object of a text, or nothing (with a note) when it is not one.
-std::optional<nlohmann::json> parse_json_object(std::string_view text,
-                                                std::vector<std::string>& problems);
+/// The document of a text that holds a JSON object, or nothing (with a note) when it does not.
+std::optional<engine::JsonDocument> parse_json_object(std::string_view text,
+                                                      std::vector<std::string>& problems);
 
 /// The largest content record: the biggest is a few kilobytes.
 inline constexpr std::size_t MAX_RECORD_BYTES = 1 << 20;
@@ -27,13 +28,17 @@ inline constexpr std::size_t MAX_RECORD_BYTES = 1 << 20;
 /// The whole text of a regular file of at most `MAX_RECORD_BYTES`, or nothing (with a note).
 std::optional<std::string> read_text_file(const std::filesystem::path& path,
                                           std::vector<std::string>& problems);
+/// The same for the file `name` right inside a folder held open.
+std::optional<std::string> read_text_file(const engine::Files::OpenFolder& folder,
+                                          const std::string& name,
+                                          std::vector<std::string>& problems);
 
 template <class Record>
 std::shared_ptr<Record> parse_record(std::string_view text, std::vector<std::string>& problems) {
     auto object = parse_json_object(text, problems);
     if (!object) return nullptr;
     auto record = std::make_shared<Record>();
-    RecordReader reader(*object);
+    RecordReader reader(object->root());
     record->read(reader);
     reader.note_unknown_fields();
     problems.insert(problems.end(), reader.problems().begin(), reader.problems().end());
@@ -46,16 +51,23 @@ std::shared_ptr<Record> parse_record(std::string_view text, std::vector<std::str
     return record;
 }
 
+/// The record of the text read from the file at `path`, or null (with a note).
 template <class Record>
-std::shared_ptr<Record> load_record(const std::filesystem::path& path,
-                                    std::vector<std::string>& problems) {
-    auto text = read_text_file(path, problems);
+std::shared_ptr<Record> record_of_file(const std::optional<std::string>& text,
+                                       const std::filesystem::path& path,
+                                       std::vector<std::string>& problems) {
     if (!text) return nullptr;
     auto record = parse_record<Record>(*text, problems);
     if constexpr (requires { record->resource_path; }) {
         if (record) record->resource_path = path.generic_string();
     }
     return record;
+}
+
+template <class Record>
+std::shared_ptr<Record> load_record(const std::filesystem::path& path,
+                                    std::vector<std::string>& problems) {
+    return record_of_file<Record>(read_text_file(path, problems), path, problems);
 }
 
 }  // namespace game

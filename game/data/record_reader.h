@@ -5,8 +5,7 @@
 // the field.
 
 #include "engine/core/math.h"
-
-#include <nlohmann/json.hpp>
+#include "engine/io/json_document.h"
 
 #include <climits>
 #include <cstdint>
@@ -20,7 +19,9 @@ namespace game {
 
 class RecordReader {
 public:
-    explicit RecordReader(const nlohmann::json& object);
+    using Value = engine::JsonDocument::Value;
+
+    explicit RecordReader(Value object);
 
     void read(std::string_view field, std::string& out);
     void read(std::string_view field, bool& out);
@@ -51,7 +52,7 @@ public:
     /// notes come back prefixed with the field. Returns whether the field held an object.
     template <class ReadInto>
     bool read_object(std::string_view field, ReadInto&& read_into) {
-        const auto* v = _find(field);
+        auto v = _find(field);
         if (!v) return false;
         if (!v->is_object()) {
             _wrong_type(field, "an object");
@@ -72,13 +73,13 @@ public:
     void note(std::string problem) { problems_.push_back(std::move(problem)); }
 
 private:
-    const nlohmann::json* _find(std::string_view field);
+    std::optional<Value> _find(std::string_view field);
     void _wrong_type(std::string_view field, std::string_view expected);
     std::optional<int> enum_index(std::string_view field, std::span<const char* const> names);
 
-    const nlohmann::json& object_;
+    Value object_;
     /// The fields asked for that the object has: a record reads a few dozen at most.
-    std::vector<const nlohmann::json*> read_values_;
+    std::vector<uint32_t> read_values_;
     std::vector<std::string> problems_;
 };
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/i18n/translation_server.h"
-#include "game/data/record_file.h"
+#include "game/data/record_batch.h"
 #include "game/services/ball_database.h"
 #include "game/services/global.h"
 #include "game/services/platform_manager.h"
@@ -41,20 +41,18 @@ int64_t value_of(const SaveData::Progress& progress) {
     return std::get<int64_t>(progress);
 }
 
-// Every record of a content folder that loads, in file order; a missing folder gives none.
+// The files of a content folder; a missing folder has none.
+std::vector<std::string> record_files(const std::filesystem::path& folder) {
+    if (!std::filesystem::is_directory(folder)) return {};
+    return Utils::get_all_files_with_extension(folder.string(), "json");
+}
+
+// Every record that loaded, in file order.
 template <class Record>
-std::vector<std::shared_ptr<Record>> load_folder(const std::filesystem::path& folder) {
+std::vector<std::shared_ptr<Record>> kept(const std::vector<LoadedRecord<Record>>& loaded) {
     std::vector<std::shared_ptr<Record>> records;
-    if (!std::filesystem::is_directory(folder)) return records;
-    for (const std::string& file : Utils::get_all_files_with_extension(folder.string(), "json")) {
-        std::vector<std::string> problems;
-        auto record = load_record<Record>(file, problems);
-        for (const auto& problem : problems) engine::Log::warn("%s: %s", file, problem);
-        if (record)
-            records.push_back(std::move(record));
-        else
-            engine::Log::warn("Failed to load: %s", file);
-    }
+    for (const LoadedRecord<Record>& file : loaded)
+        if (auto record = logged(file)) records.push_back(std::move(record));
     return records;
 }
 
@@ -69,9 +67,15 @@ AchievementManager::AchievementManager(const std::filesystem::path& data_folder)
 }
 
 void AchievementManager::_load(const std::filesystem::path& data_folder) {
-    for (auto& achievement : load_folder<AchievementData>(data_folder / ACHIEVEMENTS_FOLDER))
+    RecordBatch batch;
+    const auto& achievement_files =
+        batch.add<AchievementData>(record_files(data_folder / ACHIEVEMENTS_FOLDER));
+    const auto& pair_files =
+        batch.add<BallMixAchievementData>(record_files(data_folder / MIX_ACHIEVEMENTS_FOLDER));
+    batch.load();
+    for (auto& achievement : kept(achievement_files))
         database[achievement->id] = std::move(achievement);
-    auto pairs = load_folder<BallMixAchievementData>(data_folder / MIX_ACHIEVEMENTS_FOLDER);
+    auto pairs = kept(pair_files);
     for (const auto& pair : pairs) synthesize_mix_achievement(*pair);
     engine::Log::debug("Created %d mix achievements.", static_cast<int>(pairs.size()));
 

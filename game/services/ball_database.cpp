@@ -1,6 +1,6 @@
 #include "game/services/ball_database.h"
 
-#include "game/data/record_file.h"
+#include "game/data/record_batch.h"
 #include "game/rules/season_rules.h"
 #include "game/services/achievement_manager.h"
 #include "game/services/global.h"
@@ -66,23 +66,25 @@ BallDatabase::BallDatabase(std::filesystem::path folder) : data_folder(std::move
 }
 
 template <class Record>
-std::vector<std::shared_ptr<Record>> BallDatabase::_load_folder(const char* folder) {
+const std::vector<LoadedRecord<Record>>& BallDatabase::_add_folder(RecordBatch& batch,
+                                                                   const char* folder) const {
+    return batch.add<Record>(
+        Utils::get_all_files_with_extension((data_folder / folder).string(), "json"));
+}
+
+template <class Record>
+std::vector<std::shared_ptr<Record>> BallDatabase::_keep(
+    const std::vector<LoadedRecord<Record>>& loaded) {
     std::vector<std::shared_ptr<Record>> records;
-    auto path = data_folder / folder;
-    for (const std::string& file : Utils::get_all_files_with_extension(path.string(), "json")) {
-        std::vector<std::string> problems;
-        auto record = load_record<Record>(file, problems);
-        for (const auto& problem : problems) engine::Log::warn("%s: %s", file, problem);
-        if (!record) {
-            engine::Log::warn("Failed to load: %s", file);
-            continue;
-        }
+    for (const LoadedRecord<Record>& file : loaded) {
+        auto record = logged(file);
+        if (!record) continue;
         // A later file with the same id replaces the earlier one where that one stood.
         auto same = std::find_if(records.begin(), records.end(),
                                  [&](const auto& r) { return r->id == record->id; });
         if (same != records.end()) {
-            engine::Log::warn("%s: id [%s] given twice; this file replaces %s", file, record->id,
-                              (*same)->resource_path);
+            engine::Log::warn("%s: id [%s] given twice; this file replaces %s", file.file,
+                              record->id, (*same)->resource_path);
             *same = record;
         } else {
             records.push_back(record);
@@ -115,7 +117,18 @@ void BallDatabase::check_decks() const {
 }
 
 void BallDatabase::init_database() {
-    auto loaded_balls = _load_folder<BallResource>(BALLS_FOLDER);
+    RecordBatch batch;
+    const auto& ball_files = _add_folder<BallResource>(batch, BALLS_FOLDER);
+    const auto& passive_files = _add_folder<BallResource>(batch, PASSIVES_FOLDER);
+    const auto& cosmetic_files = _add_folder<Cosmetic>(batch, COSMETICS_FOLDER);
+    const auto& set_files = _add_folder<BallSet>(batch, SETS_FOLDER);
+    const auto& deck_files = _add_folder<DeckResource>(batch, DECKS_FOLDER);
+    const auto& difficulty_files = _add_folder<DifficultyResource>(batch, DIFFICULTIES_FOLDER);
+    const auto& sticker_files = _add_folder<StickerData>(batch, STICKERS_FOLDER);
+    const auto& cue_files = _add_folder<CueResource>(batch, CUES_FOLDER);
+    batch.load();
+
+    auto loaded_balls = _keep(ball_files);
     balls = read_only(loaded_balls);
     id_to_ball = index_by_id(loaded_balls);
     own_balls_.clear();
@@ -127,37 +140,37 @@ void BallDatabase::init_database() {
         if (ball->is_cube()) cubes.push_back(ball);
     }
 
-    auto loaded_passives = _load_folder<BallResource>(PASSIVES_FOLDER);
+    auto loaded_passives = _keep(passive_files);
     id_to_passive = index_by_id(loaded_passives);
     plain_passive_ids.clear();
     for (const auto& passive : loaded_passives)
         plain_passive_ids.push_back(engine::ascii_lower(passive->id));
 
-    auto loaded_cosmetics = _load_folder<Cosmetic>(COSMETICS_FOLDER);
+    auto loaded_cosmetics = _keep(cosmetic_files);
     passives = read_only(loaded_passives);
 
-    auto loaded_sets = _load_folder<BallSet>(SETS_FOLDER);
+    auto loaded_sets = _keep(set_files);
     sets = read_only(loaded_sets);
     id_to_set = index_by_id(loaded_sets);
 
-    auto loaded_decks = _load_folder<DeckResource>(DECKS_FOLDER);
+    auto loaded_decks = _keep(deck_files);
     std::sort(loaded_decks.begin(), loaded_decks.end(),
               [](const auto& a, const auto& b) { return a->id < b->id; });
     decks = read_only(loaded_decks);
     id_to_deck = index_by_id(loaded_decks);
     check_decks();
 
-    auto loaded_difficulties = _load_folder<DifficultyResource>(DIFFICULTIES_FOLDER);
+    auto loaded_difficulties = _keep(difficulty_files);
     difficulties = read_only(loaded_difficulties);
     id_to_difficulty = index_by_id(loaded_difficulties);
 
-    auto loaded_stickers = _load_folder<StickerData>(STICKERS_FOLDER);
+    auto loaded_stickers = _keep(sticker_files);
     id_to_sticker = index_by_id(loaded_stickers);
     plain_sticker_ids.clear();
     for (const auto& sticker : loaded_stickers)
         plain_sticker_ids.push_back(engine::ascii_lower(sticker->id));
 
-    auto loaded_cues = _load_folder<CueResource>(CUES_FOLDER);
+    auto loaded_cues = _keep(cue_files);
     cues = read_only(loaded_cues);
     id_to_cue = index_by_id(loaded_cues);
 

@@ -24,6 +24,10 @@
 
 namespace game {
 
+class RecordBatch;
+template <class Record>
+struct LoadedRecord;
+
 class BallDatabase : public Service<BallDatabase> {
 public:
     /// The folders under the data folder, in loading order.
@@ -195,8 +199,14 @@ private:
     /// The ball definitions as loaded, which `balls` and `id_to_ball` hand out read-only.
     std::map<std::string, std::shared_ptr<BallResource>> own_balls_;
 
+    /// The files of one of the content's folders, to load with the others.
     template <class Record>
-    std::vector<std::shared_ptr<Record>> _load_folder(const char* folder);
+    const std::vector<LoadedRecord<Record>>& _add_folder(RecordBatch& batch,
+                                                         const char* folder) const;
+    /// The records that loaded, in file order, their problems logged.
+    template <class Record>
+    static std::vector<std::shared_ptr<Record>> _keep(
+        const std::vector<LoadedRecord<Record>>& loaded);
     void check_decks() const;
     bool set_has_rollable_ball(const ShopDraw& draw, const std::string& set,
                                const std::vector<std::string>& excluded);

@@ -39,17 +39,18 @@ std::vector<TutorialHint> TutorialHints::load(const std::string& scene) {
     std::vector<std::string> problems;
     std::vector<TutorialHint> hints;
     auto text = read_text_file(file, problems);
-    std::optional<nlohmann::json> object;
+    std::optional<engine::JsonDocument> object;
     if (text) object = parse_json_object(*text, problems);
-    const nlohmann::json* list = nullptr;
+    std::optional<engine::JsonDocument::Value> list;
     if (object) {
-        auto found = object->find("hints");
-        if (found != object->end() && found->is_array())
-            list = &*found;
-        else
+        list = object->root().find("hints");
+        if (!list || !list->is_array()) {
+            list.reset();
             problems.emplace_back("field \"hints\" is missing or not a list");
+        }
     }
-    for (const auto& entry : list ? *list : nlohmann::json::array()) {
+    for (std::size_t i = 0; list && i < list->size(); ++i) {
+        engine::JsonDocument::Value entry = (*list)[i];
         if (!entry.is_object()) {
             problems.emplace_back("a hint that is not an object is skipped");
             continue;

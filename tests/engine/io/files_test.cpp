@@ -128,6 +128,7 @@ TEST_F(FilesTest, FolderOperations) {
 
 TEST_F(FilesTest, ABoundedReadTakesOnlyRegularFilesWithinTheLimit) {
     ASSERT_TRUE(Files::write_atomic(dir / "ten.txt", std::string_view("0123456789")));
+    ASSERT_TRUE(Files::write_atomic(dir / "empty.txt", std::string_view()));
     ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
     fs::create_symlink("/dev/zero", dir / "zero");
     struct Case {
@@ -137,6 +138,7 @@ TEST_F(FilesTest, ABoundedReadTakesOnlyRegularFilesWithinTheLimit) {
     };
     for (auto [name, limit, problem] :
          std::vector<Case>{{"ten.txt", 10, ""},
+                           {"empty.txt", 0, ""},
                            {"ten.txt", 9, "larger than 9 bytes"},
                            {"pipe", 100, "not a regular file but a pipe"},
                            {"zero", 100, "not a regular file but a device"},
@@ -146,6 +148,13 @@ TEST_F(FilesTest, ABoundedReadTakesOnlyRegularFilesWithinTheLimit) {
         auto text = Files::read_text(dir / name, limit, reason);
         EXPECT_EQ(text.has_value(), *problem == '\0') << name << " " << limit;
         EXPECT_NE(reason.find(problem), std::string::npos) << name << ": " << reason;
+        if (text) {
+            EXPECT_EQ(text->size(), std::string_view(name) == "ten.txt" ? 10u : 0u);
+        }
+        // Read by name from the folder held open, the same.
+        std::string by_name;
+        EXPECT_EQ(Files::OpenFolder(dir).read_text(name, limit, by_name), text) << name;
+        EXPECT_EQ(by_name, reason) << name;
     }
 }
 

@@ -81,6 +81,22 @@ TEST(FontLibrary, OpensAFallbackFaceOnlyWhenACharacterNeedsIt) {
     EXPECT_EQ(font.ascent(), latin->ascent());
 }
 
+// The gear is in neither the interface font nor the CJK one: the emoji face draws it, and the
+// large CJK file is not opened to learn that it has none.
+TEST(FontLibrary, AFallbackOpensOnlyForACharacterItsFileMayHave) {
+    FontLibrary library;
+    Font& font = library.font(23);
+    const size_t primary = library.face_count();
+    FontFace* gear = font.face_for(U'\u2699');
+    ASSERT_TRUE(gear && gear->has_glyph(U'\u2699'));
+    EXPECT_EQ(gear->path(), FontLibrary::emoji_font_path());
+    EXPECT_EQ(library.face_count(), primary + 1);
+    FontFace* cjk = font.face_for(U'語');
+    ASSERT_TRUE(cjk);
+    EXPECT_EQ(cjk->path(), FontLibrary::cjk_font_path());
+    EXPECT_EQ(library.face_count(), primary + 2);
+}
+
 TEST(FontLibrary, BakesAnEmojiImage) {
     GlyphBitmap img = FontLibrary::get().render_text_image("🍎", 64);
     EXPECT_TRUE(img.colored);
