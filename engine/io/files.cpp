@@ -165,7 +165,9 @@ Temporary _start_write(const fs::path& path, ByteView data,
     }
     // The disk starts taking the bytes now: when several files are written together, the sync
     // of the first commits them all, and the syncs of the others find little left to do.
+#ifdef SYNC_FILE_RANGE_WRITE  // Linux and Android; elsewhere each sync sends its own file
     ::sync_file_range(temporary.fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
     return temporary;
 }
 
