@@ -24,6 +24,12 @@ bool DisplayItem::inside_clips(engine::Vec2 screen_point) const {
     return true;
 }
 
+bool DisplayItem::under_pointer(engine::Vec2 pointer) const {
+    engine::Transform2D to_screen = get_screen_transform();
+    float reach_squared = RADIUS * RADIUS * to_screen.x.length_squared();
+    return (pointer - to_screen.origin).length_squared() < reach_squared && inside_clips(pointer);
+}
+
 void DisplayItem::update_hover() {
     if (!has_hover) return;
     if (Global::get().hover.IS_HOVER_SUPPRESSED) {
@@ -34,12 +40,10 @@ void DisplayItem::update_hover() {
     // The test runs in screen pixels, so a picture on a screen layer and one in the world under
     // the camera answer alike; a finger moves the pointer, so a tap hovers and a tap elsewhere
     // leaves.
+    // Every shown picture asks on every frame, so the cheap answers come first and the
+    // distances are compared squared.
     const engine::Input* in = InputManager::get().input();
-    engine::Transform2D to_screen = get_screen_transform();
-    float reach = RADIUS * to_screen.scale().x;
-    hover = in && is_visible_in_tree() &&
-            in->mouse_position().distance_to(to_screen.origin) < reach &&
-            inside_clips(in->mouse_position());
+    hover = in && is_visible_in_tree() && under_pointer(in->mouse_position());
     if (hover)
         on_hover();
     else

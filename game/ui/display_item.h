@@ -34,6 +34,8 @@ private:
     void process(double delta) override;
     /// Whether `screen_point` lies inside every clip rectangle of the items above.
     bool inside_clips(engine::Vec2 screen_point) const;
+    /// Whether the pointer, in screen pixels, is on the picture and not clipped away.
+    bool under_pointer(engine::Vec2 pointer) const;
 };
 
 }  // namespace game
