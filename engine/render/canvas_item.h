@@ -40,10 +40,10 @@ public:
     /// A simple polygon in local coordinates outside of which this item and its subtree are
     /// not drawn (hard-edged); empty for none. A nested one replaces its ancestor's.
     virtual std::vector<Vec2> get_clip_polygon() const { return {}; }
-    /// Rectangles in local coordinates that this item's own drawing (its subtree aside) fills
-    /// with opaque colour, every pixel of them; none when it fills none. What is drawn under
-    /// them, before this item, leaves those parts out.
-    virtual std::vector<Rect2> get_opaque_rects() const { return {}; }
+    /// A rectangle in local coordinates that this item's own drawing (its subtree aside) fills
+    /// with opaque colour; nothing when it fills none. What is drawn under it may leave that
+    /// part out.
+    virtual std::optional<Rect2> get_opaque_rect() const { return std::nullopt; }
 
     // --- visibility ------------------------------------------------------------------------------
     bool is_visible() const { return visible_; }

@@ -72,7 +72,7 @@ void CanvasRenderer::draw_frame(RenderTarget* target) {
     renderer_.set_material(nullptr);
     renderer_.set_clip_rect(std::nullopt);
     renderer_.set_clip_polygon({});
-    renderer_.set_covers({});
+    renderer_.set_occluders({});
     if (after_draw) after_draw(renderer_);
     if (target) renderer_.pop_target();
     renderer_.end_frame();
@@ -148,24 +148,19 @@ void CanvasRenderer::_collect(Node& node, const Context& ctx) {
     }
 }
 
-void CanvasRenderer::find_covers() {
-    covers_.clear();
-    cover_items_.clear();
+void CanvasRenderer::find_occluders() {
+    occluders_.clear();
     size_t index = 0;
     for (const Layer& layer : layers_) {
         for (const Entry& e : layer.entries) {
             ++index;
-            // A tint or a clip polygon may let through what the item would hide. Its material
-            // is the item's own, so what it claims already holds for what its shader draws.
-            if (e.modulate.a < 1.0f || e.polygon) continue;
-            for (const Rect2& local : e.item->get_opaque_rects()) {
-                std::optional<Rect2> covered = pixels_covered(layer.transform * e.transform, local);
-                if (covered && e.clipped)
-                    covered = pixels_covered({}, covered->intersection(e.clip));
-                if (!covered) continue;
-                covers_.push_back(*covered);
-                cover_items_.push_back(index - 1);
-            }
+            // A tint, a shader or a clip polygon may let through what the item would hide.
+            if (e.modulate.a < 1.0f || e.item->get_material() || e.polygon) continue;
+            std::optional<Rect2> local = e.item->get_opaque_rect();
+            if (!local) continue;
+            std::optional<Rect2> covered = pixels_covered(layer.transform * e.transform, *local);
+            if (covered && e.clipped) covered = pixels_covered({}, covered->intersection(e.clip));
+            if (covered) occluders_.push_back({index - 1, *covered});
         }
     }
 }
@@ -177,17 +172,22 @@ void CanvasRenderer::draw_layers(bool record) {
     for (Layer& layer : layers_)
         std::stable_sort(layer.entries.begin(), layer.entries.end(),
                          [](const Entry& a, const Entry& b) { return a.z < b.z; });
-    // Each item draws above the covers of the items up to it and under those of the ones after.
-    if (record) {
-        find_covers();
-        renderer_.set_covers(covers_);
-    }
-    size_t index = 0, level = 0;
+    // Each item is told what opaque rectangles the items after it will draw over it.
+    if (record) find_occluders();
+    size_t index = 0, next_occluder = 0;
     for (Layer& layer : layers_) {
         for (const Entry& e : layer.entries) {
             if (record) {
-                while (level < cover_items_.size() && cover_items_[level] <= index) ++level;
-                renderer_.set_cover_level(level);
+                const size_t passed = next_occluder;
+                while (next_occluder < occluders_.size() &&
+                       occluders_[next_occluder].first <= index)
+                    ++next_occluder;
+                if (next_occluder != passed || index == 0) {
+                    occluder_rects_.clear();
+                    for (size_t i = next_occluder; i < occluders_.size(); ++i)
+                        occluder_rects_.push_back(occluders_[i].second);
+                    renderer_.set_occluders(occluder_rects_);
+                }
                 ++index;
             }
             Transform2D screen = layer.transform * e.transform;

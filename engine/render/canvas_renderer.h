@@ -87,9 +87,9 @@ private:
     };
 
     void _collect(Node& node, const Context& ctx);
-    /// The opaque rectangles of the frame's items in target pixels, in draw order, and for
-    /// each the draw index of its item.
-    void find_covers();
+    /// The opaque rectangles of the frame's items in target pixels, each with the draw index of
+    /// its item, in draw order.
+    void find_occluders();
     void draw_layers(bool record);
     void render_viewports();
 
@@ -100,8 +100,8 @@ private:
     std::vector<SubViewport*> viewports_;
     std::vector<DrawnItem> drawn_;
     int order_ = 0;
-    std::vector<Rect2> covers_;
-    std::vector<size_t> cover_items_;
+    std::vector<std::pair<size_t, Rect2>> occluders_;
+    std::vector<Rect2> occluder_rects_;
 };
 
 }  // namespace engine

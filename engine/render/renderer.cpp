@@ -2,7 +2,6 @@
 
 #include <epoxy/gl.h>
 
-#include <cmath>
 #include <cstddef>
 
 #include "engine/core/log.h"
@@ -39,11 +38,6 @@ void apply_blend(BlendMode mode) {
     }
 }
 
-/// The depth of a cover's number among `count` covers, inside the range a depth buffer keeps.
-double cover_depth(double number, size_t count) {
-    return number / static_cast<double>(count + 1);
-}
-
 }  // namespace
 
 Renderer* Renderer::current() {
@@ -62,12 +56,6 @@ Renderer::Renderer() {
     white_ = Texture::create(1, 1, white);
     transparent_ = Texture::create(1, 1, nullptr);
     default_shader_ = Shader::from_source(DEFAULT_FRAGMENT, "default");
-    // Covers live in the depth buffer; a window made without one draws everything.
-    GLint depth_bits = 0;
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH,
-                                          GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &depth_bits);
-    window_has_depth_ = depth_bits >= 16;
 
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
@@ -112,7 +100,7 @@ void Renderer::begin_frame(int width, int height, Color clear_color) {
     blend_ = BlendMode::MIX;
     clip_.reset();
     clip_polygon_.clear();
-    cover_count_ = 0;
+    occluders_.clear();
     bind_target(target_);
     clear(clear_color);
 }
@@ -147,7 +135,6 @@ void Renderer::bind_target(const TargetState& state) {
     glBindFramebuffer(GL_FRAMEBUFFER, state.target ? state.target->framebuffer() : 0);
     glViewport(0, 0, state.width, state.height);
     apply_stencil_test();
-    apply_depth_test();
 }
 
 void Renderer::apply_stencil_test() {
@@ -181,7 +168,6 @@ void Renderer::set_clip_polygon(std::span<const Vec2> polygon) {
     glStencilFunc(GL_ALWAYS, 0, 1);
     glStencilOp(GL_KEEP, GL_KEEP, GL_INVERT);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    glDisable(GL_DEPTH_TEST);  // the polygon holds for whatever is drawn in it, above any cover
     Transform2D saved_transform = transform_;
     MaterialPtr saved_material = std::move(material_);
     std::optional<Rect2> saved_clip = clip_;
@@ -197,57 +183,11 @@ void Renderer::set_clip_polygon(std::span<const Vec2> polygon) {
     material_ = std::move(saved_material);
     clip_ = saved_clip;
     apply_stencil_test();
-    apply_depth_test();
 }
 
-// Each pixel's depth holds the number of the last cover over it (0 for none), and what is drawn
-// at a level passes where that number is at most the level: the hidden fragments are never
-// shaded, blended or counted. Clears rather than draws fill the depth buffer, so the covers cost
-// no fragments of their own.
-void Renderer::set_covers(std::span<const Rect2> rects) {
-    flush();
-    const bool has_depth = target_.target || window_has_depth_;
-    cover_count_ = has_depth ? rects.size() : 0;
-    cover_level_ = 0;
-    covers_target_ = targets_.size();
-    if (cover_count_ > 0) {
-        glDepthMask(GL_TRUE);
-        glDisable(GL_SCISSOR_TEST);
-        glClearDepth(0.0);
-        glClear(GL_DEPTH_BUFFER_BIT);
-        glEnable(GL_SCISSOR_TEST);
-        const bool flipped = target_.target != nullptr;
-        for (size_t i = 0; i < rects.size(); ++i) {
-            const int x = static_cast<int>(std::lround(rects[i].position.x));
-            const int y = static_cast<int>(std::lround(rects[i].position.y));
-            const int w = static_cast<int>(std::lround(rects[i].size.x));
-            const int h = static_cast<int>(std::lround(rects[i].size.y));
-            glScissor(x, flipped ? y : target_.height - y - h, w, h);
-            glClearDepth(cover_depth(static_cast<double>(i + 1), cover_count_));
-            glClear(GL_DEPTH_BUFFER_BIT);
-        }
-        glDepthMask(GL_FALSE);
-        glDepthFunc(GL_GREATER);
-    }
-    apply_depth_test();
-}
-
-void Renderer::set_cover_level(size_t level) {
-    if (level == cover_level_) return;
-    flush();
-    cover_level_ = level;
-    apply_depth_test();
-}
-
-void Renderer::apply_depth_test() {
-    if (cover_count_ == 0 || cover_level_ >= cover_count_ || covers_target_ != targets_.size()) {
-        glDisable(GL_DEPTH_TEST);
-        return;
-    }
-    glEnable(GL_DEPTH_TEST);
-    // Whatever depth a shader gives its fragments, they all stand at the level's.
-    const double depth = cover_depth(static_cast<double>(cover_level_) + 0.5, cover_count_);
-    glDepthRange(depth, depth);
+void Renderer::set_occluders(std::span<const Rect2> rects) {
+    occluders_.assign(rects.begin(), rects.end());
+    occluders_depth_ = targets_.size();
 }
 
 void Renderer::clear(Color color) {

@@ -13,7 +13,6 @@
 //   renderer.draw_texture_rect(atlas.get(), {10, 10, 8, 12}, Rect2{0, 0, 8, 12}, white);
 //   renderer.end_frame();
 
-#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -96,14 +95,10 @@ public:
     /// inside the clip rectangle; an empty polygon ends polygon clipping.
     void set_clip_polygon(std::span<const Vec2> polygon);
     const std::vector<Vec2>& clip_polygon() const { return clip_polygon_; }
-    /// Opaque rectangles (current target pixels, whole pixels) that the draws to come will fill,
-    /// in the order they are drawn. Until the covers are set again or the frame ends, what is
-    /// drawn under a cover not yet reached (see `set_cover_level`) leaves out the pixels it
-    /// hides, whatever its shape, texture or shader. They hold for the current target only.
-    void set_covers(std::span<const Rect2> rects);
-    /// How many of the covers have been reached: what is drawn from now on shows above the
-    /// first `level` covers and under the others.
-    void set_cover_level(size_t level);
+    /// Opaque rectangles (current target pixels) that will be drawn over what is drawn next:
+    /// plain rectangles (no texture, no material, not turned) leave out the parts they hide. They
+    /// hold for the current target only, until set again or the frame ends.
+    void set_occluders(std::span<const Rect2> rects);
     /// Seconds given to shaders as TIME.
     void set_time(double seconds) { time_ = static_cast<float>(seconds); }
 
@@ -137,15 +132,6 @@ public:
     /// hides: every pixel it draws is the one draw_rounded_rect draws. The hole keeps at least
     /// the largest corner radius from each side of `rect`.
     void draw_rounded_frame(const Rect2& rect, CornerRadii radii, const Rect2& hole, Color color);
-    /// The rounded rectangle, save the middle that `over` hides: an opaque rounded rectangle
-    /// with corners of `over_radius` at most, drawn over it next (a box over its shadow or rim).
-    /// While a tint or a shader may let it show through, all of it.
-    void draw_rounded_rect_under(const Rect2& rect, CornerRadii radii, Color color,
-                                 const Rect2& over, float over_radius);
-    /// What draw_rounded_rect fills with its whole colour, at half a pixel a unit or more: the
-    /// middle across between the rounded corners and the middle down between them. For items
-    /// that say what they hide.
-    static std::array<Rect2, 2> solid_parts(const Rect2& rect, float radius);
     void draw_circle(Vec2 center, float radius, Color color);
     /// The band between `inner_radius` and `outer_radius`.
     void draw_ring(Vec2 center, float inner_radius, float outer_radius, Color color);
@@ -203,13 +189,13 @@ private:
     uint32_t _begin(const Texture* texture, size_t vertex_count, size_t index_count);
     uint32_t _color(Color c) const;
     float _pixel_size() const;
+    /// Draws the target-pixel rectangle `rect` save what `occluders` hide.
+    void draw_unhidden(const Rect2& rect, std::span<const Rect2> occluders, Color color);
     void _push(Vec2 local, Vec2 uv, uint32_t color) {
         verts_.push_back({transform_.xform(local), uv, color});
     }
     void bind_target(const TargetState& state);
     void apply_stencil_test();
-    /// Tests against the covers while they are the current target's and some are still ahead.
-    void apply_depth_test();
     void apply_material(const Shader& shader, const ShaderMaterial* material, int& unit);
     /// With a `hole` (a convex outline round it), the middle is left out.
     void _fill(std::span<const Vec2> points, std::span<const Color> colors,
@@ -228,10 +214,8 @@ private:
     std::optional<Rect2> clip_;
     std::vector<Vec2> clip_polygon_;
     float time_ = 0.0f;
-    size_t cover_count_ = 0;
-    size_t cover_level_ = 0;
-    size_t covers_target_ = 0;  // the size of `targets_` while the covers' target is current
-    bool window_has_depth_ = false;
+    std::vector<Rect2> occluders_;
+    size_t occluders_depth_ = 0;  // the size of `targets_` while their target is current
 
     BatchKey batch_;
     MaterialPtr batch_material_;  // keeps the batched material alive until the flush

@@ -254,7 +254,32 @@ void Renderer::rounded_path(const Rect2& rect, CornerRadii radii, std::vector<Ve
 // --- shapes ------------------------------------------------------------------------------------
 
 void Renderer::draw_rect(const Rect2& rect, Color color) {
-    draw_texture_rect(nullptr, rect, std::nullopt, color);
+    const bool upright = transform_.x.y == 0.0f && transform_.y.x == 0.0f;
+    if (occluders_.empty() || occluders_depth_ != targets_.size() || material_ || !upright)
+        return draw_texture_rect(nullptr, rect, std::nullopt, color);
+    // In target pixels the pieces share their edges exactly, so together they cover the pixels
+    // the whole rectangle would, less the hidden ones.
+    const Transform2D saved = transform_;
+    const Rect2 on_target = transform_.xform_bounds(rect);
+    transform_ = {};
+    draw_unhidden(on_target, occluders_, color);
+    transform_ = saved;
+}
+
+void Renderer::draw_unhidden(const Rect2& rect, std::span<const Rect2> occluders, Color color) {
+    if (rect.size.x <= 0.0f || rect.size.y <= 0.0f) return;
+    if (occluders.empty()) return draw_texture_rect(nullptr, rect, std::nullopt, color);
+    const Rect2& hole = occluders.front();
+    const std::span<const Rect2> rest = occluders.subspan(1);
+    if (!rect.intersects(hole)) return draw_unhidden(rect, rest, color);
+    const float top = std::max(rect.position.y, hole.position.y);
+    const float bottom = std::min(rect.end().y, hole.end().y);
+    const float left = std::max(rect.position.x, hole.position.x);
+    const float right = std::min(rect.end().x, hole.end().x);
+    draw_unhidden({rect.position, {rect.size.x, top - rect.position.y}}, rest, color);
+    draw_unhidden({{rect.position.x, bottom}, {rect.size.x, rect.end().y - bottom}}, rest, color);
+    draw_unhidden({{rect.position.x, top}, {left - rect.position.x, bottom - top}}, rest, color);
+    draw_unhidden({{right, top}, {rect.end().x - right, bottom - top}}, rest, color);
 }
 
 void Renderer::draw_rect_outline(const Rect2& rect, Color color, float width) {
@@ -280,23 +305,6 @@ void Renderer::draw_rounded_frame(const Rect2& rect, CornerRadii radii, const Re
     rounded_path(rect, radii, pts);
     const Color c[1] = {color};
     _fill(pts, c, {}, nullptr, true, &hole);
-}
-
-void Renderer::draw_rounded_rect_under(const Rect2& rect, CornerRadii radii, Color color,
-                                       const Rect2& over, float over_radius) {
-    const float radius =
-        std::max({radii.top_left, radii.top_right, radii.bottom_right, radii.bottom_left});
-    const Rect2 hidden = rect.grown(-radius).intersection(over.grown(-over_radius));
-    if (modulate_.a < 1.0f || material_ || hidden.size.x <= 0.0f || hidden.size.y <= 0.0f)
-        return draw_rounded_rect(rect, radii, color);
-    draw_rounded_frame(rect, radii, hidden, color);
-}
-
-std::array<Rect2, 2> Renderer::solid_parts(const Rect2& rect, float radius) {
-    // In one unit from the straight edges, past their half-pixel soft fringe.
-    const float r = std::clamp(radius, 1.0f, std::min(rect.size.x, rect.size.y) * 0.5f);
-    return {Rect2{rect.position + Vec2{r, 1.0f}, rect.size - Vec2{2.0f * r, 2.0f}},
-            Rect2{rect.position + Vec2{1.0f, r}, rect.size - Vec2{2.0f, 2.0f * r}}};
 }
 
 void Renderer::draw_rounded_rect_outline(const Rect2& rect, CornerRadii radii, Color color,

@@ -47,7 +47,6 @@ std::unique_ptr<Window> Window::open(const WindowSettings& settings) {
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);  // polygon clipping
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);   // what opaque items hide
 
     const char* driver = SDL_GetCurrentVideoDriver();
     w->offscreen_ = driver && std::string_view(driver) == "offscreen";

@@ -35,8 +35,6 @@ const Color BOARD_EDGE = Color::from_rgba8(0x8a, 0x5f, 0x3a);
 const Color SHADOW = Color(0, 0, 0, 0.35f);
 constexpr float BOARD_RADIUS = 28.0f;
 constexpr Vec2 SHADOW_OFFSET{0.0f, 10.0f};
-constexpr float RESERVE_RADIUS = 20.0f;
-constexpr float PURSE_RADIUS = 30.0f;
 const Color FELT = Color::from_rgba8(0x1f, 0x5e, 0x45);
 const Color INK = Color::from_rgba8(0xf3, 0xe6, 0xcf);
 constexpr double PING_TIME = 0.4;
@@ -45,18 +43,7 @@ constexpr int ICON_SIZE = 36;
 
 }  // namespace
 
-class BuildBoard::Fittings : public engine::Node2D {
-public:
-    explicit Fittings(const BuildBoard& board) : engine::Node2D("Fittings"), board_(board) {}
-    void draw(engine::Renderer& r) override { board_.draw_fittings(r); }
-    std::vector<Rect2> get_opaque_rects() const override { return board_.fittings_opaque_rects(); }
-
-private:
-    const BuildBoard& board_;
-};
-
 BuildBoard::BuildBoard(ShopManager& shop) : engine::Node2D("BuildBoard"), shop_(shop) {
-    add_child<Fittings>(*this);
     wallet_ = &add_child<Wallet>();
     hearts_ = &add_child<HpInfo>();
     rounds_map_ = &add_child<RoundsMap>();
@@ -227,45 +214,27 @@ void BuildBoard::draw_info_icons(engine::Renderer& r) const {
     }
 }
 
-Rect2 BuildBoard::purse() const {
-    return {layout_.wallet - Vec2{100, 30}, {200, 60}};
-}
-
-std::vector<Rect2> BuildBoard::get_opaque_rects() const {
-    const auto parts = engine::Renderer::solid_parts(layout_.board, BOARD_RADIUS);
-    return {parts.begin(), parts.end()};
-}
-
-std::vector<Rect2> BuildBoard::fittings_opaque_rects() const {
-    const ShopLayout& l = layout_;
-    std::vector<Rect2> out;
-    // The rack's lower half between its sides: the widest box inside the felt, in from its
-    // soft edges.
-    const Vec2 apex = l.rack[0], left = l.rack[1], right = l.rack[2];
-    const float middle = (apex.y + left.y) * 0.5f;
-    const float from = (apex.x + left.x) * 0.5f + 1.0f, to = (apex.x + right.x) * 0.5f - 1.0f;
-    out.push_back({{from, middle}, {to - from, left.y - 1.0f - middle}});
-    auto add = [&out](const Rect2& box, float radius) {
-        for (const Rect2& part : engine::Renderer::solid_parts(box, radius)) out.push_back(part);
-    };
-    add(l.reserve_band, RESERVE_RADIUS);
-    if (passives_visible_) add(l.passive_band, RESERVE_RADIUS);
-    add(purse(), PURSE_RADIUS);
-    return out;
+std::optional<Rect2> BuildBoard::get_opaque_rect() const {
+    // The board's full height between its rounded corners, in from its soft edge.
+    const Rect2& board = layout_.board;
+    return Rect2{board.position + Vec2{BOARD_RADIUS, 1.0f},
+                 board.size - Vec2{2.0f * BOARD_RADIUS, 2.0f}};
 }
 
 void BuildBoard::draw(engine::Renderer& r) {
     const ShopLayout& l = layout_;
     Rect2 board = l.board;
-    // The shadow shows only below the board: a board's worth of pixels hidden under it.
-    r.draw_rounded_rect_under({board.position + SHADOW_OFFSET, board.size}, BOARD_RADIUS, SHADOW,
-                              board, BOARD_RADIUS);
+    // The shadow shows only below the board: while the board is opaque, the middle it hides is
+    // left out, a board's worth of pixels.
+    const Rect2 shadow{board.position + SHADOW_OFFSET, board.size};
+    const Rect2 solid = board.grown(-BOARD_RADIUS);
+    const Rect2 hidden = solid.intersection({solid.position + SHADOW_OFFSET, solid.size});
+    if (r.modulate().a >= 1.0f)
+        r.draw_rounded_frame(shadow, BOARD_RADIUS, hidden, SHADOW);
+    else
+        r.draw_rounded_rect(shadow, BOARD_RADIUS, SHADOW);
     r.draw_rounded_rect(board, BOARD_RADIUS, BOARD);
     r.draw_rounded_rect_outline(board, BOARD_RADIUS, BOARD_EDGE, 5.0f);
-}
-
-void BuildBoard::draw_fittings(engine::Renderer& r) const {
-    const ShopLayout& l = layout_;
 
     // The rack's felt triangle behind the ten front slots.
     Vec2 tri[3] = {l.rack[0], l.rack[1], l.rack[2]};
@@ -273,20 +242,20 @@ void BuildBoard::draw_fittings(engine::Renderer& r) const {
     Vec2 outline[4] = {tri[0], tri[1], tri[2], tri[0]};
     r.draw_polyline(outline, BOARD_EDGE.lerp(Color::white(), 0.2f), 4.0f);
 
-    r.draw_rounded_rect(l.reserve_band, RESERVE_RADIUS, FELT.lerp(Color::black(), 0.35f));
+    r.draw_rounded_rect(l.reserve_band, 20.0f, FELT.lerp(Color::black(), 0.35f));
     TableText::draw_centered(r, tr("UI_RESERVE"),
                              l.reserve_band.position + Vec2{l.reserve_band.size.x * 0.5f, -12.0f},
                              16, INK.with_alpha(0.8f));
     if (passives_visible_)
-        r.draw_rounded_rect(l.passive_band, RESERVE_RADIUS, Color::from_rgba8(0x4a, 0x32, 0x22));
+        r.draw_rounded_rect(l.passive_band, 20.0f, Color::from_rgba8(0x4a, 0x32, 0x22));
 
     // The wallet: a coin purse that fills as the money grows, and the amount.
     Vec2 w = l.wallet;
     float glow = static_cast<float>(wallet_->brightness);
     auto bright = [glow](Color c) { return Color(c.r * glow, c.g * glow, c.b * glow, c.a); };
-    const Rect2 purse = this->purse();
-    r.draw_rounded_rect(purse, PURSE_RADIUS, Color(0.12f, 0.09f, 0.08f));
-    r.draw_rounded_rect_outline(purse, PURSE_RADIUS, bright(Color(0.95f, 0.75f, 0.3f)), 3.0f);
+    Rect2 purse{w - Vec2{100, 30}, {200, 60}};
+    r.draw_rounded_rect(purse, 30.0f, Color(0.12f, 0.09f, 0.08f));
+    r.draw_rounded_rect_outline(purse, 30.0f, bright(Color(0.95f, 0.75f, 0.3f)), 3.0f);
     for (int i = 0; i < wallet_->picture + 1; ++i)
         r.draw_circle(w + Vec2{-70.0f + i * 6.0f, -i * 3.0f}, 17.0f,
                       bright(Color(1.0f, 0.8f - i * 0.05f, 0.25f)));

@@ -28,7 +28,7 @@ public:
     explicit BuildBoard(ShopManager& shop);
 
     void draw(engine::Renderer& renderer) override;
-    std::vector<engine::Rect2> get_opaque_rects() const override;
+    std::optional<engine::Rect2> get_opaque_rect() const override;
 
     /// Makes the 15 ball slots and the snack slots; once.
     void setup();
@@ -63,14 +63,7 @@ public:
     const HpInfo& get_hearts() const { return *hearts_; }
 
 private:
-    /// The felt, the bands, the wallet and the counts laid on the board: drawn by an item of
-    /// their own just over the board, so that the board leaves out what they hide.
-    class Fittings;
     void process(double delta) override;
-    void draw_fittings(engine::Renderer& renderer) const;
-    std::vector<engine::Rect2> fittings_opaque_rects() const;
-    /// The wallet's purse on the board.
-    engine::Rect2 purse() const;
 
     ShopManager& shop_;
     ShopLayout layout_;

@@ -14,7 +14,6 @@ using engine::Vec2;
 namespace {
 
 constexpr float PAD = 16.0f;
-constexpr float CORNER_RADIUS = 22.0f;
 
 }  // namespace
 
@@ -65,24 +64,14 @@ void DialogBox::process(double delta) {
     }
 }
 
-engine::Rect2 DialogBox::bubble() const {
-    return {{-SIZE.x * 0.5f, -height_}, {SIZE.x, height_}};
-}
-
-std::vector<engine::Rect2> DialogBox::get_opaque_rects() const {
-    const auto parts = engine::Renderer::solid_parts(bubble(), CORNER_RADIUS);
-    return {parts.begin(), parts.end()};
-}
-
 void DialogBox::draw(engine::Renderer& r) {
-    const engine::Rect2 bubble = this->bubble();
-    r.draw_rounded_rect_under({bubble.position + Vec2{0, 6}, bubble.size}, CORNER_RADIUS,
-                              Color(0, 0, 0, 0.25f), bubble, CORNER_RADIUS);
+    engine::Rect2 bubble{{-SIZE.x * 0.5f, -height_}, {SIZE.x, height_}};
+    r.draw_rounded_rect({bubble.position + Vec2{0, 6}, bubble.size}, 22.0f, Color(0, 0, 0, 0.25f));
     Color paper = Color::from_rgba8(0xfb, 0xf4, 0xe6);
-    r.draw_rounded_rect(bubble, CORNER_RADIUS, paper);
+    r.draw_rounded_rect(bubble, 22.0f, paper);
     Vec2 tail[3] = {{-18.0f, 0.0f}, {18.0f, 0.0f}, {-4.0f, TAIL}};
     r.draw_polygon(tail, paper);
-    r.draw_rounded_rect_outline(bubble, CORNER_RADIUS, Color::from_rgba8(0xd9, 0xb8, 0x8f), 3.0f);
+    r.draw_rounded_rect_outline(bubble, 22.0f, Color::from_rgba8(0xd9, 0xb8, 0x8f), 3.0f);
 }
 
 }  // namespace game

@@ -32,7 +32,6 @@ public:
     DialogBox();
 
     void draw(engine::Renderer& renderer) override;
-    std::vector<engine::Rect2> get_opaque_rects() const override;
 
     /// Shows the line; the same line again types anew only with `force_redo`.
     void show_text(const std::string& text, bool force_redo = false);
@@ -50,8 +49,6 @@ public:
 
 private:
     void process(double delta) override;
-    /// The bubble's paper, its tail aside.
-    engine::Rect2 bubble() const;
 
     engine::RichTextLabel* label_ = nullptr;
     float height_ = SIZE.y;

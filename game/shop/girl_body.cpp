@@ -8,7 +8,6 @@
 namespace game {
 
 using engine::Color;
-using engine::Rect2;
 using engine::Vec2;
 
 namespace {
@@ -33,8 +32,6 @@ Palette palette_for(GirlBody::Costume costume) {
 }
 
 const Color SKIN = Color::from_rgba8(0xf6, 0xd2, 0xb5);
-constexpr Vec2 HEAD{0.0f, -196.0f};
-constexpr float HEAD_RADIUS = 50.0f;
 const Color INK = Color::from_rgba8(0x2b, 0x1d, 0x22);
 
 }  // namespace
@@ -50,17 +47,9 @@ void GirlBody::process(double delta) {
     if (frame == 0) frame_timer += REST_TIME;
 }
 
-std::vector<engine::Rect2> GirlBody::body_opaque_rects(Vec2 at) const {
-    // The dress widens downward, so its top corners bound the box; a unit in from the soft edges.
-    const Rect2 dress{at + Vec2{-61, -127}, {122, 166}};
-    const float face = HEAD_RADIUS * static_cast<float>(M_SQRT1_2) - 1.0f;
-    const Vec2 head = at + HEAD;
-    return {dress, Rect2{head - Vec2{face, face}, {2.0f * face, 2.0f * face}}};
-}
-
 void GirlBody::draw_body(engine::Renderer& r, Vec2 at) {
     Palette p = palette_for(costume);
-    Vec2 head = at + HEAD;
+    Vec2 head = at + Vec2{0.0f, -196.0f};
     // Dress and apron, down behind the counter.
     Vec2 dress[4] = {at + Vec2{-62, -128}, at + Vec2{62, -128}, at + Vec2{86, 40},
                      at + Vec2{-86, 40}};
@@ -80,7 +69,7 @@ void GirlBody::draw_body(engine::Renderer& r, Vec2 at) {
     // Hair behind, head, fringe.
     r.draw_circle(head + Vec2{0, 6}, 60.0f, p.hair);
     r.draw_rounded_rect({head + Vec2{-60, 0}, {120, 78}}, 26.0f, p.hair);
-    r.draw_circle(head, HEAD_RADIUS, SKIN);
+    r.draw_circle(head, 50.0f, SKIN);
     // The fringe: a cap over the brow, its lower edge a gentle curve.
     std::vector<Vec2> cap;
     for (int i = 0; i <= 12; ++i) {

@@ -26,8 +26,6 @@ public:
 
 protected:
     void draw_body(engine::Renderer& renderer, engine::Vec2 at) override;
-    /// The dress below her shoulders and the middle of her face.
-    std::vector<engine::Rect2> body_opaque_rects(engine::Vec2 at) const override;
 
 private:
     void process(double delta) override;

@@ -19,9 +19,6 @@ public:
     explicit NpcBody(std::string name = "NpcBody");
 
     void draw(engine::Renderer& renderer) override;
-    std::vector<engine::Rect2> get_opaque_rects() const override {
-        return body_opaque_rects(part_offset);
-    }
 
     /// Talks (mouth open) for the length of a line; 0 stops at once.
     void set_talk(int length);
@@ -47,8 +44,6 @@ public:
 protected:
     /// Draws the figure at `at` (its rest place moved by the bob and the hop).
     virtual void draw_body(engine::Renderer& renderer, engine::Vec2 at) = 0;
-    /// What the figure drawn at `at` fills with opaque colour: none unless the figure says.
-    virtual std::vector<engine::Rect2> body_opaque_rects(engine::Vec2 /*at*/) const { return {}; }
     /// The bob, the hop, the blink and the talking mouth: every figure's frame.
     void animate(double delta);
 

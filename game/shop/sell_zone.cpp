@@ -21,7 +21,6 @@ namespace {
 
 constexpr float TAG_WIDTH = 120.0f;
 constexpr float TAG_HEIGHT = 48.0f;
-constexpr float CORNER_RADIUS = 18.0f;
 
 }  // namespace
 
@@ -65,19 +64,12 @@ Vec2 SellZone::price_position() const {
     return is_lit() ? Vec2{0.0f, -size.y * 0.5f - TAG_HEIGHT * 0.5f - 10.0f} : Vec2{0.0f, 20.0f};
 }
 
-std::vector<engine::Rect2> SellZone::get_opaque_rects() const {
-    const auto parts = engine::Renderer::solid_parts({size * -0.5f, size}, CORNER_RADIUS);
-    return {parts.begin(), parts.end()};
-}
-
 void SellZone::draw(engine::Renderer& r) {
     bool lit = is_lit();
     engine::Rect2 rect{size * -0.5f, size};
-    r.draw_rounded_rect_under({rect.position + Vec2{0, 6}, rect.size}, CORNER_RADIUS,
-                              Color(0, 0, 0, 0.3f), rect, CORNER_RADIUS);
-    r.draw_rounded_rect(rect, CORNER_RADIUS,
-                        lit ? Color(0.97f, 0.95f, 0.9f) : Color(0.1f, 0.09f, 0.1f));
-    r.draw_rounded_rect_outline(rect, CORNER_RADIUS, Color(0.85f, 0.7f, 0.45f, 0.8f), 3.0f);
+    r.draw_rounded_rect({rect.position + Vec2{0, 6}, rect.size}, 18.0f, Color(0, 0, 0, 0.3f));
+    r.draw_rounded_rect(rect, 18.0f, lit ? Color(0.97f, 0.95f, 0.9f) : Color(0.1f, 0.09f, 0.1f));
+    r.draw_rounded_rect_outline(rect, 18.0f, Color(0.85f, 0.7f, 0.45f, 0.8f), 3.0f);
     Color text = lit ? Color(0.12f, 0.1f, 0.1f) : Color(0.95f, 0.88f, 0.75f);
     const std::string caption = engine::TranslationServer::get().translate("UI_SELL");
     if (price_text.empty()) {

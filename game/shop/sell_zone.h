@@ -18,7 +18,6 @@ public:
     explicit SellZone(ShopManager& shop);
 
     void draw(engine::Renderer& renderer) override;
-    std::vector<engine::Rect2> get_opaque_rects() const override;
 
     /// Its rectangle in its own space, centred on its position.
     void set_size(engine::Vec2 size);

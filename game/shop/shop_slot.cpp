@@ -22,8 +22,6 @@ namespace {
 
 const Color AFFORDABLE = Color::from_rgba8(0x20, 0x20, 0x20);
 const Color UNAFFORDABLE = Color::from_rgba8(0x75, 0x02, 0x04, 0xaa);
-constexpr float TAG_RADIUS = 12.0f;
-constexpr Vec2 TAG_CENTER{0.0f, ShopSlot::PLATE_RADIUS + 26.0f};
 
 }  // namespace
 
@@ -119,22 +117,6 @@ void ShopSlot::process(double delta) {
     star_turn += static_cast<float>(delta);
 }
 
-std::optional<engine::Rect2> ShopSlot::price_tag(std::string* text) const {
-    if (is_inventory || !has_price || !ball) return std::nullopt;
-    std::string shown = std::to_string(price) + "€";
-    const Vec2 text_size = TableText::measure(shown, 24);
-    if (text) *text = std::move(shown);
-    return engine::Rect2{TAG_CENTER - Vec2{text_size.x * 0.5f + 16.0f, 18.0f},
-                         {text_size.x + 32.0f, 36.0f}};
-}
-
-std::vector<engine::Rect2> ShopSlot::get_opaque_rects() const {
-    const std::optional<engine::Rect2> tag = price_tag();
-    if (!tag) return {};
-    const auto parts = engine::Renderer::solid_parts(*tag, TAG_RADIUS);
-    return {parts.begin(), parts.end()};
-}
-
 void ShopSlot::draw(engine::Renderer& r) {
     const float R = PLATE_RADIUS;
     bool lit = hovered && shop_.get_grabbed_ball() && shop_.get_grabbed_ball()->get_slot() != this;
@@ -143,19 +125,20 @@ void ShopSlot::draw(engine::Renderer& r) {
     r.draw_circle({}, R, plate);
     r.draw_ring({}, R - 3.0f, R, lit ? Color(1.0f, 0.9f, 0.5f) : Color(1, 1, 1, 0.16f));
     if (lit) r.draw_circle({}, R - 3.0f, Color(1.0f, 0.9f, 0.5f, 0.18f));
-    std::string text;
-    const std::optional<engine::Rect2> priced = price_tag(&text);
-    if (!priced) return;
+    if (is_inventory || !has_price || !ball) return;
 
     double t = Global::get().global_t();
-    const engine::Rect2 tag = *priced;
+    Vec2 tag_center{0.0f, R + 26.0f};
+    std::string text = std::to_string(price) + "€";
+    Vec2 text_size = TableText::measure(text, 24);
+    engine::Rect2 tag{tag_center - Vec2{text_size.x * 0.5f + 16.0f, 18.0f},
+                      {text_size.x + 32.0f, 36.0f}};
     Color tag_color = rarity_col.a > 0.0f ? rarity_col : Color::white();
     if (!has_rarity_star) tag_color = Color(0.96f, 0.93f, 0.86f);
-    r.draw_rounded_rect_under({tag.position + Vec2{0, 3}, tag.size}, TAG_RADIUS,
-                              Color(0, 0, 0, 0.25f), tag, TAG_RADIUS);
-    r.draw_rounded_rect(tag, TAG_RADIUS, Color(0.98f, 0.96f, 0.9f));
-    r.draw_rounded_rect_outline(tag, TAG_RADIUS, tag_color.with_alpha(1.0f), 3.0f);
-    TableText::draw_centered(r, text, TAG_CENTER, 24, price_color);
+    r.draw_rounded_rect({tag.position + Vec2{0, 3}, tag.size}, 12.0f, Color(0, 0, 0, 0.25f));
+    r.draw_rounded_rect(tag, 12.0f, Color(0.98f, 0.96f, 0.9f));
+    r.draw_rounded_rect_outline(tag, 12.0f, tag_color.with_alpha(1.0f), 3.0f);
+    TableText::draw_centered(r, text, tag_center, 24, price_color);
     if (star_scale < 0.01f) return;
     const auto& stars = EffectManager::get().rarity_slot_stars();
     RARITY rarity = ball->ball_item->is_mixed() ? RARITY::MIXED : ball->ball_item->get_rarity();
@@ -164,7 +147,7 @@ void ShopSlot::draw(engine::Renderer& r) {
     float wave = 0.5f + 0.25f * std::abs(static_cast<float>(std::sin(2.8 * t)));
     Color tint = rarity_col.lerp(Color::white().with_alpha(rarity_col.a), wave);
     float size = 34.0f * star_scale * (0.805f + 0.04f * static_cast<float>(std::sin(5.0 * t)));
-    Vec2 at{tag.end().x + 6.0f, TAG_CENTER.y - 4.0f};
+    Vec2 at{tag.end().x + 6.0f, tag_center.y - 4.0f};
     engine::Transform2D saved = r.transform();
     r.set_transform(saved * engine::Transform2D::make(at, star_turn, {1, 1}));
     r.draw_texture_rect(star->second, {{-size * 0.5f, -size * 0.5f}, {size, size}}, std::nullopt,

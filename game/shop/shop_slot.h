@@ -25,8 +25,6 @@ public:
     ShopSlot(ShopManager& shop, bool is_inventory, bool has_price, std::string name = "ShopSlot");
 
     void draw(engine::Renderer& renderer) override;
-    /// The price tag's face.
-    std::vector<engine::Rect2> get_opaque_rects() const override;
 
     bool is_empty() const { return !ball; }
     ShopBall* get_ball() const { return ball.get(); }
@@ -70,8 +68,6 @@ private:
     void process(double delta) override;
 
     void spawn_rarity_sparks();
-    /// The price tag under an offer, and its text; none on the player's own slots.
-    std::optional<engine::Rect2> price_tag(std::string* text = nullptr) const;
     ShopManager& shop_;
 };
 

@@ -68,34 +68,6 @@ void draw_shelves(engine::Renderer& r, const ShopLayout& l, const ShopLook& look
     }
 }
 
-/// The shadow a box casts `drop` below it: over an opaque box only the strip below it shows.
-void draw_shadow_under(engine::Renderer& r, const Rect2& box, float drop) {
-    const Color shadow(0, 0, 0, 0.3f);
-    if (r.modulate().a < 1.0f || r.material())
-        r.draw_rect({box.position + Vec2{0, drop}, box.size}, shadow);
-    else
-        r.draw_rect({{box.position.x, box.end().y}, {box.size.x, drop}}, shadow);
-}
-
-/// The rectangle, save the part of it that `over` hides: an opaque rectangle drawn over it next.
-/// While a tint or a shader may let it show through, all of it.
-void draw_rect_under(engine::Renderer& r, const Rect2& rect, Color color, const Rect2& over) {
-    const Rect2 hidden = rect.intersection(over);
-    if (r.modulate().a < 1.0f || r.material() || hidden.size.x <= 0.0f || hidden.size.y <= 0.0f)
-        return r.draw_rect(rect, color);
-    // The bands above and below the hidden part, and the pieces beside it between them.
-    const float top = hidden.position.y, bottom = hidden.end().y;
-    if (top > rect.position.y)
-        r.draw_rect({rect.position, {rect.size.x, top - rect.position.y}}, color);
-    if (rect.end().y > bottom)
-        r.draw_rect({{rect.position.x, bottom}, {rect.size.x, rect.end().y - bottom}}, color);
-    if (hidden.position.x > rect.position.x)
-        r.draw_rect({{rect.position.x, top}, {hidden.position.x - rect.position.x, hidden.size.y}},
-                    color);
-    if (rect.end().x > hidden.end().x)
-        r.draw_rect({{hidden.end().x, top}, {rect.end().x - hidden.end().x, hidden.size.y}}, color);
-}
-
 /// The wall and floor that run behind every station.
 class Backdrop : public engine::Node2D {
 public:
@@ -116,18 +88,6 @@ private:
 
 }  // namespace
 
-class ShopView::WallDecor : public engine::Node2D {
-public:
-    explicit WallDecor(const ShopView& view) : engine::Node2D("WallDecor"), view_(view) {
-        set_z_index(CHARACTER_LAYER);
-    }
-    void draw(engine::Renderer& r) override;
-    std::vector<Rect2> get_opaque_rects() const override;
-
-private:
-    const ShopView& view_;
-};
-
 ShopView::ShopView()
     : engine::Node2D("Stations"),
       look(ShopLook::for_season(ShopLook::equipped_season())),
@@ -139,7 +99,6 @@ ShopView::ShopView()
     }
     girl = &add_child<ShopGirl>();
     girl->set_z_index(CHARACTER_LAYER);
-    add_child<WallDecor>(*this);
     snack_vouchers = &add_child<TicketInfoLabel>();
     cocktail_vouchers = &add_child<TicketInfoLabel>();
 }
@@ -210,7 +169,8 @@ void Backdrop::draw(engine::Renderer& r) {
     r.draw_rect({{left, rail_y}, {right - left, 8.0f}}, k.wood_dark);
     r.draw_rect({{left, floor_y - 86.0f}, {right - left, 86.0f}}, k.wainscot);
     const Rect2 floor{{left, floor_y}, {right - left, bottom - floor_y}};
-    PatternPainter::fill(r, floor, k.floor, k.floor_pattern, k.floor_line);
+    r.draw_rect(floor, k.floor);
+    PatternPainter::paint(r, floor, k.floor_pattern, k.floor_line);
     // The lamps' cords and shades; their light is theirs to throw.
     for (int i = 0; i < 3; ++i) {
         Vec2 lamp{lamp_x(l, i), top + 10.0f};
@@ -295,25 +255,12 @@ engine::TexturePtr ShopView::poster_picture(const BallSet& set) {
     return made;
 }
 
-Color ShopView::poster_paper() const {
-    return Color(0.95f, 0.91f, 0.82f) * look.poster_tint;
-}
-
 void ShopView::draw_poster(engine::Renderer& r, const Rect2& at, const Poster& poster) const {
-    const Color paper = poster_paper();
+    r.draw_rect({at.position + Vec2{5, 7}, at.size}, Color(0, 0, 0, 0.3f));
     const Color tint = look.poster_tint;
-    const Rect2 inner{at.position + Vec2{6, 6}, at.size - Vec2{12, 12}};
-    const Color print = poster.color.lerp(Color::white(), 0.15f) * tint;
-    const Rect2 shadow{at.position + Vec2{5, 7}, at.size};
-    if (paper.a < 1.0f)
-        r.draw_rect(shadow, Color(0, 0, 0, 0.3f));
-    else
-        draw_rect_under(r, shadow, Color(0, 0, 0, 0.3f), at);
-    if (print.a < 1.0f)
-        r.draw_rect(at, paper);
-    else
-        draw_rect_under(r, at, paper, inner);
-    r.draw_rect(inner, print);
+    r.draw_rect(at, Color(0.95f, 0.91f, 0.82f) * tint);
+    Rect2 inner{at.position + Vec2{6, 6}, at.size - Vec2{12, 12}};
+    r.draw_rect(inner, poster.color.lerp(Color::white(), 0.15f) * tint);
     if (poster.picture) {
         float s = inner.size.y * 0.66f;
         r.draw_texture_rect(poster.picture, {inner.center() - Vec2{s * 0.5f, s * 0.6f}, {s, s}},
@@ -325,58 +272,24 @@ void ShopView::draw_poster(engine::Renderer& r, const Rect2& at, const Poster& p
     r.draw_circle({at.center().x, at.position.y + 3.0f}, 4.0f, Color(0.7f, 0.2f, 0.2f));
 }
 
-void ShopView::WallDecor::draw(engine::Renderer& r) {
-    const ShopLayout& l = view_.layout_;
-    for (size_t i = 0; i < view_.posters_.size(); ++i)
-        view_.draw_poster(r, l.posters[i], view_.posters_[i]);
-    if (view_.seasonal_) view_.draw_poster(r, l.seasonal_poster, *view_.seasonal_);
+void ShopView::draw_counter(engine::Renderer& r) const {
+    const ShopLayout& l = layout_;
+    for (size_t i = 0; i < posters_.size(); ++i) draw_poster(r, l.posters[i], posters_[i]);
+    if (seasonal_) draw_poster(r, l.seasonal_poster, *seasonal_);
+    Rect2 top = l.counter_top;
+    Rect2 front{{top.position.x + 14.0f, top.position.y + 24.0f},
+                {top.size.x - 28.0f, top.size.y - 24.0f}};
     // The counter light pools on the wall behind the counter and on its top.
-    const Rect2 top = l.counter_top;
-    const Color light = view_.look.counter_light;
+    float glow = counter_light_opacity();
     Vec2 pool[4] = {{top.position.x + 40.0f, top.position.y - 150.0f},
                     {top.end().x - 40.0f, top.position.y - 150.0f},
                     {top.end().x, top.position.y + 30.0f},
                     {top.position.x, top.position.y + 30.0f}};
-    Color clear = light.with_alpha(0.0f);
-    Color lit = light.with_alpha(light.a * view_.counter_light_opacity());
+    Color clear = look.counter_light.with_alpha(0.0f);
+    Color lit = look.counter_light.with_alpha(look.counter_light.a * glow);
     Color pool_colors[4] = {clear, clear, lit, lit};
     r.draw_polygon_colors(pool, pool_colors);
-}
-
-std::vector<Rect2> ShopView::WallDecor::get_opaque_rects() const {
-    if (view_.poster_paper().a < 1.0f) return {};
-    const ShopLayout& l = view_.layout_;
-    std::vector<Rect2> out(l.posters.begin(),
-                           l.posters.begin() + static_cast<std::ptrdiff_t>(view_.posters_.size()));
-    if (view_.seasonal_) out.push_back(l.seasonal_poster);
-    return out;
-}
-
-Rect2 ShopView::counter_front() const {
-    const Rect2& top = layout_.counter_top;
-    return {{top.position.x + 14.0f, top.position.y + 24.0f},
-            {top.size.x - 28.0f, top.size.y - 24.0f}};
-}
-
-Rect2 ShopView::bar_front(float x) const {
-    const Rect2& top = layout_.counter_top;
-    return {{x - top.size.x * 0.5f, top.position.y}, {top.size.x, 130.0f}};
-}
-
-std::vector<Rect2> ShopView::get_opaque_rects() const {
-    const Rect2& top = layout_.counter_top;
-    const auto counter_top = engine::Renderer::solid_parts({top.position, {top.size.x, 30.0f}}, 10);
-    std::vector<Rect2> out{counter_front(), counter_top[0], counter_top[1]};
-    const Global& global = Global::get();
-    if (global.is_cocktail_available()) out.push_back(bar_front(layout_.cocktail_x()));
-    if (global.is_tapas_available()) out.push_back(bar_front(layout_.tapas_x()));
-    return out;
-}
-
-void ShopView::draw_counter(engine::Renderer& r) const {
-    const Rect2 top = layout_.counter_top;
-    const Rect2 front = counter_front();
-    draw_shadow_under(r, front, 14.0f);
+    r.draw_rect({front.position + Vec2{0, 14}, front.size}, Color(0, 0, 0, 0.3f));
     r.draw_rect(front, look.wood);
     for (float x = front.position.x + 40.0f; x < front.end().x - 60.0f; x += 90.0f)
         r.draw_rounded_rect({{x, front.position.y + 70.0f}, {60.0f, front.size.y - 86.0f}}, 6.0f,
@@ -397,8 +310,8 @@ void ShopView::draw_counter(engine::Renderer& r) const {
 void ShopView::draw_bar(engine::Renderer& r, float x, const char* sign, Color tint) const {
     const ShopLayout& l = layout_;
     float y = l.counter_top.position.y;
-    const Rect2 bar = bar_front(x);
-    draw_shadow_under(r, bar, 14.0f);
+    Rect2 bar{{x - l.counter_top.size.x * 0.5f, y}, {l.counter_top.size.x, 130.0f}};
+    r.draw_rect({bar.position + Vec2{0, 14}, bar.size}, Color(0, 0, 0, 0.3f));
     r.draw_rect(bar, tint.lerp(look.wood_dark, 0.6f));
     r.draw_rounded_rect({bar.position, {bar.size.x, 30.0f}}, 10.0f, tint.lerp(look.wood_top, 0.5f));
     Rect2 plate{{x - 170.0f, y - 360.0f}, {340.0f, 70.0f}};

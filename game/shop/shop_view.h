@@ -34,7 +34,6 @@ public:
 
     void draw(engine::Renderer& renderer) override;
     std::optional<engine::Rect2> get_clip_rect() const override;
-    std::vector<engine::Rect2> get_opaque_rects() const override;
 
     void apply_layout(const ShopLayout& layout);
     /// The posters show these sets (at most three); the seasonal poster the first seasonal one.
@@ -63,19 +62,11 @@ private:
         std::string name;
         engine::Color color;
     };
-    /// The posters and the counter light's pool on the wall, over the shopkeeper and under the
-    /// counter: drawn by an item of their own, so that the counter hides what it stands over.
-    class WallDecor;
     static engine::TexturePtr poster_picture(const BallSet& set);
-    /// The posters' paper, opaque unless the season's tint is not.
-    engine::Color poster_paper() const;
-    void draw_poster(engine::Renderer& r, const engine::Rect2& at, const Poster& poster) const;
     void draw_counter(engine::Renderer& r) const;
+    void draw_poster(engine::Renderer& r, const engine::Rect2& at, const Poster& poster) const;
     void draw_bar(engine::Renderer& r, float x, const char* sign, engine::Color tint) const;
     void draw_vouchers(engine::Renderer& r) const;
-    /// The counter's and the bars' wood, which nothing behind them shows through.
-    engine::Rect2 counter_front() const;
-    engine::Rect2 bar_front(float x) const;
 
     ShopLayout layout_;
     /// The season's own floor, for a floor cosmetic without colours.

@@ -6,7 +6,6 @@
 #include "game/table/ball_face.h"
 #include "game/table/ball_looks.h"
 
-#include <cmath>
 #include <string>
 
 namespace game {
@@ -52,16 +51,6 @@ void BallSphere::refresh_face() {
     material->set_shader_parameter("mixed_tex", second_ ? BallFace::texture(*second_) : texture_);
     set_material(material);
     turned_ = true;
-}
-
-std::vector<engine::Rect2> BallSphere::get_opaque_rects() const {
-    // Without the shader (or once the next draw drops it) the face texture is drawn flat, and
-    // its own alpha is unknown here.
-    if (!get_material() || Global::get().debug_disable_shaders || color.a < 1.0f) return {};
-    // The shader's soft edge is a pixel wide at the rim; the square keeps a unit inside it.
-    const float half = radius * static_cast<float>(M_SQRT1_2) - 1.0f;
-    if (half <= 0.0f) return {};
-    return {engine::Rect2{-half, -half, 2.0f * half, 2.0f * half}};
 }
 
 void BallSphere::draw(engine::Renderer& r) {

@@ -30,9 +30,6 @@ public:
     static engine::Basis shader_basis(const engine::Basis& orientation);
 
     void draw(engine::Renderer& renderer) override;
-    /// The square in the middle of the disc, while the ball shader draws it: there the sphere
-    /// is opaque whatever its face shows.
-    std::vector<engine::Rect2> get_opaque_rects() const override;
 
     float radius;
     engine::Color color = engine::Color::white();

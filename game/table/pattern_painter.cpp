@@ -8,24 +8,6 @@ namespace game {
 using engine::Rect2;
 using engine::Vec2;
 
-void PatternPainter::fill(engine::Renderer& r, const Rect2& area, engine::Color base,
-                          const std::string& pattern, engine::Color detail, float cell) {
-    const bool hides = detail.a >= 1.0f && r.modulate().a >= 1.0f && !r.material();
-    if (pattern != "planks" || !hides) {
-        r.draw_rect(area, base);
-        return paint(r, area, pattern, detail, cell);
-    }
-    const float end_y = area.end().y;
-    float top = area.position.y;
-    for (float y = area.position.y + PLANK_FIRST; y < end_y; y += PLANK_STEP) {
-        r.draw_rect({{area.position.x, top}, {area.size.x, y - top}}, base);
-        const Rect2 seam{{area.position.x, y}, {area.size.x, std::min(PLANK_SEAM, end_y - y)}};
-        r.draw_rect(seam, detail);
-        top = seam.end().y;
-    }
-    if (top < end_y) r.draw_rect({{area.position.x, top}, {area.size.x, end_y - top}}, base);
-}
-
 void PatternPainter::paint(engine::Renderer& r, const Rect2& area, const std::string& pattern,
                            engine::Color detail, float cell) {
     const Vec2 end = area.end();

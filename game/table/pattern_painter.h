@@ -22,10 +22,6 @@ public:
     /// "plain", and a name it does not know, draw nothing.
     static void paint(engine::Renderer& renderer, const engine::Rect2& area,
                       const std::string& pattern, engine::Color detail, float cell = CELL);
-    /// The rectangle in its base colour with the pattern over it; opaque planks leave out the
-    /// base they hide, drawn between them rather than under them.
-    static void fill(engine::Renderer& renderer, const engine::Rect2& area, engine::Color base,
-                     const std::string& pattern, engine::Color detail, float cell = CELL);
 };
 
 }  // namespace game

@@ -35,41 +35,18 @@ void ButtonFace::ease(float press_k, float color_k, bool disabled, float whiten)
     current = current.lerp(wanted_color(disabled, whiten), color_k);
 }
 
-ButtonFace::Shape ButtonFace::shape(const engine::Rect2& rect) const {
+void ButtonFace::draw(engine::Renderer& renderer, const engine::Rect2& rect, bool hovered) const {
     const float face_h = std::max(rect.size.y - DEPTH, 1.0f);
     const float radius = corner_radius(face_h);
+    const engine::CornerRadii radii(radius);
+    const engine::Rect2 base{{rect.position.x, rect.position.y + DEPTH}, {rect.size.x, face_h}};
     const engine::Rect2 face{{rect.position.x, rect.position.y + sink()}, {rect.size.x, face_h}};
-    return {{{rect.position.x, rect.position.y + DEPTH}, {rect.size.x, face_h}},
-            face,
-            face.grown(-3.0f),
-            radius,
-            std::max(radius - 3.0f, 2.0f)};
-}
 
-std::vector<engine::Rect2> ButtonFace::opaque_rects(const engine::Rect2& rect) const {
-    if (!is_opaque()) return {};
-    const Shape s = shape(rect);
-    const auto parts = engine::Renderer::solid_parts(s.inner, s.inner_radius);
-    return {parts.begin(), parts.end()};
-}
-
-void ButtonFace::draw(engine::Renderer& renderer, const engine::Rect2& rect, bool hovered) const {
-    const Shape s = shape(rect);
-    const engine::CornerRadii radii(s.radius);
-    const engine::Rect2& face = s.face;
-    const engine::Rect2& inner = s.inner;
-    const float inner_r = s.inner_radius;
-    // Each layer under the next leaves out the middle the next hides, while they are opaque.
-    auto layer = [&](const engine::Rect2& r, engine::Color c, const engine::Rect2& over,
-                     float over_radius) {
-        if (is_opaque())
-            renderer.draw_rounded_rect_under(r, radii, c, over, over_radius);
-        else
-            renderer.draw_rounded_rect(r, radii, c);
-    };
-    layer(s.base.grown(1.0f), with_alpha(BLACK, 0.25f), s.base, s.radius);
-    layer(s.base, current.lerp(BLACK, 0.4f), face, s.radius);
-    layer(face, current.lerp(BLACK, 0.5f), inner, inner_r);
+    renderer.draw_rounded_rect(base.grown(1.0f), radii, with_alpha(BLACK, 0.25f));
+    renderer.draw_rounded_rect(base, radii, current.lerp(BLACK, 0.4f));
+    renderer.draw_rounded_rect(face, radii, current.lerp(BLACK, 0.5f));
+    const engine::Rect2 inner = face.grown(-3.0f);
+    const float inner_r = std::max(radius - 3.0f, 2.0f);
     renderer.draw_rounded_rect(inner, engine::CornerRadii(inner_r), current);
     // The lit upper half: a soft band, stronger at the top.
     engine::Rect2 upper{inner.position, {inner.size.x, inner.size.y * 0.5f}};

@@ -7,8 +7,6 @@
 #include "engine/core/math.h"
 #include "engine/render/renderer.h"
 
-#include <vector>
-
 namespace game {
 
 class ButtonFace {
@@ -42,16 +40,6 @@ public:
                            bool dim = false);
     /// The rounding of a face of that height.
     static float corner_radius(float height);
-    /// What the face drawn in `rect` fills opaquely: nothing behind it shows there.
-    std::vector<engine::Rect2> opaque_rects(const engine::Rect2& rect) const;
-
-private:
-    struct Shape {
-        engine::Rect2 base, face, inner;
-        float radius, inner_radius;
-    };
-    Shape shape(const engine::Rect2& rect) const;
-    bool is_opaque() const { return current.a >= 1.0f; }
 };
 
 }  // namespace game

@@ -125,10 +125,6 @@ void CustomButton::draw_control(engine::Renderer& renderer) {
     }
 }
 
-std::vector<engine::Rect2> CustomButton::get_opaque_rects() const {
-    return face_.opaque_rects({{}, get_size()});
-}
-
 void CustomButton::draw_focus_indicator(engine::Renderer& renderer) {
     ButtonFace::draw_focus(renderer, {{}, get_size()}, Global::get().global_t());
 }

@@ -48,7 +48,6 @@ public:
 
     void ready() override;
     void draw_control(engine::Renderer& renderer) override;
-    std::vector<engine::Rect2> get_opaque_rects() const override;
     void draw_focus_indicator(engine::Renderer& renderer) override;
     engine::Vec2 get_minimum_size() const override;
 

@@ -10,7 +10,6 @@
 #include "engine/render/canvas_layer.h"
 #include "engine/render/cpu_particles_2d.h"
 #include "engine/render/line_2d.h"
-#include "engine/render/render_target.h"
 #include "engine/render/sprite_2d.h"
 #include "engine/render/sub_viewport.h"
 #include "render_fixture.h"
@@ -29,40 +28,24 @@ public:
     float half;
 };
 
-/// A square and a bar beside it that can say they are opaque, as a panel over a backdrop does.
+/// A square that can say it is opaque, as a panel over a backdrop does.
 class Cover : public Square {
 public:
     using Square::Square;
-    void draw(Renderer& r) override {
-        Square::draw(r);
-        r.draw_rect(bar(), color);
+    std::optional<Rect2> get_opaque_rect() const override {
+        if (!claims) return std::nullopt;
+        return Rect2{-half, -half, 2 * half, 2 * half};
     }
-    std::vector<Rect2> get_opaque_rects() const override {
-        if (!claims) return {};
-        return {Rect2{-half, -half, 2 * half, 2 * half}, bar()};
-    }
-    Rect2 bar() const { return {half + 4.0f, -half, 6.0f, 2 * half}; }
     bool claims = true;
 };
 
-/// A wall of plain strips with edges off the pixel grid, as a backdrop draws its bands, and a
-/// picture and a disc over them.
+/// A wall of plain strips with edges off the pixel grid, as a backdrop draws its bands.
 class Strips : public Node2D {
 public:
-    Strips() {
-        const uint8_t texels[16] = {255, 0, 0,   255, 0,   255, 0, 128,
-                                    0,   0, 255, 255, 255, 255, 0, 60};
-        picture_ = Texture::create(2, 2, texels);
-    }
     void draw(Renderer& r) override {
         for (int i = 0; i < 8; ++i)
             r.draw_rect({i * 16.3f, 0.0f, 16.3f, 96.0f}, Color(i / 8.0f, 0.5f, 1.0f - i / 8.0f));
-        r.draw_texture_rect(picture_, {30.5f, 20.0f, 50.0f, 45.0f});
-        r.draw_circle({80.0f, 50.0f}, 22.0f, Color(1.0f, 1.0f, 1.0f, 0.6f));
     }
-
-private:
-    TexturePtr picture_;
 };
 
 class CanvasTest : public RenderFixture {
@@ -327,27 +310,15 @@ TEST_F(CanvasTest, ContinuousParticlesSpreadTheirBirthsOverTheCycle) {
 }
 
 TEST_F(CanvasTest, WhatAnOpaqueItemHidesIsNotDrawnAndThePictureStaysTheSame) {
-    // Plain, textured and round shapes alike are hidden; what is drawn after the cover is not.
     tree.root().add_child<Strips>();
     Cover& cover = tree.root().add_child<Cover>(GREEN, 20.0f);
-    cover.set_position({50.5f, 40.25f});
+    cover.set_position({60.5f, 40.25f});
     cover.set_scale({1.5f, 1.0f});
-    square(tree.root(), Color(1, 0, 1, 0.5f), {70, 30});
-    // The window's frame, or a picture drawn upside down as render targets are.
-    std::unique_ptr<RenderTarget> picture_target = RenderTarget::create(W, H);
-    ASSERT_NE(picture_target, nullptr);
-    RenderTarget* into = nullptr;
-    auto draw = [&](GLuint& samples) {
+    auto draw = [this](GLuint& samples) {
         GLuint query = 0;
         glGenQueries(1, &query);
         glBeginQuery(GL_SAMPLES_PASSED, query);
-        Image picture;
-        if (into) {
-            canvas->draw_frame(into);
-            picture = renderer->read_pixels(*into);
-        } else {
-            picture = step();
-        }
+        Image picture = step();
         glEndQuery(GL_SAMPLES_PASSED);
         glGetQueryObjectuiv(query, GL_QUERY_RESULT, &samples);
         glDeleteQueries(1, &query);
@@ -363,25 +334,23 @@ TEST_F(CanvasTest, WhatAnOpaqueItemHidesIsNotDrawnAndThePictureStaysTheSame) {
         {"seen through", [&] { cover.set_modulate(Color(1, 1, 1, 0.5f)); }, false},
         {"turned", [&] { cover.set_rotation(0.3f); }, false},
     };
-    for (RenderTarget* target : {static_cast<RenderTarget*>(nullptr), picture_target.get()})
-        for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(c.name) + (target ? " in a picture" : " in the window"));
-            into = target;
-            cover.set_modulate(Color::white());
-            cover.set_rotation(0.0f);
-            c.set_up();
-            GLuint plain = 0, hidden = 0;
-            cover.claims = false;
-            const Image want = draw(plain);
-            cover.claims = true;
-            const Image got = draw(hidden);
-            for (int y = 0; y < H; ++y)
-                for (int x = 0; x < W; ++x) ASSERT_EQ(got.get_pixel(x, y), want.get_pixel(x, y));
-            if (c.hides)
-                EXPECT_LE(hidden, plain - 55 * 38 - 8 * 38);  // the whole pixels under the covers
-            else
-                EXPECT_EQ(hidden, plain);
-        }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cover.set_modulate(Color::white());
+        cover.set_rotation(0.0f);
+        c.set_up();
+        GLuint plain = 0, hidden = 0;
+        cover.claims = false;
+        const Image want = draw(plain);
+        cover.claims = true;
+        const Image got = draw(hidden);
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) ASSERT_EQ(got.get_pixel(x, y), want.get_pixel(x, y));
+        if (c.hides)
+            EXPECT_LE(hidden, plain - 55 * 38);  // the whole pixels under the 60 x 40 cover
+        else
+            EXPECT_EQ(hidden, plain);
+    }
 }
 
 }  // namespace
